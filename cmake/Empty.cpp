@@ -1,0 +1,1 @@
+// Gives a target that only builds a precompiled header something to compile.
