@@ -8,7 +8,8 @@ namespace Engine
 {
 
 /// Copies through the field tables. Shared records are copied too, and once Finish has run, references to anything that
-/// was copied point at the copy.
+/// was copied point at the copy. Each copied record and object runs its afterRead once its fields are copied. What was
+/// copied into must stay where it is until Finish, which sets the references in place.
 class Copier
 {
 public:

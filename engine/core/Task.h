@@ -116,13 +116,23 @@ private:
 namespace Tasks
 {
 
-/// Readies a task, so that its handle can be stored before any of it runs. It ends with its owner.
+/// Readies a task, so that its handle can be stored before any of it runs. It ends with its owner; an empty owner
+/// leaves it to run to its end or to the end of the run.
 TaskHandle Prepare(Ref<Object> owner, Task task);
-/// Runs a prepared task up to its first wait.
+/// Runs a prepared task up to its first wait. An AbsentRef thrown inside it ends the task and is logged against the
+/// owner.
 void Begin(TaskHandle handle);
 
-void ResumeAfterUpdate();
+/// Ends every task of the owner, by its handle, so that it also serves an owner that was already destroyed. Their
+/// frames are destroyed at once, while the owner's memory is still there; a task that is executing runs on to its next
+/// wait. For a component that is destroyed or whose object is deactivated.
+void StopAll(Ref<Object> owner);
+
+/// The frame loop calls these once each, in this order within a frame: after each fixed step's FixedUpdate and
+/// physics; after Update (for NextFrame and the timed waits); after OnGUI. A task resumed here that waits again is
+/// resumed at the next such call, or in the next frame.
 void ResumeAfterFixedStep();
+void ResumeAfterUpdate();
 void ResumeAtEndOfFrame();
 
 } // namespace Tasks

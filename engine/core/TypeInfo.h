@@ -82,6 +82,9 @@ void AddField(TypeInfo& info, std::string_view name, std::ptrdiff_t offset, cons
 void AddBase(TypeInfo& info, const TypeInfo& base, std::ptrdiff_t offset);
 void AddAfterRead(TypeInfo& info, std::function<void(void*)> step);
 bool RegisterType(const TypeInfo& (*get)());
+/// The table of the most derived class of an instance; one without fields, under the class's own name, for a class
+/// that has none.
+const TypeInfo& TypeOfInstance(const std::type_info& type);
 
 /// Room for a T that is never constructed, in which to measure offsets.
 template <class T>
