@@ -6,6 +6,8 @@ enable_testing()
 
 add_library(ovix-test-precompiled OBJECT cmake/Empty.cpp)
 target_precompile_headers(ovix-test-precompiled PRIVATE <tests/support/Precompiled.h>)
+# The test library's flags change what its headers define, so whatever shares the header must have them too.
+target_link_libraries(ovix-test-precompiled PRIVATE GTest::gmock)
 
 # A fixture belongs to the highest layer that it includes.
 ovix_sources(support tests/support)
@@ -34,6 +36,7 @@ endfunction()
 foreach(layer engine framework porting)
     add_library(${layer}-support OBJECT cmake/Empty.cpp ${${layer}_support})
     target_precompile_headers(${layer}-support REUSE_FROM ovix-test-precompiled)
+    target_link_libraries(${layer}-support PRIVATE GTest::gmock)
     list(APPEND layers ${layer} ${layer}-support)
 
     set(folders tests/${layer})

@@ -1,0 +1,72 @@
+#include "bench/BenchGame.h"
+
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+BenchGame::BenchGame(std::vector<std::string> names)
+    : root((fs::temp_directory_path() / ("ovix-bench-" + std::to_string(getpid()))).string()),
+      sceneNames(std::move(names))
+{
+    fs::remove_all(root);
+    fs::create_directories(root + "/content/scenes");
+    fs::create_directories(root + "/data");
+
+    std::string game = R"({"productName": "Bench", "scenes": [)";
+    for (std::size_t i = 0; i < sceneNames.size(); ++i)
+        game += (i ? ", \"" : "\"") + sceneNames[i] + "\"";
+    Write("game.json", game + "]}");
+    for (const std::string& name : sceneNames)
+        WriteScene(name, "");
+}
+
+BenchGame::~BenchGame()
+{
+    application.reset();
+    device.reset();
+    std::error_code error;
+    fs::remove_all(root, error);
+}
+
+void BenchGame::WriteScene(const std::string& name, std::string_view objects)
+{
+    Write("scenes/" + name + ".json", "{\"objects\": [" + std::string(objects) + "]}");
+}
+
+bool BenchGame::Start()
+{
+    device = std::make_unique<Engine::HeadlessPlatform>(root + "/data");
+    application = Engine::Application::Create(*device, root + "/content");
+    if (!application || !application->LoadFirstScene())
+        return false;
+    RunFrame();
+    return true;
+}
+
+void BenchGame::RunFrame()
+{
+    device->Advance(frameTime);
+    application->RunFrame();
+}
+
+bool BenchGame::Open(const std::string& name)
+{
+    const auto found = std::find(sceneNames.begin(), sceneNames.end(), name);
+    if (found == sceneNames.end() || !Engine::Scenes::Load(static_cast<int>(found - sceneNames.begin())))
+        return false;
+    RunFrame();
+    return true;
+}
+
+void BenchGame::Write(const std::string& path, std::string_view bytes) const
+{
+    std::ofstream out(root + "/content/" + path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}

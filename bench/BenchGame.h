@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+class Application;
+class HeadlessPlatform;
+} // namespace Engine
+
+/// One run of the engine with no window, on content written to a temporary folder and a clock stepped by hand.
+class BenchGame
+{
+public:
+    static constexpr double frameTime = 1.0 / 60;
+
+    /// The scenes are listed in game.json in this order; each is written before the run starts.
+    explicit BenchGame(std::vector<std::string> sceneNames);
+    BenchGame(const BenchGame&) = delete;
+    ~BenchGame();
+
+    /// `objects`: a comma-separated list of objects.
+    void WriteScene(const std::string& name, std::string_view objects);
+    /// Loads the first scene and runs one frame; false when the engine refused.
+    bool Start();
+    void RunFrame();
+    /// Loads a scene in single mode and runs the frame that opens it.
+    bool Open(const std::string& name);
+
+private:
+    void Write(const std::string& path, std::string_view bytes) const;
+
+    std::string root;
+    std::vector<std::string> sceneNames;
+    std::unique_ptr<Engine::HeadlessPlatform> device;
+    std::unique_ptr<Engine::Application> application;
+};

@@ -1,0 +1,38 @@
+#include "bench/AllocationCounter.h"
+#include "bench/BenchGame.h"
+#include "bench/Spinner.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+/// A whole frame of a scene at rest whose objects each have a component that updates; it should allocate nothing.
+void FrameOfUpdatingComponents(benchmark::State& state)
+{
+    BenchGame game({"Main"});
+    if (!game.Start())
+    {
+        state.SkipWithError("The engine did not start");
+        return;
+    }
+    for (int i = 0; i < state.range(0); ++i)
+        Engine::GameObject::Create("Spinner" + std::to_string(i))->AddComponent<Spinner>();
+    // The first frames start the components and let the engine's lists reach their size.
+    for (int i = 0; i < 3; ++i)
+        game.RunFrame();
+
+    const std::uint64_t allocationsBefore = AllocationCounter::Count();
+    for (auto _ : state)
+        game.RunFrame();
+    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+
+    state.counters["components"] = static_cast<double>(state.range(0));
+    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(FrameOfUpdatingComponents)->Arg(10'000)->Unit(benchmark::kMicrosecond);
