@@ -45,7 +45,8 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t increment = 1442695040888963407ULL;
+    /// Stream 54, the one whose first numbers the generator's authors publish: tests check ours against them.
+    static constexpr std::uint64_t increment = 54 << 1 | 1;
     std::uint64_t state = 0;
 };
 
