@@ -19,7 +19,7 @@ namespace
 {
 
 /// Integers beyond this no longer fit a double exactly.
-constexpr double largestExactInteger = 9007199254740992.0;
+constexpr std::int64_t largestExactInteger = std::int64_t{1} << 53;
 
 class Reader
 {
@@ -254,7 +254,7 @@ private:
         {
             std::int64_t integer = 0;
             const auto result = std::from_chars(start, at, integer);
-            if (result.ec == std::errc{} && std::fabs(static_cast<double>(integer)) <= largestExactInteger)
+            if (result.ec == std::errc{} && integer <= largestExactInteger && integer >= -largestExactInteger)
             {
                 node.kind = DataNode::Kind::Integer;
                 node.number = static_cast<double>(integer);
