@@ -299,27 +299,21 @@ Vector3 EulerAngles(Quaternion rotation)
     const double w = q.w, x = q.x, y = q.y, z = q.z;
     // The entries of the rotation matrix Ry * Rx * Rz that the angles are read from.
     const double m00 = 1 - 2 * (y * y + z * z);
-    const double m02 = 2 * (x * z + w * y);
+    const double m01 = 2 * (x * y - w * z);
     const double m10 = 2 * (x * y + w * z);
     const double m11 = 1 - 2 * (x * x + z * z);
     const double m12 = 2 * (y * z - w * x);
     const double m20 = 2 * (x * z - w * y);
-    const double m22 = 1 - 2 * (x * x + y * y);
+    const double m21 = 2 * (y * z + w * x);
 
     const double cosX = std::sqrt(m10 * m10 + m11 * m11);
     const double angleX = std::atan2(-m12, cosX);
-    double angleY = 0;
-    double angleZ = 0;
-    if (cosX > 1e-6)
-    {
-        angleY = std::atan2(m02, m22);
-        angleZ = std::atan2(m10, m11);
-    }
-    else
-    {
-        // Looking straight up or down, y and z turn about the same axis: give it all to y.
-        angleY = std::atan2(-m20, m00);
-    }
+    // Looking nearly straight up or down, z is poorly known, and none at all at the pole: y is then read from what
+    // remains once that z is undone, so that the three together still give the rotation.
+    const double angleZ = cosX > 1e-9 ? std::atan2(m10, m11) : 0;
+    const double cosZ = std::cos(angleZ);
+    const double sinZ = std::sin(angleZ);
+    const double angleY = std::atan2(-(cosZ * m20 - sinZ * m21), cosZ * m00 - sinZ * m01);
     constexpr double toDegrees = 180.0 / 3.14159265358979323846;
     return {WrapDegrees(angleX * toDegrees), WrapDegrees(angleY * toDegrees), WrapDegrees(angleZ * toDegrees)};
 }
@@ -389,10 +383,11 @@ Quaternion Normalized(Quaternion rotation)
 
 float Angle(Quaternion a, Quaternion b)
 {
-    const float cosine = std::min(std::fabs(glm::dot(Normalized(a), Normalized(b))), 1.f);
-    if (cosine > 1 - 1e-7f)
-        return 0;
-    return 2 * std::acos(cosine) * radToDeg;
+    // From the turn that leads from one to the other: unlike the arc cosine of their dot product, this stays precise
+    // for small angles.
+    const Quaternion turn = glm::conjugate(Normalized(a)) * Normalized(b);
+    const float sine = std::sqrt(turn.x * turn.x + turn.y * turn.y + turn.z * turn.z);
+    return 2 * std::atan2(sine, std::fabs(turn.w)) * radToDeg;
 }
 
 Quaternion Lerp(Quaternion a, Quaternion b, float t)

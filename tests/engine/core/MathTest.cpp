@@ -14,10 +14,15 @@ using Math::EulerAngles;
 namespace
 {
 
-/// Whether two rotations turn every vector the same way (q and -q are one rotation).
+/// Whether two rotations turn the axes the same way, to about a hundredth of a degree (q and -q are one rotation).
 bool SameRotation(Quaternion a, Quaternion b)
 {
-    return Math::Angle(a, b) < 0.01f;
+    for (const Vector3& axis : {Math::right, Math::up, Math::forward})
+    {
+        if (Math::Distance(a * axis, b * axis) > 2e-4f)
+            return false;
+    }
+    return true;
 }
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f)
@@ -94,7 +99,10 @@ TEST(EulerAngles, ReadBackEachAngleWithin0To360)
 
 TEST(EulerAngles, LookingStraightUpOrDownKeepTheRotation)
 {
-    for (const Vector3& angles : {Vector3(90, 30, 0), Vector3(90, 30, 20), Vector3(-90, 200, 45), Vector3(270, 0, 10)})
+    const Vector3 cases[] = {{90, 30, 0},         {90, 30, 20},        {-90, 200, 45},     {270, 0, 10},
+                             {89.999f, 30, 45},   {90.001f, 200, 300}, {-89.999f, 0, 300}, {270.0001f, 30, 45},
+                             {89.99999f, 10, 80}, {-90.00001f, 123, 4}};
+    for (const Vector3& angles : cases)
     {
         SCOPED_TRACE(testing::Message() << angles.x << ", " << angles.y << ", " << angles.z);
         const Vector3 read = EulerAngles(Euler(angles));
@@ -115,6 +123,7 @@ TEST(Quaternions, TurnVectorsAsTheirNamesSay)
     ExpectNear(Math::FromToRotation(Math::forward, -Math::forward) * Math::forward, -Math::forward);
     ExpectNear(Math::Inverse(quarter) * (quarter * Vector3(1, 2, 3)), {1, 2, 3});
     EXPECT_NEAR(Math::Angle(Math::identity, quarter), 90, 1e-3);
+    EXPECT_NEAR(Math::Angle(Math::identity, Euler(0, 0.01f, 0)), 0.01f, 1e-5);
     EXPECT_TRUE(SameRotation(Math::Slerp(Math::identity, quarter, 0.5f), Euler(0, 45, 0)));
     EXPECT_TRUE(SameRotation(Math::Lerp(Math::identity, quarter, 0.5f), Euler(0, 45, 0)));
     EXPECT_TRUE(SameRotation(Math::Slerp(Math::identity, quarter, 7), quarter)); // t is clamped
