@@ -65,9 +65,13 @@ float Value()
     return static_cast<float>(generator->Next() >> 8) / 16777215.f;
 }
 
+// Each product below is a statement of its own: a compiler may fuse a multiply and an add within one expression, which
+// rounds differently from one machine to the next.
+
 float Range(float min, float max)
 {
-    return min + (max - min) * Value();
+    const float offset = (max - min) * Value();
+    return min + offset;
 }
 
 int Range(int min, int max)
@@ -87,9 +91,10 @@ Vector2 InsideUnitCircle()
         // Drawn one statement at a time: the order of a call's arguments is left to the compiler.
         const float x = Value() * 2 - 1;
         const float y = Value() * 2 - 1;
-        const Vector2 point(x, y);
-        if (Math::SqrMagnitude(point) <= 1)
-            return point;
+        const float xx = x * x;
+        const float yy = y * y;
+        if (xx + yy <= 1)
+            return Vector2(x, y);
     }
 }
 
@@ -100,9 +105,11 @@ Vector3 InsideUnitSphere()
         const float x = Value() * 2 - 1;
         const float y = Value() * 2 - 1;
         const float z = Value() * 2 - 1;
-        const Vector3 point(x, y, z);
-        if (Math::SqrMagnitude(point) <= 1)
-            return point;
+        const float xx = x * x;
+        const float yy = y * y;
+        const float zz = z * z;
+        if (xx + yy + zz <= 1)
+            return Vector3(x, y, z);
     }
 }
 
