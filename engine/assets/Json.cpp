@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <system_error>
 
-// The reader is written by hand: it builds DataNode directly, at several times the speed of going through a general
-// JSON tree, and it can say on which line a file goes wrong and what it expected there.
+// The reader is written by hand: it builds DataNode directly, in about a third of the time that a general JSON library
+// takes to build its own tree, and it can say on which line a file goes wrong and what it expected there.
 
 namespace Engine::Json
 {
