@@ -44,6 +44,21 @@ TEST(Logging, TellsListenersTheLevelTextAndContext)
     EXPECT_THAT(heard, ElementsAre("2 aground Anne", "0 calm -"));
 }
 
+TEST(Logging, SendsMessagesOfAListenerThatKeepsFailingToTheErrorStream)
+{
+    Sailor sailor;
+    int heard = 0;
+    Subscription failing = Log::OnMessage.Subscribe(&sailor, [&] {
+        ++heard;
+        Ref<Sailor>()->name.clear();
+    });
+    testing::internal::CaptureStderr();
+    Log::Info("ahoy");
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(heard, 4);
+    EXPECT_THAT(written, testing::HasSubstr("used an absent or destroyed object"));
+}
+
 using RunState = CoreTest;
 
 TEST_F(RunState, WarnsOnceForEachTextInARun)

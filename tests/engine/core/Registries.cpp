@@ -140,6 +140,35 @@ TEST_F(Registries, CloseTheirHolesAndKeepOrderThroughManyChanges)
     EXPECT_TRUE(Walked().empty());
 }
 
+/// Shows how many places a registry takes, holes and all.
+class Inspected : public Registry<Member>
+{
+public:
+    std::size_t Places() const { return members.size(); }
+};
+
+TEST_F(Registries, CloseHolesOnlyWhileNobodyWalks)
+{
+    for (int id = 8; id < 40; ++id)
+        members.push_back(std::make_unique<Member>(id));
+    Inspected inspected;
+    for (const auto& member : members)
+        inspected.Add(member.get());
+    const std::size_t full = inspected.Places();
+
+    for (Ref<Member> member : inspected)
+        if (member->id % 4 != 0)
+            inspected.Remove(member);
+    EXPECT_EQ(inspected.Places(), full) << "a walk never sees its members move";
+
+    inspected.Remove(At(0));
+    EXPECT_EQ(inspected.Places(), 9u);
+    std::vector<int> ids;
+    for (Ref<Member> member : inspected)
+        ids.push_back(member->id);
+    EXPECT_THAT(ids, ElementsAre(4, 8, 12, 16, 20, 24, 28, 32, 36));
+}
+
 TEST_F(Registries, FindTheFirstMemberThatMatches)
 {
     for (int id : {4, 5, 6})
