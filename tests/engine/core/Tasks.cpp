@@ -322,6 +322,43 @@ TEST_F(TaskScheduling, AreAllDroppedWhenTheRunEnds)
     EXPECT_FALSE(handle.IsRunning());
 }
 
+/// Runs its function when the frame that holds it goes.
+struct OnExit
+{
+    explicit OnExit(std::function<void()> function) : function(std::move(function)) {}
+    OnExit(OnExit&& other) noexcept : function(std::exchange(other.function, nullptr)) {}
+    ~OnExit()
+    {
+        if (function)
+            function();
+    }
+    std::function<void()> function;
+};
+
+Task Holding(OnExit)
+{
+    co_await NextFrame();
+}
+
+TEST_F(TaskScheduling, MayStartAndStopTasksAsTheRunEnds)
+{
+    RunFrame();
+    Keeper owner;
+    bool started = false, other = false;
+    TaskHandle stopped;
+    Start(Holding(OnExit([&] {
+              stopped.Stop();
+              Tasks::StopAll(&owner);
+              Start(Forever(&trace, &started), &owner);
+          })),
+          &owner);
+    stopped = Start(Forever(&trace, &other), &owner);
+
+    ResetRunLocals();
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(other);
+}
+
 TEST_F(TaskScheduling, ThatWereNeverStartedDestroyTheirFrames)
 {
     bool alive = false;
