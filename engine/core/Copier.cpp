@@ -114,7 +114,7 @@ void Copier::CopyShared(const ValueType& type, const void* from, void* to)
     Object* created = actual.create ? actual.create() : nullptr;
     if (!created)
     {
-        Log::Error(fmt::format("A {} cannot be copied: it has no registered type that can be made", actual.name));
+        Log::Error(fmt::format("Cannot copy an object of class {}: no registered type makes one", actual.name));
         type.shared.reset(to, nullptr);
         return;
     }

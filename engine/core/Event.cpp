@@ -2,6 +2,8 @@
 
 #include "engine/core/Guarded.h"
 
+#include <utility>
+
 namespace Engine
 {
 

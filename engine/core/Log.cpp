@@ -23,6 +23,10 @@ struct TextHash
 /// The messages that WarningOnce has written in this run.
 RunLocal<std::unordered_set<std::string, TextHash, std::equal_to<>>> warned;
 
+/// A listener that logs, or fails and so is logged against, must not recurse for ever: deep messages go to stderr.
+constexpr int deepestListening = 4;
+int listening = 0;
+
 const char* LevelName(Level level)
 {
     switch (level)
@@ -38,8 +42,14 @@ const char* LevelName(Level level)
 
 void Write(Level level, std::string_view message, Ref<Object> context)
 {
-    if (OnMessage.HasSubscribers())
+    if (listening < deepestListening && OnMessage.HasSubscribers())
     {
+        struct Depth
+        {
+            Depth() { ++listening; }
+            Depth(const Depth&) = delete;
+            ~Depth() { --listening; }
+        } depth;
         OnMessage(level, message, context);
         return;
     }

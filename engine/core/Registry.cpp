@@ -9,6 +9,14 @@ namespace
 /// Below this a registry is never worth closing up.
 constexpr std::size_t smallRegistry = 16;
 
+/// Closing holes moves members, so it waits for a moment when nobody walks, and for enough holes to pay for the move.
+/// Members destroyed without being removed are holes too, which only a closing finds: close whenever the list doubled
+/// since the last time.
+bool WorthClosing(std::size_t members, std::size_t removed, std::size_t sizeAfterClosing)
+{
+    return removed * 2 > members || members >= 2 * sizeAfterClosing + smallRegistry;
+}
+
 } // namespace
 
 void RegistryBase::Clear()
@@ -42,10 +50,7 @@ bool RegistryBase::Add(Ref<Object> member)
     if (!member || Contains(member))
         return false;
 
-    // Closing holes moves members, so it waits for a moment when nobody walks. Members destroyed without being removed
-    // are holes too, which only a closing finds: close whenever the list doubled since the last time.
-    const std::size_t removed = members.size() - positions.size();
-    if (walkers == 0 && (removed * 2 > members.size() || members.size() >= 2 * sizeAfterClosing + smallRegistry))
+    if (walkers == 0 && WorthClosing(members.size(), members.size() - positions.size(), sizeAfterClosing))
         CloseHoles();
 
     positions[member.Key()] = members.size();
@@ -61,6 +66,9 @@ bool RegistryBase::Remove(Ref<Object> member)
     const bool wasLive = members[found->second].Resolve() != nullptr;
     members[found->second] = {};
     positions.erase(found);
+    if (walkers == 0 && members.size() >= smallRegistry &&
+        WorthClosing(members.size(), members.size() - positions.size(), sizeAfterClosing))
+        CloseHoles();
     return wasLive;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -32,7 +34,7 @@ struct RunningTask
     bool begun = false;
     bool stopped = false;
     bool finished = false;
-    /// More than one when the task starts a task that resumes it again.
+    /// Above 0 while its code runs, when it cannot be ended at once.
     int executing = 0;
     /// Its place among the scheduler's tasks.
     std::size_t index = 0;
@@ -212,7 +214,7 @@ void Scheduler::StopAll(Ref<Object> owner)
     for (std::size_t i = 0; i < tasks.size();)
     {
         RunningTask& task = *tasks[i];
-        if (!task.hasOwner || task.owner.Key() != key)
+        if (task.finished || !task.hasOwner || task.owner.Key() != key)
         {
             ++i;
             continue;
@@ -287,17 +289,31 @@ void Scheduler::Resume(Turn turn)
     std::vector<Waiting>& list = ListOf(turn);
     resuming.swap(list);
 
-    for (Waiting& waiting : resuming)
+    std::size_t next = 0;
+    try
     {
-        RunningTask& task = *waiting.task;
-        if (task.finished)
-            continue;
-        if (!task.IsRunning())
-            End(task);
-        else if (!IsDue(waiting))
-            list.push_back(std::move(waiting));
-        else
-            Step(waiting.task);
+        for (; next < resuming.size(); ++next)
+        {
+            Waiting& waiting = resuming[next];
+            RunningTask& task = *waiting.task;
+            if (task.finished)
+                continue;
+            if (!task.IsRunning())
+                End(task);
+            else if (!IsDue(waiting))
+                list.push_back(std::move(waiting));
+            else
+                Step(waiting.task);
+        }
+    }
+    catch (...)
+    {
+        // Only an exception that no task may throw gets here; the tasks after it still wait.
+        for (++next; next < resuming.size(); ++next)
+            list.push_back(std::move(resuming[next]));
+        resuming.clear();
+        inTurn = false;
+        throw;
     }
     resuming.clear();
     inTurn = false;

@@ -23,6 +23,9 @@ struct TypeRegistry
 {
     std::deque<TypeInfo> infos;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
+    /// The same by the address of the type_info, which is one for each class in a program linked as one: a type_index
+    /// hashes the whole mangled name, and messages ask for an object's type often.
+    std::unordered_map<const std::type_info*, const TypeInfo*> byAddress;
     std::map<std::string, const TypeInfo*, std::less<>> byName;
 };
 
@@ -127,6 +130,7 @@ TypeInfo& NewTypeInfo(std::string_view name, const std::type_info& type)
     info.name = name;
     info.type = &type;
     registry.byType[std::type_index(type)] = &info;
+    registry.byAddress.clear();
     return info;
 }
 
@@ -173,16 +177,23 @@ bool RegisterType(const TypeInfo& (*get)())
 const TypeInfo& TypeOfInstance(const std::type_info& type)
 {
     TypeRegistry& registry = Types();
-    const auto found = registry.byType.find(std::type_index(type));
-    if (found != registry.byType.end())
-        return *found->second;
+    if (const auto cached = registry.byAddress.find(&type); cached != registry.byAddress.end())
+        return *cached->second;
 
-    TypeInfo& info = registry.infos.emplace_back();
-    info.name = DemangledName(type);
-    info.type = &type;
-    info.base = &TypeOf<Object>();
-    registry.byType[std::type_index(type)] = &info;
-    return info;
+    const TypeInfo* info = nullptr;
+    if (const auto found = registry.byType.find(std::type_index(type)); found != registry.byType.end())
+        info = found->second;
+    else
+    {
+        TypeInfo& unlisted = registry.infos.emplace_back();
+        unlisted.name = DemangledName(type);
+        unlisted.type = &type;
+        unlisted.base = &TypeOf<Object>();
+        registry.byType[std::type_index(type)] = &unlisted;
+        info = &unlisted;
+    }
+    registry.byAddress[&type] = info;
+    return *info;
 }
 
 std::string_view UnqualifiedName(std::string_view spelledType)

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
-EngineTest* current = nullptr;
+/// Innermost last: a test may make a fixture of its own to watch it fail.
+std::vector<EngineTest*> fixtures;
 
 /// The test programs live in the build folder, beside a link to the sources.
 fs::path ProgramFolder()
@@ -76,7 +77,7 @@ constexpr const char* levelNames[] = {"info", "warning", "error"};
 
 EngineTest::EngineTest() : root(MakeRoot()), contentFolder(root + "/content")
 {
-    current = this;
+    fixtures.push_back(this);
     logging = Engine::Log::OnMessage.Subscribe(
         [this](Engine::Log::Level level, std::string_view message, const Engine::Ref<Engine::Object>&) {
             const auto index = static_cast<std::size_t>(level);
@@ -99,7 +100,7 @@ EngineTest::~EngineTest()
     for (const std::string& error : messages[static_cast<std::size_t>(Engine::Log::Level::Error)])
         ADD_FAILURE() << "The engine logged an error that the test did not take: " << error;
     logging.End();
-    current = nullptr;
+    std::erase(fixtures, this);
 
     std::error_code error;
     fs::remove_all(root, error);
@@ -107,9 +108,9 @@ EngineTest::~EngineTest()
 
 EngineTest& EngineTest::Current()
 {
-    if (!current)
+    if (fixtures.empty())
         throw std::logic_error("No EngineTest is running");
-    return *current;
+    return *fixtures.back();
 }
 
 void EngineTest::WriteContent(const std::string& path, std::string_view bytes)
