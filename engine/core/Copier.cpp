@@ -83,6 +83,7 @@ void Copier::Finish()
     }
     references.clear();
     copies.clear();
+    sharedCopies.clear();
 }
 
 void Copier::CopyFields(const TypeInfo& type, const void* from, void* to)
@@ -101,6 +102,13 @@ void Copier::CopyShared(const ValueType& type, const void* from, void* to)
         type.shared.reset(to, nullptr);
         return;
     }
+    // A pointer of another type to the same original cannot take the same pointer; it gets a copy of its own.
+    if (const auto copied = sharedCopies.find(original); copied != sharedCopies.end() && copied->second.type == &type)
+    {
+        type.shared.share(to, copied->second.holder);
+        return;
+    }
+    sharedCopies.try_emplace(original, SharedCopy{&type, to});
     if (!type.shared.polymorphic)
     {
         type.shared.reset(to, original);

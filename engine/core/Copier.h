@@ -7,9 +7,10 @@
 namespace Engine
 {
 
-/// Copies through the field tables. Shared records are copied too, and once Finish has run, references to anything that
-/// was copied point at the copy. Each copied record and object runs its afterRead once its fields are copied. What was
-/// copied into must stay where it is until Finish, which sets the references in place.
+/// Copies through the field tables. Shared records are copied too, once each, so that what shared one in the original
+/// shares its copy; and once Finish has run, references to anything that was copied point at the copy. Each copied
+/// record and object runs its afterRead once its fields are copied. What was copied into must stay where it is until
+/// Finish, which sets the references in place.
 class Copier
 {
 public:
@@ -25,6 +26,13 @@ private:
     void CopyShared(const ValueType& type, const void* from, void* to);
 
     std::unordered_map<const Object*, Ref<Object>> copies;
+    struct SharedCopy
+    {
+        const ValueType* type;
+        /// The pointer in the copy that holds it.
+        const void* holder;
+    };
+    std::unordered_map<const void*, SharedCopy> sharedCopies;
     std::vector<Ref<Object>*> references;
 };
 

@@ -55,6 +55,8 @@ struct ValueType
         /// Takes over an Object of the right class (or null) if the pointee is one; else makes or drops the record.
         void (*reset)(void* value, void* created);
         bool polymorphic;
+        /// Points `value` at what `other`, a pointer of the same type, points at.
+        void (*share)(void* value, const void* other);
     };
 
     struct ListAccess
@@ -177,7 +179,13 @@ struct ValueTraits<std::shared_ptr<T>>
             pointer = std::make_shared<T>();
     }
 
-    static constexpr ValueType type{.kind = Kind::Shared, .record = &TypeOf<T>, .shared = {&Get, &Reset, polymorphic}};
+    static void Share(void* value, const void* other)
+    {
+        *static_cast<std::shared_ptr<T>*>(value) = *static_cast<const std::shared_ptr<T>*>(other);
+    }
+
+    static constexpr ValueType type{
+        .kind = Kind::Shared, .record = &TypeOf<T>, .shared = {&Get, &Reset, polymorphic, &Share}};
 };
 
 template <class T>

@@ -48,6 +48,24 @@ TEST_F(Copying, CopiesEveryKindOfFieldDeeply)
     EXPECT_EQ(*copy.secret, *original.secret);
 }
 
+TEST_F(Copying, KeepsWhatTheOriginalSharesSharedInTheCopy)
+{
+    Recipe original;
+    auto chime = std::make_shared<Chime>();
+    original.steps = {chime, chime};
+    original.secret = std::make_shared<Ingredient>(Ingredient{"mace", 1});
+    std::vector<Recipe> book = {original, original};
+
+    const std::vector<Recipe> copy = Clone(book);
+
+    ASSERT_EQ(copy.size(), 2u);
+    EXPECT_EQ(copy[0].steps[0], copy[0].steps[1]);
+    EXPECT_NE(copy[0].steps[0], chime);
+    EXPECT_EQ(copy[0].secret, copy[1].secret);
+    EXPECT_NE(copy[0].secret, original.secret);
+    EXPECT_EQ(copy[1].secret->name, "mace");
+}
+
 TEST_F(Copying, EmptiesWhatIsEmptyInTheOriginal)
 {
     Recipe target = FullRecipe();
