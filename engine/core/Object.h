@@ -24,7 +24,7 @@ public:
     /// What messages call this object; its type's name unless it has a better one.
     virtual const std::string& Name() const;
 
-    /// The field table of the most derived class.
+    /// The field table of the most derived class; for a class with none, an empty one under the class's own name.
     const TypeInfo& Type() const;
 
     /// False from the moment of destruction, although the memory may live to the end of the frame.

@@ -28,7 +28,7 @@ protected:
     bool Remove(Ref<Object> member);
     bool Contains(Ref<Object> member) const;
 
-    /// A removed member leaves a hole, closed by a later Add when nobody is walking.
+    /// A removed member leaves a hole, closed by a later Add or Remove while nobody is walking, once there are enough.
     std::vector<ObjectHandle> members;
     mutable int walkers = 0;
 
