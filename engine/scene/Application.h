@@ -43,6 +43,8 @@ public:
 
     static Platform& GetPlatform();
     static const GameSettings& Settings();
+    /// The folder that the game's content was read from.
+    static const std::string& ContentFolder();
     /// Where the player's files go. It ends in the product's name and "data".
     static const std::string& DataPath();
     static bool HasFocus();
@@ -55,12 +57,14 @@ public:
     static Event<const DeviceEvent&> OnDeviceEvent;
 
 private:
-    Application(Platform& platform, GameSettings settings);
+    Application(Platform& platform, std::string contentFolder, GameSettings settings);
 
     void PollDevice();
+    void Announce(const DeviceEvent& event);
     void RunFixedSteps();
 
     Platform& platform;
+    std::string contentFolder;
     GameSettings settings;
     std::string dataPath;
     std::vector<DeviceEvent> events;
