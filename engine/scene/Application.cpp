@@ -1,5 +1,6 @@
 #include "engine/scene/Application.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Records.h"
 #include "engine/core/Files.h"
@@ -109,7 +110,8 @@ std::unique_ptr<Application> Application::Create(Platform& platform, const std::
     // Without a content folder the run may still start, so that LoadFirstScene can say what is missing.
     GameSettings settings;
     std::error_code error;
-    if (std::filesystem::is_directory(contentFolder, error))
+    const bool hasContent = std::filesystem::is_directory(contentFolder, error);
+    if (hasContent)
     {
         std::optional<GameSettings> read = ReadSettings(contentFolder);
         if (!read)
@@ -117,6 +119,8 @@ std::unique_ptr<Application> Application::Create(Platform& platform, const std::
         settings = std::move(*read);
     }
     if (!platform.Open(settings))
+        return nullptr;
+    if (hasContent && !Assets::Open(contentFolder))
         return nullptr;
     return std::unique_ptr<Application>(new Application(platform, contentFolder, std::move(settings)));
 }
@@ -136,6 +140,8 @@ Application::~Application()
 {
     Tell([](Component& component) { component.OnApplicationQuit(); });
     LifeCycle::Current().DestroyEverything();
+    // Before the engine's parts shut down, so that an asset can still let go of what it holds in them.
+    Assets::Close();
     PhaseHook::Run(Phase::Shutdown);
     Preferences::Close();
     ResetRunLocals();
@@ -252,12 +258,6 @@ const GameSettings& Application::Settings()
 {
     static const GameSettings defaults;
     return current ? current->settings : defaults;
-}
-
-const std::string& Application::ContentFolder()
-{
-    static const std::string none;
-    return current ? current->contentFolder : none;
 }
 
 const std::string& Application::DataPath()

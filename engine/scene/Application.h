@@ -43,8 +43,6 @@ public:
 
     static Platform& GetPlatform();
     static const GameSettings& Settings();
-    /// The folder that the game's content was read from.
-    static const std::string& ContentFolder();
     /// Where the player's files go. It ends in the product's name and "data".
     static const std::string& DataPath();
     static bool HasFocus();

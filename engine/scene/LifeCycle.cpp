@@ -348,8 +348,11 @@ void LifeCycle::Release(GameObject& object)
 
     const std::size_t index = object.storeIndex;
     graveyard.push_back(std::move(objects[index]));
-    objects[index] = std::move(objects.back());
-    objects[index]->storeIndex = index;
+    if (index + 1 != objects.size())
+    {
+        objects[index] = std::move(objects.back());
+        objects[index]->storeIndex = index;
+    }
     objects.pop_back();
 }
 
