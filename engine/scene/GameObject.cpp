@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 namespace Engine
 {
 
@@ -40,9 +42,9 @@ Ref<GameObject> GameObject::Find(std::string_view nameOrPath)
     const std::vector<std::string_view> names = Text::Split(nameOrPath, '/');
     return ObjectSearch::FirstActive([&](const GameObject& object) {
         const GameObject* step = &object;
-        for (auto name = names.rbegin(); name != names.rend(); ++name)
+        for (const std::string_view name : std::views::reverse(names))
         {
-            if (!step || step->name != *name)
+            if (!step || step->name != name)
                 return false;
             const Transform* parent = step->transform->parent.Get();
             step = parent ? parent->owner : nullptr;
@@ -60,7 +62,7 @@ std::string GameObject::Path() const
 {
     std::string path = name;
     for (const Transform* parent = transform->parent.Get(); parent; parent = parent->parent.Get())
-        path = parent->owner->name + "/" + path;
+        path.insert(0, parent->owner->name + "/");
     return path;
 }
 
@@ -169,10 +171,10 @@ Ref<Component> GameObject::FindInChildren(Matcher matches, bool includeInactive)
 {
     if (Ref<Component> found = FindOwn(matches))
         return found;
-    for (std::size_t i = 0; i < transform->children.size(); ++i)
-        if (const Transform* child = transform->children[i].Get())
-            if (includeInactive || child->owner->activeSelf)
-                if (Ref<Component> found = child->owner->FindInChildren(matches, includeInactive))
+    for (const Ref<Transform>& child : transform->children)
+        if (const Transform* below = child.Get())
+            if (includeInactive || below->owner->activeSelf)
+                if (Ref<Component> found = below->owner->FindInChildren(matches, includeInactive))
                     return found;
     return {};
 }

@@ -52,9 +52,9 @@ GameObject& LifeCycle::NewObject(std::string name, Ref<Scene> scene, Transform* 
     Transform& transform = *object.transform;
     transform.parent = parent;
     if (parent)
-        parent->children.push_back(&transform);
+        parent->children.emplace_back(&transform);
     else if (Scene* owner = scene.Get())
-        owner->roots.push_back(&transform);
+        owner->roots.emplace_back(&transform);
     Touch();
     return object;
 }
@@ -77,10 +77,10 @@ void LifeCycle::Finish(std::span<const Ref<GameObject>> roots)
         object.activeInHierarchy =
             object.activeSelf && (parent ? parent->owner->activeInHierarchy : static_cast<bool>(object.scene));
         if (object.activeInHierarchy)
-            awake.push_back(&object);
-        for (std::size_t i = 0; i < object.transform->children.size(); ++i)
-            if (Transform* child = object.transform->children[i].Get())
-                build(*child->owner);
+            awake.emplace_back(&object);
+        for (const Ref<Transform>& child : object.transform->children)
+            if (Transform* below = child.Get())
+                build(*below->owner);
     };
     for (const Ref<GameObject>& root : roots)
         if (GameObject* object = root.Get())
@@ -99,10 +99,10 @@ void LifeCycle::CollectChanged(GameObject& object, std::vector<Ref<GameObject>>&
     if (active == object.activeInHierarchy)
         return;
     object.activeInHierarchy = active;
-    changed.push_back(&object);
-    for (std::size_t i = 0; i < object.transform->children.size(); ++i)
-        if (Transform* child = object.transform->children[i].Get())
-            CollectChanged(*child->owner, changed);
+    changed.emplace_back(&object);
+    for (const Ref<Transform>& child : object.transform->children)
+        if (Transform* below = child.Get())
+            CollectChanged(*below->owner, changed);
 }
 
 void LifeCycle::RefreshActivation(GameObject& object)
@@ -125,7 +125,7 @@ void LifeCycle::Activate(const std::vector<Ref<GameObject>>& objects)
         if (const GameObject* live = object.Get())
             for (const std::unique_ptr<Component>& component : live->components)
                 if (component->Exists())
-                    waking.push_back(component.get());
+                    waking.emplace_back(component.get());
     std::stable_sort(waking.begin(), waking.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
         return a.Get()->componentType->executionOrder < b.Get()->componentType->executionOrder;
     });
@@ -302,7 +302,7 @@ void LifeCycle::DestroyObject(GameObject& root)
         if (object.dying)
             return;
         object.dying = true;
-        doomed.push_back(&object);
+        doomed.emplace_back(&object);
     });
 
     for (const Ref<GameObject>& handle : doomed)
@@ -364,7 +364,7 @@ void LifeCycle::DestroyEverything()
         std::vector<Ref<GameObject>> roots;
         for (const std::unique_ptr<GameObject>& object : objects)
             if (!object->transform->parent)
-                roots.push_back(object.get());
+                roots.emplace_back(object.get());
         for (const Ref<GameObject>& root : roots)
             if (GameObject* object = root.Get())
                 DestroyObject(*object);
@@ -421,7 +421,7 @@ void LifeCycle::ForEachLiveComponent(const std::function<void(Component&)>& visi
         if (object->activeInHierarchy)
             for (const std::unique_ptr<Component>& component : object->components)
                 if (component->live)
-                    live.push_back(component.get());
+                    live.emplace_back(component.get());
     for (const Ref<Component>& handle : live)
         if (Component* component = handle.Get(); component && component->live)
             visit(*component);

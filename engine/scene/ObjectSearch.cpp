@@ -21,9 +21,9 @@ Ref<GameObject> FirstIn(const GameObject& object, const std::function<bool(const
     if (matches(object))
         return &object;
     const Transform& transform = *object.GetTransform().Get();
-    for (std::size_t i = 0; i < transform.Children().size(); ++i)
-        if (const Transform* child = transform.Children()[i].Get())
-            if (const GameObject* below = child->GetGameObject().Get(); below->ActiveSelf())
+    for (const Ref<Transform>& child : transform.Children())
+        if (const Transform* next = child.Get())
+            if (const GameObject* below = next->GetGameObject().Get(); below->ActiveSelf())
                 if (Ref<GameObject> found = FirstIn(*below, matches))
                     return found;
     return {};
@@ -37,9 +37,9 @@ Ref<GameObject> ObjectSearch::FirstActive(const std::function<bool(const GameObj
     {
         if (!scene)
             continue;
-        for (std::size_t i = 0; i < scene->Roots().size(); ++i)
-            if (const Transform* root = scene->Roots()[i].Get())
-                if (const GameObject* object = root->GetGameObject().Get(); object->ActiveSelf())
+        for (const Ref<Transform>& root : scene->Roots())
+            if (const Transform* top = root.Get())
+                if (const GameObject* object = top->GetGameObject().Get(); object->ActiveSelf())
                     if (Ref<GameObject> found = FirstIn(*object, matches))
                         return found;
     }

@@ -6,7 +6,7 @@
 namespace Engine::ObjectSearch
 {
 
-/// The first for which `matches` is true, or absent.
+/// The first for which `matches` is true, or absent. `matches` must leave the hierarchy as it is.
 Ref<GameObject> FirstActive(const std::function<bool(const GameObject&)>& matches);
 
 } // namespace Engine::ObjectSearch

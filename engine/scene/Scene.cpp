@@ -16,7 +16,7 @@ void Scene::Adopt(Ref<GameObject> object)
     if (transform.parent)
         transform.SetParent({}, true);
     transform.Unlink();
-    roots.push_back(&transform);
+    roots.emplace_back(&transform);
     LifeCycle::MoveToScene(*adopted, this);
     LifeCycle& lifeCycle = LifeCycle::Current();
     lifeCycle.Touch();

@@ -176,9 +176,9 @@ void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose)
     parent = target;
     const Ref<Scene> scene = target ? Holder(target)->scene : object->scene;
     if (target)
-        target->children.push_back(this);
+        target->children.emplace_back(this);
     else if (Scene* root = scene.Get())
-        root->roots.push_back(this);
+        root->roots.emplace_back(this);
     if (scene != object->scene)
         LifeCycle::MoveToScene(*object, scene);
 

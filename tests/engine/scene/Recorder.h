@@ -13,8 +13,8 @@ void Note(std::string entry);
 /// The entries that end in `.callback`, or all of them.
 std::vector<std::string> Take(std::string_view callback = {});
 /// Where the first entry that ends in `.callback` stands, or -1.
-int First(const std::vector<std::string>& entries, std::string_view callback);
-int Last(const std::vector<std::string>& entries, std::string_view callback);
+int First(const std::vector<std::string>& list, std::string_view callback);
+int Last(const std::vector<std::string>& list, std::string_view callback);
 } // namespace Journal
 
 /// Notes every life-cycle callback under its object's name.
