@@ -137,3 +137,58 @@ TEST_F(LifeCycle, LowerExecutionOrdersWakeStartAndUpdateFirst)
 }
 
 } // namespace
+
+namespace
+{
+
+/// Makes a new recording object when it starts.
+class Spawner : public Engine::Component
+{
+public:
+    void Start() override { Engine::GameObject::Create("Spawned")->AddComponent<Recorder>(); }
+};
+
+/// Uses a handle that was never set.
+class Careless : public Engine::Component
+{
+public:
+    Engine::Ref<Engine::GameObject> nothing;
+    void Update() override { nothing->SetActive(false); }
+};
+
+TEST_F(LifeCycle, AComponentEnabledByAStartStartsInTheSameFrameBeforeTheUpdates)
+{
+    Start();
+    AddObject("Spawner")->AddComponent<Spawner>();
+    Journal::Clear();
+    RunFrame();
+    EXPECT_THAT(Journal::Take(), ElementsAre("Spawned.Awake", "Spawned.OnEnable", "Spawned.Start", "A.Update",
+                                             "B.Update", "Spawned.Update"));
+}
+
+TEST_F(LifeCycle, AnAbsentHandleEndsOnlyTheCallThatUsedIt)
+{
+    Start();
+    Add<Careless>("Careless");
+    Journal::Clear();
+    RunFrame();
+    EXPECT_THAT(Journal::Take(), ElementsAre("A.Update", "B.Update"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Careless")));
+}
+
+TEST_F(LifeCycle, MovingAnObjectChangesItsActivation)
+{
+    Start();
+    const Engine::Ref<Engine::GameObject> d = Find("D");
+    const Engine::Ref<Engine::GameObject> b = Find("B");
+    Journal::Clear();
+    b->GetTransform()->SetParent(d->GetTransform());
+    EXPECT_THAT(Journal::Take(), ElementsAre("B.OnDisable"));
+    EXPECT_FALSE(b->ActiveInHierarchy());
+    b->GetTransform()->SetParent({});
+    EXPECT_THAT(Journal::Take(), ElementsAre("B.OnEnable"));
+    EXPECT_TRUE(b->ActiveInHierarchy());
+    EXPECT_THAT(Journal::Take("Awake"), IsEmpty());
+}
+
+} // namespace
