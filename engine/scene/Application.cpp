@@ -195,8 +195,8 @@ void Application::RunFrame()
     lifeCycle.RunPass<&Component::OnGUI>(Component::Pass::Gui);
     PhaseHook::Run(Phase::AfterGui);
     Tasks::ResumeAtEndOfFrame();
+    // The drawing hooks show the frame, when they drew one.
     PhaseHook::Run(Phase::Present);
-    platform.Present();
     lifeCycle.EndFrame();
 }
 
