@@ -47,13 +47,14 @@ private:
     template <class IsCurrent>
     void Tidy(IsCurrent& isCurrent)
     {
+        // Pending entries may have gone stale already, so they join before the sweep.
+        Merge();
         if (stale > 0)
             std::erase_if(entries, [&](const Entry& entry) {
                 const Object* object = entry.handle.Resolve();
                 return !object || !isCurrent(*static_cast<const Component*>(object), entry.stamp);
             });
         stale = 0;
-        Merge();
     }
     void Merge();
 

@@ -192,3 +192,28 @@ TEST_F(LifeCycle, MovingAnObjectChangesItsActivation)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(LifeCycle, SwitchingAComponentOffAndOnBetweenFramesUpdatesItOnceAFrame)
+{
+    Start();
+    const Engine::Ref<Recorder> added = Add<Recorder>("E");
+    added->SetEnabled(false);
+    added->SetEnabled(true);
+    RunFrame();
+    EXPECT_EQ(added->updates, 1);
+
+    const Engine::Ref<Recorder> a = Find<Recorder>("A");
+    for (int i = 0; i < 3; ++i)
+    {
+        a->SetEnabled(false);
+        a->SetEnabled(true);
+    }
+    RunFrame();
+    EXPECT_EQ(added->updates, 2);
+    EXPECT_EQ(a->updates, 3);
+}
+
+} // namespace
