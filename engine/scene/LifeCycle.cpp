@@ -21,7 +21,7 @@ RunLocal<LifeCycle> current;
 
 constexpr unsigned passCount = 4;
 
-/// Destruction in the middle of shutdown may make new objects; this many rounds end even a game that keeps doing so.
+/// Destruction may make new objects; this many rounds end even a game that keeps doing so.
 constexpr int shutdownRounds = 8;
 
 } // namespace
@@ -270,6 +270,20 @@ void LifeCycle::DestroyNow(Ref<Object> target)
         Assets::Release(asset);
     else
         Log::Warning(fmt::format("{}: only objects, components and assets can be destroyed", object->Name()), target);
+}
+
+void LifeCycle::DestroyObjectsOf(Scene& scene)
+{
+    // Taken out first, so that no root has to be searched for in the list as it goes. What OnDestroy makes in the
+    // scene meanwhile goes in the next round.
+    for (int round = 0; round < shutdownRounds && !scene.roots.empty(); ++round)
+    {
+        std::vector<Ref<Transform>> roots;
+        roots.swap(scene.roots);
+        for (const Ref<Transform>& root : roots)
+            if (Transform* transform = root.Get())
+                DestroyObject(*transform->owner);
+    }
 }
 
 void LifeCycle::DestroyComponent(Component& component)

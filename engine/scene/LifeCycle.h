@@ -43,6 +43,8 @@ public:
 
     void DestroyLater(Ref<Object> target, float delay);
     void DestroyNow(Ref<Object> target);
+    /// Every object of the scene, which stays, empty.
+    void DestroyObjectsOf(Scene& scene);
     /// Every object, templates too; the scenes are unloaded first.
     void DestroyEverything();
 

@@ -76,21 +76,20 @@ bool CheckLoadable(int buildIndex)
     return true;
 }
 
-void DestroyRoots(const std::vector<Ref<GameObject>>& roots)
+/// Destroys what was read for a request that will not open.
+void Discard(Request& request)
 {
-    for (const Ref<GameObject>& root : roots)
-        LifeCycle::Current().DestroyNow(root);
+    if (request.read)
+        LifeCycle::Current().DestroyObjectsOf(*request.read);
+    request.roots.clear();
+    request.read.reset();
 }
 
 /// Destroys a scene's objects, and the scene with them.
 void Close(Ref<Scene> scene)
 {
     SceneState& scenes = *state;
-    std::vector<Ref<GameObject>> roots;
-    for (const Ref<Transform>& root : scene->Roots())
-        roots.push_back(root->GetGameObject());
-    DestroyRoots(roots);
-
+    LifeCycle::Current().DestroyObjectsOf(*scene);
     const int buildIndex = scene->BuildIndex();
     std::erase(scenes.loaded, scene);
     std::erase_if(scenes.owned, [&](const std::unique_ptr<Scene>& owned) { return scene == owned.get(); });
@@ -108,9 +107,7 @@ bool Read(Request& request)
             request.operation->progress = SceneOperation::readyProgress;
         return true;
     }
-    DestroyRoots(request.roots);
-    request.roots.clear();
-    request.read.reset();
+    Discard(request);
     return false;
 }
 
@@ -200,7 +197,7 @@ bool Apply(Request& request, bool& blocked)
         // Held and forgotten: nobody can ever let it open.
         if (request.operation.use_count() == 1)
         {
-            DestroyRoots(request.roots);
+            Discard(request);
             return true;
         }
         return false;
@@ -326,7 +323,7 @@ void Scenes::UnloadAll()
     SceneState& scenes = *state;
     for (Request& request : scenes.requests)
     {
-        DestroyRoots(request.roots);
+        Discard(request);
         Fail(request);
     }
     scenes.requests.clear();
@@ -335,10 +332,7 @@ void Scenes::UnloadAll()
     scenes.active = {};
     if (scenes.keepAlive)
     {
-        std::vector<Ref<GameObject>> roots;
-        for (const Ref<Transform>& root : scenes.keepAlive->Roots())
-            roots.push_back(root->GetGameObject());
-        DestroyRoots(roots);
+        LifeCycle::Current().DestroyObjectsOf(*scenes.keepAlive);
         scenes.keepAlive.reset();
     }
 }
