@@ -7,6 +7,12 @@
 namespace Engine::Assets
 {
 
+/// Begins a run on a content folder: its files are indexed, none is read. False, after an error, when it is no folder.
+/// The application calls it at start-up.
+bool Open(const std::string& folder);
+/// Ends the run's content: every asset and template is destroyed. The application calls it at shutdown.
+void Close();
+
 namespace Detail
 {
 Ref<Object> Load(std::string_view path, const ValueType::Target& target);
