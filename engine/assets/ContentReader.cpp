@@ -58,7 +58,17 @@ std::string Show(const DataNode& node)
     case Kind::String:
         return node.text.size() <= longest ? fmt::format("\"{}\"", node.text)
                                            : fmt::format("\"{}...\"", node.text.substr(0, longest));
-    case Kind::List: return "a list";
+    case Kind::List:
+    {
+        constexpr std::size_t fewest = 4;
+        if (node.children.size() > fewest ||
+            !std::all_of(node.children.begin(), node.children.end(), [](const DataNode& n) { return n.IsNumber(); }))
+            return "a list";
+        std::string shown;
+        for (const DataNode& child : node.children)
+            Text::AppendPart(shown, ", ", fmt::format("{}", child.number));
+        return "[" + shown + "]";
+    }
     case Kind::Record: return "an object";
     }
     return "?";

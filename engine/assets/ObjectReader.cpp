@@ -1,6 +1,7 @@
 #include "engine/assets/ObjectReader.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Copier.h"
 #include "engine/core/Files.h"
 #include "engine/core/Layers.h"
@@ -87,7 +88,8 @@ GameObject* ObjectReader::Read(const DataNode& node, Ref<Transform> parent, std:
 
 GameObject* ObjectReader::Instance(const DataNode& path, Ref<Transform> parent, std::string_view name)
 {
-    const std::string place = PlaceOf(parent, name.empty() ? defaultObjectName : name);
+    const std::string_view shownName = name.empty() && path.kind == Kind::String ? Assets::NameOf(path.text) : name;
+    const std::string place = PlaceOf(parent, shownName.empty() ? defaultObjectName : shownName);
     if (path.kind != Kind::String || path.text.empty())
     {
         content.Report(place + ".template", "expected the path of a template");
