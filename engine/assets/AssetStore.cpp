@@ -102,12 +102,13 @@ void AssetStore::Index()
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path base(folder);
-    for (fs::recursive_directory_iterator walk(base, fs::directory_options::follow_directory_symlink, error), end;
-         !error && walk != end; walk.increment(error))
+    const std::size_t baseLength = base.generic_string().size() + 1;
+    for (fs::recursive_directory_iterator walk(base, error), end; !error && walk != end; walk.increment(error))
     {
-        const std::string path = fs::relative(walk->path(), base, error).generic_string();
-        if (error || path.empty())
+        const std::string full = walk->path().generic_string();
+        if (full.size() <= baseLength)
             continue;
+        const std::string path = full.substr(baseLength);
         if (walk->is_directory(error))
         {
             folders.insert(path);

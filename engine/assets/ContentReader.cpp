@@ -429,7 +429,7 @@ void ContentReader::ReadShared(const ValueType& type, void* value, const DataNod
         made = name->kind == Kind::String ? TypeInfo::Find(name->text) : nullptr;
         if (!made)
             return FaultAt("type", fmt::format("no type named {}", Show(*name)));
-        if (!made->IsA(*declared.type))
+        if (*declared.type != typeid(Object) && !made->IsA(*declared.type))
             return FaultAt("type", fmt::format("a {} is no {}", name->text, declared.name));
     }
     std::unique_ptr<Object> instance = made->Create<Object>();
@@ -459,8 +459,9 @@ void ContentReader::ReadReference(const ValueType& type, void* value, const Data
     const TypeInfo* table = AssetStore::TableOf(type.target);
     AssetStore* store = AssetStore::Current();
     const bool toAsset = table && table->IsA(typeid(Asset));
-    const bool isFile =
-        !text.starts_with('#') && !IsRelative(text) && !ExtensionOf(text).empty() && store && store->HasFile(text);
+    // A template is named by its path, and a missing one is better reported as a missing file.
+    const std::string extension = text.starts_with('#') || IsRelative(text) ? std::string() : ExtensionOf(text);
+    const bool isFile = !extension.empty() && (extension == ".json" || (store && store->HasFile(text)));
     if (toAsset || isFile)
     {
         if (!store)

@@ -142,7 +142,8 @@ GameObject& ObjectReader::Copy(const GameObject& original, Ref<Transform> parent
     GameObject& copy = Construction::NewObject(original.Name(), scene, parent);
     copy.SetTag(original.Tag());
     copy.SetLayer(original.Layer());
-    copy.SetActive(original.ActiveSelf());
+    if (!original.ActiveSelf())
+        copy.SetActive(false);
 
     const Transform& from = *original.GetTransform();
     Transform& to = *copy.GetTransform();
@@ -160,7 +161,8 @@ GameObject& ObjectReader::Copy(const GameObject& original, Ref<Transform> parent
             return;
         copier.CopyObject(component, *made);
         copier.Map(component, *made);
-        made->SetEnabled(component.Enabled());
+        if (!component.Enabled())
+            made->SetEnabled(false);
     });
     for (const Ref<Transform>& child : from.Children())
         if (child)
@@ -206,7 +208,7 @@ void ObjectReader::ApplyPose(const DataNode& node, GameObject& object)
         else
             object.SetLayer(layer);
     }
-    if (node.Find("active"))
+    if (node.Find("active") && fields.active != object.ActiveSelf())
         object.SetActive(fields.active);
 }
 
@@ -263,10 +265,10 @@ void ObjectReader::ApplyComponents(const DataNode& list, GameObject& object, boo
         content.ReadFields(*type, TypeInfo::InstanceOf(*component), node, componentKeys);
         if (const DataNode* enabled = node.Find("enabled"))
         {
-            if (enabled->kind == Kind::Bool)
-                component->SetEnabled(enabled->number != 0);
-            else
+            if (enabled->kind != Kind::Bool)
                 content.FaultAt("enabled", "expected true or false");
+            else if ((enabled->number != 0) != component->Enabled())
+                component->SetEnabled(enabled->number != 0);
         }
     }
     content.SetPlace(&object);
@@ -278,17 +280,21 @@ void ObjectReader::ApplyChildren(const DataNode& list, GameObject& object, bool 
         return content.FaultAt("children", "expected a list");
 
     const Ref<Transform> transform = object.GetTransform();
+    // Only the template's own children are overridden, each at most once; those added here are new.
+    std::vector<Ref<Transform>> inherited;
+    if (overriding)
+        inherited = transform->Children();
     for (const DataNode& node : list.children)
     {
         GameObject* existing = nullptr;
-        // A child of the template's by that name takes the node as its overrides; a child with a template of its own
-        // is always a new one.
-        if (overriding && node.kind == Kind::Record && !node.Find("template"))
+        // A child with a template of its own is always a new one.
+        if (!inherited.empty() && node.kind == Kind::Record && !node.Find("template"))
             if (const std::string_view name = NameIn(node, {}); !name.empty())
-                for (const Ref<Transform>& child : transform->Children())
+                for (Ref<Transform>& child : inherited)
                     if (child && child->GetGameObject()->Name() == name)
                     {
                         existing = child->GetGameObject().Get();
+                        child = {};
                         break;
                     }
         if (existing)

@@ -284,7 +284,7 @@ private:
             if (const DataNode* name = node.Find("type"))
             {
                 made = TypeInfo::Find(name->text);
-                if (!made || !made->IsA(*type.record().type))
+                if (!made || (*type.record().type != typeid(Object) && !made->IsA(*type.record().type)))
                     return Within("type", -1, [&] { return Fail(fmt::format("a {}", type.record().name), *name); });
             }
             std::unique_ptr<Object> instance = made->Create<Object>();
