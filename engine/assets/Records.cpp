@@ -59,6 +59,15 @@ DataNode Fields(const TypeInfo& type, const void* instance)
     return node;
 }
 
+/// Forms without records of their own keep keyed children in lists too.
+const DataNode* KeyedChild(const DataNode& node, std::string_view key)
+{
+    for (const DataNode& child : node.children)
+        if (child.key == key)
+            return &child;
+    return nullptr;
+}
+
 /// A form without types writes every value as text.
 bool IsEmptyText(const DataNode& node)
 {
@@ -183,7 +192,7 @@ public:
         if (node.children.empty() && node.kind != Kind::Record && node.kind != Kind::List)
             return Fail("a record", node);
         for (const TypeInfo::Field& field : type.fields)
-            if (const DataNode* child = node.Find(field.name))
+            if (const DataNode* child = KeyedChild(node, field.name))
                 if (!Within(field.name, -1, [&] { return Read(*field.type, field.In(instance), *child); }))
                     return false;
         if (type.afterRead)
@@ -281,7 +290,7 @@ private:
         const TypeInfo* made = &type.record();
         if (type.shared.polymorphic)
         {
-            if (const DataNode* name = node.Find("type"))
+            if (const DataNode* name = KeyedChild(node, "type"))
             {
                 made = TypeInfo::Find(name->text);
                 if (!made || (*type.record().type != typeid(Object) && !made->IsA(*type.record().type)))
