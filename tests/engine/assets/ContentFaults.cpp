@@ -124,6 +124,27 @@ TEST_F(ContentFaults, ABadFieldIsSkippedAndTheOtherFieldsOfItsComponentLoad)
     EXPECT_EQ(Find<FaultProbe>("Door")->count, 7);
 }
 
+TEST_F(ContentFaults, TemplatesNestNoDeeperThanTheirBound)
+{
+    for (int level = 0; level < 20; ++level)
+        WriteContent(fmt::format("templates/Level{}.json", level),
+                     fmt::format(R"({{"name": "Level{}", "children": [{{"template": "templates/Level{}.json"}}]}})",
+                                 level, level + 1));
+    WriteScene("Main", R"({"template": "templates/Level0.json"})");
+    Start();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(R"(templates/Level15.json: Level15/Level16: templates nest deeper than 16 )"
+                                          R"(at "templates/Level16.json")"));
+    Engine::Ref<Engine::Transform> level = Find("Level0")->GetTransform();
+    int depth = 1;
+    while (level->ChildCount() > 0)
+    {
+        level = level->GetChild(0);
+        ++depth;
+    }
+    EXPECT_EQ(depth, 16);
+}
+
 TEST_F(ContentFaults, MalformedJsonNamesItsFileAndLine)
 {
     WriteContent("templates/Broken.json", "{\n  \"name\": \"Broken\",\n  \"components\": [,]\n}");
