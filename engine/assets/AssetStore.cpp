@@ -114,13 +114,32 @@ void AssetStore::Index()
             folders.insert(path);
             continue;
         }
-        const std::string extension = ExtensionOf(path);
-        std::string stem = path.substr(0, path.size() - extension.size());
-        byStem[std::move(stem)].push_back(path);
-        files.emplace(path, File{.path = path});
+        Add(path);
     }
     for (auto& [stem, paths] : byStem)
         std::sort(paths.begin(), paths.end());
+}
+
+AssetStore::File& AssetStore::Add(const std::string& path)
+{
+    const std::string extension = ExtensionOf(path);
+    byStem[path.substr(0, path.size() - extension.size())].push_back(path);
+    return files.emplace(path, File{.path = path}).first->second;
+}
+
+AssetStore::File* AssetStore::Entry(std::string_view path)
+{
+    if (const auto found = files.find(path); found != files.end())
+        return &found->second;
+    // A file written while the game runs is found when it is asked for by its path.
+    std::error_code error;
+    const std::string full = FullPath(path);
+    if (full.empty() || !std::filesystem::is_regular_file(full, error))
+        return nullptr;
+    File& added = Add(std::string(path));
+    auto& paths = byStem[std::string(path.substr(0, path.size() - ExtensionOf(path).size()))];
+    std::sort(paths.begin(), paths.end());
+    return &added;
 }
 
 bool AssetStore::Gives(const TypeInfo& type, const Target& target)
@@ -161,14 +180,14 @@ Ref<Object> AssetStore::Load(std::string_view path, const Target& target, std::s
         report();
         return {};
     }
-    const auto entry = files.find(path);
-    if (entry == files.end())
+    File* entry = Entry(path);
+    if (!entry)
     {
         why = "no such file";
         report();
         return {};
     }
-    File& file = entry->second;
+    File& file = *entry;
     for (const Ref<Object>& made : file.made)
         if (Ref<Object> match = AsTarget(made, target))
             return match;

@@ -35,7 +35,8 @@ public:
     /// Frees what was released; between frames.
     void FreeReleased();
 
-    bool HasFile(std::string_view path) const { return files.contains(path); }
+    /// Also for a file written since the folder was indexed.
+    bool HasFile(std::string_view path) { return Entry(path) != nullptr; }
     bool FolderExists(std::string_view folder) const;
     std::string FullPath(std::string_view path) const;
     const std::string& Folder() const { return folder; }
@@ -70,6 +71,9 @@ private:
     using FileMap = std::unordered_map<std::string, File, Text::Hash, std::equal_to<>>;
 
     void Index();
+    File& Add(const std::string& path);
+    /// Null when there is no such file.
+    File* Entry(std::string_view path);
     Ref<Object> Decode(File& file, const Target& target, std::string& fault);
     Ref<Object> DecodeJson(File& file, const Target& target, std::string& fault);
     Ref<Object> Import(File& file, const Target& target, std::string& fault);

@@ -78,6 +78,9 @@ TEST_F(AssetStoreTest, AFileIsReadOnceInARunUntilItIsReleased)
     EXPECT_FALSE(first);
     EXPECT_EQ(Assets::Load<TextAsset>("notes/a.txt")->text, "second");
     RunFrame();
+
+    WriteContent("notes/late.txt", "late");
+    EXPECT_EQ(Assets::Load<TextAsset>("notes/late.txt")->text, "late") << "a file written during the run";
 }
 
 TEST_F(AssetStoreTest, ResourcesAreFoundByNameWithOnlyTheMatchDecoded)
