@@ -154,7 +154,7 @@ TEST_F(ContentFaults, MalformedJsonNamesItsFileAndLine)
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], StartsWith("templates/Broken.json: "));
-    EXPECT_THAT(errors[0], HasSubstr("3"));
+    EXPECT_THAT(errors[0], HasSubstr("line 3"));
 }
 
 TEST_F(ContentFaults, AFirstSceneThatIsNoJsonObjectRefusesToStart)
