@@ -1,0 +1,28 @@
+#include "engine/platform/FramePacer.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+
+void FramePacer::SetInterval(double seconds, double slackSeconds)
+{
+    interval = std::max(seconds, 0.0);
+    slack = std::clamp(slackSeconds, 0.0, interval);
+}
+
+double FramePacer::RestBefore(double now)
+{
+    const bool offGrid = !started || now - due > interval || due - now > interval;
+    started = true;
+    if (offGrid)
+    {
+        due = now + interval;
+        return 0;
+    }
+    const double rest = std::max(due - slack - now, 0.0);
+    due += interval;
+    return rest;
+}
+
+} // namespace Engine
