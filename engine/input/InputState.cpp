@@ -158,8 +158,12 @@ void InputState::ApplyTouch(const DeviceEvent& event, double now)
     touch.deltaPosition += event.position - touch.position;
     touch.position = event.position;
     touch.phase = ending ? event.phase : TouchPhase::Moved;
-    touch.deltaTime = static_cast<float>(now - found->lastChange);
-    found->lastChange = now;
+    // Several moves in one frame make one change.
+    if (found->lastChange < now)
+    {
+        touch.deltaTime = static_cast<float>(now - found->lastChange);
+        found->lastChange = now;
+    }
 }
 
 void InputState::ApplyPad(const DeviceEvent& event)

@@ -13,7 +13,7 @@ void FramePacer::SetInterval(double seconds, double slackSeconds)
 
 double FramePacer::RestBefore(double now)
 {
-    const bool offGrid = !started || now - due > interval || due - now > interval;
+    const bool offGrid = !started || now - due > interval || due - now > interval + slack;
     started = true;
     if (offGrid)
     {

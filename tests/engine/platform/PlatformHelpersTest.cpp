@@ -1,0 +1,40 @@
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/LanguageName.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+TEST(LanguageName, NamesALanguageInEnglishFromItsCode)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "German"},       {"fr_CA", "French"},      {"PT-br", "Portuguese"}, {"nb", "Norwegian"},
+        {"zh-Hant", "Chinese"}, {"ja.UTF-8", "Japanese"}, {"xx", "English"},       {"", "English"},
+    };
+    for (const auto& [code, name] : cases)
+        EXPECT_EQ(LanguageName(code), name) << code;
+}
+
+TEST(FramePacer, RestsUntilEachFrameIsDueOnAFixedGrid)
+{
+    FramePacer pacer;
+    pacer.SetInterval(0.010);
+    EXPECT_EQ(pacer.RestBefore(1.000), 0) << "the first frame starts the grid";
+    EXPECT_NEAR(pacer.RestBefore(1.002), 0.008, 1e-9);
+    // The rest overshot by 1 ms; the next frame is still due on the grid.
+    EXPECT_NEAR(pacer.RestBefore(1.013), 0.007, 1e-9);
+    EXPECT_EQ(pacer.RestBefore(1.031), 0) << "a late frame does not rest";
+    EXPECT_NEAR(pacer.RestBefore(1.032), 0.008, 1e-9) << "but the grid holds";
+    EXPECT_EQ(pacer.RestBefore(1.500), 0) << "far behind: a new grid";
+    EXPECT_NEAR(pacer.RestBefore(1.501), 0.009, 1e-9);
+}
+
+TEST(FramePacer, SlackLetsAFrameComeEarlyButNeverLetsTheLoopSpin)
+{
+    FramePacer pacer;
+    pacer.SetInterval(0.016, 0.008);
+    pacer.RestBefore(0);
+    EXPECT_EQ(pacer.RestBefore(0.016), 0) << "vertical sync waited already";
+    EXPECT_EQ(pacer.RestBefore(0.026), 0) << "within the slack";
+    EXPECT_NEAR(pacer.RestBefore(0.027), 0.013, 1e-9) << "due at 0.048, less the slack";
+}
