@@ -13,7 +13,8 @@ void FramePacer::SetInterval(double seconds, double slackSeconds)
 
 double FramePacer::RestBefore(double now)
 {
-    const bool offGrid = !started || now - due > interval || due - now > interval + slack;
+    // A frame due more than two intervals ahead means that the clock went back.
+    const bool offGrid = !started || now - due > interval || due - now > 2 * interval;
     started = true;
     if (offGrid)
     {

@@ -41,6 +41,15 @@ bool Larger(const DisplayMode& a, const DisplayMode& b)
     return a.refreshRate > b.refreshRate;
 }
 
+/// SDL falls back on drivers that show nothing when no display answers; they serve only when asked for by name.
+bool HasDisplay()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool showsNothing = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return SDL_GetNumVideoDisplays() > 0 && (!showsNothing || (asked && driver == asked));
+}
+
 } // namespace
 
 SdlPlatform::SdlPlatform()
@@ -70,7 +79,7 @@ bool SdlPlatform::Open(const GameSettings& settings)
         return false;
     }
     videoOpen = true;
-    if (SDL_GetNumVideoDisplays() < 1)
+    if (!HasDisplay())
     {
         Log::Error("No display to open the game's window on");
         return false;
