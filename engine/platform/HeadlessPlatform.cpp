@@ -18,6 +18,12 @@ namespace
 const std::vector<DisplayMode> standardModes = {
     {1920, 1080, 60}, {1600, 900, 60}, {1280, 720, 60}, {1024, 768, 60}, {800, 600, 60}};
 
+/// SDL would turn an interrupt into a quit event, which nobody here reads: the test run could not be stopped.
+void KeepSignals()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
 } // namespace
 
 HeadlessPlatform::HeadlessPlatform(std::string dataHome) : dataHome(std::move(dataHome)), displayModes(standardModes) {}
@@ -54,12 +60,15 @@ void HeadlessPlatform::PollEvents(std::vector<DeviceEvent>& events)
 {
     events.insert(events.end(), injected.begin(), injected.end());
     injected.clear();
-    if (controllersOpen || videoOpen)
+    // Whoever opened SDL's controllers, a test among them, their pads reach the game.
+    if (videoOpen || SDL_WasInit(SDL_INIT_GAMECONTROLLER))
         ReadControllers(events);
 }
 
 void HeadlessPlatform::ReadControllers(std::vector<DeviceEvent>& events)
 {
+    if (!controllers && SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        controllers = std::make_unique<SdlEventReader>();
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED) > 0)
@@ -73,13 +82,13 @@ bool HeadlessPlatform::OpenControllers()
 {
     if (controllersOpen)
         return true;
+    KeepSignals();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     {
         Log::Error(fmt::format("Game controllers cannot be opened ({})", SDL_GetError()));
         return false;
     }
     controllersOpen = true;
-    controllers = std::make_unique<SdlEventReader>();
     return true;
 }
 
@@ -146,6 +155,7 @@ bool HeadlessPlatform::MakeRenderer()
 {
     // Renders through OpenGL with no display. SDL's software renderer is no stand-in: it fails on textured geometry.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    KeepSignals();
     const bool initialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!initialised)

@@ -43,6 +43,9 @@ SdlEventReader::SdlEventReader(SDL_Window* window) : window(window)
 
 SdlEventReader::~SdlEventReader()
 {
+    // Shutting the subsystem down closed them already.
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        return;
     for (const auto& [id, controller] : controllers)
         SDL_GameControllerClose(controller);
 }
