@@ -72,6 +72,11 @@ Vector2 MousePosition()
     return run->state.MousePosition();
 }
 
+Vector2 MouseDelta()
+{
+    return run->state.MouseDelta();
+}
+
 bool GetMouseButton(int button)
 {
     return run->state.MouseButton(button).held;

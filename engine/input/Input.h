@@ -15,6 +15,8 @@ Touch GetTouch(int index);
 
 /// Pixels from the bottom left.
 Vector2 MousePosition();
+/// Pixels that the pointer moved in this frame.
+Vector2 MouseDelta();
 /// Left 0, right 1, middle 2.
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);

@@ -1,6 +1,7 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine
 {
@@ -78,6 +79,7 @@ void InputState::Latch(double now)
         for (ButtonState& button : pad.buttons)
             button.BeginFrame();
     scrollDelta = {};
+    mouseDelta = {};
     text.clear();
 
     for (const DeviceEvent& event : queued)
@@ -95,9 +97,9 @@ void InputState::Apply(const DeviceEvent& event, double now)
     switch (event.kind)
     {
     case Kind::FocusLost: ReleaseAll(); break;
-    case Kind::PointerMoved: mousePosition = event.position; break;
+    case Kind::PointerMoved: MovePointer(event.position); break;
     case Kind::MouseButton:
-        mousePosition = event.position;
+        MovePointer(event.position);
         if (event.button < 0 || event.button >= mouseButtonCount)
             break;
         if (event.down)
@@ -197,6 +199,14 @@ void InputState::ApplyPad(const DeviceEvent& event)
         pad->buttons[button].Press();
     else
         pad->buttons[button].Release();
+}
+
+void InputState::MovePointer(Vector2 position)
+{
+    // Where the pointer first appears is no movement.
+    if (std::exchange(pointerSeen, true))
+        mouseDelta += position - mousePosition;
+    mousePosition = position;
 }
 
 void InputState::ReleaseAll()

@@ -64,6 +64,8 @@ public:
 
     const std::vector<Touch>& Touches() const { return touches; }
     Vector2 MousePosition() const { return mousePosition; }
+    /// Pixels that the pointer moved in this frame.
+    Vector2 MouseDelta() const { return mouseDelta; }
     /// Left 0, right 1, middle 2; a button that does not exist is never held.
     const ButtonState& MouseButton(int button) const;
     Vector2 ScrollDelta() const { return scrollDelta; }
@@ -87,6 +89,7 @@ private:
     void Apply(const DeviceEvent& event, double now);
     void ApplyTouch(const DeviceEvent& event, double now);
     void ApplyPad(const DeviceEvent& event);
+    void MovePointer(Vector2 position);
     void ReleaseAll();
     TrackedTouch* FindLiveTouch(std::int64_t finger);
     Pad* FindPad(int id);
@@ -95,6 +98,8 @@ private:
     std::vector<TrackedTouch> tracked;
     std::vector<Touch> touches;
     Vector2 mousePosition{};
+    Vector2 mouseDelta{};
+    bool pointerSeen = false;
     std::array<ButtonState, mouseButtonCount> mouseButtons{};
     Vector2 scrollDelta{};
     std::array<ButtonState, keyCount> keys{};

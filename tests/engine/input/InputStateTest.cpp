@@ -181,11 +181,17 @@ TEST_F(InputStateTest, TextScrollAndPointerBelongToTheirFrame)
     EXPECT_EQ(state.Text(), "hé");
     EXPECT_EQ(state.ScrollDelta(), Vector2(0.5f, 3));
     EXPECT_EQ(state.MousePosition(), Vector2(100, 40));
+    EXPECT_EQ(state.MouseDelta(), Vector2(0, 0)) << "where the pointer first shows is no movement";
+
+    Frame({{.kind = DeviceEvent::Kind::PointerMoved, .position = {90, 45}},
+           {.kind = DeviceEvent::Kind::PointerMoved, .position = {95, 50}}});
+    EXPECT_EQ(state.MouseDelta(), Vector2(-5, 10));
 
     Frame();
     EXPECT_EQ(state.Text(), "");
     EXPECT_EQ(state.ScrollDelta(), Vector2(0, 0));
-    EXPECT_EQ(state.MousePosition(), Vector2(100, 40)) << "the pointer stays where it was";
+    EXPECT_EQ(state.MousePosition(), Vector2(95, 50)) << "the pointer stays where it was";
+    EXPECT_EQ(state.MouseDelta(), Vector2(0, 0));
 }
 
 TEST_F(InputStateTest, PadsComeWithTheirNamesAndGoWithTheirState)
