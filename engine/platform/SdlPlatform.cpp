@@ -202,9 +202,12 @@ std::vector<DisplayMode> SdlPlatform::DisplayModes() const
             continue;
         const DisplayMode ours{mode.w, mode.h, mode.refresh_rate};
         // SDL lists a size once for each pixel format.
-        if (std::find(modes.begin(), modes.end(), ours) == modes.end())
+        if (ours.width > 0 && ours.height > 0 && std::find(modes.begin(), modes.end(), ours) == modes.end())
             modes.push_back(ours);
     }
+    // Some drivers list no mode, although the display has the one it is in.
+    if (const DisplayMode current = CurrentDisplayMode(); modes.empty() && current.width > 0 && current.height > 0)
+        modes.push_back(current);
     std::stable_sort(modes.begin(), modes.end(), Larger);
     return modes;
 }
