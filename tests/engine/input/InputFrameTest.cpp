@@ -2,6 +2,8 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "tests/support/EngineTest.h"
 
+#include <SDL.h>
+
 using namespace Engine;
 
 namespace
@@ -64,4 +66,32 @@ TEST_F(InputFrameTest, NothingIsHeldIntoTheNextRun)
     EXPECT_EQ(Input::PadCount(), 0);
     EXPECT_EQ(Input::PadName(3), "");
     EXPECT_FALSE(Input::GetPadButton(3, PadButton::South));
+}
+
+TEST_F(InputFrameTest, AVirtualControllerIsAPadWithButtonsAndSticks)
+{
+    ASSERT_TRUE(Device().OpenControllers());
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    RunFrame();
+    ASSERT_EQ(Input::PadCount(), 1);
+    EXPECT_EQ(Input::PadId(0), id);
+
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_RIGHTY, 32767);
+    RunFrame();
+    EXPECT_TRUE(Input::GetPadButtonDown(0, PadButton::South));
+    EXPECT_TRUE(Input::AnyKeyDown());
+    EXPECT_FLOAT_EQ(Input::GetPadAxis(0, PadAxis::RightY), -1) << "a stick pulled down reads negative";
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+    RunFrame();
+    EXPECT_TRUE(Input::GetPadButtonUp(0, PadButton::South));
+
+    SDL_JoystickDetachVirtual(index);
+    RunFrame();
+    EXPECT_EQ(Input::PadCount(), 0);
 }
