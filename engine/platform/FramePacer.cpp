@@ -5,24 +5,39 @@
 namespace Engine
 {
 
-void FramePacer::SetInterval(double seconds, double slackSeconds)
+namespace
+{
+
+/// Of the interval, the least that a synced frame waits for. The rest leaves room for the display's jitter, and for
+/// a display that runs a little faster than it says.
+constexpr double syncedShare = 0.75;
+
+} // namespace
+
+void FramePacer::SetInterval(double seconds)
 {
     interval = std::max(seconds, 0.0);
-    slack = std::clamp(slackSeconds, 0.0, interval);
+}
+
+void FramePacer::SetSynced(bool value)
+{
+    synced = value;
 }
 
 double FramePacer::RestBefore(double now)
 {
-    // A frame due more than two intervals ahead means that the clock went back.
-    const bool offGrid = !started || now - due > interval || due - now > 2 * interval;
-    started = true;
-    if (offGrid)
+    // A clock that went back, or a frame that fell far behind, starts afresh.
+    if (!started || now < lastStart - interval || now - due > interval || due - now > 2 * interval)
     {
+        started = true;
+        lastStart = now;
         due = now + interval;
         return 0;
     }
-    const double rest = std::max(due - slack - now, 0.0);
-    due += interval;
+    // A synced frame follows the display, not a grid of its own, which would drift from the display's.
+    const double rest = synced ? std::max(lastStart + interval * syncedShare - now, 0.0) : std::max(due - now, 0.0);
+    lastStart = now + rest;
+    due = synced ? lastStart + interval : due + interval;
     return rest;
 }
 

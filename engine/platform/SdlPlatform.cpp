@@ -270,12 +270,11 @@ void SdlPlatform::UpdatePacing()
 {
     const DisplayMode mode = CurrentDisplayMode();
     const double refresh = 1.0 / (mode.refreshRate > 0 ? mode.refreshRate : fallbackRefreshRate);
-    // With vertical sync, presenting already waits for the display; the pacer only keeps a loop whose sync does not
-    // hold (a hidden window, a driver that ignores it) from running free.
-    if (vsyncCount > 0)
-        pacer.SetInterval(refresh * vsyncCount, refresh / 2);
-    else
-        pacer.SetInterval(refresh);
+    pacer.SetInterval(refresh * std::max(vsyncCount, 1));
+    SDL_RendererInfo info;
+    const bool synced =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    pacer.SetSynced(synced);
 }
 
 void SdlPlatform::SetCursorVisible(bool visible)
@@ -309,6 +308,7 @@ SDL_Renderer* SdlPlatform::Renderer()
         Log::Error(fmt::format("Nothing can be drawn: the window has no accelerated renderer ({})", SDL_GetError()));
         return nullptr;
     }
+    UpdatePacing();
     return renderer;
 }
 

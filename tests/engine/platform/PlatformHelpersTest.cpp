@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Engine;
 
 TEST(LanguageName, NamesALanguageInEnglishFromItsCode)
@@ -29,12 +31,20 @@ TEST(FramePacer, RestsUntilEachFrameIsDueOnAFixedGrid)
     EXPECT_NEAR(pacer.RestBefore(1.501), 0.009, 1e-9);
 }
 
-TEST(FramePacer, SlackLetsAFrameComeEarlyButNeverLetsTheLoopSpin)
+TEST(FramePacer, ASyncedFrameFollowsTheDisplayAndIsOnlyKeptFromRunningFree)
 {
     FramePacer pacer;
-    pacer.SetInterval(0.016, 0.008);
-    pacer.RestBefore(0);
-    EXPECT_EQ(pacer.RestBefore(0.016), 0) << "vertical sync waited already";
-    EXPECT_EQ(pacer.RestBefore(0.026), 0) << "within the slack";
-    EXPECT_NEAR(pacer.RestBefore(0.027), 0.013, 1e-9) << "due at 0.048, less the slack";
+    pacer.SetInterval(0.016);
+    pacer.SetSynced(true);
+    EXPECT_EQ(pacer.RestBefore(0), 0);
+    EXPECT_EQ(pacer.RestBefore(0.016), 0) << "presenting waited already";
+    EXPECT_NEAR(pacer.RestBefore(0.017), 0.011, 1e-9) << "a sync that does not hold: three quarters of an interval";
+
+    // A display a little faster than it says never makes a frame wait, and so miss its refresh.
+    double now = 1;
+    pacer.RestBefore(now);
+    double longest = 0;
+    for (int frame = 0; frame < 2000; ++frame)
+        longest = std::max(longest, pacer.RestBefore(now += 0.0159));
+    EXPECT_EQ(longest, 0);
 }
