@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Texture;
 struct SDL_Window;
