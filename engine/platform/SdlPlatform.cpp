@@ -132,7 +132,7 @@ std::uint64_t SdlPlatform::RandomSeed()
 
 std::string SdlPlatform::DataHome() const
 {
-    // The base directory specification counts a relative path as unset.
+    // XDG counts a relative path as unset.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return xdg;
     const char* home = std::getenv("HOME");
