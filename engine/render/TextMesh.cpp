@@ -24,7 +24,7 @@ FontFace* TextMesh::Refresh()
 
 Rect TextMesh::LocalRect() const
 {
-    const float unitsPerPixel = pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 0.01f;
+    const float unitsPerPixel = UnitsPerPixel();
     const Vector2 size{layout.Width() * unitsPerPixel, layout.Height() * unitsPerPixel};
     // The anchor's point of the block sits on the origin; the block's top is at its greatest y.
     const Vector2 offset = TextLayout::AnchorOffset(anchor, size, {0, 0});
@@ -45,7 +45,7 @@ void TextMesh::Draw(const CameraProjection& projection, GeometryBatch& batch)
     if (!face || text.empty())
         return;
     const Matrix& toWorld = GetTransform()->LocalToWorld();
-    const float unitsPerPixel = pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 0.01f;
+    const float unitsPerPixel = UnitsPerPixel();
     const Rect block = LocalRect();
     const Vector2 topLeft{block.x, block.YMax()};
 
@@ -74,7 +74,7 @@ void TextMesh::Describe(TypeBuilder<TextMesh>& type)
         .Field("text", &TextMesh::text)
         .Field("font", &TextMesh::font)
         .Field("fontSize", &TextMesh::fontSize)
-        .Field("pixelsPerUnit", &TextMesh::pixelsPerUnit)
+        .Field("characterSize", &TextMesh::characterSize)
         .Field("color", &TextMesh::color)
         .Field("anchor", &TextMesh::anchor)
         .Field("alignment", &TextMesh::alignment)

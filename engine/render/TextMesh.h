@@ -17,8 +17,8 @@ public:
     Ref<Font> font;
     /// The size its glyphs are drawn at, in pixels.
     int fontSize = 32;
-    /// How many of those pixels make a world unit, as for sprites.
-    float pixelsPerUnit = 100;
+    /// Scales the whole text: a pixel of the font is a tenth of this in world units.
+    float characterSize = 1;
     Color color = Color::white;
     /// Which point of the block sits on the object.
     TextAnchor anchor = TextAnchor::UpperLeft;
@@ -36,6 +36,7 @@ private:
     FontFace* Refresh();
     /// The block's rectangle in the object's space.
     Rect LocalRect() const;
+    float UnitsPerPixel() const { return characterSize / 10; }
 
     TextLayout layout;
     FontFace* laidFace = nullptr;
