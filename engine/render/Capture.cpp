@@ -66,7 +66,11 @@ CapturedImage Frame()
     Drawing::DrawFrame(renderer);
 
     CapturedImage image;
-    if (SDL_GetRendererOutputSize(renderer, &image.width, &image.height) != 0 || image.width <= 0 || image.height <= 0)
+    // The platform may draw into a texture in place of a window.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    const int sized = target ? SDL_QueryTexture(target, nullptr, nullptr, &image.width, &image.height)
+                             : SDL_GetRendererOutputSize(renderer, &image.width, &image.height);
+    if (sized != 0 || image.width <= 0 || image.height <= 0)
     {
         Log::Error(fmt::format("The frame cannot be captured: {}", SDL_GetError()));
         return {};
