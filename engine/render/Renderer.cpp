@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/render/Drawables.h"
 #include "engine/scene/Application.h"
@@ -13,12 +14,12 @@ namespace Engine
 int Renderer::SortingLayerIndex() const
 {
     const std::vector<std::string>& layers = Application::Settings().sortingLayers;
-    for (std::size_t i = 0; i < layers.size(); ++i)
-        if (layers[i] == sortingLayerName)
-            return int(i);
+    const int found = IndexOf(layers, sortingLayerName);
+    if (found >= 0)
+        return found;
     Log::WarningOnce(
         fmt::format("{}: no sorting layer named \"{}\" in game.json", GetGameObject()->Path(), sortingLayerName), this);
-    return 0;
+    return std::max(IndexOf(layers, std::string("Default")), 0);
 }
 
 Bounds Renderer::GetBounds()

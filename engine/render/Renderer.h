@@ -17,7 +17,8 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
-    /// The place of the sorting layer in the game's list; 0, after one warning, for a name that is not there.
+    /// The place of the sorting layer in the game's list; that of "Default", after one warning, for a name that is
+    /// not there.
     int SortingLayerIndex() const;
     /// The box round what it draws, in the world; of no size when it draws nothing.
     Bounds GetBounds();
