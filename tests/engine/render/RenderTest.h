@@ -25,9 +25,11 @@ public:
                                        R"(<rect x="50" width="50" height="50" fill="#0000ff"/></svg>)");
     }
 
-    void StartDrawing()
+    /// Starts on a scene of these objects, written with the images before the run, as a game's content is.
+    void StartDrawing(std::string_view objects = "")
     {
         WriteImages();
+        WriteScene("Main", objects);
         Device().Resize({side, side});
         Start();
         camera = AddCamera("MainCamera");
@@ -40,11 +42,11 @@ public:
         return object->AddComponent<Engine::Camera>([](Engine::Camera& added) { added.orthographicSize = 1; });
     }
 
-    /// A sprite object read from content, so that the sprite goes the way a scene's would.
-    Engine::Ref<Engine::GameObject> AddSprite(std::string_view name, std::string_view fields)
+    /// The JSON of an object with a sprite renderer of these fields, and perhaps more of the object's own.
+    static std::string SpriteObject(std::string_view name, std::string_view fields, std::string_view more = "")
     {
-        return AddJson(
-            fmt::format(R"({{"name": "{}", "components": [{{"type": "SpriteRenderer", {}}}]}})", name, fields));
+        return fmt::format(R"({{"name": "{}", "components": [{{"type": "SpriteRenderer", {}}}]{}{}}})", name, fields,
+                           more.empty() ? "" : ", ", more);
     }
 
     /// The pixel at a screen point, counted from the bottom left, in a capture taken now.

@@ -36,74 +36,72 @@ public:
 
 TEST_F(SpriteDrawing, ASpriteAppearsWhereTheCameraSaysWithItsPivotScaleFlipsAndTint)
 {
-    StartDrawing();
     struct Case
     {
         const char* name;
         const char* fields;
-        Vector3 rotation;
-        Vector3 scale;
+        const char* pose;
         std::vector<Expected> expected;
     };
     // The image is 100x50 pixels, red on the left and blue on the right; a world unit is 100 pixels on screen.
     const Case cases[] = {
         {"centred",
          R"("sprite": "art/halves.svg")",
-         {},
-         {1, 1, 1},
+         "",
          {{75, 100, red}, {125, 100, blue}, {100, 140, black}, {40, 100, black}}},
         {"pivot",
          R"("sprite": {"texture": "art/halves.svg", "pivot": [0, 0]})",
-         {},
-         {1, 1, 1},
+         "",
          {{125, 125, red}, {175, 125, blue}, {75, 125, black}, {125, 90, black}}},
         {"pixelsPerUnit",
          R"("sprite": {"texture": "art/halves.svg", "pixelsPerUnit": 200})",
-         {},
-         {1, 1, 1},
+         "",
          {{90, 100, red}, {110, 100, blue}, {70, 100, black}}},
         {"rect",
          R"("sprite": {"texture": "art/halves.svg", "rect": [50, 0, 50, 50]})",
-         {},
-         {1, 1, 1},
+         "",
          {{90, 100, blue}, {110, 100, blue}, {70, 100, black}}},
-        {"flipX", R"("sprite": "art/halves.svg", "flipX": true)", {}, {1, 1, 1}, {{75, 100, blue}, {125, 100, red}}},
+        {"flipX", R"("sprite": "art/halves.svg", "flipX": true)", "", {{75, 100, blue}, {125, 100, red}}},
         {"flipY",
          R"("sprite": {"texture": "art/halves.svg", "pivot": [0.5, 0]}, "flipY": true)",
-         {},
-         {1, 1, 1},
+         "",
          {{75, 75, red}, {125, 75, blue}, {75, 125, black}}},
         {"tint",
          R"("sprite": "art/halves.svg", "color": [0.5, 0.5, 0.5, 1])",
-         {},
-         {1, 1, 1},
+         "",
          {{75, 100, {0.5f, 0, 0, 1}}, {125, 100, {0, 0, 0.5f, 1}}}},
         {"rotation",
          R"("sprite": "art/halves.svg")",
-         {0, 0, 90},
-         {1, 1, 1},
+         R"("rotation": [0, 0, 90])",
          {{100, 80, red}, {100, 120, blue}, {65, 100, black}}},
-        {"rotationAboutY", R"("sprite": "art/halves.svg")", {0, 180, 0}, {1, 1, 1}, {{75, 100, blue}, {125, 100, red}}},
-        {"scale", R"("sprite": "art/halves.svg")", {}, {2, 1, 1}, {{30, 100, red}, {170, 100, blue}}},
+        {"rotationAboutY",
+         R"("sprite": "art/halves.svg")",
+         R"("rotation": [0, 180, 0])",
+         {{75, 100, blue}, {125, 100, red}}},
+        {"scale", R"("sprite": "art/halves.svg")", R"("scale": [2, 1, 1])", {{30, 100, red}, {170, 100, blue}}},
     };
+    std::string objects;
+    for (const Case& drawn : cases)
+        Text::AppendPart(objects, ", ",
+                         SpriteObject(drawn.name, drawn.fields,
+                                      fmt::format(R"({}{}"active": false)", drawn.pose, *drawn.pose ? ", " : "")));
+    StartDrawing(objects);
     for (const Case& drawn : cases)
     {
-        const Ref<GameObject> object = AddSprite(drawn.name, drawn.fields);
-        object->GetTransform()->SetLocalEulerAngles(drawn.rotation);
-        object->GetTransform()->SetLocalScale(drawn.scale);
+        const Ref<GameObject> object = Find(drawn.name);
+        object->SetActive(true);
         ExpectPixels(drawn.expected, drawn.name);
-        DestroyImmediate(object);
+        object->SetActive(false);
     }
 }
 
 TEST_F(SpriteDrawing, SortingLayersComeFirstThenOrdersThenDistance)
 {
     PatchContent("game.json", R"({"sortingLayers": ["Background", "Default", "Front"]})");
-    StartDrawing();
-    const Ref<SpriteRenderer> redSquare =
-        AddSprite("Red", R"("sprite": "art/red.svg")")->GetComponent<SpriteRenderer>();
-    const Ref<SpriteRenderer> blueSquare =
-        AddSprite("Blue", R"("sprite": "art/blue.svg")")->GetComponent<SpriteRenderer>();
+    StartDrawing(SpriteObject("Red", R"("sprite": "art/red.svg")") + ", " +
+                 SpriteObject("Blue", R"("sprite": "art/blue.svg")"));
+    const Ref<SpriteRenderer> redSquare = Find<SpriteRenderer>("Red");
+    const Ref<SpriteRenderer> blueSquare = Find<SpriteRenderer>("Blue");
     struct Case
     {
         const char* redLayer;
@@ -135,12 +133,9 @@ TEST_F(SpriteDrawing, SortingLayersComeFirstThenOrdersThenDistance)
 TEST_F(SpriteDrawing, CamerasDrawTheirOwnLayersIntoTheirOwnRectanglesLowestDepthFirst)
 {
     PatchContent("game.json", R"({"layers": ["Hidden"]})");
-    StartDrawing();
+    StartDrawing(SpriteObject("Red", R"("sprite": "art/red.svg")", R"("scale": [4, 4, 1])") + ", " +
+                 SpriteObject("Blue", R"("sprite": "art/blue.svg")", R"("scale": [4, 4, 1], "layer": "Hidden")"));
     camera->cullingMask = LayerMask::Of(Layers::defaultLayer);
-    AddSprite("Red", R"("sprite": "art/red.svg")")->GetTransform()->SetLocalScale({4, 4, 1});
-    const Ref<GameObject> hidden = AddSprite("Blue", R"("sprite": "art/blue.svg")");
-    hidden->GetTransform()->SetLocalScale({4, 4, 1});
-    hidden->SetLayer(Layers::NameToLayer("Hidden"));
 
     const Ref<Camera> inset = AddCamera("Inset");
     inset->GetGameObject()->SetTag("Untagged");
@@ -162,15 +157,13 @@ TEST_F(SpriteDrawing, CamerasDrawTheirOwnLayersIntoTheirOwnRectanglesLowestDepth
 
 TEST_F(SpriteDrawing, ARunOfOneTextureIsOneCallAndWhatIsOutOfViewCostsNone)
 {
-    StartDrawing();
-    std::vector<Ref<SpriteRenderer>> sprites;
+    std::string objects;
     for (int i = 0; i < 4; ++i)
-    {
-        const Ref<GameObject> object =
-            AddSprite(fmt::format("Sprite{}", i), i % 2 ? R"("sprite": "art/red.svg")" : R"("sprite": "art/blue.svg")");
-        object->GetTransform()->SetPosition({-0.6f + 0.4f * float(i), 0, 0});
-        sprites.push_back(object->GetComponent<SpriteRenderer>());
-    }
+        Text::AppendPart(objects, ", ",
+                         SpriteObject(fmt::format("Sprite{}", i),
+                                      i % 2 ? R"("sprite": "art/red.svg")" : R"("sprite": "art/blue.svg")",
+                                      fmt::format(R"("position": [{}, 0])", -0.6f + 0.4f * float(i))));
+    StartDrawing(objects);
     const auto batchesDrawn = [] {
         Capture::Frame();
         return Drawing::LastBatchCount();
@@ -178,30 +171,24 @@ TEST_F(SpriteDrawing, ARunOfOneTextureIsOneCallAndWhatIsOutOfViewCostsNone)
     EXPECT_EQ(batchesDrawn(), 4) << "the textures alternate";
 
     for (int i = 0; i < 4; ++i)
-        sprites[std::size_t(i)]->sortingOrder = i % 2;
+        Find<SpriteRenderer>(fmt::format("Sprite{}", i))->sortingOrder = i % 2;
     EXPECT_EQ(batchesDrawn(), 2) << "sorting brings each texture together";
 
-    for (const Ref<SpriteRenderer>& sprite : sprites)
-        sprite->GetTransform()->SetPosition({10, 0, 0});
+    for (int i = 0; i < 4; ++i)
+        Find(fmt::format("Sprite{}", i))->GetTransform()->SetPosition({10, 0, 0});
     EXPECT_EQ(batchesDrawn(), 0);
 }
 
 TEST_F(SpriteDrawing, AnImageThatCannotBeHadDrawsAsACheckerAfterOneError)
 {
-    StartDrawing();
     WriteContent("art/broken.png", "these bytes are no image");
-    struct Case
+    StartDrawing(SpriteObject("Broken", R"("sprite": "art/broken.png")", R"("active": false)") + ", " +
+                 SpriteObject("Missing", R"("sprite": {"texture": "art/missing.png"})", R"("active": false)"));
+    // A missing file is found missing as the scene is read; a broken one only once it is drawn.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("art/missing.png")));
+    for (const char* name : {"Broken", "Missing"})
     {
-        const char* fields;
-        const char* file;
-    };
-    const Case cases[] = {
-        {R"("sprite": "art/broken.png")", "art/broken.png"},
-        {R"("sprite": {"texture": "art/missing.png"})", "art/missing.png"},
-    };
-    for (const Case& broken : cases)
-    {
-        const Ref<GameObject> object = AddSprite("Broken", broken.fields);
+        Find(name)->SetActive(true);
         for (int capture = 0; capture < 2; ++capture)
         {
             // The checker is 64 pixels across, centred, in squares of 8.
@@ -214,11 +201,11 @@ TEST_F(SpriteDrawing, AnImageThatCannotBeHadDrawsAsACheckerAfterOneError)
                     magenta += color.r > 0.9f && color.b > 0.9f && color.g < 0.1f;
                     dark += color.r < 0.1f && color.b < 0.1f;
                 }
-            EXPECT_GT(magenta, 1000) << broken.file;
-            EXPECT_GT(dark, 1000) << broken.file;
-            EXPECT_THAT(image.At(60, 100), LooksLike(black)) << broken.file;
+            EXPECT_GT(magenta, 1000) << name;
+            EXPECT_GT(dark, 1000) << name;
+            EXPECT_THAT(image.At(60, 100), LooksLike(black)) << name;
         }
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(broken.file)));
-        DestroyImmediate(object);
+        Find(name)->SetActive(false);
     }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("art/broken.png")));
 }

@@ -14,10 +14,10 @@ class TextDrawing : public RenderTest
 
 TEST_F(TextDrawing, TextInTheWorldSitsOnItsObjectByItsAnchor)
 {
-    StartDrawing();
     // A pixel of a 40 pixel font is a hundredth of a unit, which is a pixel on this screen.
-    const Ref<GameObject> object = AddJson(R"({"name": "Title", "components": [{"type": "TextMesh", "text": "Ahoy",
-        "fontSize": 40, "characterSize": 0.1, "anchor": "MiddleCenter", "color": "#ffffff"}]})");
+    StartDrawing(R"({"name": "Title", "components": [{"type": "TextMesh", "text": "Ahoy", "fontSize": 40,
+        "characterSize": 0.1, "anchor": "MiddleCenter", "color": "#ffffff"}]})");
+    const Ref<GameObject> object = Find("Title");
     const Ref<TextMesh> text = object->GetComponent<TextMesh>();
 
     const Rect centred = BrightArea(Capture::Frame());
