@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
 #include "tests/engine/render/RenderTest.h"
@@ -39,8 +40,10 @@ TEST_F(FrameCapture, AHeadlessRunDrawsOnlyWhenAskedAndThenShowsTheFrameAsItStand
 {
     StartDrawing(SpriteObject("Red", R"("sprite": "art/red.svg")"));
     RunFrames(3);
+    EXPECT_EQ(Drawing::LastBatchCount(), 0) << "the frames went by undrawn";
     const CapturedImage first = Capture::Frame();
     EXPECT_THAT(first.At(100, 100), LooksLike(Color::red));
+    EXPECT_EQ(Drawing::LastBatchCount(), 1);
 
     Find("Red")->GetTransform()->SetPosition({0.8f, 0, 0});
     const CapturedImage moved = Capture::Frame();
