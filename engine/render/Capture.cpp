@@ -60,12 +60,19 @@ SDL_RWops* OpenStringStream(std::string& bytes)
 
 CapturedImage Frame()
 {
+    CapturedImage image;
+    if (!Frame(image))
+        return {};
+    return image;
+}
+
+bool Frame(CapturedImage& image)
+{
     SDL_Renderer* renderer = Drawing::Target();
     if (!renderer)
-        return {};
+        return false;
     Drawing::DrawFrame(renderer);
 
-    CapturedImage image;
     // The platform may draw into a texture in place of a window.
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     const int sized = target ? SDL_QueryTexture(target, nullptr, nullptr, &image.width, &image.height)
@@ -73,15 +80,15 @@ CapturedImage Frame()
     if (sized != 0 || image.width <= 0 || image.height <= 0)
     {
         Log::Error(fmt::format("The frame cannot be captured: {}", SDL_GetError()));
-        return {};
+        return false;
     }
     image.pixels.resize(std::size_t(image.width) * image.height * 4);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0)
     {
         Log::Error(fmt::format("The frame cannot be read back: {}", SDL_GetError()));
-        return {};
+        return false;
     }
-    return image;
+    return true;
 }
 
 std::string EncodeJpeg(const CapturedImage& image, int quality)

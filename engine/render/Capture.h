@@ -29,6 +29,8 @@ namespace Capture
 
 /// Draws the frame now and reads it back; empty, after an error, when nothing can be drawn.
 CapturedImage Frame();
+/// The same into a picture whose room is kept from one capture to the next; false, after an error, on failure.
+bool Frame(CapturedImage& image);
 
 /// Draws the frame and writes it as a JPEG of the given quality (1..100), safely: nothing on success, the reason on
 /// failure, and then any older file stays as it was.

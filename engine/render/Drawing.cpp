@@ -208,6 +208,9 @@ void DrawFrame(SDL_Renderer* renderer)
 {
     DrawCameras(renderer);
     DrawOverlays(renderer);
+    // What was queued goes to the screen now, even when nothing presents it.
+    if (renderer)
+        SDL_RenderFlush(renderer);
 }
 
 int LastBatchCount()

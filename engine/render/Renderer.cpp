@@ -13,13 +13,19 @@ namespace Engine
 
 int Renderer::SortingLayerIndex() const
 {
+    if (resolvedLayer >= 0 && resolvedLayerName == sortingLayerName)
+        return resolvedLayer;
     const std::vector<std::string>& layers = Application::Settings().sortingLayers;
-    const int found = IndexOf(layers, sortingLayerName);
-    if (found >= 0)
-        return found;
-    Log::WarningOnce(
-        fmt::format("{}: no sorting layer named \"{}\" in game.json", GetGameObject()->Path(), sortingLayerName), this);
-    return std::max(IndexOf(layers, std::string("Default")), 0);
+    resolvedLayerName = sortingLayerName;
+    resolvedLayer = IndexOf(layers, sortingLayerName);
+    if (resolvedLayer < 0)
+    {
+        Log::WarningOnce(
+            fmt::format("{}: no sorting layer named \"{}\" in game.json", GetGameObject()->Path(), sortingLayerName),
+            this);
+        resolvedLayer = std::max(IndexOf(layers, std::string("Default")), 0);
+    }
+    return resolvedLayer;
 }
 
 Bounds Renderer::GetBounds()

@@ -36,6 +36,11 @@ public:
 protected:
     /// The corners of a flat rectangle of the object's own space, placed in the world.
     void PlaceRectangle(Rect local, Vector3 (&corners)[8]) const;
+
+private:
+    /// The last name looked up, so that a frame at rest compares rather than searches.
+    mutable std::string resolvedLayerName;
+    mutable int resolvedLayer = -1;
 };
 
 } // namespace Engine
