@@ -29,6 +29,8 @@ struct Item
     int layer;
     int order;
     float depth;
+    /// Among equals, those that draw with the same texture go together, so that they draw in one call.
+    std::uintptr_t batch;
     int sequence;
     Renderer* renderer;
 
@@ -41,6 +43,8 @@ struct Item
         // Farther first, so that nearer things cover them.
         if (depth != other.depth)
             return depth > other.depth;
+        if (batch != other.batch)
+            return batch < other.batch;
         return sequence < other.sequence;
     }
 };
@@ -113,7 +117,8 @@ void DrawCamera(SDL_Renderer* renderer, Camera& camera, State& frame)
                 !projection.Sees(corners))
                 return;
             frame.items.push_back({drawn.SortingLayerIndex(), drawn.sortingOrder,
-                                   projection.Depth(drawn.GetTransform()->Position()), sequence++, &drawn});
+                                   projection.Depth(drawn.GetTransform()->Position()),
+                                   reinterpret_cast<std::uintptr_t>(drawn.BatchKey()), sequence++, &drawn});
         });
     }
     std::sort(frame.items.begin(), frame.items.end());

@@ -27,6 +27,8 @@ public:
     virtual bool GetCorners(Vector3 (&corners)[8]) = 0;
     /// Adds what it draws for one camera.
     virtual void Draw(const CameraProjection& projection, GeometryBatch& batch) = 0;
+    /// What it draws with, so that renderers that sort the same and draw with the same texture go together.
+    virtual const void* BatchKey() { return nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;

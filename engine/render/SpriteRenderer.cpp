@@ -60,6 +60,11 @@ void SpriteRenderer::Draw(const CameraProjection& projection, GeometryBatch& bat
                   {Vector2{left, bottom}, Vector2{right, bottom}, Vector2{right, top}, Vector2{left, top}}, color);
 }
 
+const void* SpriteRenderer::BatchKey()
+{
+    return sprite ? &sprite->GetTexture() : nullptr;
+}
+
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type)
 {
     type.Base<Renderer>()

@@ -18,6 +18,7 @@ public:
 
     bool GetCorners(Vector3 (&corners)[8]) override;
     void Draw(const CameraProjection& projection, GeometryBatch& batch) override;
+    const void* BatchKey() override;
 
     static void Describe(TypeBuilder<SpriteRenderer>& type);
 

@@ -28,6 +28,7 @@ public:
 
     bool GetCorners(Vector3 (&corners)[8]) override;
     void Draw(const CameraProjection& projection, GeometryBatch& batch) override;
+    const void* BatchKey() override { return laidFace; }
 
     static void Describe(TypeBuilder<TextMesh>& type);
 

@@ -168,11 +168,11 @@ TEST_F(SpriteDrawing, ARunOfOneTextureIsOneCallAndWhatIsOutOfViewCostsNone)
         Capture::Frame();
         return Drawing::LastBatchCount();
     };
-    EXPECT_EQ(batchesDrawn(), 4) << "the textures alternate";
+    EXPECT_EQ(batchesDrawn(), 2) << "sprites that sort the same go together by texture";
 
     for (int i = 0; i < 4; ++i)
-        Find<SpriteRenderer>(fmt::format("Sprite{}", i))->sortingOrder = i % 2;
-    EXPECT_EQ(batchesDrawn(), 2) << "sorting brings each texture together";
+        Find<SpriteRenderer>(fmt::format("Sprite{}", i))->sortingOrder = i;
+    EXPECT_EQ(batchesDrawn(), 4) << "the order makes the textures alternate";
 
     for (int i = 0; i < 4; ++i)
         Find(fmt::format("Sprite{}", i))->GetTransform()->SetPosition({10, 0, 0});
