@@ -78,14 +78,23 @@ void AudioVoice::Apply(const Settings& changed)
         if (changed.loop != settings.loop && !stream)
             alSourcei(source, AL_LOOPING, changed.loop ? AL_TRUE : AL_FALSE);
         if (changed.held != settings.held)
-        {
-            if (changed.held)
-                alSourcePause(source);
-            else
-                alSourcePlay(source);
-        }
+            Hold(changed.held);
     }
     settings = changed;
+}
+
+void AudioVoice::Hold(bool held)
+{
+    if (held)
+    {
+        alSourcePause(source);
+        return;
+    }
+    // A source that ran to its end since the last frame must not start over; Update will find it stopped.
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED || state == AL_INITIAL)
+        alSourcePlay(source);
 }
 
 bool AudioVoice::Update(float seconds)

@@ -46,6 +46,7 @@ public:
 
 private:
     void StartDevice(std::int64_t start);
+    void Hold(bool held);
     bool UpdateClock(float seconds);
     bool UpdateDevice();
 

@@ -72,8 +72,12 @@ TEST_F(AudioDeviceVoices, WholeClipsReportTheSampleTheyReached)
     voice.Apply({.gain = 0});
     EXPECT_EQ(Render(voice, 400), 0);
 
+    // A pause and its end between the clip's end and the next frame do not start it over.
     voice.Seek(7900);
-    Render(voice, 200);
+    std::vector<float> mixed;
+    device->Render(200, mixed);
+    voice.Apply({.held = true});
+    voice.Apply({});
     EXPECT_FALSE(voice.Update(0));
 
     // A voice that starts held, as during the listener's pause, keeps its place until it is let go.
