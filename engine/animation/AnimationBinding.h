@@ -18,9 +18,9 @@ class AnimationBinding
 {
 public:
     /// Warns, once each, of curves that find nothing to move; the others still play.
-    void Bind(Ref<AnimationClip> clip, const GameObject& root);
+    void Bind(Ref<AnimationClip> bound, const GameObject& root);
     /// Whether Bind must run again for this clip.
-    bool IsStale(Ref<AnimationClip> clip) const;
+    bool IsStale(Ref<AnimationClip> wanted) const;
     void Sample(float time) const;
 
 private:

@@ -2,6 +2,8 @@
 #include "engine/core/Time.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
