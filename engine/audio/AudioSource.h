@@ -35,7 +35,8 @@ public:
     /// Another clip stops the one that plays, and starts at its beginning. One-shots go on.
     void SetClip(Ref<AudioClip> value);
 
-    /// Plays the clip from the current position: on from a pause, or from where SetTime put it, else from the start.
+    /// Plays the clip from the current position: on from a pause, or from where SetTime put it, else from the start. A
+    /// clip that plays already goes on; set the time to 0 first to start it over.
     void Play();
     /// Holds the clip and the one-shots where they are.
     void Pause();
