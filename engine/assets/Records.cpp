@@ -165,10 +165,16 @@ public:
         case ValueKind::Reference: return true; // kept: saved forms restore references their own way
         case ValueKind::List: return ReadList(type, value, node);
         case ValueKind::Optional:
-            if (node.kind == Kind::Null || IsEmptyText(node) || node.children.empty())
+            if (node.kind == Kind::Null || IsEmptyText(node) || (node.kind == Kind::List && node.children.empty()))
             {
                 type.list.resize(value, 0);
                 return true;
+            }
+            if (node.children.empty())
+            {
+                // A form that writes an optional as its bare value.
+                type.list.resize(value, 1);
+                return Read(*type.element, type.list.at(value, 0), node);
             }
             return ReadList(type, value, node);
         case ValueKind::Map:
