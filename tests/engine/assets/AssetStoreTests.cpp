@@ -64,6 +64,21 @@ TEST_F(AssetStoreTest, AJsonFileWithATypeIsAnAssetOfThatType)
     EXPECT_EQ(Assets::Load<StoreSettings>("settings/Named.json")->Name(), "Chosen");
 }
 
+TEST_F(AssetStoreTest, AFaultInAJsonAssetIsReportedAndTheRestOfItLoads)
+{
+    WriteContent("settings/Bad.json", R"({"type": "StoreSettings", "volume": "loud", "mode": "Loud"})");
+    WriteContent("settings/Odd.json", R"({"type": "Sttings"})");
+    Start();
+
+    const Ref<StoreSettings> settings = Assets::Load<StoreSettings>("settings/Bad.json");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->volume, 5);
+    EXPECT_EQ(settings->mode, StoreMode::Loud);
+    EXPECT_FALSE(Assets::Load<StoreSettings>("settings/Odd.json"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(R"(settings/Bad.json: volume: expected a whole number, not "loud")",
+                                          R"(settings/Odd.json: type: no asset type named "Sttings")"));
+}
+
 TEST_F(AssetStoreTest, AFileIsReadOnceInARunUntilItIsReleased)
 {
     WriteContent("notes/a.txt", "first");
