@@ -145,7 +145,7 @@ TEST_F(AssetStoreTest, WhatCannotBeHadIsAbsentAfterAnErrorNamingTheFile)
     EXPECT_FALSE(Assets::Load<TextAsset>("../game.json"));
     EXPECT_FALSE(Assets::Load<Asset>("art/picture.xyz"));
     EXPECT_FALSE(Assets::Load<StoreSettings>("notes/a.txt"));
-    EXPECT_FALSE(Assets::Load<Asset>("art/picture.xyz")) << "the file is not read again";
+    EXPECT_FALSE(Assets::Load<Asset>("art/picture.xyz")) << "and again, with the same fault";
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("notes/missing.txt: no such file", "../game.json: the path leaves the content folder",
                             R"(art/picture.xyz: no importer reads ".xyz" files)",
