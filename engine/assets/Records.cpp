@@ -345,7 +345,14 @@ DataNode ToData(const ValueType& type, const void* value)
     {
     case ValueKind::Bool: return Number(Kind::Bool, *static_cast<const bool*>(value) ? 1 : 0);
     case ValueKind::Int: return Number(Kind::Integer, *static_cast<const int*>(value));
-    case ValueKind::Int64: return Number(Kind::Integer, double(*static_cast<const std::int64_t*>(value)));
+    case ValueKind::Int64:
+    {
+        // Beyond 2^53 a number node would round it, so it goes as text, which reads back exactly.
+        constexpr std::int64_t exact = std::int64_t{1} << 53;
+        const std::int64_t number = *static_cast<const std::int64_t*>(value);
+        return number > exact || number < -exact ? String(std::to_string(number))
+                                                 : Number(Kind::Integer, double(number));
+    }
     case ValueKind::Float: return Number(Kind::Float, *static_cast<const float*>(value));
     case ValueKind::Double: return Number(Kind::Double, *static_cast<const double*>(value));
     case ValueKind::String: return String(*static_cast<const std::string*>(value));

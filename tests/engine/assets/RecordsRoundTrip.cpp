@@ -123,7 +123,7 @@ RecordAll Filled()
     RecordAll all;
     all.flag = true;
     all.count = -7;
-    all.big = 1ll << 52;
+    all.big = (1ll << 62) + 1;
     all.ratio = 0.1f;
     all.precise = 1.0 / 3;
     all.name = "Zoë";
