@@ -53,7 +53,7 @@ class Document;
 class GVar;
 class InvCollection;
 class InvInstance;
-class InvItem;
+struct InvItem;
 class JournalPage;
 class Menu;
 class MenuElement;
@@ -363,6 +363,21 @@ public:
     /// taken. An amount override below 0 reports the instance's count.
     void Call_OnChangeInventory(std::shared_ptr<InvCollection> invCollection, std::shared_ptr<InvInstance> invInstance,
                                 InventoryEventType inventoryEventType, int amountOverride = -1);
+    /// A change of a carried instance whose collection is resolved: the second half of Call_OnChangeInventory.
+    struct InventoryChange
+    {
+        InventoryEventType type{};
+        /// Null when none is known.
+        std::shared_ptr<InvCollection> collection;
+        std::shared_ptr<InvInstance> instance;
+        bool isPlayerInventory = false;
+        /// The container whose collection it is, when it is not the player's.
+        Ref<Container> container;
+        int amount = 0;
+    };
+    /// For Add and Remove: the player's or the container's event, then the _Alt event when a collection is known. For
+    /// Select, the item's event, then the _Alt event when a collection is known; for Deselect, both always.
+    static void RaiseInventoryChange(const InventoryChange& change);
     void Call_OnUseInventory(std::shared_ptr<InvInstance> invInstance, int iconID);
     void Call_OnCombineInventory(std::shared_ptr<InvInstance> invInstanceA, std::shared_ptr<InvInstance> invInstanceB);
     void Call_OnUseContainerFail(Ref<Container> container, std::shared_ptr<InvInstance> containerItem);
