@@ -18,8 +18,9 @@ void FrameOfUpdatingComponents(benchmark::State& state)
         state.SkipWithError("The engine did not start");
         return;
     }
+    Engine::Ref<Spinner> last;
     for (int i = 0; i < state.range(0); ++i)
-        Engine::GameObject::Create("Spinner" + std::to_string(i))->AddComponent<Spinner>();
+        last = Engine::GameObject::Create("Spinner" + std::to_string(i))->AddComponent<Spinner>();
     // The first frames start the components and let the engine's lists reach their size.
     for (int i = 0; i < 3; ++i)
         game.RunFrame();
@@ -28,6 +29,8 @@ void FrameOfUpdatingComponents(benchmark::State& state)
     for (auto _ : state)
         game.RunFrame();
     const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+    if (!last || last->angle == 0)
+        state.SkipWithError("The components did not update");
 
     state.counters["components"] = static_cast<double>(state.range(0));
     state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());

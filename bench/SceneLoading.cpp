@@ -1,4 +1,7 @@
 #include "bench/BenchGame.h"
+#include "bench/BenchSprite.h"
+
+#include "engine/scene/Scenes.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -30,13 +33,18 @@ void LoadSceneOfSprites(benchmark::State& state)
         return;
     }
 
+    // Once untimed, to see that every object arrives.
+    const auto count = static_cast<std::size_t>(state.range(0));
+    if (!game.Open("Sprites") || Engine::Scenes::Active()->GetComponents<BenchSprite>().size() != count)
+    {
+        state.SkipWithError("The scene did not load whole");
+        return;
+    }
+    game.Open("Empty");
+
     for (auto _ : state)
     {
-        if (!game.Open("Sprites"))
-        {
-            state.SkipWithError("The scene did not load");
-            return;
-        }
+        game.Open("Sprites");
         state.PauseTiming();
         game.Open("Empty");
         state.ResumeTiming();

@@ -7,6 +7,12 @@
 namespace Engine::Assets
 {
 
+/// Begins a run on a content folder: its files are indexed, none is read. False, after an error, when it is no folder.
+/// The application calls it at start-up.
+bool Open(const std::string& folder);
+/// Ends the run's content: every asset and template is destroyed. The application calls it at shutdown.
+void Close();
+
 namespace Detail
 {
 Ref<Object> Load(std::string_view path, const ValueType::Target& target);
@@ -29,7 +35,8 @@ Ref<T> Find(std::string_view pathWithoutExtension)
     return Ref<T>::FromHandle(Detail::Find(pathWithoutExtension, Engine::Detail::targetOf<T>).Handle());
 }
 
-/// The paths, sorted, of the files in a folder and below it that would give a T. Nothing is decoded.
+/// The paths, sorted, of the files in a folder and below it that would give a T, from the index made when the folder was
+/// opened. Nothing is decoded: a JSON file is only looked into for its type.
 template <class T>
 std::vector<std::string> List(std::string_view folder)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine

@@ -2,29 +2,100 @@
 
 #include "engine/platform/Platform.h"
 
+#include <memory>
+#include <optional>
+
+struct SDL_Texture;
+struct SDL_Window;
+
 namespace Engine
 {
 
-/// A device without window or loudspeaker, whose clock is stepped and whose events are injected.
+class SdlEventReader;
+
+/// A device without window or loudspeaker, whose clock is stepped and whose events are injected. It draws only when
+/// somebody asks for its renderer, and then into a texture of the screen's size, which is the renderer's target: code
+/// that draws elsewhere for a while puts back the target that it found.
 class HeadlessPlatform : public Platform
 {
 public:
     explicit HeadlessPlatform(std::string dataHome);
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+    ~HeadlessPlatform() override;
 
     void Advance(double seconds) { now += seconds; }
     /// The event arrives in the next frame.
     void Inject(DeviceEvent event);
+
+    /// Changes the drawable size, and announces it in the next frame as a window would.
+    void Resize(Vector2Int size);
+    /// Until it is set, the whole screen is safe.
+    void SetSafeArea(Rect area) { safeArea = area; }
+    void SetDpi(float value) { dpi = value; }
+    /// Largest first; the first is the display's current mode.
+    void SetDisplayModes(std::vector<DisplayMode> modes);
+    void SetSystemLanguage(std::string language) { systemLanguage = std::move(language); }
+    /// Opens SDL's game controllers, so that a virtual joystick that a test attaches reaches the game as a pad.
+    bool OpenControllers();
+
+    bool IsCursorVisible() const { return cursorVisible; }
+    bool IsTextInputOn() const { return textInput; }
+    int VSyncCount() const { return vsyncCount; }
 
     bool Open(const GameSettings& settings) override;
     double Now() override { return now; }
     void PollEvents(std::vector<DeviceEvent>& events) override;
     std::uint64_t RandomSeed() override { return 1; }
     std::string DataHome() const override { return dataHome; }
+    std::string SystemLanguage() const override { return systemLanguage; }
+
+    Vector2Int ScreenSize() const override { return screenSize; }
+    Rect SafeArea() const override;
+    float Dpi() const override { return dpi; }
+    std::vector<DisplayMode> DisplayModes() const override { return displayModes; }
+    DisplayMode CurrentDisplayMode() const override;
+    bool IsFullscreen() const override { return fullscreen; }
+    void SetScreenMode(int width, int height, bool fullscreen) override;
+    void SetVSyncCount(int count) override { vsyncCount = count; }
+    void SetCursorVisible(bool visible) override { cursorVisible = visible; }
+    void SetTextInput(bool enabled) override { textInput = enabled; }
+
+    SDL_Renderer* Renderer() override;
+    bool DrawsEveryFrame() const override { return false; }
+    void Present() override {}
+    void WaitForNextFrame() override {}
+
+    bool OpensSoundDevice() const override { return false; }
 
 private:
+    bool MakeRenderer();
+    bool MakeScreenTarget();
+    void ReadControllers(std::vector<DeviceEvent>& events);
+
     std::string dataHome;
     double now = 0;
     std::vector<DeviceEvent> injected;
+
+    Vector2Int screenSize{1280, 720};
+    bool sized = false;
+    std::optional<Rect> safeArea;
+    float dpi = 96;
+    std::vector<DisplayMode> displayModes;
+    bool fullscreen = false;
+    std::string systemLanguage = "English";
+    int vsyncCount = 1;
+    bool cursorVisible = true;
+    bool textInput = true;
+
+    bool videoOpen = false;
+    bool rendererFailed = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* screen = nullptr;
+
+    bool controllersOpen = false;
+    std::unique_ptr<SdlEventReader> controllers;
 };
 
 } // namespace Engine

@@ -55,12 +55,14 @@ public:
     static Event<const DeviceEvent&> OnDeviceEvent;
 
 private:
-    Application(Platform& platform, GameSettings settings);
+    Application(Platform& platform, std::string contentFolder, GameSettings settings);
 
     void PollDevice();
+    void Announce(const DeviceEvent& event);
     void RunFixedSteps();
 
     Platform& platform;
+    std::string contentFolder;
     GameSettings settings;
     std::string dataPath;
     std::vector<DeviceEvent> events;

@@ -159,6 +159,8 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool dying = false;
+    /// Made by a reader of content and not yet finished: it stays asleep whatever its state.
+    bool constructing = false;
     Ref<Scene> scene;
     Transform* transform = nullptr;
     /// Destroyed components stay here, absent, until the frame is over.

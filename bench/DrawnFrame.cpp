@@ -1,0 +1,89 @@
+#include "bench/AllocationCounter.h"
+#include "bench/BenchGame.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/gui/Gui.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+/// Labels drawn in the GUI pass, as a game's menus are.
+class BenchLabels final : public Engine::Component
+{
+public:
+    void OnGUI() override
+    {
+        for (int i = 0; i < 10; ++i)
+            Engine::Gui::Label({20, 20 + 30.f * float(i), 400, 30}, "Load game, slot 3: The harbour at dusk", style);
+    }
+
+    Engine::GuiStyle style;
+};
+
+/// A frame drawn and read back in a scene at rest: sprites of four textures in three sorting orders, text in the
+/// world and GUI labels. It should allocate nothing.
+void DrawnFrameOfSprites(benchmark::State& state)
+{
+    using namespace Engine;
+    BenchGame game({"Main"});
+    if (!game.Start())
+    {
+        state.SkipWithError("The engine did not start");
+        return;
+    }
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    Camera::All().front()->GetTransform()->SetPosition({0, 0, -10});
+
+    const Color colours[] = {Color::red, Color::green, Color::blue, Color::yellow};
+    std::vector<Ref<Sprite>> sprites;
+    for (const Color colour : colours)
+        sprites.push_back(Sprite::Create(Assets::Create<Texture>(64, 64, colour)));
+    for (int i = 0; i < state.range(0); ++i)
+    {
+        const Ref<GameObject> object = GameObject::Create("Sprite" + std::to_string(i));
+        object->GetTransform()->SetPosition({float(i % 17) * 0.5f - 4, float(i % 11) * 0.8f - 4, 0});
+        object->AddComponent<SpriteRenderer>([&](SpriteRenderer& renderer) {
+            renderer.sprite = sprites[std::size_t(i) % sprites.size()];
+            renderer.sortingOrder = i % 3;
+        });
+    }
+    GameObject::Create("Title")->AddComponent<TextMesh>([](TextMesh& text) { text.text = "The harbour at dusk"; });
+    GameObject::Create("Menu")->AddComponent<BenchLabels>();
+
+    if (!Drawing::Target())
+    {
+        state.SkipWithError("Nothing can be drawn here");
+        return;
+    }
+    // The first frames lay out the text, fill the glyph atlases and let the buffers reach their size.
+    CapturedImage picture;
+    for (int i = 0; i < 3; ++i)
+    {
+        game.RunFrame();
+        Capture::Frame(picture);
+    }
+
+    const std::uint64_t allocationsBefore = AllocationCounter::Count();
+    for (auto _ : state)
+    {
+        game.RunFrame();
+        benchmark::DoNotOptimize(Capture::Frame(picture));
+    }
+    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+
+    state.counters["sprites"] = static_cast<double>(state.range(0));
+    state.counters["drawCalls"] = Drawing::LastBatchCount();
+    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(DrawnFrameOfSprites)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);

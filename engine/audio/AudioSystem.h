@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Registry.h"
+
+#include <memory>
+
+namespace Engine
+{
+
+class AudioDevice;
+class AudioSource;
+
+/// The run's sound: the device once a voice needs it, the listener's state, and the sources that are sounding, which it
+/// moves on at Phase::Audio.
+class AudioSystem
+{
+public:
+    static AudioSystem& Get();
+    /// Null while nothing in the run has asked for sound.
+    static AudioSystem* IfStarted();
+
+    /// Opened on first call when the platform wants one; null without.
+    AudioDevice* Device();
+    /// Closes the device; sources keep time without it.
+    void Close();
+
+    /// A source with voices, to be moved on each frame until it falls silent.
+    void Add(Ref<AudioSource> source) { sounding.Add(source); }
+    void Update();
+
+    float Volume() const { return volume; }
+    void SetVolume(float value);
+    bool IsPaused() const { return paused; }
+    void SetPause(bool value);
+
+private:
+    Registry<AudioSource> sounding;
+    std::unique_ptr<AudioDevice> device;
+    bool deviceTried = false;
+    bool paused = false;
+    float volume = 1;
+};
+
+} // namespace Engine

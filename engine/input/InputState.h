@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/platform/DeviceEvent.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+/// One finger on the screen, as it stands in this frame.
+struct Touch
+{
+    std::int64_t fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    /// Pixels from the bottom left.
+    Vector2 position{};
+    /// Pixels moved in this frame.
+    Vector2 deltaPosition{};
+    /// Seconds between the last two changes of the touch; 0 in the frame it began.
+    float deltaTime = 0;
+};
+
+/// A key or button: held, and whether it went down or up in this frame.
+struct ButtonState
+{
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    /// Pressed and released within one frame: it reads as down in that frame and goes up in the next.
+    bool releaseNext = false;
+
+    void BeginFrame();
+    void Press();
+    void Release();
+};
+
+/// A game controller that is plugged in.
+struct Pad
+{
+    static constexpr int buttonCount = 15;
+    static constexpr int axisCount = 6;
+
+    /// Never reused in a run.
+    int id = -1;
+    std::string name;
+    std::array<ButtonState, buttonCount> buttons{};
+    std::array<float, axisCount> axes{};
+};
+
+/// What the player does, latched once a frame from the device's events, so that every reader in the frame sees the
+/// same. Events are queued as the device reports them and take effect at the next Latch.
+class InputState
+{
+public:
+    static constexpr int mouseButtonCount = 5;
+    static constexpr int keyCount = enumLimit<KeyCode>;
+
+    void Queue(const DeviceEvent& event);
+    /// Starts a frame at `now` seconds on the platform's clock: what went down or up before is no longer new, and the
+    /// queued events apply.
+    void Latch(double now);
+
+    const std::vector<Touch>& Touches() const { return touches; }
+    Vector2 MousePosition() const { return mousePosition; }
+    /// Pixels that the pointer moved in this frame.
+    Vector2 MouseDelta() const { return mouseDelta; }
+    /// Left 0, right 1, middle 2; a button that does not exist is never held.
+    const ButtonState& MouseButton(int button) const;
+    Vector2 ScrollDelta() const { return scrollDelta; }
+    const ButtonState& Key(KeyCode key) const;
+    const std::string& Text() const { return text; }
+    /// In the order they were plugged in.
+    const std::vector<Pad>& Pads() const { return pads; }
+    /// Any key, mouse button or pad button.
+    bool AnyHeld() const;
+    bool AnyDown() const;
+
+private:
+    struct TrackedTouch
+    {
+        Touch touch;
+        double lastChange = 0;
+        /// Began and ended within one frame: it ends in the next.
+        TouchPhase endNext = TouchPhase::Began;
+    };
+
+    void Apply(const DeviceEvent& event, double now);
+    void ApplyTouch(const DeviceEvent& event, double now);
+    void ApplyPad(const DeviceEvent& event);
+    void MovePointer(Vector2 position);
+    void ReleaseAll();
+    TrackedTouch* FindLiveTouch(std::int64_t finger);
+    Pad* FindPad(int id);
+
+    std::vector<DeviceEvent> queued;
+    std::vector<TrackedTouch> tracked;
+    std::vector<Touch> touches;
+    Vector2 mousePosition{};
+    Vector2 mouseDelta{};
+    bool pointerSeen = false;
+    std::array<ButtonState, mouseButtonCount> mouseButtons{};
+    Vector2 scrollDelta{};
+    std::array<ButtonState, keyCount> keys{};
+    std::string text;
+    std::vector<Pad> pads;
+};
+
+} // namespace Engine

@@ -1,0 +1,150 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/RunLocal.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Drawables.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+
+namespace Engine
+{
+
+namespace
+{
+
+Vector2 ScreenSize()
+{
+    const Vector2Int size = Application::GetPlatform().ScreenSize();
+    return {float(size.x), float(size.y)};
+}
+
+} // namespace
+
+Ref<Camera> Camera::Main()
+{
+    for (Ref<Camera> camera : Drawables::Cameras())
+        if (camera->GetGameObject()->Tag() == "MainCamera")
+            return camera;
+    return {};
+}
+
+std::vector<Ref<Camera>> Camera::All()
+{
+    std::vector<Ref<Camera>> all;
+    for (Ref<Camera> camera : Drawables::Cameras())
+        all.push_back(camera);
+    return all;
+}
+
+int Camera::AllCount()
+{
+    return Drawables::Cameras().Count();
+}
+
+Rect Camera::PixelRect() const
+{
+    const Vector2 screen = ScreenSize();
+    const Rect clamped = rect.Intersection({0, 0, 1, 1});
+    return {clamped.x * screen.x, clamped.y * screen.y, clamped.width * screen.x, clamped.height * screen.y};
+}
+
+float Camera::Aspect() const
+{
+    const Rect pixels = PixelRect();
+    return pixels.height > 0 ? pixels.width / pixels.height : 1;
+}
+
+CameraProjection Camera::Projection() const
+{
+    const Ref<Transform> transform = GetTransform();
+    CameraProjection projection;
+    projection.position = transform->Position();
+    projection.rotation = transform->Rotation();
+    projection.inverseRotation = Math::Inverse(projection.rotation);
+    projection.orthographic = orthographic;
+    const float halfHeight =
+        orthographic ? orthographicSize : std::tan(Math::Clamp(fieldOfView, 1e-3f, 179.f) * Math::degToRad / 2);
+    projection.half = {halfHeight * Aspect(), halfHeight};
+    projection.nearClipPlane = nearClipPlane;
+    projection.farClipPlane = farClipPlane;
+    projection.pixelRect = PixelRect();
+    projection.screenHeight = ScreenSize().y;
+    return projection;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const
+{
+    const Vector3 view = Projection().ToView(world);
+    return {view.x / 2 + 0.5f, view.y / 2 + 0.5f, view.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
+{
+    return Projection().FromView({viewport.x * 2 - 1, viewport.y * 2 - 1, viewport.z});
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const
+{
+    const Rect pixels = PixelRect();
+    return {pixels.width > 0 ? (screen.x - pixels.x) / pixels.width : 0,
+            pixels.height > 0 ? (screen.y - pixels.y) / pixels.height : 0, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const
+{
+    const Rect pixels = PixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const
+{
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
+{
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(Vector3 viewport) const
+{
+    const Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+    const Ref<Transform> transform = GetTransform();
+    const Vector3 direction = orthographic ? transform->Forward() : Math::Normalized(origin - transform->Position());
+    return {origin, direction};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const
+{
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+void Camera::OnEnable()
+{
+    Drawables::Cameras().Add(this);
+}
+
+void Camera::OnDisable()
+{
+    Drawables::Cameras().Remove(this);
+}
+
+void Camera::Describe(TypeBuilder<Camera>& type)
+{
+    type.Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("rect", &Camera::rect)
+        .Field("depth", &Camera::depth)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor);
+}
+ENGINE_REGISTER(Camera);
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+struct SDL_Renderer;
+
+/// The frame's picture: the screen cleared, the cameras drawn from the lowest depth up, and the overlays over them.
+/// It is drawn each frame when the platform shows every frame, and otherwise only when somebody asks for pixels.
+namespace Engine::Drawing
+{
+
+/// The platform's renderer, opened on first use; null, after an error, when nothing can be drawn.
+SDL_Renderer* Target();
+
+/// Draws the whole frame now.
+void DrawFrame(SDL_Renderer* renderer);
+void DrawCameras(SDL_Renderer* renderer);
+void DrawOverlays(SDL_Renderer* renderer);
+
+/// How many calls drew the cameras' geometry in the last frame drawn.
+int LastBatchCount();
+
+/// Something drawn over the cameras, such as the GUI. Make one in a source file: `const Overlay overlay(&Draw);`
+class Overlay
+{
+public:
+    explicit Overlay(void (*draw)(SDL_Renderer*));
+};
+
+} // namespace Engine::Drawing

@@ -1,0 +1,69 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "engine/render/Drawables.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+
+#include <fmt/format.h>
+
+namespace Engine
+{
+
+int Renderer::SortingLayerIndex() const
+{
+    if (resolvedLayer >= 0 && resolvedLayerName == sortingLayerName)
+        return resolvedLayer;
+    const std::vector<std::string>& layers = Application::Settings().sortingLayers;
+    resolvedLayerName = sortingLayerName;
+    resolvedLayer = IndexOf(layers, sortingLayerName);
+    if (resolvedLayer < 0)
+    {
+        Log::WarningOnce(
+            fmt::format("{}: no sorting layer named \"{}\" in game.json", GetGameObject()->Path(), sortingLayerName),
+            this);
+        resolvedLayer = std::max(IndexOf(layers, std::string("Default")), 0);
+    }
+    return resolvedLayer;
+}
+
+Bounds Renderer::GetBounds()
+{
+    Vector3 corners[8];
+    if (!GetCorners(corners))
+        return {GetTransform()->Position(), {}};
+    Bounds bounds{corners[0], {}};
+    for (const Vector3& corner : corners)
+        bounds.Encapsulate(corner);
+    return bounds;
+}
+
+void Renderer::PlaceRectangle(Rect local, Vector3 (&corners)[8]) const
+{
+    const Matrix& toWorld = GetTransform()->LocalToWorld();
+    const Vector2 points[4] = {local.Position(), {local.XMax(), local.y}, local.Max(), {local.x, local.YMax()}};
+    for (int i = 0; i < 4; ++i)
+    {
+        corners[i] = Vector3(toWorld * Vector4(points[i], 0, 1));
+        corners[i + 4] = corners[i];
+    }
+}
+
+void Renderer::OnEnable()
+{
+    Drawables::Renderers().Add(this);
+}
+
+void Renderer::OnDisable()
+{
+    Drawables::Renderers().Remove(this);
+}
+
+void Renderer::Describe(TypeBuilder<Renderer>& type)
+{
+    type.Field("sortingLayerName", &Renderer::sortingLayerName).Field("sortingOrder", &Renderer::sortingOrder);
+}
+ENGINE_REGISTER(Renderer);
+
+} // namespace Engine

@@ -1,0 +1,167 @@
+#include "engine/gui/Gui.h"
+
+#include "tests/engine/render/RenderTest.h"
+#include <glm/ext/matrix_transform.hpp>
+
+using namespace Engine;
+
+namespace
+{
+
+/// Runs what a test gives it in the GUI pass.
+class GuiProbe : public Component
+{
+public:
+    std::function<void()> draw;
+
+    void OnGUI() override
+    {
+        if (draw)
+            draw();
+    }
+};
+
+class GuiDrawing : public RenderTest
+{
+public:
+    void SetUp() override
+    {
+        StartDrawing();
+        probe = Add<GuiProbe>("Probe");
+    }
+
+    /// Draws one frame with this GUI, and captures it at the end of the frame.
+    CapturedImage DrawFrame(std::function<void()> draw)
+    {
+        probe->draw = std::move(draw);
+        RunFrame();
+        return Capture::Frame();
+    }
+
+    Ref<GuiProbe> probe;
+};
+
+const Color red{1, 0, 0, 1};
+const Color blue{0, 0, 1, 1};
+const Color black{0, 0, 0, 1};
+
+} // namespace
+
+TEST_F(GuiDrawing, TextIsMeasuredWithItsFont)
+{
+    GuiStyle style;
+    style.fontSize = 20;
+    const Vector2 shortText = Gui::CalcSize("Hi", style);
+    const Vector2 longText = Gui::CalcSize("Hello, wide world", style);
+    EXPECT_GT(shortText.x, 0);
+    EXPECT_GT(longText.x, shortText.x);
+    EXPECT_EQ(longText.y, shortText.y);
+    EXPECT_GT(Gui::CalcSize("Hi\nthere", style).y, shortText.y * 1.5f);
+
+    style.fontSize = 40;
+    EXPECT_GT(Gui::CalcSize("Hi", style).x, shortText.x * 1.5f);
+
+    style.fontSize = 20;
+    style.wordWrap = true;
+    const std::string sentence = "The boat sails to and fro below a gliding gull";
+    const float oneLine = Gui::CalcHeight(sentence, 10000, style);
+    EXPECT_EQ(oneLine, shortText.y);
+    const float wrapped = Gui::CalcHeight(sentence, 120, style);
+    EXPECT_GT(wrapped, oneLine * 2) << "wrapping by words makes it taller";
+    EXPECT_GT(Gui::CalcHeight("Überschiffahrtsgesellschaft", 40, style), oneLine * 2)
+        << "a word longer than the width is broken between code points";
+}
+
+TEST_F(GuiDrawing, ALabelDrawsInsideItsRectangleWhereItsAlignmentPutsIt)
+{
+    const Rect room{20, 30, 160, 140};
+    GuiStyle style;
+    style.fontSize = 24;
+    style.textColor = Color::white;
+    struct Case
+    {
+        TextAnchor alignment;
+        bool left, top;
+    };
+    for (const Case& placed : {Case{TextAnchor::UpperLeft, true, true}, Case{TextAnchor::LowerRight, false, false},
+                               Case{TextAnchor::UpperRight, false, true}})
+    {
+        style.alignment = placed.alignment;
+        const Rect bright = BrightArea(DrawFrame([&] { Gui::Label(room, "Ahoy", style); }));
+        ASSERT_GT(bright.width, 10) << int(placed.alignment);
+        EXPECT_GE(bright.x, room.x);
+        EXPECT_LE(bright.XMax(), room.XMax());
+        EXPECT_GE(bright.y, room.y);
+        EXPECT_LE(bright.YMax(), room.YMax());
+        EXPECT_EQ(bright.Center().x < room.Center().x, placed.left) << int(placed.alignment);
+        EXPECT_EQ(bright.Center().y < room.Center().y, placed.top) << int(placed.alignment);
+    }
+}
+
+TEST_F(GuiDrawing, AClippedLabelStaysInItsRectangleAndAWrappedOneGrowsDown)
+{
+    GuiStyle style;
+    style.fontSize = 24;
+    const Rect narrow{50, 50, 60, 40};
+    const std::string text = "All hands on deck";
+
+    const Rect overflowing = BrightArea(DrawFrame([&] { Gui::Label(narrow, text, style); }));
+    EXPECT_GT(overflowing.XMax(), narrow.XMax() + 20);
+
+    style.clipping = TextClipping::Clip;
+    const Rect clipped = BrightArea(DrawFrame([&] { Gui::Label(narrow, text, style); }));
+    EXPECT_GT(clipped.width, 10);
+    EXPECT_LE(clipped.XMax(), narrow.XMax());
+
+    style.clipping = TextClipping::Overflow;
+    style.wordWrap = true;
+    const Rect wrapped = BrightArea(DrawFrame([&] { Gui::Label(narrow, text, style); }));
+    EXPECT_GT(wrapped.height, overflowing.height * 2);
+    EXPECT_LE(wrapped.XMax(), narrow.XMax() + 1);
+}
+
+TEST_F(GuiDrawing, TexturesAndRectanglesDrawInCallOrderWithTheTintAndScaleMode)
+{
+    const Ref<Texture> halves = Assets::Load<Texture>("art/halves.svg");
+    const Rect square{50, 50, 100, 100};
+    struct Case
+    {
+        const char* what;
+        ScaleMode mode;
+        std::vector<std::pair<Vector2Int, Color>> expected;
+    };
+    // The texture is twice as wide as high, red on the left and blue on the right.
+    const Case cases[] = {
+        {"stretched", ScaleMode::StretchToFill, {{{60, 60}, red}, {{140, 140}, blue}}},
+        {"fitted", ScaleMode::ScaleToFit, {{{60, 60}, Color::green}, {{60, 100}, red}, {{140, 100}, blue}}},
+        {"cropped", ScaleMode::ScaleAndCrop, {{{60, 60}, red}, {{140, 60}, blue}, {{98, 100}, red}}},
+    };
+    for (const Case& drawn : cases)
+    {
+        const CapturedImage image = DrawFrame([&] {
+            Gui::DrawRect(square, Color::green);
+            Gui::DrawTexture(square, halves, drawn.mode);
+        });
+        for (const auto& [point, color] : drawn.expected)
+            EXPECT_THAT(image.At(point.x, point.y), LooksLike(color))
+                << drawn.what << " at " << point.x << ", " << point.y;
+        EXPECT_THAT(image.At(40, 100), LooksLike(black)) << drawn.what;
+    }
+
+    const CapturedImage tinted = DrawFrame([&] {
+        Gui::SetColor({0.5f, 0.5f, 0.5f, 1});
+        Gui::DrawTexture(square, halves, ScaleMode::StretchToFill, true, {1, 1, 1, 1});
+        Gui::SetColor(Color::white);
+        Gui::DrawTextureWithTexCoords({0, 0, 20, 20}, halves, {0.5f, 0, 0.5f, 1});
+        Gui::SetMatrix(glm::scale(Matrix{1}, Vector3(2, 2, 1)));
+        Gui::DrawRect({90, 0, 10, 10}, Color::green);
+    });
+    EXPECT_THAT(tinted.At(60, 100), LooksLike(Color{0.5f, 0, 0, 1}));
+    EXPECT_THAT(tinted.At(10, 10), LooksLike(blue)) << "the right half of the texture";
+    EXPECT_THAT(tinted.At(190, 10), LooksLike(Color::green)) << "scaled by the matrix";
+    EXPECT_THAT(tinted.At(170, 10), LooksLike(black));
+
+    const CapturedImage nextFrame = DrawFrame([&] { Gui::DrawRect({0, 0, 10, 10}, red); });
+    EXPECT_THAT(nextFrame.At(5, 5), LooksLike(red)) << "each frame starts without the last one's matrix and colour";
+    EXPECT_THAT(nextFrame.At(15, 15), LooksLike(black));
+}

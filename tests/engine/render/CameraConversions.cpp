@@ -1,0 +1,76 @@
+#include "tests/engine/render/RenderTest.h"
+
+using namespace Engine;
+
+namespace
+{
+
+struct Setup
+{
+    bool orthographic;
+    Vector3 position;
+    Vector3 rotation;
+    Rect rect;
+};
+
+struct Case
+{
+    const char* what;
+    Setup setup;
+    Vector3 world;
+    /// Pixels from the bottom left, and the distance in front.
+    Vector3 screen;
+};
+
+class CameraConversions : public RenderTest
+{
+};
+
+} // namespace
+
+TEST_F(CameraConversions, WorldAndScreenPointsMapBothWaysForBothProjections)
+{
+    StartDrawing();
+    const Rect whole{0, 0, 1, 1};
+    // The screen is 200 pixels square; orthographic cameras see 2 units across, perspective ones 90 degrees.
+    const Case cases[] = {
+        {"orthographic centre", {true, {1, 2, -10}, {}, whole}, {1, 2, 0}, {100, 100, 10}},
+        {"orthographic corner", {true, {1, 2, -10}, {}, whole}, {2, 3, 5}, {200, 200, 15}},
+        {"orthographic below left", {true, {0, 0, -10}, {}, whole}, {-0.5f, -0.25f, 0}, {50, 75, 10}},
+        {"orthographic in a viewport", {true, {0, 0, -10}, {}, {0.5f, 0, 0.5f, 1}}, {0, 0, 0}, {150, 100, 10}},
+        {"orthographic turned", {true, {0, 0, 0}, {0, 90, 0}, whole}, {4, 0.5f, 0.5f}, {50, 150, 4}},
+        {"perspective centre", {false, {0, 0, 0}, {}, whole}, {0, 0, 3}, {100, 100, 3}},
+        {"perspective edge", {false, {0, 0, 0}, {}, whole}, {2, 0, 2}, {200, 100, 2}},
+        {"perspective farther", {false, {0, 0, 0}, {}, whole}, {1, -1, 4}, {125, 75, 4}},
+        {"perspective moved", {false, {0, 1, -1}, {}, whole}, {0, 3, 1}, {100, 200, 2}},
+    };
+    for (const Case& point : cases)
+    {
+        camera->orthographic = point.setup.orthographic;
+        camera->fieldOfView = 90;
+        camera->rect = point.setup.rect;
+        camera->GetTransform()->SetPosition(point.setup.position);
+        camera->GetTransform()->SetEulerAngles(point.setup.rotation);
+        EXPECT_THAT(camera->WorldToScreenPoint(point.world), IsNear(point.screen, 1e-3f)) << point.what;
+        EXPECT_THAT(camera->ScreenToWorldPoint(point.screen), IsNear(point.world, 1e-3f)) << point.what;
+        const Vector3 viewport = camera->WorldToViewportPoint(point.world);
+        EXPECT_THAT(camera->ViewportToWorldPoint(viewport), IsNear(point.world, 1e-3f)) << point.what;
+    }
+}
+
+TEST_F(CameraConversions, RaysLeaveTheNearPlaneThroughTheScreenPoint)
+{
+    StartDrawing();
+    camera->GetTransform()->SetPosition({1, 2, -10});
+    const Ray straight = camera->ScreenPointToRay({200, 100, 0});
+    EXPECT_THAT(straight.origin, IsNear(Vector3(2, 2, -10 + camera->nearClipPlane)));
+    EXPECT_THAT(straight.direction, IsNear(Math::forward));
+
+    camera->orthographic = false;
+    camera->fieldOfView = 90;
+    camera->GetTransform()->SetPosition({0, 0, 0});
+    const Ray slanted = camera->ViewportPointToRay({1, 0.5f, 0});
+    EXPECT_THAT(slanted.direction, IsNear(Math::Normalized(Vector3(1, 0, 1))));
+    EXPECT_THAT(slanted.GetPoint(Math::Magnitude(Vector3(2, 0, 2)) - Math::Magnitude(slanted.origin)),
+                IsNear(Vector3(2, 0, 2)));
+}
