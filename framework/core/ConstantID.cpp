@@ -1,6 +1,8 @@
 #include "framework/core/ConstantID.h"
 
 #include "framework/core/ConstantIDManager.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
 
 namespace Ovix
 {
@@ -47,26 +49,26 @@ void ConstantID::SetConstantID(int value)
 
 void ConstantID::OnEnable()
 {
-    if (ConstantIDManager* registry = Registry())
-        registry->Register(this);
+    if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
+        stateHandler->Register(Ref<ConstantID>(this));
 }
 
 void ConstantID::Start()
 {
-    if (ConstantIDManager* registry = Registry())
-        registry->Register(this);
+    if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
+        stateHandler->Register(Ref<ConstantID>(this));
 }
 
 void ConstantID::OnDisable()
 {
-    if (ConstantIDManager* registry = Registry())
-        registry->Unregister(this);
+    if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
+        stateHandler->Unregister(Ref<ConstantID>(this));
 }
 
 ConstantIDManager* ConstantID::Registry()
 {
-    // TODO(StateHandler): while VaraZirizev::GetStateHandler() exists, its GetConstantIDManager().
-    return nullptr;
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    return stateHandler ? &stateHandler->GetConstantIDManager() : nullptr;
 }
 
 Ref<ConstantID> ConstantID::GetComponent(int constantIDValue)
