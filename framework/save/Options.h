@@ -2,13 +2,24 @@
 
 #include "framework/core/Vocabulary.h"
 
+#include <memory>
+
 namespace Ovix
 {
+
+struct OptionsData;
 
 /// The options of the active profile.
 class Options final : public Component
 {
 public:
+    /// The active profile's record; none before start-up.
+    std::shared_ptr<OptionsData> optionsData;
+
+    /// With `updateVariables`, first writes the options-linked globals into the record; then stores the record for
+    /// the active profile.
+    void SavePrefs(bool updateVariables = true);
+
     static void Describe(TypeBuilder<Options>& type);
 };
 
