@@ -2,9 +2,11 @@
 
 #include "framework/core/Vocabulary.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine
 {
@@ -15,7 +17,9 @@ struct GuiStyle;
 namespace Ovix
 {
 
+class ActionParameter;
 class Char;
+class LocalVariables;
 class References;
 
 /// The timing curve of a timed transition.
@@ -66,6 +70,26 @@ enum class CharDirection
 class AdvGame
 {
 public:
+    // Saved-string escaping.
+
+    /// Every "|" becomes "*PIPE*", then every ":" becomes "*COLON*", so that free text sits safely inside a saved
+    /// string, whose records are split at "|" and fields at ":".
+    static std::string PrepareStringForSaving(std::string_view text);
+    /// The reverse, in the same order.
+    static std::string PrepareStringForLoading(std::string_view text);
+
+    // Text tokens.
+
+    /// In the current text language, with the scene's local variables and no parameters.
+    static std::string ConvertTokens(const std::string& text);
+    /// `localVariables` absent for the scene's own; `parameters` null for none. A text without "[" comes back as it
+    /// is.
+    static std::string ConvertTokens(const std::string& text, int languageNumber, Ref<LocalVariables> localVariables,
+                                     const std::vector<std::shared_ptr<ActionParameter>>* parameters);
+    /// The other when either is empty; otherwise both, in reverse for a language that reads right to left.
+    static std::string CombineLanguageString(const std::string& string1, const std::string& string2,
+                                             int langugeIndex, bool separateWithSpace = true);
+
     // Interpolation.
 
     /// The eased value of a progress, which is not clamped. A custom curve without keys gives 1.
