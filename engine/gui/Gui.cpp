@@ -93,18 +93,21 @@ void DrawTexture(Rect position, Ref<Texture> texture, ScaleMode scaleMode, bool 
         Log::WarningOnce("Gui::DrawTexture was given no texture");
         return;
     }
-    if (image->Width() <= 0 || image->Height() <= 0 || position.width <= 0 || position.height <= 0)
+    // A negative width or height mirrors the texture.
+    if (image->Width() <= 0 || image->Height() <= 0 || position.width == 0 || position.height == 0)
         return;
     const float imageAspect = float(image->Width()) / float(image->Height());
-    const float rectAspect = position.width / position.height;
+    const float rectAspect = std::abs(position.width / position.height);
     Rect uv{0, 0, 1, 1};
     switch (scaleMode)
     {
     case ScaleMode::StretchToFill: break;
     case ScaleMode::ScaleToFit:
     {
-        const Vector2 size = imageAspect > rectAspect ? Vector2{position.width, position.width / imageAspect}
-                                                      : Vector2{position.height * imageAspect, position.height};
+        const float width = std::abs(position.width), height = std::abs(position.height);
+        const Vector2 fitted =
+            imageAspect > rectAspect ? Vector2{width, width / imageAspect} : Vector2{height * imageAspect, height};
+        const Vector2 size{std::copysign(fitted.x, position.width), std::copysign(fitted.y, position.height)};
         position = Rect::FromCenter(position.Center(), size);
         break;
     }

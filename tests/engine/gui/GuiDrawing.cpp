@@ -153,11 +153,14 @@ TEST_F(GuiDrawing, TexturesAndRectanglesDrawInCallOrderWithTheTintAndScaleMode)
         Gui::DrawTexture(square, halves, ScaleMode::StretchToFill, true, {1, 1, 1, 1});
         Gui::SetColor(Color::white);
         Gui::DrawTextureWithTexCoords({0, 0, 20, 20}, halves, {0.5f, 0, 0.5f, 1});
+        Gui::DrawTexture({200, 150, -50, 50}, halves);
         Gui::SetMatrix(glm::scale(Matrix{1}, Vector3(2, 2, 1)));
         Gui::DrawRect({90, 0, 10, 10}, Color::green);
     });
     EXPECT_THAT(tinted.At(60, 100), LooksLike(Color{0.5f, 0, 0, 1}));
     EXPECT_THAT(tinted.At(10, 10), LooksLike(blue)) << "the right half of the texture";
+    EXPECT_THAT(tinted.At(160, 175), LooksLike(blue)) << "mirrored by its negative width";
+    EXPECT_THAT(tinted.At(190, 175), LooksLike(red)) << "mirrored by its negative width";
     EXPECT_THAT(tinted.At(190, 10), LooksLike(Color::green)) << "scaled by the matrix";
     EXPECT_THAT(tinted.At(170, 10), LooksLike(black));
 
