@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/gui/Gui.h"
 
 #include "tests/engine/render/RenderTest.h"
@@ -167,4 +168,29 @@ TEST_F(GuiDrawing, TexturesAndRectanglesDrawInCallOrderWithTheTintAndScaleMode)
     const CapturedImage nextFrame = DrawFrame([&] { Gui::DrawRect({0, 0, 10, 10}, red); });
     EXPECT_THAT(nextFrame.At(5, 5), LooksLike(red)) << "each frame starts without the last one's matrix and colour";
     EXPECT_THAT(nextFrame.At(15, 15), LooksLike(black));
+}
+
+class GuiFonts : public RenderTest
+{
+};
+
+TEST_F(GuiFonts, AFontOfTheContentMeasuresItsTextAndABrokenOneFallsBackOnTheDefault)
+{
+    const std::optional<std::string> mono = Files::Read("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    ASSERT_TRUE(mono) << "fonts-dejavu-core is installed with the build's libraries";
+    WriteContent("fonts/Mono.ttf", *mono);
+    WriteContent("fonts/Broken.ttf", "these bytes are no font");
+    StartDrawing();
+
+    GuiStyle style;
+    const float proportional = Gui::CalcSize("iiii", style).x;
+    style.font = Assets::Load<Font>("fonts/Mono.ttf");
+    ASSERT_TRUE(style.font);
+    EXPECT_GT(Gui::CalcSize("iiii", style).x, proportional * 1.3f)
+        << "a narrow letter is as wide as any in a mono font";
+
+    style.font = Assets::Load<Font>("fonts/Broken.ttf");
+    EXPECT_EQ(Gui::CalcSize("iiii", style).x, proportional);
+    EXPECT_EQ(Gui::CalcSize("iiii", style).x, proportional);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("fonts/Broken.ttf")));
 }
