@@ -62,7 +62,8 @@ bool ClipTo(Rect clip, Rect& quad, Rect& uv)
 
 FontFace* FaceFor(const GuiStyle& style)
 {
-    return Font::FaceOf(style.font, style.fontSize);
+    // 0 asks for the usual size.
+    return Font::FaceOf(style.font, style.fontSize > 0 ? style.fontSize : GuiStyle{}.fontSize);
 }
 
 void BeginFrame()

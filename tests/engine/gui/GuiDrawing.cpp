@@ -170,6 +170,23 @@ TEST_F(GuiDrawing, TexturesAndRectanglesDrawInCallOrderWithTheTintAndScaleMode)
     EXPECT_THAT(nextFrame.At(15, 15), LooksLike(black));
 }
 
+TEST_F(GuiDrawing, ATextureIsDrawnLargerSharpOrSmoothByItsFilter)
+{
+    const Ref<Texture> pair = Assets::Create<Texture>(2, 1, red);
+    pair->SetPixel(1, 0, blue);
+    pair->Apply();
+    const auto middleLeft = [&] {
+        // A quarter of the way in from the left edge of a 200 pixel wide picture of two texels.
+        return DrawFrame([&] { Gui::DrawTexture({0, 0, 200, 20}, pair); }).At(90, 10);
+    };
+    pair->SetFilterMode(FilterMode::Point);
+    EXPECT_THAT(middleLeft(), LooksLike(red));
+    pair->SetFilterMode(FilterMode::Bilinear);
+    const Color blended = middleLeft();
+    EXPECT_GT(blended.b, 0.2f);
+    EXPECT_GT(blended.r, 0.2f);
+}
+
 class GuiFonts : public RenderTest
 {
 };
