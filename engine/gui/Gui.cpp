@@ -33,18 +33,12 @@ Quad Corners(Rect rect)
             Vector2{rect.x, rect.YMax()}};
 }
 
-/// Texture coordinates with y down, from a rectangle with y down.
-Quad TextureCorners(Rect uv)
-{
-    return Corners(uv);
-}
-
 void Add(State& gui, const Texture* texture, Rect position, Rect uv, Color color, bool blend = true)
 {
     Quad corners = Corners(position);
     for (Vector2& corner : corners)
         corner = Vector2(gui.matrix * Vector4(corner, 0, 1));
-    gui.batch.AddQuad(texture, corners, TextureCorners(uv), color * gui.color, blend);
+    gui.batch.AddQuad(texture, corners, Corners(uv), color * gui.color, blend);
 }
 
 /// Cuts a quad and its texture coordinates to a rectangle; false when nothing is left.

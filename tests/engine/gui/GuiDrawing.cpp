@@ -170,6 +170,20 @@ TEST_F(GuiDrawing, TexturesAndRectanglesDrawInCallOrderWithTheTintAndScaleMode)
     EXPECT_THAT(nextFrame.At(15, 15), LooksLike(black));
 }
 
+TEST_F(GuiDrawing, ATextureDrawnWithoutBlendingReplacesWhatIsBeneath)
+{
+    const Ref<Texture> clear = Assets::Create<Texture>(4, 4, Color{1, 1, 1, 0});
+    for (const bool blend : {true, false})
+    {
+        const CapturedImage image = DrawFrame([&] {
+            Gui::DrawRect({0, 0, 100, 100}, Color::green);
+            Gui::DrawTexture({0, 0, 50, 50}, clear, ScaleMode::StretchToFill, blend);
+        });
+        EXPECT_THAT(image.At(25, 25), LooksLike(blend ? Color::green : Color::white)) << blend;
+        EXPECT_THAT(image.At(75, 75), LooksLike(Color::green)) << blend;
+    }
+}
+
 TEST_F(GuiDrawing, ATextureIsDrawnLargerSharpOrSmoothByItsFilter)
 {
     const Ref<Texture> pair = Assets::Create<Texture>(2, 1, red);
