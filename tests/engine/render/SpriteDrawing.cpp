@@ -212,3 +212,12 @@ TEST_F(SpriteDrawing, AnImageThatCannotBeHadDrawsAsACheckerAfterOneError)
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("art/broken.png")));
 }
+
+TEST_F(SpriteDrawing, AnImageReleasedFromTheStoreIsReadAgainWhenNextDrawn)
+{
+    StartDrawing(SpriteObject("Red", R"("sprite": "art/red.svg")"));
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(red));
+    Assets::Release(Assets::Load<Texture>("art/red.svg"));
+    RunFrame();
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(red));
+}
