@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "engine/gui/Gui.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include "tests/engine/render/RenderTest.h"
 #include <glm/ext/matrix_transform.hpp>
@@ -224,4 +225,23 @@ TEST_F(GuiFonts, AFontOfTheContentMeasuresItsTextAndABrokenOneFallsBackOnTheDefa
     EXPECT_EQ(Gui::CalcSize("iiii", style).x, proportional);
     EXPECT_EQ(Gui::CalcSize("iiii", style).x, proportional);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("fonts/Broken.ttf")));
+}
+
+TEST_F(GuiDrawing, AFrameTakenAsATextureFadesOutOverTheNextView)
+{
+    const Ref<GameObject> square = GameObject::Create("Red");
+    square->AddComponent<SpriteRenderer>(
+        [](SpriteRenderer& renderer) { renderer.sprite = Assets::Load<Sprite>("art/red.svg"); });
+    const Ref<Texture> before = Capture::FrameAsTexture();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->Size(), Vector2Int(side, side));
+
+    square->GetTransform()->SetPosition({0.8f, 0, 0});
+    const CapturedImage fading = DrawFrame([&] {
+        Gui::DrawTexture({0, 0, float(side), float(side)}, before, ScaleMode::StretchToFill, true,
+                         Color{1, 1, 1, 0.5f});
+    });
+    EXPECT_THAT(fading.At(100, 100), LooksLike(Color{0.5f, 0, 0, 1})) << "half of the old view over the new";
+    EXPECT_THAT(fading.At(170, 100), LooksLike(Color{0.5f, 0, 0, 1})) << "the new view half covered by the old";
+    EXPECT_THAT(fading.At(20, 100), LooksLike(black));
 }
