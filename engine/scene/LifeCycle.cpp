@@ -120,17 +120,22 @@ void LifeCycle::RefreshActivation(GameObject& object)
 
 void LifeCycle::Activate(const std::vector<Ref<GameObject>>& objects)
 {
-    std::vector<Ref<Component>> waking;
+    struct Waking
+    {
+        int order;
+        Ref<Component> handle;
+    };
+    std::vector<Waking> waking;
     for (const Ref<GameObject>& object : objects)
         if (const GameObject* live = object.Get())
             for (const std::unique_ptr<Component>& component : live->components)
                 if (component->Exists())
-                    waking.emplace_back(component.get());
-    std::stable_sort(waking.begin(), waking.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-        return a.Get()->componentType->executionOrder < b.Get()->componentType->executionOrder;
-    });
+                    waking.push_back({component->componentType->executionOrder, component.get()});
+    const auto before = [](const Waking& a, const Waking& b) { return a.order < b.order; };
+    if (!std::is_sorted(waking.begin(), waking.end(), before))
+        std::stable_sort(waking.begin(), waking.end(), before);
 
-    for (const Ref<Component>& handle : waking)
+    for (const auto& [order, handle] : waking)
     {
         Component* component = handle.Get();
         if (!component || !component->owner->activeInHierarchy)
@@ -234,7 +239,8 @@ void LifeCycle::RunStarts()
     while (!startQueue.empty())
     {
         starting.swap(startQueue);
-        std::sort(starting.begin(), starting.end(), before);
+        if (!std::is_sorted(starting.begin(), starting.end(), before))
+            std::sort(starting.begin(), starting.end(), before);
         for (const Starting& entry : starting)
         {
             Object* object = entry.handle.Resolve();
