@@ -437,11 +437,11 @@ void LifeCycle::EndFrame()
 void LifeCycle::ForEachLiveComponent(const std::function<void(Component&)>& visit)
 {
     std::vector<Ref<Component>> live;
-    for (const std::unique_ptr<GameObject>& object : objects)
-        if (object->activeInHierarchy)
-            for (const std::unique_ptr<Component>& component : object->components)
-                if (component->live)
-                    live.emplace_back(component.get());
+    Detail::ForEachActiveObject([&](GameObject& object) {
+        for (const std::unique_ptr<Component>& component : object.components)
+            if (component->live)
+                live.emplace_back(component.get());
+    });
     for (const Ref<Component>& handle : live)
         if (Component* component = handle.Get(); component && component->live)
             visit(*component);

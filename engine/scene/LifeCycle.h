@@ -60,7 +60,8 @@ public:
     /// The end of a frame: due destructions, then the memory of everything destroyed so far.
     void EndFrame();
 
-    /// The live components, for announcements to all of them. Components may come and go during the calls.
+    /// The live components in hierarchy order, for announcements to all of them. Components may come and go during the
+    /// calls.
     void ForEachLiveComponent(const std::function<void(Component&)>& visit);
 
     std::uint64_t Version() const { return version; }
