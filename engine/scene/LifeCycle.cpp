@@ -309,7 +309,7 @@ void LifeCycle::DestroyComponent(Component& component)
     if (component.awoken)
         Guarded(&component, [&] { component.OnDestroy(); });
     component.Retire();
-    lostComponents.push_back(component.owner);
+    lostComponents.emplace_back(component.owner);
     Touch();
 }
 

@@ -84,8 +84,8 @@ TEST_F(Objects, FocusPauseAndQuitFromTheDeviceReachTheComponents)
     struct Listener : Engine::Component
     {
         std::vector<std::string> heard;
-        void OnApplicationFocus(bool focus) override { heard.push_back(focus ? "focus" : "blur"); }
-        void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+        void OnApplicationFocus(bool focus) override { heard.emplace_back(focus ? "focus" : "blur"); }
+        void OnApplicationPause(bool paused) override { heard.emplace_back(paused ? "pause" : "resume"); }
     };
     const Engine::Ref<Listener> listener = Add<Listener>();
     Device().Inject({.kind = Engine::DeviceEvent::Kind::FocusLost});
