@@ -120,11 +120,6 @@ void LifeCycle::RefreshActivation(GameObject& object)
 
 void LifeCycle::Activate(const std::vector<Ref<GameObject>>& objects)
 {
-    struct Waking
-    {
-        int order;
-        Ref<Component> handle;
-    };
     std::vector<Waking> waking;
     for (const Ref<GameObject>& object : objects)
         if (const GameObject* live = object.Get())
@@ -134,7 +129,11 @@ void LifeCycle::Activate(const std::vector<Ref<GameObject>>& objects)
     const auto before = [](const Waking& a, const Waking& b) { return a.order < b.order; };
     if (!std::is_sorted(waking.begin(), waking.end(), before))
         std::stable_sort(waking.begin(), waking.end(), before);
+    Wake(waking);
+}
 
+void LifeCycle::Wake(const std::vector<Waking>& waking)
+{
     for (const auto& [order, handle] : waking)
     {
         Component* component = handle.Get();
@@ -169,8 +168,9 @@ void LifeCycle::Deactivate(const std::vector<Ref<GameObject>>& objects)
 
 void LifeCycle::WakeAdded(Component& component)
 {
+    // Only the new one: its siblings are awake already, or wake in a pass that is under way.
     if (component.owner->activeInHierarchy)
-        Activate({component.owner});
+        Wake({{component.componentType->executionOrder, &component}});
 }
 
 void LifeCycle::EnabledChanged(Component& component)

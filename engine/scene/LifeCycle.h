@@ -83,7 +83,15 @@ private:
 
     static bool IsCurrent(const Component& component, std::uint64_t stamp);
 
+    struct Waking
+    {
+        int order;
+        Ref<Component> handle;
+    };
+
     void Activate(const std::vector<Ref<GameObject>>& objects);
+    /// Wakes those that have not, and enables them, in the order given.
+    void Wake(const std::vector<Waking>& waking);
     void Deactivate(const std::vector<Ref<GameObject>>& objects);
     void CollectChanged(GameObject& object, std::vector<Ref<GameObject>>& changed);
     void Enable(Component& component);
