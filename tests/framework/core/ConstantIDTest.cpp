@@ -1,9 +1,11 @@
 #include "tests/support/EngineTest.h"
 
+#include "framework/characters/Player.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/ConstantIDManager.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
 
 using Ovix::ConstantID;
 using Ovix::ConstantIDManager;
@@ -116,6 +118,23 @@ TEST_F(ConstantIDs, WithoutARegistryTheScenesAreSearched)
     EXPECT_EQ(ConstantID::GetComponent(21), placed);
     EXPECT_EQ(ConstantID::GetComponent<Marker>(21), marker);
     EXPECT_FALSE(ConstantID::GetComponent(22));
+}
+
+TEST_F(ConstantIDs, PersistentComponentsLeaveOutPlayersAndWhatTheyCarry)
+{
+    const auto kept = Registered("Kept", 1);
+    const auto player = Registered("Player", 2);
+    const auto carried = Registered("Lantern", 3);
+    Registered("Local", 4)->GetGameObject()->AddComponent<Marker>();
+    const Engine::Ref<Marker> keptMarker = kept->GetGameObject()->AddComponent<Marker>();
+    player->GetGameObject()->AddComponent<Ovix::Player>();
+    player->GetGameObject()->AddComponent<Marker>();
+    carried->GetGameObject()->AddComponent<Marker>();
+    carried->GetTransform()->SetParent(player->GetTransform());
+    Engine::KeepAcrossScenes(kept->GetGameObject());
+    Engine::KeepAcrossScenes(player->GetGameObject());
+
+    EXPECT_THAT(manager.GetPersistentButNotPlayerComponents<Marker>(), ElementsAre(keptMarker));
 }
 
 class SubScenes : public ConstantIDs
