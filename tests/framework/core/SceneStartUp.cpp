@@ -3,6 +3,7 @@
 #include "framework/characters/Player.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MultiSceneChecker.h"
+#include "framework/core/RuntimeLanguages.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SaveSystem.h"
@@ -136,6 +137,7 @@ TEST_F(SceneStartUp, AnInScenePlayerBecomesTheActivePlayerUnderANumberOfItsScene
 TEST_F(SceneStartUp, AnActivePlayerIsAnnouncedOnceAndKeptAcrossScenes)
 {
     WriteGameScene("Main", R"({"name": "Hero", "components": [{"type": "Player"}]})");
+    WriteGameScene("Second");
     Start();
     const Ref<Player> hero = Find<Player>("Hero");
     ASSERT_EQ(VaraZirizev::GetPlayer(), hero);
@@ -146,10 +148,14 @@ TEST_F(SceneStartUp, AnActivePlayerIsAnnouncedOnceAndKeptAcrossScenes)
     VaraZirizev::SetPlayer(hero);
     EXPECT_EQ(announced, 0) << "setting the active player again changes nothing";
 
+    Open("Second");
+    EXPECT_EQ(VaraZirizev::GetPlayer(), hero) << "the player came along";
+    EXPECT_EQ(announced, 1) << "each scene forgets the player and takes it again";
+
     VaraZirizev::SetPlayer({});
     EXPECT_EQ(hero->GetGameObject()->GetScene(), Engine::Scenes::Active()) << "no longer kept across scenes";
     VaraZirizev::SetPlayer(hero);
-    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(announced, 2);
 }
 
 TEST_F(SceneStartUp, ARestartWithoutASceneClearsThePlayerAndLoadsNothing)
@@ -162,8 +168,12 @@ TEST_F(SceneStartUp, ARestartWithoutASceneClearsThePlayerAndLoadsNothing)
     const Engine::Subscription watching = EventManager::OnRestartGame.Subscribe([&] { ++restarts; });
     const Ref<Player> hero = VaraZirizev::GetPlayer();
 
+    VaraZirizev::GetRuntimeLanguages()->spokenOnceSpeechLineIDs = {4, 9};
+
     VaraZirizev::RestartGame(true, -1);
     EXPECT_FALSE(hero) << "the player's handles turn false at once";
+    EXPECT_THAT(VaraZirizev::GetRuntimeLanguages()->spokenOnceSpeechLineIDs, testing::IsEmpty())
+        << "a new game speaks the once-only lines again";
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(handler->runAtLeastOnce);
     EXPECT_EQ(Time::Scale(), 1);
