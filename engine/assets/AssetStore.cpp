@@ -191,12 +191,14 @@ Ref<Object> AssetStore::Load(std::string_view path, const Target& target, std::s
     for (const Ref<Object>& made : file.made)
         if (Ref<Object> match = AsTarget(made, target))
             return match;
-    if (std::find(file.failed.begin(), file.failed.end(), target.type) != file.failed.end())
-    {
-        why = fmt::format("gives no {}", target.name());
-        report();
-        return {};
-    }
+    // A file is read once: a second request meets the first one's fault.
+    for (const auto& [type, fault] : file.failed)
+        if (*type == *target.type)
+        {
+            why = fault;
+            report();
+            return {};
+        }
     if (file.decoding)
     {
         why = "it asks for itself while it is read";
@@ -211,7 +213,7 @@ Ref<Object> AssetStore::Load(std::string_view path, const Target& target, std::s
     file.decoding = false;
     if (!found)
     {
-        file.failed.push_back(target.type);
+        file.failed.emplace_back(target.type, why);
         report();
     }
     return found;

@@ -63,7 +63,8 @@ private:
         std::string path;
         /// One for each way it was asked for: an asset, an import of another kind, a template.
         std::vector<Ref<Object>> made;
-        std::vector<const std::type_info*> failed;
+        /// The classes that it could not give, with the faults; an empty fault was logged by an importer.
+        std::vector<std::pair<const std::type_info*, std::string>> failed;
         Outline outline;
         bool decoding = false;
     };

@@ -21,11 +21,12 @@ Texture& Sprite::GetTexture() const
 {
     if (texture)
         return *texture;
-    if (wholeImage && !fetched)
+    // The store is asked only now, so that importing the sprite does not read the same file again inside itself; and
+    // asked again when the texture was released, since the store then reads it anew.
+    if (wholeImage && !fetchedTexture && !fetchFailed)
     {
-        // The store is asked only now, so that importing the sprite does not read the same file again inside itself.
-        fetched = true;
         fetchedTexture = Assets::Load<Texture>(SourcePath());
+        fetchFailed = !fetchedTexture;
     }
     if (fetchedTexture)
         return *fetchedTexture;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/characters/Marker.h"
-#include "framework/core/SettingsManager.h"
 
 #include <vector>
 
@@ -9,6 +8,7 @@ namespace Ovix
 {
 
 class _Camera;
+enum class ChooseSceneBy;
 
 /// Which players a start is for.
 enum class PlayerStartActiveOption
@@ -22,7 +22,8 @@ enum class PlayerStartActiveOption
 class PlayerStart final : public Marker
 {
 public:
-    ChooseSceneBy chooseSceneBy = ChooseSceneBy::Number;
+    /// Number (0) by default.
+    ChooseSceneBy chooseSceneBy{};
     /// A build index.
     int previousScene = 0;
     std::string previousSceneName;

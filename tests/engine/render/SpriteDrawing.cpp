@@ -177,6 +177,9 @@ TEST_F(SpriteDrawing, ARunOfOneTextureIsOneCallAndWhatIsOutOfViewCostsNone)
     for (int i = 0; i < 4; ++i)
         Find(fmt::format("Sprite{}", i))->GetTransform()->SetPosition({10, 0, 0});
     EXPECT_EQ(batchesDrawn(), 0);
+    const Bounds bounds = Find<SpriteRenderer>("Sprite0")->GetBounds();
+    EXPECT_THAT(bounds.center, IsNear(Vector3(10, 0, 0)));
+    EXPECT_THAT(bounds.extents, IsNear(Vector3(0.5f, 0.5f, 0)));
 }
 
 TEST_F(SpriteDrawing, AnImageThatCannotBeHadDrawsAsACheckerAfterOneError)
@@ -208,4 +211,13 @@ TEST_F(SpriteDrawing, AnImageThatCannotBeHadDrawsAsACheckerAfterOneError)
         Find(name)->SetActive(false);
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("art/broken.png")));
+}
+
+TEST_F(SpriteDrawing, AnImageReleasedFromTheStoreIsReadAgainWhenNextDrawn)
+{
+    StartDrawing(SpriteObject("Red", R"("sprite": "art/red.svg")"));
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(red));
+    Assets::Release(Assets::Load<Texture>("art/red.svg"));
+    RunFrame();
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(red));
 }
