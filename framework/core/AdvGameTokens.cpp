@@ -1,6 +1,8 @@
 // AdvGame's text services: escaping free text inside saved strings, and expanding text tokens.
 #include "framework/core/AdvGame.h"
 
+#include "framework/actionlists/ActionParameter.h"
+#include "framework/core/ConstantID.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/LocalVariables.h"
@@ -8,6 +10,7 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/RuntimeVariables.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/core/Variables.h"
 #include "framework/save/Options.h"
 
 #include <optional>
@@ -91,6 +94,17 @@ std::optional<std::string> ValueOf(const std::shared_ptr<GVar>& variable, int la
     return variable->GetValue(languageNumber);
 }
 
+/// The text of the first parameter with that ID; none when no parameter has it.
+template <class Supply>
+std::optional<std::string> FromParameter(const std::vector<std::shared_ptr<ActionParameter>>& parameters, int id,
+                                         Supply supply)
+{
+    for (const std::shared_ptr<ActionParameter>& parameter : parameters)
+        if (parameter && parameter->ID == id)
+            return supply(*parameter);
+    return std::nullopt;
+}
+
 void ExpandEventTokens(std::string& text)
 {
     const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables();
@@ -133,10 +147,16 @@ bool ExpandComponentVariable(std::string& text, int languageNumber)
     if (!variableID)
         return false;
 
-    // TODO(ConstantIDManager): find the Variables component of the object with that constant ID, download the
-    // variable from its link, and replace the whole token with its GetValue(languageNumber).
-    (void)languageNumber;
-    return false;
+    const Ref<Variables> variables = ConstantID::GetComponent<Variables>(*constantID);
+    if (!variables)
+        return false;
+    // Variables components download a variable from its link whenever it is looked up.
+    const std::optional<std::string> replacement = ValueOf(variables->GetVariable(*variableID), languageNumber);
+    if (!replacement)
+        return false;
+    const std::string written = text.substr(token->start, idEnd + 1 - token->start);
+    text = Text::ReplaceAll(text, written, *replacement);
+    return true;
 }
 
 /// One round over the variable forms, in their order; true when any token was replaced.
@@ -155,12 +175,20 @@ bool ExpandRound(std::string& text, int languageNumber, Ref<LocalVariables> loca
 
     if (parameters)
     {
-        // TODO(ActionParameter): "[param:ID]" with GetValueAsString(), "[paramval:ID]" with the display value of
-        // GetVariable() in languageNumber or else GetValueAsString(), and "[paramlabel:ID]" with GetLabel(), each
-        // from the parameters with that ID.
-        (void)paramForm;
-        (void)paramValForm;
-        (void)paramLabelForm;
+        changed |= ExpandFirstToken(text, paramForm, [parameters](int id) {
+            return FromParameter(*parameters, id,
+                                 [](const ActionParameter& parameter) { return parameter.GetValueAsString(); });
+        });
+        changed |= ExpandFirstToken(text, paramValForm, [parameters, languageNumber](int id) {
+            return FromParameter(*parameters, id, [languageNumber](const ActionParameter& parameter) {
+                const std::shared_ptr<GVar> variable = parameter.GetVariable();
+                return variable ? variable->GetValue(languageNumber) : parameter.GetValueAsString();
+            });
+        });
+        changed |= ExpandFirstToken(text, paramLabelForm, [parameters](int id) {
+            return FromParameter(*parameters, id,
+                                 [](const ActionParameter& parameter) { return parameter.GetLabel(); });
+        });
     }
 
     const auto global = [languageNumber](int id) {

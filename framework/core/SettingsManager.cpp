@@ -3,9 +3,11 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "framework/actionlists/ActionListAsset.h"
 #include "framework/characters/Player.h"
 #include "framework/core/InvVar.h"
 #include "framework/core/OvixDebug.h"
+#include "framework/interface/ActiveInput.h"
 
 #include <algorithm>
 
@@ -346,7 +348,8 @@ std::string SettingsManager::GetInputList() const
     add(true, "RotateMoveable (Button)");
     add(true, "RotateMoveableToggle (Button)");
     add(true, "ZoomMoveable (Axis)");
-    // TODO(ActiveInput): the name of each active input.
+    for (const ActiveInput& activeInput : activeInputs)
+        add(!activeInput.inputName.empty(), activeInput.inputName);
     add(runConversationsWithKeys, "DialogueOption[1-9] (Buttons)");
 
     return Text::Join(names, "\n");
@@ -366,7 +369,7 @@ void SettingsManager::Describe(TypeBuilder<SettingsManager>& type)
         .Field("reloadSceneWhenLoading", &S::reloadSceneWhenLoading)
         .Field("useJsonSerialization", &S::useJsonSerialization)
         .Field("sceneAttributes", &S::sceneAttributes)
-        // TODO(ActionListAsset): .Field("actionListOnStart", &S::actionListOnStart), once the asset type is known.
+        .Field("actionListOnStart", &S::actionListOnStart)
         .Field("blackOutWhenSkipping", &S::blackOutWhenSkipping)
         .Field("playerSwitching", &S::playerSwitching)
         .Field("player", &S::player)
@@ -447,7 +450,7 @@ void SettingsManager::Describe(TypeBuilder<SettingsManager>& type)
         .Field("freeAimSmoothSpeed", &S::freeAimSmoothSpeed)
         .Field("firstPersonMovementSmoothing", &S::firstPersonMovementSmoothing)
         .Field("assumeInputsDefined", &S::assumeInputsDefined)
-        // TODO(ActiveInput): .Field("activeInputs", &S::activeInputs), once the record has its table.
+        .Field("activeInputs", &S::activeInputs)
         .Field("freeAimTouchSpeed", &S::freeAimTouchSpeed)
         .Field("dragWalkThreshold", &S::dragWalkThreshold)
         .Field("dragRunThreshold", &S::dragRunThreshold)
