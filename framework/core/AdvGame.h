@@ -66,6 +66,13 @@ enum class CharDirection
 class AdvGame
 {
 public:
+    // Saved-string escaping.
+
+    /// Every "|" becomes "*PIPE*", then every ":" becomes "*COLON*".
+    static std::string PrepareStringForSaving(std::string_view text);
+    /// The reverse, in the same order.
+    static std::string PrepareStringForLoading(std::string_view text);
+
     // Interpolation.
 
     /// The eased value of a progress, which is not clamped. A custom curve without keys gives 1.
@@ -79,7 +86,8 @@ public:
     /// Within 0..1 along the shorter arc; outside it by Euler angles, each also the shorter way round.
     static Quaternion Lerp(Quaternion from, Quaternion to, float t);
 
-    /// An arithmetic formula with + - * / % and brackets; none, after a warning, when it does not evaluate.
+    /// An arithmetic formula with + - * / % and brackets, its tokens already replaced; none when it is no valid
+    /// expression, and NaN for a name or a value that is not a number.
     static std::optional<double> CalculateFormula(std::string_view formula);
 
     // Resources and geometry.
