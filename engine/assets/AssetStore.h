@@ -63,9 +63,12 @@ private:
         std::string path;
         /// One for each way it was asked for: an asset, an import of another kind, a template.
         std::vector<Ref<Object>> made;
-        std::vector<const std::type_info*> failed;
+        /// The classes that it could not give, with the faults; an empty fault was logged by an importer.
+        std::vector<std::pair<const std::type_info*, std::string>> failed;
         Outline outline;
         bool decoding = false;
+        /// Not on disk: what it gives is its importer's stand-in.
+        bool missing = false;
     };
 
     using FileMap = std::unordered_map<std::string, File, Text::Hash, std::equal_to<>>;
@@ -77,6 +80,9 @@ private:
     Ref<Object> Decode(File& file, const Target& target, std::string& fault);
     Ref<Object> DecodeJson(File& file, const Target& target, std::string& fault);
     Ref<Object> Import(File& file, const Target& target, std::string& fault);
+    /// What the importer for the path's extension makes of a missing file: a placeholder image, say. Absent when it
+    /// makes nothing of it.
+    Ref<Object> StandIn(std::string_view path, const Target& target);
     Ref<Object> Keep(File& file, std::unique_ptr<Object> made, const Target& target, std::string& fault);
     const Outline& OutlineOf(File& file);
     bool WouldGive(File& file, const Target& target);

@@ -35,8 +35,8 @@ Ref<T> Find(std::string_view pathWithoutExtension)
     return Ref<T>::FromHandle(Detail::Find(pathWithoutExtension, Engine::Detail::targetOf<T>).Handle());
 }
 
-/// The paths, sorted, of the files in a folder and below it that would give a T, from the index made when the folder was
-/// opened. Nothing is decoded: a JSON file is only looked into for its type.
+/// The paths, sorted, of the files in a folder and below it that would give a T, from the index made when the folder
+/// was opened. Nothing is decoded: a JSON file is only looked into for its type.
 template <class T>
 std::vector<std::string> List(std::string_view folder)
 {

@@ -284,11 +284,18 @@ void ObjectReader::ApplyChildren(const DataNode& list, GameObject& object, bool 
     std::vector<Ref<Transform>> inherited;
     if (overriding)
         inherited = transform->Children();
-    for (const DataNode& node : list.children)
+    for (std::size_t i = 0; i < list.children.size(); ++i)
     {
+        const DataNode& node = list.children[i];
+        if (node.kind != Kind::Record)
+        {
+            content.SetPlace(&object);
+            content.FaultAt(fmt::format("children[{}]", i), "expected an object such as {\"name\": \"Door\"}");
+            continue;
+        }
         GameObject* existing = nullptr;
         // A child with a template of its own is always a new one.
-        if (!inherited.empty() && node.kind == Kind::Record && !node.Find("template"))
+        if (!inherited.empty() && !node.Find("template"))
             if (const std::string_view name = NameIn(node, {}); !name.empty())
                 for (Ref<Transform>& child : inherited)
                     if (child && child->GetGameObject()->Name() == name)

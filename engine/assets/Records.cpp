@@ -165,10 +165,16 @@ public:
         case ValueKind::Reference: return true; // kept: saved forms restore references their own way
         case ValueKind::List: return ReadList(type, value, node);
         case ValueKind::Optional:
-            if (node.kind == Kind::Null || IsEmptyText(node) || node.children.empty())
+            if (node.kind == Kind::Null || IsEmptyText(node) || (node.kind == Kind::List && node.children.empty()))
             {
                 type.list.resize(value, 0);
                 return true;
+            }
+            if (node.children.empty())
+            {
+                // A form that writes an optional as its bare value.
+                type.list.resize(value, 1);
+                return Read(*type.element, type.list.at(value, 0), node);
             }
             return ReadList(type, value, node);
         case ValueKind::Map:
@@ -339,7 +345,14 @@ DataNode ToData(const ValueType& type, const void* value)
     {
     case ValueKind::Bool: return Number(Kind::Bool, *static_cast<const bool*>(value) ? 1 : 0);
     case ValueKind::Int: return Number(Kind::Integer, *static_cast<const int*>(value));
-    case ValueKind::Int64: return Number(Kind::Integer, double(*static_cast<const std::int64_t*>(value)));
+    case ValueKind::Int64:
+    {
+        // Beyond 2^53 a number node would round it, so it goes as text, which reads back exactly.
+        constexpr std::int64_t exact = std::int64_t{1} << 53;
+        const std::int64_t number = *static_cast<const std::int64_t*>(value);
+        return number > exact || number < -exact ? String(std::to_string(number))
+                                                 : Number(Kind::Integer, double(number));
+    }
     case ValueKind::Float: return Number(Kind::Float, *static_cast<const float*>(value));
     case ValueKind::Double: return Number(Kind::Double, *static_cast<const double*>(value));
     case ValueKind::String: return String(*static_cast<const std::string*>(value));

@@ -64,6 +64,21 @@ TEST_F(AssetStoreTest, AJsonFileWithATypeIsAnAssetOfThatType)
     EXPECT_EQ(Assets::Load<StoreSettings>("settings/Named.json")->Name(), "Chosen");
 }
 
+TEST_F(AssetStoreTest, AFaultInAJsonAssetIsReportedAndTheRestOfItLoads)
+{
+    WriteContent("settings/Bad.json", R"({"type": "StoreSettings", "volume": "loud", "mode": "Loud"})");
+    WriteContent("settings/Odd.json", R"({"type": "Sttings"})");
+    Start();
+
+    const Ref<StoreSettings> settings = Assets::Load<StoreSettings>("settings/Bad.json");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->volume, 5);
+    EXPECT_EQ(settings->mode, StoreMode::Loud);
+    EXPECT_FALSE(Assets::Load<StoreSettings>("settings/Odd.json"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(R"(settings/Bad.json: volume: expected a whole number, not "loud")",
+                                          R"(settings/Odd.json: type: no asset type named "Sttings")"));
+}
+
 TEST_F(AssetStoreTest, AFileIsReadOnceInARunUntilItIsReleased)
 {
     WriteContent("notes/a.txt", "first");
@@ -130,10 +145,12 @@ TEST_F(AssetStoreTest, WhatCannotBeHadIsAbsentAfterAnErrorNamingTheFile)
     EXPECT_FALSE(Assets::Load<TextAsset>("../game.json"));
     EXPECT_FALSE(Assets::Load<Asset>("art/picture.xyz"));
     EXPECT_FALSE(Assets::Load<StoreSettings>("notes/a.txt"));
+    EXPECT_FALSE(Assets::Load<Asset>("art/picture.xyz")) << "and again, with the same fault";
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("notes/missing.txt: no such file", "../game.json: the path leaves the content folder",
                             R"(art/picture.xyz: no importer reads ".xyz" files)",
-                            R"(notes/a.txt: a ".txt" file gives no StoreSettings)"));
+                            R"(notes/a.txt: a ".txt" file gives no StoreSettings)",
+                            R"(art/picture.xyz: no importer reads ".xyz" files)"));
 }
 
 TEST_F(AssetStoreTest, AnswersQuestionsAboutPathsWithoutLeavingTheFolder)

@@ -94,6 +94,8 @@ const FaultCase faults[] = {
     {"MissingTemplate", R"({"name": "Door", "template": "templates/Gone.json"})",
      "scenes/Main.json: Door: templates/Gone.json: no such file"},
     {"NoObject", "42", R"(scenes/Main.json: objects[0]: expected an object such as {"name": "Door"})"},
+    {"NoChildObject", R"({"name": "Door", "children": [{"name": "Knob"}, "Lock"]})",
+     R"(scenes/Main.json: Door.children[1]: expected an object such as {"name": "Door"})"},
 };
 
 TEST_P(BadContent, IsReportedWithItsFileAndPlaceAndTheRestLoads)

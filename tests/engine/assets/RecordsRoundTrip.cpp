@@ -123,7 +123,7 @@ RecordAll Filled()
     RecordAll all;
     all.flag = true;
     all.count = -7;
-    all.big = 1ll << 52;
+    all.big = (1ll << 62) + 1;
     all.ratio = 0.1f;
     all.precise = 1.0 / 3;
     all.name = "Zoë";
@@ -199,7 +199,7 @@ TEST(Records, AFormWithoutTypesIsReadLeniently)
     // Numbers and flags as text, and an empty text for an empty list or record, as a form without types has them.
     const DataNode data = Record({Str("flag", "True"), Str("count", " 12 "), Str("big", "9007199254740993"),
                                   Str("ratio", "0.5"), Str("side", "Right"), Str("precise", "NaN"), Str("curve", ""),
-                                  Str("table", ""), Str("unknown", "passed over")});
+                                  Str("table", ""), Str("maybe", "8"), Str("unknown", "passed over")});
     RecordAll read = Filled();
     std::string error;
 
@@ -212,6 +212,7 @@ TEST(Records, AFormWithoutTypesIsReadLeniently)
     EXPECT_TRUE(std::isnan(read.precise));
     EXPECT_TRUE(read.curve.keys.empty());
     EXPECT_TRUE(read.table.empty());
+    EXPECT_EQ(read.maybe, 8) << "an optional may be its bare value";
     EXPECT_EQ(read.name, "Zoë") << "what the data lacks keeps its value";
 }
 
