@@ -4,6 +4,8 @@
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
 #include "framework/characters/Player.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
@@ -32,8 +34,10 @@ void PlayerStart::PlacePlayerAt()
     const Ref<Transform> body = player->GetTransform();
     body->SetPosition(here->Position());
     body->SetRotation(here->Rotation());
-    // TODO(MainCamera): SetFirstPerson() under FirstPerson movement, else SetGameCamera(cameraOnStart) with the
-    // warning for a start without a camera; then TODO(EventManager): Call_OnOccupyPlayerStart(player, this).
+    // TODO(MainCamera): SetFirstPerson() under FirstPerson movement, else SetGameCamera(cameraOnStart), with the
+    // warning for a start without a camera.
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnOccupyPlayerStart(player, this);
 }
 
 int PlayerStart::GetPlayerPreviousSceneIndex(int playerID) const

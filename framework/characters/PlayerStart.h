@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/characters/Marker.h"
-#include "framework/core/SettingsManager.h"
+#include "framework/core/ChooseSceneBy.h"
 
 #include <vector>
 

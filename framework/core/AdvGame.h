@@ -2,9 +2,11 @@
 
 #include "framework/core/Vocabulary.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine
 {
@@ -15,7 +17,12 @@ struct GuiStyle;
 namespace Ovix
 {
 
+class ActionListAsset;
+class ActionParameter;
 class Char;
+class Conversation;
+class RuntimeActionList;
+class LocalVariables;
 class References;
 
 /// The timing curve of a timed transition.
@@ -68,10 +75,43 @@ class AdvGame
 public:
     // Saved-string escaping.
 
-    /// Every "|" becomes "*PIPE*", then every ":" becomes "*COLON*".
+    /// Every "|" becomes "*PIPE*", then every ":" becomes "*COLON*", so that free text sits safely inside a saved
+    /// string, whose records are split at "|" and fields at ":".
     static std::string PrepareStringForSaving(std::string_view text);
     /// The reverse, in the same order.
     static std::string PrepareStringForLoading(std::string_view text);
+
+    // Text tokens.
+
+    /// In the current text language, with the scene's local variables and no parameters.
+    static std::string ConvertTokens(const std::string& text);
+    /// `localVariables` absent for the scene's own; `parameters` null for none. A text without "[" comes back as it
+    /// is.
+    static std::string ConvertTokens(const std::string& text, int languageNumber, Ref<LocalVariables> localVariables,
+                                     const std::vector<std::shared_ptr<ActionParameter>>* parameters);
+    /// The other when either is empty; otherwise both, in reverse for a language that reads right to left.
+    static std::string CombineLanguageString(const std::string& string1, const std::string& string2, int langugeIndex,
+                                             bool separateWithSpace = true);
+
+    // Running action-list assets. Each makes a run-time copy and returns it, or none when nothing runs.
+
+    static Ref<RuntimeActionList> RunActionListAsset(Ref<ActionListAsset> actionListAsset);
+    /// First sets the integer-based parameter of that ID (when `parameterID` is 0 or more) to the value.
+    static Ref<RuntimeActionList> RunActionListAsset(Ref<ActionListAsset> actionListAsset, int parameterID,
+                                                     int parameterValue);
+    /// First gives the object to the first parameter, which must be a GameObject one.
+    static Ref<RuntimeActionList> RunActionListAsset(Ref<ActionListAsset> actionListAsset,
+                                                     Ref<GameObject> parameterValue);
+    static Ref<RuntimeActionList> RunActionListAsset(Ref<ActionListAsset> actionListAsset, int i, bool addToSkipQueue);
+    static Ref<RuntimeActionList> RunActionListAsset(Ref<ActionListAsset> actionListAsset,
+                                                     Ref<Conversation> endConversation);
+    static Ref<RuntimeActionList> RunActionListAsset(Ref<ActionListAsset> actionListAsset,
+                                                     Ref<Conversation> endConversation, int i, bool doSkip,
+                                                     bool addToSkipQueue);
+    /// Runs a copy straight to its end state.
+    static Ref<RuntimeActionList> SkipActionListAsset(Ref<ActionListAsset> actionListAsset);
+    static Ref<RuntimeActionList> SkipActionListAsset(Ref<ActionListAsset> actionListAsset, int i,
+                                                      Ref<Conversation> endConversation = {});
 
     // Interpolation.
 

@@ -1,11 +1,11 @@
 #include "framework/core/ManagerPackage.h"
 
-#include "framework/core/ActionsManager.h"
+#include "framework/actionlists/ActionsManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/References.h"
 #include "framework/core/SceneManager.h"
 #include "framework/core/SettingsManager.h"
-#include "framework/core/SpeechManager.h"
+#include "framework/interface/SpeechManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/core/VariablesManager.h"
 #include "framework/gameplay/InventoryManager.h"

@@ -1,6 +1,7 @@
 #include "framework/core/MultiSceneChecker.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/References.h"
 #include "framework/core/SceneSettings.h"
@@ -115,14 +116,19 @@ void MultiSceneChecker::Start()
         return;
     }
 
-    // TODO(SaveSystem): InitAfterLoad(), which also restores a loaded game or a switched player. Until it exists,
-    // every start is a plain entry into the scene.
-    // TODO(EventManager): Call_OnInitialiseScene().
+    // TODO(SaveSystem): InitAfterLoad(), which also restores a loaded game or a switched player and the scene's
+    // stored state. Until it exists, every start is a plain entry into the scene.
+    const Ref<EventManager> eventManager = VaraZirizev::GetEventManager();
+    if (eventManager)
+        eventManager->Call_OnInitialiseScene();
     if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
     {
         sceneSettings->AssignPlayerStart();
         sceneSettings->PlayStartCutscene();
     }
+    // TODO(AssetLoader): UnloadAssets().
+    if (eventManager)
+        eventManager->Call_OnAfterChangeScene(LoadingGame{}); // No: a plain entry
 }
 
 void MultiSceneChecker::OnDisable()

@@ -1,9 +1,9 @@
 #include "framework/core/References.h"
 
-#include "framework/core/ActionsManager.h"
+#include "framework/actionlists/ActionsManager.h"
 #include "framework/core/SceneManager.h"
 #include "framework/core/SettingsManager.h"
-#include "framework/core/SpeechManager.h"
+#include "framework/interface/SpeechManager.h"
 #include "framework/core/VariablesManager.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/interface/CursorManager.h"

@@ -11,8 +11,10 @@
 #include "framework/characters/PlayerStart.h"
 #include "framework/characters/SortingMap.h"
 #include "framework/characters/TintMap.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/ManagerPackage.h"
 #include "framework/core/OvixDebug.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SaveSystem.h"
@@ -74,13 +76,12 @@ void SceneSettings::PlayStartCutscene()
 {
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
         stateHandler->PlayGlobalOnStart();
-    // TODO(EventManager): Call_OnStartScene().
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnStartScene();
     if (actionListSource == ActionListSource::InScene)
     {
         if (cutsceneOnStart)
-        {
-            // TODO(Cutscene): cutsceneOnStart->Interact().
-        }
+            cutsceneOnStart->Interact();
     }
     else if (actionListAssetOnStart)
     {
@@ -99,9 +100,7 @@ void SceneSettings::OnLoad()
     if (actionListSource == ActionListSource::InScene)
     {
         if (cutsceneOnLoad)
-        {
-            // TODO(Cutscene): cutsceneOnLoad->Interact().
-        }
+            cutsceneOnLoad->Interact();
     }
     else if (actionListAssetOnLoad)
     {
@@ -114,9 +113,7 @@ void SceneSettings::RunVarChangeList()
     if (actionListSource == ActionListSource::InScene)
     {
         if (cutsceneOnVarChange)
-        {
-            // TODO(Cutscene): cutsceneOnVarChange->Interact().
-        }
+            cutsceneOnVarChange->Interact();
     }
     else if (actionListAssetOnVarChange)
     {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/characters/NavigationManager.h"
-#include "framework/core/SettingsManager.h"
 
 #include <memory>
 #include <vector>
@@ -16,6 +15,8 @@ namespace Ovix
 {
 
 enum class ActionListSource;
+enum class CameraPerspective;
+enum class MovingTurning;
 class Cutscene;
 class ActionListAsset;
 class PlayerStart;
@@ -57,8 +58,10 @@ public:
     float verticalReductionFactor = 0;
     float sharedLayerSeparationDistance = 0;
     bool overrideCameraPerspective = false;
-    CameraPerspective cameraPerspective = CameraPerspective::TwoD;
-    MovingTurning movingTurning = MovingTurning::Engine2D;
+    /// TwoD (0) by default.
+    CameraPerspective cameraPerspective{};
+    /// Engine2D (3) by default.
+    MovingTurning movingTurning = static_cast<MovingTurning>(3);
     /// The default sound's source, found on first use.
     Ref<Engine::AudioSource> defaultAudioSource;
 

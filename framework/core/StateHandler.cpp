@@ -15,6 +15,8 @@
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/NavMeshBase.h"
 #include "framework/characters/SortingMap.h"
+#include "framework/core/ConstantID.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Container.h"
@@ -197,18 +199,18 @@ void StateHandler::Unregister(Ref<Parallax2D> parallax)
 
 void StateHandler::Register(Ref<Hotspot> hotspot)
 {
-    if (hotspots.Add(hotspot) && VaraZirizev::GetEventManager())
-    {
-        // TODO(EventManager): Call_OnRegisterHotspot(hotspot, true).
-    }
+    if (!hotspots.Add(hotspot))
+        return;
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnRegisterHotspot(hotspot, true);
 }
 
 void StateHandler::Unregister(Ref<Hotspot> hotspot)
 {
-    if (hotspots.Remove(hotspot) && VaraZirizev::GetEventManager())
-    {
-        // TODO(EventManager): Call_OnRegisterHotspot(hotspot, false).
-    }
+    if (!hotspots.Remove(hotspot))
+        return;
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnRegisterHotspot(hotspot, false);
 }
 
 void StateHandler::Register(Ref<Highlight> highlight)
@@ -339,14 +341,14 @@ void StateHandler::Unregister(Ref<Container> container)
     containers.Remove(container);
 }
 
-void StateHandler::Register(Ref<ConstantID>)
+void StateHandler::Register(Ref<ConstantID> constantID)
 {
-    // TODO(ConstantIDManager): Register(constantID).
+    constantIDManager.Register(constantID);
 }
 
-void StateHandler::Unregister(Ref<ConstantID>)
+void StateHandler::Unregister(Ref<ConstantID> constantID)
 {
-    // TODO(ConstantIDManager): Unregister(constantID).
+    constantIDManager.Unregister(constantID);
 }
 
 void StateHandler::Register(Ref<VaraZirizev> varaZirizev)
@@ -384,7 +386,8 @@ void StateHandler::Initialise(bool rebuildMenus)
 
 void StateHandler::RegisterInitialConstantIDs()
 {
-    // TODO(ConstantIDManager): register every ConstantID of the loaded scenes.
+    for (const Ref<ConstantID>& constantID : Engine::FindObjectsOfType<ConstantID>())
+        constantIDManager.Register(constantID);
 }
 
 bool StateHandler::PlayGlobalOnStart()
@@ -478,10 +481,10 @@ void StateHandler::LoadMainData(const MainData& mainData)
 
 void StateHandler::OnEnable()
 {
-    // TODO(EventManager): Listen to OnEnterGameState, OnInitialiseScene and OnAddSubScene.
+    Listen(EventManager::OnEnterGameState, &StateHandler::OnEnterGameState);
+    Listen(EventManager::OnInitialiseScene, &StateHandler::OnInitialiseScene);
+    Listen(EventManager::OnAddSubScene, &StateHandler::OnAddSubScene);
 }
-
-void StateHandler::OnDisable() {}
 
 void StateHandler::OnEnterGameState(GameState state)
 {
@@ -511,7 +514,7 @@ void StateHandler::OnInitialiseScene()
     inScriptedCutscene = false;
 }
 
-void StateHandler::OnAddSubScene()
+void StateHandler::OnAddSubScene(Ref<SubScene>)
 {
     IgnoreNavMeshCollisions();
 }
@@ -649,7 +652,8 @@ void StateHandler::LateUpdate()
     const GameState state = GetGameState();
     if (state != previousUpdateState)
     {
-        // TODO(EventManager): Call_OnChangeGameState(previousUpdateState, state).
+        if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+            eventManager->Call_OnChangeGameState(previousUpdateState, state);
         previousUpdateState = state;
     }
 }

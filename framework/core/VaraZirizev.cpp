@@ -10,7 +10,7 @@
 #include "framework/characters/NavigationManager.h"
 #include "framework/characters/Player.h"
 #include "framework/characters/PlayerMovement.h"
-#include "framework/core/ActionsManager.h"
+#include "framework/actionlists/ActionsManager.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/LocalVariables.h"
 #include "framework/core/MultiSceneChecker.h"
@@ -22,7 +22,7 @@
 #include "framework/core/SceneManager.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
-#include "framework/core/SpeechManager.h"
+#include "framework/interface/SpeechManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VariablesManager.h"
 #include "framework/gameplay/InventoryManager.h"
@@ -440,10 +440,8 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
     }
     if (const Ref<SaveSystem> saveSystem = GetSaveSystem())
         saveSystem->SetCurrentPlayerID(player->id);
-    if (GetEventManager())
-    {
-        // TODO(EventManager): Call_OnSetPlayer(player).
-    }
+    if (const Ref<EventManager> eventManager = GetEventManager())
+        eventManager->Call_OnSetPlayer(player);
 }
 
 Ref<MainCamera> VaraZirizev::GetMainCamera()
@@ -667,7 +665,8 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
     const Ref<StateHandler> stateHandler = GetStateHandler();
     if (stateHandler)
         stateHandler->Initialise(rebuildMenus);
-    // TODO(EventManager): Call_OnRestartGame().
+    if (const Ref<EventManager> eventManager = GetEventManager())
+        eventManager->Call_OnRestartGame();
     if (stateHandler)
         stateHandler->CanGlobalOnStart();
 
@@ -687,7 +686,8 @@ void VaraZirizev::TurnOnOvix()
         return;
     }
     stateHandler->SetOvixState(true);
-    // TODO(EventManager): Call_OnManuallySwitchOvix(true).
+    if (const Ref<EventManager> eventManager = GetEventManager())
+        eventManager->Call_OnManuallySwitchOvix(true);
     OvixDebug::Log("Ovix has been turned on.");
 }
 
@@ -699,7 +699,8 @@ void VaraZirizev::TurnOffOvix()
         OvixDebug::LogWarning("Cannot turn Ovix off because it is not on!");
         return;
     }
-    // TODO(EventManager): Call_OnManuallySwitchOvix(false).
+    if (const Ref<EventManager> eventManager = GetEventManager())
+        eventManager->Call_OnManuallySwitchOvix(false);
     stateHandler->SetOvixState(false);
     OvixDebug::Log("Ovix has been turned off.");
 }
