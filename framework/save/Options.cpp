@@ -21,6 +21,18 @@ void Options::SavePrefs(bool updateVariables)
     // TODO(OptionsFileHandler): serialise optionsData and store it under the active profile's key.
 }
 
+int Options::GetLanguage()
+{
+    const Ref<Options> options = VaraZirizev::GetOptions();
+    return options && options->optionsData ? options->optionsData->language : 0;
+}
+
+int Options::GetVoiceLanguage()
+{
+    const Ref<Options> options = VaraZirizev::GetOptions();
+    return options && options->optionsData ? options->optionsData->voiceLanguage : 0;
+}
+
 void Options::Describe(TypeBuilder<Options>&) {}
 ENGINE_REGISTER(Options);
 
