@@ -1,0 +1,33 @@
+#include "framework/actions/flow/ActionParallel.h"
+
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/actionlists/Cutscene.h"
+
+namespace Ovix
+{
+
+ActionParallel::ActionParallel()
+    : Action(ActionCategory::ActionList, "Run in parallel",
+             "Runs any subsequent Actions (whether or not they are connected to this one) in parallel.")
+{
+    numSockets = 2;
+    endings = {ActionEnd{}, ActionEnd{}};
+}
+
+std::vector<ActionEnd>& ActionParallel::Ends(const ActionSteps& actions, bool)
+{
+    for (ActionEnd& ending : endings)
+        if (ending.resultAction == ResultAction::Skip)
+            ending.skipAction = GenerateActionEnd(ending.resultAction, ending.linkedAsset, ending.linkedCutscene,
+                                                  ending.skipAction, ending.skipActionActual, actions)
+                                    .skipAction;
+    return endings;
+}
+
+void ActionParallel::Describe(TypeBuilder<ActionParallel>& type)
+{
+    type.Base<Action>().Field("endings", &ActionParallel::endings);
+}
+ENGINE_REGISTER(ActionParallel);
+
+} // namespace Ovix

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/core/Vocabulary.h"
+
+namespace Ovix
+{
+
+/// Shows or hides an object according to the active camera.
+class LimitVisibility : public Component
+{
+public:
+    /// One frame's step, called by the state handler.
+    virtual void _Update() {}
+
+    static void Describe(TypeBuilder<LimitVisibility>& type);
+};
+
+} // namespace Ovix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/characters/Char.h"
+
+namespace Ovix
+{
+
+/// The character that the user controls; players of the roster are found by ID.
+class Player : public Char
+{
+public:
+    /// Negative for a player placed in a scene rather than spawned.
+    int id = 0;
+
+    /// Placed in the scene and kept there for its duration.
+    bool IsLocalPlayer() const { return id < -1; }
+
+    static void Describe(TypeBuilder<Player>& type);
+};
+
+} // namespace Ovix

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "framework/core/Ovix_TextType.h"
+#include "framework/core/Vocabulary.h"
+#include "framework/interface/SpeechLine.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Ovix
+{
+
+class Char;
+
+/// How a line's recorded speech is found.
+enum class ReferenceSpeechFiles
+{
+    ByDirectReference = 0,
+    ByNamingConvention = 1,
+    ByAssetBundle = 2,
+    ByAddressable = 3,
+};
+
+enum class LipSyncMode
+{
+    Off = 0,
+    FromSpeechText = 1,
+    ReadPamelaFile = 2,
+    ReadSapiFile = 3,
+    ReadPapagayoFile = 4,
+    FaceAnimPackage = 5,
+    VolumeLipSync2D = 6,
+    PhonemePackage = 7,
+};
+
+/// The designer's table of every text a player can read, the game's languages, and where recorded speech is found.
+/// How speech is displayed is set here too.
+class SpeechManager : public Asset
+{
+public:
+    /// Line ID, speaker, language name, whether for lip sync: the path and name of a speech file, in place of the
+    /// naming convention.
+    using AutoAssetPathAndNameOverride = std::function<std::string(int, Ref<Char>, const std::string&, bool)>;
+
+    std::vector<SpeechLine> lines;
+    /// Entry 0 is the untranslated language.
+    std::vector<std::string> languages;
+    /// Flags for each language, as 0 or 1.
+    std::vector<int> languageIsRightToLeft;
+    /// Each language's speech bundle, a folder of the streaming assets.
+    std::vector<std::string> languageAudioAssetBundles;
+    std::vector<std::string> languageLipsyncAssetBundles;
+    /// Ovix_TextTypeFlags.
+    int translatableTextTypes = static_cast<int>(Ovix_TextTypeFlags::All);
+    ReferenceSpeechFiles referenceSpeechFiles = ReferenceSpeechFiles::ByDirectReference;
+    bool translateAudio = true;
+    bool fallbackAudio = false;
+    std::string autoSpeechFolder = "Speech";
+    std::string autoLipsyncFolder = "Lipsync";
+    bool placeAudioInSubfolders = false;
+    bool usePlayerRealName = false;
+    bool separateSharedPlayerAudio = false;
+    LipSyncMode lipSyncMode = LipSyncMode::Off;
+
+    AutoAssetPathAndNameOverride GetAutoAssetPathAndNameOverride;
+
+    /// The first line with that ID, or null.
+    const SpeechLine* GetLine(int lineID) const;
+    bool IsTextTypeTranslatable(Ovix_TextType textType) const;
+    bool UseFileBasedLipSyncing() const;
+    /// With "/" at the end, or empty.
+    std::string AutoSpeechFolder() const;
+    std::string AutoLipsyncFolder() const;
+    /// "" for an unknown line.
+    std::string GetLineFilename(int lineID, const std::string& speakerName = {}) const;
+    /// "" for an unknown line.
+    std::string GetAutoAssetPathAndName(int lineID, Ref<Char> speaker, const std::string& language,
+                                        bool forLipsync) const;
+
+    static void Describe(TypeBuilder<SpeechManager>& type);
+};
+
+} // namespace Ovix

@@ -1,0 +1,18 @@
+#include "framework/save/MainData.h"
+
+namespace Ovix
+{
+
+void MainData::Describe(TypeBuilder<MainData>& type)
+{
+    type.Field("cursorIsOff", &MainData::cursorIsOff)
+        .Field("inputIsOff", &MainData::inputIsOff)
+        .Field("interactionIsOff", &MainData::interactionIsOff)
+        .Field("menuIsOff", &MainData::menuIsOff)
+        .Field("movementIsOff", &MainData::movementIsOff)
+        .Field("cameraIsOff", &MainData::cameraIsOff)
+        .Field("triggerIsOff", &MainData::triggerIsOff)
+        .Field("playerIsOff", &MainData::playerIsOff);
+}
+
+} // namespace Ovix

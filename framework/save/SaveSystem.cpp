@@ -1,0 +1,9 @@
+#include "framework/save/SaveSystem.h"
+
+namespace Ovix
+{
+
+void SaveSystem::Describe(TypeBuilder<SaveSystem>&) {}
+ENGINE_REGISTER(SaveSystem);
+
+} // namespace Ovix

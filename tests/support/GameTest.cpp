@@ -1,0 +1,104 @@
+#include "tests/support/GameTest.h"
+
+#include "framework/core/SceneSettings.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
+
+#include <algorithm>
+
+namespace
+{
+
+std::string JsonString(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string ManagerPath(std::string_view type)
+{
+    return "managers/" + std::string(type) + ".json";
+}
+
+} // namespace
+
+GameTest::GameTest()
+{
+    for (const auto& [type, field] : managers)
+        WriteContent(ManagerPath(type), "{\"type\": " + JsonString(type) + "}");
+    WriteReferences();
+
+    std::string persistent = R"({"name": "PersistentEngine", "components": [)";
+    for (std::string_view component : persistentComponents)
+        persistent += (component == persistentComponents[0] ? "" : ", ") + std::string("{\"type\": ") +
+                      JsonString(component) + "}";
+    WriteContent("resources/PersistentEngine.json", persistent + "]}");
+
+    WriteGameScene("Main");
+}
+
+GameTest& GameTest::Current()
+{
+    return static_cast<GameTest&>(EngineTest::Current());
+}
+
+void GameTest::WriteGameScene(const std::string& name, std::string_view objects, std::string_view sceneSettings)
+{
+    std::string engine = R"({"name": "GameEngine", "components": [)";
+    for (std::string_view component : sceneComponents)
+    {
+        engine += component == sceneComponents[0] ? "" : ", ";
+        engine += "{\"type\": " + JsonString(component);
+        if (component == "SceneSettings" && !sceneSettings.empty())
+            engine += ", " + std::string(sceneSettings);
+        engine += "}";
+    }
+    engine += R"(]}, {"name": "MainCamera", "components": [{"type": "MainCamera"}]})";
+    if (!objects.empty())
+        engine += ", " + std::string(objects);
+    WriteScene(name, engine);
+}
+
+void GameTest::PatchManager(std::string_view type, std::string_view fields)
+{
+    PatchContent(ManagerPath(type), fields);
+}
+
+void GameTest::UnassignManager(std::string_view type)
+{
+    unassigned.push_back(type);
+    WriteReferences();
+}
+
+void GameTest::WriteReferences()
+{
+    std::string references = R"({"type": "References")";
+    for (const auto& [type, field] : managers)
+        if (std::find(unassigned.begin(), unassigned.end(), type) == unassigned.end())
+            references += ", " + JsonString(field) + ": " + JsonString(ManagerPath(type));
+    WriteContent("resources/References.json", references + "}");
+}
+
+Engine::Ref<Ovix::StateHandler> GameTest::GetStateHandler()
+{
+    return Ovix::VaraZirizev::GetStateHandler();
+}
+
+Engine::Ref<Ovix::SceneSettings> GameTest::GetSceneSettings()
+{
+    return Ovix::VaraZirizev::GetSceneSettings();
+}
+
+Engine::Ref<Ovix::SettingsManager> GameTest::GetSettings()
+{
+    return Ovix::VaraZirizev::GetSettingsManager();
+}
+
+Engine::Ref<Engine::GameObject> GameTest::GetPersistentEngine()
+{
+    return Ovix::VaraZirizev::PersistentEngine();
+}
+
+Engine::Ref<Engine::GameObject> GameTest::GetGameEngine()
+{
+    return Ovix::VaraZirizev::GameEngine();
+}
