@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <string>
-
 namespace Ovix
 {
 
@@ -58,10 +56,6 @@ struct MainData
     std::string globalObjectivesData;
     /// The state texts of the persistent objects' state components.
     std::vector<ScriptData> persistentScriptData;
-
-    /// The global variables' string, save form.
-    std::string runtimeVariablesData;
-    std::string customTokenData;
 
     static void Describe(TypeBuilder<MainData>& type);
 };
