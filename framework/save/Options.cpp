@@ -1,10 +1,25 @@
 #include "framework/save/Options.h"
 
+#include "framework/core/GlobalVariables.h"
+#include "framework/core/RuntimeVariables.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/core/VariablesData.h"
 #include "framework/save/OptionsData.h"
 
 namespace Ovix
 {
+
+void Options::SavePrefs(bool updateVariables)
+{
+    if (updateVariables && optionsData)
+    {
+        GlobalVariables::DownloadAll();
+        if (const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables())
+            optionsData->linkedVariables =
+                VariablesData::Create(runtimeVariables->globalVars, true, VariableLocation::Global);
+    }
+    // TODO(OptionsFileHandler): serialise optionsData and store it under the active profile's key.
+}
 
 int Options::GetLanguage()
 {
