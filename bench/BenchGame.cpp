@@ -67,6 +67,8 @@ bool BenchGame::Open(const std::string& name)
 
 void BenchGame::Write(const std::string& path, std::string_view bytes) const
 {
-    std::ofstream out(root + "/content/" + path, std::ios::binary | std::ios::trunc);
+    const fs::path file = fs::path(root) / "content" / path;
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

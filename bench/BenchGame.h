@@ -24,6 +24,8 @@ public:
 
     /// `objects`: a comma-separated list of objects.
     void WriteScene(const std::string& name, std::string_view objects);
+    /// Any other file of the content; `path` is relative to the content folder.
+    void Write(const std::string& path, std::string_view bytes) const;
     /// Loads the first scene and runs one frame; false when the engine refused.
     bool Start();
     void RunFrame();
@@ -31,8 +33,6 @@ public:
     bool Open(const std::string& name);
 
 private:
-    void Write(const std::string& path, std::string_view bytes) const;
-
     std::string root;
     std::vector<std::string> sceneNames;
     std::unique_ptr<Engine::HeadlessPlatform> device;

@@ -2,11 +2,11 @@
 
 #include "engine/core/Time.h"
 
-#include <cmath>
-
 void Spinner::Update()
 {
-    angle = std::fmod(angle + speed * Engine::Time::DeltaTime(), 360.f);
+    angle += speed * Engine::Time::DeltaTime();
+    if (angle >= 360)
+        angle -= 360;
 }
 
 void Spinner::Describe(Engine::TypeBuilder<Spinner>& type)

@@ -33,18 +33,12 @@ Quad Corners(Rect rect)
             Vector2{rect.x, rect.YMax()}};
 }
 
-/// Texture coordinates with y down, from a rectangle with y down.
-Quad TextureCorners(Rect uv)
-{
-    return Corners(uv);
-}
-
 void Add(State& gui, const Texture* texture, Rect position, Rect uv, Color color, bool blend = true)
 {
     Quad corners = Corners(position);
     for (Vector2& corner : corners)
         corner = Vector2(gui.matrix * Vector4(corner, 0, 1));
-    gui.batch.AddQuad(texture, corners, TextureCorners(uv), color * gui.color, blend);
+    gui.batch.AddQuad(texture, corners, Corners(uv), color * gui.color, blend);
 }
 
 /// Cuts a quad and its texture coordinates to a rectangle; false when nothing is left.
@@ -62,7 +56,8 @@ bool ClipTo(Rect clip, Rect& quad, Rect& uv)
 
 FontFace* FaceFor(const GuiStyle& style)
 {
-    return Font::FaceOf(style.font, style.fontSize);
+    // 0 asks for the usual size.
+    return Font::FaceOf(style.font, style.fontSize > 0 ? style.fontSize : GuiStyle{}.fontSize);
 }
 
 void BeginFrame()
@@ -93,18 +88,21 @@ void DrawTexture(Rect position, Ref<Texture> texture, ScaleMode scaleMode, bool 
         Log::WarningOnce("Gui::DrawTexture was given no texture");
         return;
     }
-    if (image->Width() <= 0 || image->Height() <= 0 || position.width <= 0 || position.height <= 0)
+    // A negative width or height mirrors the texture.
+    if (image->Width() <= 0 || image->Height() <= 0 || position.width == 0 || position.height == 0)
         return;
     const float imageAspect = float(image->Width()) / float(image->Height());
-    const float rectAspect = position.width / position.height;
+    const float rectAspect = std::abs(position.width / position.height);
     Rect uv{0, 0, 1, 1};
     switch (scaleMode)
     {
     case ScaleMode::StretchToFill: break;
     case ScaleMode::ScaleToFit:
     {
-        const Vector2 size = imageAspect > rectAspect ? Vector2{position.width, position.width / imageAspect}
-                                                      : Vector2{position.height * imageAspect, position.height};
+        const float width = std::abs(position.width), height = std::abs(position.height);
+        const Vector2 fitted =
+            imageAspect > rectAspect ? Vector2{width, width / imageAspect} : Vector2{height * imageAspect, height};
+        const Vector2 size{std::copysign(fitted.x, position.width), std::copysign(fitted.y, position.height)};
         position = Rect::FromCenter(position.Center(), size);
         break;
     }

@@ -19,7 +19,7 @@ struct GuiStyle
 {
     /// The default font when absent.
     Ref<Font> font;
-    /// In pixels.
+    /// In pixels; 0 for this usual size.
     int fontSize = 16;
     Color textColor = Color::white;
     /// Where the text sits in its rectangle; its lines line up on the same side.

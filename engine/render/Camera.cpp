@@ -1,7 +1,5 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Registry.h"
-#include "engine/core/RunLocal.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Drawables.h"
 #include "engine/scene/Application.h"

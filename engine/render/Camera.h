@@ -7,6 +7,8 @@
 namespace Engine
 {
 
+/// What a camera does to its rectangle before it draws. Having no sky and no depth buffer, the engine treats Skybox as
+/// SolidColor and Depth as Nothing.
 enum class CameraClearFlags
 {
     Skybox = 1,

@@ -1,8 +1,10 @@
 #include "engine/render/Capture.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/Texture.h"
 
 #include <SDL_image.h>
 #include <SDL_render.h>
@@ -89,6 +91,17 @@ bool Frame(CapturedImage& image)
         return false;
     }
     return true;
+}
+
+Ref<Texture> FrameAsTexture()
+{
+    CapturedImage image;
+    if (!Frame(image))
+        return {};
+    Ref<Texture> texture = Assets::Create<Texture>();
+    texture->SetName("Frame");
+    texture->SetPixels(image.width, image.height, std::move(image.pixels));
+    return texture;
 }
 
 std::string EncodeJpeg(const CapturedImage& image, int quality)

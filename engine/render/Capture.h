@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,8 @@
 
 namespace Engine
 {
+
+class Texture;
 
 /// Pixels read back from the screen.
 struct CapturedImage
@@ -31,6 +34,10 @@ namespace Capture
 CapturedImage Frame();
 /// The same into a picture whose room is kept from one capture to the next; false, after an error, on failure.
 bool Frame(CapturedImage& image);
+
+/// The frame as a texture, such as one to fade out over the next view; absent, after an error, when nothing can be
+/// drawn.
+Ref<Texture> FrameAsTexture();
 
 /// Draws the frame and writes it as a JPEG of the given quality (1..100), safely: nothing on success, the reason on
 /// failure, and then any older file stays as it was.

@@ -30,7 +30,7 @@ struct Item
     int order;
     float depth;
     /// Among equals, those that draw with the same texture go together, so that they draw in one call.
-    std::uintptr_t batch;
+    std::uint64_t batch;
     int sequence;
     Renderer* renderer;
 
@@ -117,8 +117,8 @@ void DrawCamera(SDL_Renderer* renderer, Camera& camera, State& frame)
                 !projection.Sees(corners))
                 return;
             frame.items.push_back({drawn.SortingLayerIndex(), drawn.sortingOrder,
-                                   projection.Depth(drawn.GetTransform()->Position()),
-                                   reinterpret_cast<std::uintptr_t>(drawn.BatchKey()), sequence++, &drawn});
+                                   projection.Depth(drawn.GetTransform()->Position()), drawn.BatchKey(), sequence++,
+                                   &drawn});
         });
     }
     std::sort(frame.items.begin(), frame.items.end());

@@ -43,6 +43,7 @@ public:
     /// The move of the pen from one glyph to the next, kerning included; `previous` is 0 at the start of a line.
     float Advance(char32_t previous, char32_t codePoint);
     Texture& Page(int index) { return *pages[std::size_t(index)]; }
+    int PageCount() const { return int(pages.size()); }
 
 private:
     Glyph Make(char32_t codePoint);

@@ -27,8 +27,9 @@ public:
     virtual bool GetCorners(Vector3 (&corners)[8]) = 0;
     /// Adds what it draws for one camera.
     virtual void Draw(const CameraProjection& projection, GeometryBatch& batch) = 0;
-    /// What it draws with, so that renderers that sort the same and draw with the same texture go together.
-    virtual const void* BatchKey() { return nullptr; }
+    /// The texture it draws with, as a key that is the same in every run that loads alike, so that renderers that sort
+    /// the same and share a texture go together; 0 for none.
+    virtual std::uint64_t BatchKey() { return 0; }
 
     void OnEnable() override;
     void OnDisable() override;

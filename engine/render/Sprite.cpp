@@ -21,11 +21,12 @@ Texture& Sprite::GetTexture() const
 {
     if (texture)
         return *texture;
-    if (wholeImage && !fetched)
+    // The store is asked only now, so that importing the sprite does not read the same file again inside itself; and
+    // asked again when the texture was released, since the store then reads it anew.
+    if (wholeImage && !fetchedTexture && !fetchFailed)
     {
-        // The store is asked only now, so that importing the sprite does not read the same file again inside itself.
-        fetched = true;
         fetchedTexture = Assets::Load<Texture>(SourcePath());
+        fetchFailed = !fetchedTexture;
     }
     if (fetchedTexture)
         return *fetchedTexture;
@@ -66,7 +67,7 @@ void Sprite::Describe(TypeBuilder<Sprite>& type)
         .Field("rect", &Sprite::rect)
         .Field("pivot", &Sprite::pivot)
         .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
-        .Importer({".png", ".jpg", ".jpeg", ".svg"}, &Sprite::ImportImage);
+        .Importer({".png", ".jpg", ".jpeg", ".svg"}, &Sprite::ImportImage, &Sprite::ImportImage);
 }
 ENGINE_REGISTER(Sprite);
 

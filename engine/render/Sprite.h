@@ -37,7 +37,7 @@ private:
 
     /// Made from an image file, whose texture is fetched on first use.
     bool wholeImage = false;
-    mutable bool fetched = false;
+    mutable bool fetchFailed = false;
     mutable Ref<Texture> fetchedTexture;
 };
 

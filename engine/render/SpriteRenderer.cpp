@@ -60,9 +60,9 @@ void SpriteRenderer::Draw(const CameraProjection& projection, GeometryBatch& bat
                   {Vector2{left, bottom}, Vector2{right, bottom}, Vector2{right, top}, Vector2{left, top}}, color);
 }
 
-const void* SpriteRenderer::BatchKey()
+std::uint64_t SpriteRenderer::BatchKey()
 {
-    return sprite ? &sprite->GetTexture() : nullptr;
+    return sprite ? Ref<Texture>(&sprite->GetTexture()).Key() : 0;
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type)

@@ -18,7 +18,7 @@ public:
 
     bool GetCorners(Vector3 (&corners)[8]) override;
     void Draw(const CameraProjection& projection, GeometryBatch& batch) override;
-    const void* BatchKey() override;
+    std::uint64_t BatchKey() override;
 
     static void Describe(TypeBuilder<SpriteRenderer>& type);
 

@@ -25,7 +25,7 @@ void TextLayout::Lay(FontFace& face, std::string_view text, float wrapWidth, flo
         while (offset < text.size())
         {
             const std::size_t here = offset;
-            const char32_t codePoint = NextCodePoint(text, offset);
+            const char32_t codePoint = Text::NextCodePoint(text, offset);
             if (codePoint == '\n')
             {
                 line.end = here;
@@ -85,11 +85,6 @@ Vector2 TextLayout::AnchorOffset(TextAnchor anchor, Vector2 block, Vector2 room)
 TextAlignment TextLayout::AlignmentOf(TextAnchor anchor)
 {
     return TextAlignment(int(anchor) % 3);
-}
-
-char32_t TextLayout::NextCodePoint(std::string_view text, std::size_t& offset)
-{
-    return Text::NextCodePoint(text, offset);
 }
 
 float TextLayout::LineStart(const Line& line, TextAlignment alignment, float blockWidth)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Rect.h"
+#include "engine/core/Text.h"
 #include "engine/render/FontFace.h"
 
 #include <string_view>
@@ -66,7 +67,7 @@ public:
             char32_t previous = 0;
             for (std::size_t offset = line.begin; offset < line.end;)
             {
-                const char32_t codePoint = NextCodePoint(text, offset);
+                const char32_t codePoint = Text::NextCodePoint(text, offset);
                 const FontFace::Glyph& glyph = face.GetGlyph(codePoint);
                 // What the pair's kerning adds.
                 pen += face.Advance(previous, codePoint) - glyph.advance;
@@ -86,7 +87,6 @@ public:
     static TextAlignment AlignmentOf(TextAnchor anchor);
 
 private:
-    static char32_t NextCodePoint(std::string_view text, std::size_t& offset);
     static float LineStart(const Line& line, TextAlignment alignment, float blockWidth);
 
     std::vector<Line> lines;

@@ -68,6 +68,11 @@ void TextMesh::Draw(const CameraProjection& projection, GeometryBatch& batch)
     });
 }
 
+std::uint64_t TextMesh::BatchKey()
+{
+    return laidFace && laidFace->PageCount() > 0 ? Ref<Texture>(&laidFace->Page(0)).Key() : 0;
+}
+
 void TextMesh::Describe(TypeBuilder<TextMesh>& type)
 {
     type.Base<Renderer>()

@@ -28,7 +28,7 @@ public:
 
     bool GetCorners(Vector3 (&corners)[8]) override;
     void Draw(const CameraProjection& projection, GeometryBatch& batch) override;
-    const void* BatchKey() override { return laidFace; }
+    std::uint64_t BatchKey() override;
 
     static void Describe(TypeBuilder<TextMesh>& type);
 

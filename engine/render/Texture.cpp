@@ -134,6 +134,20 @@ void Texture::SetPixels(int newWidth, int newHeight, std::vector<std::uint8_t> r
     Apply();
 }
 
+void Texture::SetFilterMode(FilterMode mode)
+{
+    filterMode = mode;
+    if (native)
+        SDL_SetTextureScaleMode(native, SDL_ScaleMode(NativeScaleMode()));
+}
+
+int Texture::NativeScaleMode() const
+{
+    // The checker stays sharp however large it is drawn.
+    const bool sharp = filterMode == FilterMode::Point || state == State::Placeholder;
+    return sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
 bool Texture::IsPlaceholder() const
 {
     EnsureDecoded();
@@ -158,6 +172,7 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer)
             return nullptr;
         }
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(native, SDL_ScaleMode(NativeScaleMode()));
         nativeRenderer = renderer;
         nativeVersion = 0;
         nativeTextures->uploaded.Add(this);
@@ -219,6 +234,13 @@ std::unique_ptr<Object> Texture::Import(const std::string&)
     return texture;
 }
 
+std::unique_ptr<Object> Texture::StandIn(const std::string&)
+{
+    auto texture = std::make_unique<Texture>();
+    texture->BecomePlaceholder();
+    return texture;
+}
+
 void Texture::EnsureDecoded() const
 {
     if (state != State::Undecoded)
@@ -268,7 +290,7 @@ void Texture::BecomePlaceholder() const
 
 void Texture::Describe(TypeBuilder<Texture>& type)
 {
-    type.Importer({".png", ".jpg", ".jpeg", ".svg"}, &Texture::Import);
+    type.Importer({".png", ".jpg", ".jpeg", ".svg"}, &Texture::Import, &Texture::StandIn);
 }
 ENGINE_REGISTER(Texture);
 

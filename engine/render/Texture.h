@@ -12,6 +12,14 @@ struct SDL_Texture;
 namespace Engine
 {
 
+/// How a texture is sampled when it is drawn larger or smaller than its pixels.
+enum class FilterMode
+{
+    /// Sharp pixels, for pixel art.
+    Point = 0,
+    Bilinear = 1,
+};
+
 /// An image to draw. One from a file is decoded on first use; a file that cannot be decoded gives a checker, after
 /// one error that names it. The pixels stay readable, and are put on the renderer only when something is drawn.
 class Texture : public Asset
@@ -40,6 +48,8 @@ public:
     std::vector<std::uint8_t>& MutablePixels();
     /// Sends changed pixels to the screen before the texture is next drawn.
     void Apply() { ++version; }
+    FilterMode GetFilterMode() const { return filterMode; }
+    void SetFilterMode(FilterMode mode);
     /// Whether the file could not be decoded and the checker stands in for it.
     bool IsPlaceholder() const;
 
@@ -67,8 +77,12 @@ private:
     };
 
     static std::unique_ptr<Object> Import(const std::string& path);
+    /// A placeholder for an image that is missing.
+    static std::unique_ptr<Object> StandIn(const std::string& path);
 
     void EnsureDecoded() const;
+    /// SDL's scale mode, kept out of this header.
+    int NativeScaleMode() const;
     void Decode(std::string_view bytes, std::string_view name) const;
     void BecomePlaceholder() const;
 
@@ -77,6 +91,7 @@ private:
     mutable int height = 0;
     mutable std::vector<std::uint8_t> pixels;
     std::uint32_t version = 1;
+    FilterMode filterMode = FilterMode::Bilinear;
 
     SDL_Texture* native = nullptr;
     SDL_Renderer* nativeRenderer = nullptr;

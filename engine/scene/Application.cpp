@@ -121,7 +121,12 @@ std::unique_ptr<Application> Application::Create(Platform& platform, const std::
     if (!platform.Open(settings))
         return nullptr;
     if (hasContent && !Assets::Open(contentFolder))
+    {
+        // Nothing of this run may linger into the next one.
+        Assets::Close();
+        ResetRunLocals();
         return nullptr;
+    }
     return std::unique_ptr<Application>(new Application(platform, contentFolder, std::move(settings)));
 }
 

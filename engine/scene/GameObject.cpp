@@ -9,8 +9,6 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
-
 namespace Engine
 {
 
@@ -42,9 +40,9 @@ Ref<GameObject> GameObject::Find(std::string_view nameOrPath)
     const std::vector<std::string_view> names = Text::Split(nameOrPath, '/');
     return ObjectSearch::FirstActive([&](const GameObject& object) {
         const GameObject* step = &object;
-        for (const std::string_view name : std::views::reverse(names))
+        for (std::size_t i = names.size(); i-- > 0;)
         {
-            if (!step || step->name != name)
+            if (!step || step->name != names[i])
                 return false;
             const Transform* parent = step->transform->parent.Get();
             step = parent ? parent->owner : nullptr;

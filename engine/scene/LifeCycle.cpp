@@ -120,17 +120,21 @@ void LifeCycle::RefreshActivation(GameObject& object)
 
 void LifeCycle::Activate(const std::vector<Ref<GameObject>>& objects)
 {
-    std::vector<Ref<Component>> waking;
+    std::vector<Waking> waking;
     for (const Ref<GameObject>& object : objects)
         if (const GameObject* live = object.Get())
             for (const std::unique_ptr<Component>& component : live->components)
                 if (component->Exists())
-                    waking.emplace_back(component.get());
-    std::stable_sort(waking.begin(), waking.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-        return a.Get()->componentType->executionOrder < b.Get()->componentType->executionOrder;
-    });
+                    waking.push_back({component->componentType->executionOrder, component.get()});
+    const auto before = [](const Waking& a, const Waking& b) { return a.order < b.order; };
+    if (!std::is_sorted(waking.begin(), waking.end(), before))
+        std::stable_sort(waking.begin(), waking.end(), before);
+    Wake(waking);
+}
 
-    for (const Ref<Component>& handle : waking)
+void LifeCycle::Wake(const std::vector<Waking>& waking)
+{
+    for (const auto& [order, handle] : waking)
     {
         Component* component = handle.Get();
         if (!component || !component->owner->activeInHierarchy)
@@ -164,8 +168,9 @@ void LifeCycle::Deactivate(const std::vector<Ref<GameObject>>& objects)
 
 void LifeCycle::WakeAdded(Component& component)
 {
+    // Only the new one: its siblings are awake already, or wake in a pass that is under way.
     if (component.owner->activeInHierarchy)
-        Activate({component.owner});
+        Wake({{component.componentType->executionOrder, &component}});
 }
 
 void LifeCycle::EnabledChanged(Component& component)
@@ -234,7 +239,8 @@ void LifeCycle::RunStarts()
     while (!startQueue.empty())
     {
         starting.swap(startQueue);
-        std::sort(starting.begin(), starting.end(), before);
+        if (!std::is_sorted(starting.begin(), starting.end(), before))
+            std::sort(starting.begin(), starting.end(), before);
         for (const Starting& entry : starting)
         {
             Object* object = entry.handle.Resolve();
@@ -303,7 +309,7 @@ void LifeCycle::DestroyComponent(Component& component)
     if (component.awoken)
         Guarded(&component, [&] { component.OnDestroy(); });
     component.Retire();
-    lostComponents.push_back(component.owner);
+    lostComponents.emplace_back(component.owner);
     Touch();
 }
 
@@ -431,11 +437,11 @@ void LifeCycle::EndFrame()
 void LifeCycle::ForEachLiveComponent(const std::function<void(Component&)>& visit)
 {
     std::vector<Ref<Component>> live;
-    for (const std::unique_ptr<GameObject>& object : objects)
-        if (object->activeInHierarchy)
-            for (const std::unique_ptr<Component>& component : object->components)
-                if (component->live)
-                    live.emplace_back(component.get());
+    Detail::ForEachActiveObject([&](GameObject& object) {
+        for (const std::unique_ptr<Component>& component : object.components)
+            if (component->live)
+                live.emplace_back(component.get());
+    });
     for (const Ref<Component>& handle : live)
         if (Component* component = handle.Get(); component && component->live)
             visit(*component);

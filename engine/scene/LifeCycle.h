@@ -60,7 +60,8 @@ public:
     /// The end of a frame: due destructions, then the memory of everything destroyed so far.
     void EndFrame();
 
-    /// The live components, for announcements to all of them. Components may come and go during the calls.
+    /// The live components in hierarchy order, for announcements to all of them. Components may come and go during the
+    /// calls.
     void ForEachLiveComponent(const std::function<void(Component&)>& visit);
 
     std::uint64_t Version() const { return version; }
@@ -82,7 +83,15 @@ private:
 
     static bool IsCurrent(const Component& component, std::uint64_t stamp);
 
+    struct Waking
+    {
+        int order;
+        Ref<Component> handle;
+    };
+
     void Activate(const std::vector<Ref<GameObject>>& objects);
+    /// Wakes those that have not, and enables them, in the order given.
+    void Wake(const std::vector<Waking>& waking);
     void Deactivate(const std::vector<Ref<GameObject>>& objects);
     void CollectChanged(GameObject& object, std::vector<Ref<GameObject>>& changed);
     void Enable(Component& component);

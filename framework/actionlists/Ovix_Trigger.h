@@ -6,7 +6,7 @@ namespace Ovix
 {
 
 /// Runs an action list when objects enter, stay in or leave its area. The state handler drives it.
-class Ovix_Trigger final : public Component
+class Ovix_Trigger : public Component
 {
 public:
     /// One frame's step, called by the state handler.

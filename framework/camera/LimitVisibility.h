@@ -6,7 +6,7 @@ namespace Ovix
 {
 
 /// Shows or hides an object according to the active camera.
-class LimitVisibility final : public Component
+class LimitVisibility : public Component
 {
 public:
     /// One frame's step, called by the state handler.

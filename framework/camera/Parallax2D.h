@@ -6,7 +6,7 @@ namespace Ovix
 {
 
 /// A background layer that moves against the camera for depth.
-class Parallax2D final : public Component
+class Parallax2D : public Component
 {
 public:
     /// Moves the layer for the camera's position, in the late pass.

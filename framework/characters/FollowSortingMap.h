@@ -6,7 +6,7 @@ namespace Ovix
 {
 
 /// Makes an object sort and scale by a sorting map.
-class FollowSortingMap final : public Component
+class FollowSortingMap : public Component
 {
 public:
     /// Picks up its sorting map again.

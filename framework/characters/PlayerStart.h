@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/characters/Marker.h"
+#include "framework/core/ChooseSceneBy.h"
 
 #include <vector>
 
@@ -8,7 +9,6 @@ namespace Ovix
 {
 
 class _Camera;
-enum class ChooseSceneBy;
 
 /// Which players a start is for.
 enum class PlayerStartActiveOption
@@ -22,8 +22,7 @@ enum class PlayerStartActiveOption
 class PlayerStart final : public Marker
 {
 public:
-    /// Number (0) by default.
-    ChooseSceneBy chooseSceneBy{};
+    ChooseSceneBy chooseSceneBy = ChooseSceneBy::Number;
     /// A build index.
     int previousScene = 0;
     std::string previousSceneName;

@@ -6,7 +6,7 @@ namespace Ovix
 {
 
 /// Sorts and scales the characters that follow it by their position in the scene.
-class SortingMap final : public Component
+class SortingMap : public Component
 {
 public:
     /// Brings along the followers that share a place, in the late pass.

@@ -126,7 +126,8 @@ public:
     /// Within 0..1 along the shorter arc; outside it by Euler angles, each also the shorter way round.
     static Quaternion Lerp(Quaternion from, Quaternion to, float t);
 
-    /// An arithmetic formula with + - * / % and brackets; none, after a warning, when it does not evaluate.
+    /// An arithmetic formula with + - * / % and brackets, its tokens already replaced; none when it is no valid
+    /// expression, and NaN for a name or a value that is not a number.
     static std::optional<double> CalculateFormula(std::string_view formula);
 
     // Resources and geometry.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/ConstantIDManager.h"
 #include "framework/core/GameState.h"
 #include "framework/core/Vocabulary.h"
 
@@ -23,10 +24,10 @@ class BackgroundCamera;
 class BackgroundImage;
 class Container;
 class ConstantID;
-class ConstantIDManager;
 class VaraZirizev;
 class Music;
 class Ambience;
+class SubScene;
 struct MainData;
 
 /// The framework's one per-frame driver, on the persistent engine. It turns the engine's update, late, fixed-rate and
@@ -88,8 +89,8 @@ public:
     const Registry<BackgroundImage>& BackgroundImages() const { return backgroundImages; }
     const Registry<Container>& Containers() const { return containers; }
     const Registry<_Camera>& Cameras() const { return cameras; }
-    /// The registry of constant IDs, held by value.
-    ConstantIDManager& GetConstantIDManager();
+    const Registry<ConstantID>& ConstantIDs() const { return constantIDManager.ConstantIDs(); }
+    ConstantIDManager& GetConstantIDManager() { return constantIDManager; }
 
     // Each switch takes whether the system is on.
     void SetOvixState(bool state);
@@ -161,7 +162,6 @@ public:
     void LoadMainData(const MainData& mainData);
 
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
     void FixedUpdate() override;
@@ -172,7 +172,7 @@ public:
 private:
     void OnEnterGameState(GameState state);
     void OnInitialiseScene();
-    void OnAddSubScene();
+    void OnAddSubScene(Ref<SubScene> subScene);
 
     void UpdateHotspots();
     void UpdateGui();
@@ -196,6 +196,7 @@ private:
     Registry<BackgroundCamera> backgroundCameras;
     Registry<BackgroundImage> backgroundImages;
     Registry<Container> containers;
+    ConstantIDManager constantIDManager;
 };
 
 } // namespace Ovix

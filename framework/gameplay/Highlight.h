@@ -6,7 +6,7 @@ namespace Ovix
 {
 
 /// Brightens a hotspot's object while it is under the pointer. The state handler drives it.
-class Highlight final : public Component
+class Highlight : public Component
 {
 public:
     /// One frame's step, called by the state handler.

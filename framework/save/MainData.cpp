@@ -12,7 +12,9 @@ void MainData::Describe(TypeBuilder<MainData>& type)
         .Field("movementIsOff", &MainData::movementIsOff)
         .Field("cameraIsOff", &MainData::cameraIsOff)
         .Field("triggerIsOff", &MainData::triggerIsOff)
-        .Field("playerIsOff", &MainData::playerIsOff);
+        .Field("playerIsOff", &MainData::playerIsOff)
+        .Field("runtimeVariablesData", &MainData::runtimeVariablesData)
+        .Field("customTokenData", &MainData::customTokenData);
 }
 
 } // namespace Ovix

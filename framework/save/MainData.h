@@ -2,6 +2,8 @@
 
 #include "framework/core/Vocabulary.h"
 
+#include <string>
+
 namespace Ovix
 {
 
@@ -16,6 +18,10 @@ struct MainData
     bool cameraIsOff = false;
     bool triggerIsOff = false;
     bool playerIsOff = false;
+
+    /// The global variables' string, save form.
+    std::string runtimeVariablesData;
+    std::string customTokenData;
 
     static void Describe(TypeBuilder<MainData>& type);
 };

@@ -1,7 +1,37 @@
 #include "framework/save/Options.h"
 
+#include "framework/core/GlobalVariables.h"
+#include "framework/core/RuntimeVariables.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/core/VariablesData.h"
+#include "framework/save/OptionsData.h"
+
 namespace Ovix
 {
+
+void Options::SavePrefs(bool updateVariables)
+{
+    if (updateVariables && optionsData)
+    {
+        GlobalVariables::DownloadAll();
+        if (const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables())
+            optionsData->linkedVariables =
+                VariablesData::Create(runtimeVariables->globalVars, true, VariableLocation::Global);
+    }
+    // TODO(OptionsFileHandler): serialise optionsData and store it under the active profile's key.
+}
+
+int Options::GetLanguage()
+{
+    const Ref<Options> options = VaraZirizev::GetOptions();
+    return options && options->optionsData ? options->optionsData->language : 0;
+}
+
+int Options::GetVoiceLanguage()
+{
+    const Ref<Options> options = VaraZirizev::GetOptions();
+    return options && options->optionsData ? options->optionsData->voiceLanguage : 0;
+}
 
 void Options::Describe(TypeBuilder<Options>&) {}
 ENGINE_REGISTER(Options);

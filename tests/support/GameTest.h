@@ -5,6 +5,7 @@
 
 namespace Ovix
 {
+class Cutscene;
 class GVar;
 class SceneSettings;
 class SettingsManager;
@@ -57,6 +58,11 @@ public:
     Engine::Ref<Ovix::SettingsManager> GetSettings();
     Engine::Ref<Engine::GameObject> GetPersistentEngine();
     Engine::Ref<Engine::GameObject> GetGameEngine();
+
+    /// A scene list of the actions given as a JSON list: AddList(R"([{"type": "ActionPause", "timeToPause": 1}])").
+    Engine::Ref<Ovix::Cutscene> AddList(std::string_view actions, std::string_view name = "List");
+    /// The same list, run at once up to its first wait.
+    Engine::Ref<Ovix::Cutscene> RunList(std::string_view actions, std::string_view name = "List");
 
     /// The global variable with that ID, or null.
     std::shared_ptr<Ovix::GVar> Variable(int id);

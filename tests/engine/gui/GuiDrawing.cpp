@@ -1,4 +1,6 @@
+#include "engine/core/Files.h"
 #include "engine/gui/Gui.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include "tests/engine/render/RenderTest.h"
 #include <glm/ext/matrix_transform.hpp>
@@ -153,15 +155,93 @@ TEST_F(GuiDrawing, TexturesAndRectanglesDrawInCallOrderWithTheTintAndScaleMode)
         Gui::DrawTexture(square, halves, ScaleMode::StretchToFill, true, {1, 1, 1, 1});
         Gui::SetColor(Color::white);
         Gui::DrawTextureWithTexCoords({0, 0, 20, 20}, halves, {0.5f, 0, 0.5f, 1});
+        Gui::DrawTexture({200, 150, -50, 50}, halves);
         Gui::SetMatrix(glm::scale(Matrix{1}, Vector3(2, 2, 1)));
         Gui::DrawRect({90, 0, 10, 10}, Color::green);
     });
     EXPECT_THAT(tinted.At(60, 100), LooksLike(Color{0.5f, 0, 0, 1}));
     EXPECT_THAT(tinted.At(10, 10), LooksLike(blue)) << "the right half of the texture";
+    EXPECT_THAT(tinted.At(160, 175), LooksLike(blue)) << "mirrored by its negative width";
+    EXPECT_THAT(tinted.At(190, 175), LooksLike(red)) << "mirrored by its negative width";
     EXPECT_THAT(tinted.At(190, 10), LooksLike(Color::green)) << "scaled by the matrix";
     EXPECT_THAT(tinted.At(170, 10), LooksLike(black));
 
     const CapturedImage nextFrame = DrawFrame([&] { Gui::DrawRect({0, 0, 10, 10}, red); });
     EXPECT_THAT(nextFrame.At(5, 5), LooksLike(red)) << "each frame starts without the last one's matrix and colour";
     EXPECT_THAT(nextFrame.At(15, 15), LooksLike(black));
+}
+
+TEST_F(GuiDrawing, ATextureDrawnWithoutBlendingReplacesWhatIsBeneath)
+{
+    const Ref<Texture> clear = Assets::Create<Texture>(4, 4, Color{1, 1, 1, 0});
+    for (const bool blend : {true, false})
+    {
+        const CapturedImage image = DrawFrame([&] {
+            Gui::DrawRect({0, 0, 100, 100}, Color::green);
+            Gui::DrawTexture({0, 0, 50, 50}, clear, ScaleMode::StretchToFill, blend);
+        });
+        EXPECT_THAT(image.At(25, 25), LooksLike(blend ? Color::green : Color::white)) << blend;
+        EXPECT_THAT(image.At(75, 75), LooksLike(Color::green)) << blend;
+    }
+}
+
+TEST_F(GuiDrawing, ATextureIsDrawnLargerSharpOrSmoothByItsFilter)
+{
+    const Ref<Texture> pair = Assets::Create<Texture>(2, 1, red);
+    pair->SetPixel(1, 0, blue);
+    pair->Apply();
+    const auto middleLeft = [&] {
+        // A quarter of the way in from the left edge of a 200 pixel wide picture of two texels.
+        return DrawFrame([&] { Gui::DrawTexture({0, 0, 200, 20}, pair); }).At(90, 10);
+    };
+    pair->SetFilterMode(FilterMode::Point);
+    EXPECT_THAT(middleLeft(), LooksLike(red));
+    pair->SetFilterMode(FilterMode::Bilinear);
+    const Color blended = middleLeft();
+    EXPECT_GT(blended.b, 0.2f);
+    EXPECT_GT(blended.r, 0.2f);
+}
+
+class GuiFonts : public RenderTest
+{
+};
+
+TEST_F(GuiFonts, AFontOfTheContentMeasuresItsTextAndABrokenOneFallsBackOnTheDefault)
+{
+    const std::optional<std::string> mono = Files::Read("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    ASSERT_TRUE(mono) << "fonts-dejavu-core is installed with the build's libraries";
+    WriteContent("fonts/Mono.ttf", *mono);
+    WriteContent("fonts/Broken.ttf", "these bytes are no font");
+    StartDrawing();
+
+    GuiStyle style;
+    const float proportional = Gui::CalcSize("iiii", style).x;
+    style.font = Assets::Load<Font>("fonts/Mono.ttf");
+    ASSERT_TRUE(style.font);
+    EXPECT_GT(Gui::CalcSize("iiii", style).x, proportional * 1.3f)
+        << "a narrow letter is as wide as any in a mono font";
+
+    style.font = Assets::Load<Font>("fonts/Broken.ttf");
+    EXPECT_EQ(Gui::CalcSize("iiii", style).x, proportional);
+    EXPECT_EQ(Gui::CalcSize("iiii", style).x, proportional);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("fonts/Broken.ttf")));
+}
+
+TEST_F(GuiDrawing, AFrameTakenAsATextureFadesOutOverTheNextView)
+{
+    const Ref<GameObject> square = GameObject::Create("Red");
+    square->AddComponent<SpriteRenderer>(
+        [](SpriteRenderer& renderer) { renderer.sprite = Assets::Load<Sprite>("art/red.svg"); });
+    const Ref<Texture> before = Capture::FrameAsTexture();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->Size(), Vector2Int(side, side));
+
+    square->GetTransform()->SetPosition({0.8f, 0, 0});
+    const CapturedImage fading = DrawFrame([&] {
+        Gui::DrawTexture({0, 0, float(side), float(side)}, before, ScaleMode::StretchToFill, true,
+                         Color{1, 1, 1, 0.5f});
+    });
+    EXPECT_THAT(fading.At(100, 100), LooksLike(Color{0.5f, 0, 0, 1})) << "half of the old view over the new";
+    EXPECT_THAT(fading.At(170, 100), LooksLike(Color{0.5f, 0, 0, 1})) << "the new view half covered by the old";
+    EXPECT_THAT(fading.At(20, 100), LooksLike(black));
 }

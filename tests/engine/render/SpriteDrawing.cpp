@@ -177,16 +177,22 @@ TEST_F(SpriteDrawing, ARunOfOneTextureIsOneCallAndWhatIsOutOfViewCostsNone)
     for (int i = 0; i < 4; ++i)
         Find(fmt::format("Sprite{}", i))->GetTransform()->SetPosition({10, 0, 0});
     EXPECT_EQ(batchesDrawn(), 0);
+    const Bounds bounds = Find<SpriteRenderer>("Sprite0")->GetBounds();
+    EXPECT_THAT(bounds.center, IsNear(Vector3(10, 0, 0)));
+    EXPECT_THAT(bounds.extents, IsNear(Vector3(0.5f, 0.5f, 0)));
 }
 
 TEST_F(SpriteDrawing, AnImageThatCannotBeHadDrawsAsACheckerAfterOneError)
 {
     WriteContent("art/broken.png", "these bytes are no image");
     StartDrawing(SpriteObject("Broken", R"("sprite": "art/broken.png")", R"("active": false)") + ", " +
-                 SpriteObject("Missing", R"("sprite": {"texture": "art/missing.png"})", R"("active": false)"));
-    // A missing file is found missing as the scene is read; a broken one only once it is drawn.
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("art/missing.png")));
-    for (const char* name : {"Broken", "Missing"})
+                 SpriteObject("Missing", R"("sprite": {"texture": "art/missing.png"})", R"("active": false)") + ", " +
+                 SpriteObject("MissingPath", R"("sprite": "art/gone.png")", R"("active": false)"));
+    // A missing file is found missing as the scene is read, where the message can name the field; a broken one only
+    // once it is drawn.
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(testing::HasSubstr("art/missing.png"),
+                                                            testing::HasSubstr("MissingPath/SpriteRenderer.sprite")));
+    for (const char* name : {"Broken", "Missing", "MissingPath"})
     {
         Find(name)->SetActive(true);
         for (int capture = 0; capture < 2; ++capture)
@@ -208,4 +214,13 @@ TEST_F(SpriteDrawing, AnImageThatCannotBeHadDrawsAsACheckerAfterOneError)
         Find(name)->SetActive(false);
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("art/broken.png")));
+}
+
+TEST_F(SpriteDrawing, AnImageReleasedFromTheStoreIsReadAgainWhenNextDrawn)
+{
+    StartDrawing(SpriteObject("Red", R"("sprite": "art/red.svg")"));
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(red));
+    Assets::Release(Assets::Load<Texture>("art/red.svg"));
+    RunFrame();
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(red));
 }

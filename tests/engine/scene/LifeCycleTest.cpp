@@ -217,3 +217,29 @@ TEST_F(LifeCycle, SwitchingAComponentOffAndOnBetweenFramesUpdatesItOnceAFrame)
 }
 
 } // namespace
+
+namespace
+{
+
+/// Adds a component to its own object as it wakes.
+class Adder : public Engine::Component
+{
+public:
+    void Awake() override
+    {
+        Journal::Note("Adder.Awake");
+        GetGameObject()->AddComponent<Early>();
+    }
+    void OnEnable() override { Journal::Note("Adder.OnEnable"); }
+    static void Describe(Engine::TypeBuilder<Adder>&) {}
+};
+ENGINE_REGISTER(Adder);
+
+TEST_F(LifeCycle, AComponentAddedDuringAWakeWakesAloneAndAtOnce)
+{
+    WriteScene("Main", R"({"name": "X", "components": [{"type": "Adder"}, {"type": "Recorder"}]})");
+    ASSERT_TRUE(TryLoad());
+    EXPECT_THAT(Journal::Take(), ElementsAre("Adder.Awake", "X.EarlyAwake", "Adder.OnEnable", "X.Awake", "X.OnEnable"));
+}
+
+} // namespace

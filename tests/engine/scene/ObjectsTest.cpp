@@ -84,8 +84,8 @@ TEST_F(Objects, FocusPauseAndQuitFromTheDeviceReachTheComponents)
     struct Listener : Engine::Component
     {
         std::vector<std::string> heard;
-        void OnApplicationFocus(bool focus) override { heard.push_back(focus ? "focus" : "blur"); }
-        void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+        void OnApplicationFocus(bool focus) override { heard.emplace_back(focus ? "focus" : "blur"); }
+        void OnApplicationPause(bool paused) override { heard.emplace_back(paused ? "pause" : "resume"); }
     };
     const Engine::Ref<Listener> listener = Add<Listener>();
     Device().Inject({.kind = Engine::DeviceEvent::Kind::FocusLost});
@@ -101,15 +101,23 @@ TEST_F(Objects, FocusPauseAndQuitFromTheDeviceReachTheComponents)
     EXPECT_TRUE(Engine::Application::IsQuitting());
 }
 
-TEST_F(Objects, TheEndOfARunDestroysEveryObjectAndTellsOfTheQuit)
+TEST_F(Objects, TheEndOfARunTellsOfTheQuitAndThenDestroysEveryObject)
 {
     Journal::Clear();
     const Engine::Ref<Engine::GameObject> room = Find("Room");
     Stop();
     EXPECT_FALSE(room);
-    const std::vector<std::string> end = Journal::Take();
-    EXPECT_THAT(end,
-                ElementsAre("Room.OnDisable", "Door.OnDisable", "Room.OnDestroy", "Door.OnDestroy", "Door.OnDestroy"));
+    EXPECT_THAT(Journal::Take(), ElementsAre("Room.OnApplicationQuit", "Door.OnApplicationQuit", "Room.OnDisable",
+                                             "Door.OnDisable", "Room.OnDestroy", "Door.OnDestroy", "Door.OnDestroy"));
+}
+
+TEST_F(Objects, QuitAsksTheLoopToStop)
+{
+    EXPECT_FALSE(Engine::Application::IsQuitting());
+    Engine::Application::Quit();
+    EXPECT_TRUE(Engine::Application::IsQuitting());
+    Restart();
+    EXPECT_FALSE(Engine::Application::IsQuitting());
 }
 
 TEST_F(Objects, TheFixtureStartsAndStopsManyRunsInOneProcess)

@@ -35,6 +35,7 @@ public:
     void Update() override;
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
 
     static void Describe(Engine::TypeBuilder<Recorder>& type);
 

@@ -96,6 +96,12 @@ TEST_F(SceneLoading, LoadsApplyBetweenFramesInTheOrderAskedFor)
     const std::vector<std::string> frame = Journal::Take();
     EXPECT_LT(Journal::First(frame, "Awake"), Journal::First(frame, "Start"));
     EXPECT_THAT(frame, testing::Contains("loaded Third too"));
+
+    Engine::Scenes::Load(1);
+    Engine::Scenes::Load(0, Engine::LoadSceneMode::Additive);
+    RunFrame();
+    EXPECT_THAT(LoadedNames(), ElementsAre("Second", "Main"));
+    EXPECT_EQ(Engine::Scenes::Active()->Name(), "Second");
 }
 
 TEST_F(SceneLoading, UnloadingTheActiveSceneMakesAnotherActiveButTheLastStays)

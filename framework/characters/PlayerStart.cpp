@@ -1,0 +1,94 @@
+#include "framework/characters/PlayerStart.h"
+
+#include "engine/scene/Scenes.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/camera/_Camera.h"
+#include "framework/characters/Player.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/save/SaveSystem.h"
+#include "framework/save/SceneChanger.h"
+
+#include <algorithm>
+
+namespace Ovix
+{
+
+void PlayerStart::PlacePlayerAt()
+{
+    if (!VaraZirizev::GetMainCamera())
+        return;
+    if (fadeInOnStart)
+    {
+        // TODO(MainCamera): FadeIn(fadeSpeed, cancelling on pause).
+    }
+
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    if (!VaraZirizev::GetSettingsManager() || !player)
+        return;
+    // TODO(Char): SetLookDirection(forward, true) and Teleport, which also end the path and snap the sprite; the
+    // pose is set here until they exist.
+    // TODO(SceneChanger): GetStartPosition(position), for an entry offset kept from the last scene.
+    const Ref<Transform> here = GetTransform();
+    const Ref<Transform> body = player->GetTransform();
+    body->SetPosition(here->Position());
+    body->SetRotation(here->Rotation());
+    // TODO(MainCamera): SetFirstPerson() under FirstPerson movement, else SetGameCamera(cameraOnStart), with the
+    // warning for a start without a camera.
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnOccupyPlayerStart(player, this);
+}
+
+int PlayerStart::GetPlayerPreviousSceneIndex(int playerID) const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || settings->playerSwitching == PlayerSwitching::DoNotAllow)
+    {
+        const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
+        return sceneChanger ? sceneChanger->previousSceneIndex : -1;
+    }
+    // TODO(SaveSystem): the previousScene of GetPlayerData(playerID), -1 when there is none.
+    static_cast<void>(playerID);
+    return -1;
+}
+
+bool PlayerStart::MatchesPreviousScene(int playerID) const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && settings->playerSwitching == PlayerSwitching::Allow)
+    {
+        if (limitByPlayer && std::find(playerIDs.begin(), playerIDs.end(), playerID) == playerIDs.end())
+            return false;
+        const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+        const bool isCurrent = saveSystem && saveSystem->CurrentPlayerID() == playerID;
+        if (limitByActive == PlayerStartActiveOption::InactivePlayersOnly && isCurrent)
+            return false;
+        if (limitByActive == PlayerStartActiveOption::ActivePlayerOnly && !isCurrent)
+            return false;
+    }
+
+    const int previous = GetPlayerPreviousSceneIndex(playerID);
+    if (chooseSceneBy == ChooseSceneBy::Name)
+        // TODO(SceneChanger): NameToIndex, which also converts tokens.
+        return !previousSceneName.empty() && previous == Engine::Scenes::IndexInBuild(previousSceneName);
+    return previousScene >= 0 && previousScene == previous;
+}
+
+void PlayerStart::Describe(TypeBuilder<PlayerStart>& type)
+{
+    type.Base<Marker>()
+        .Field("chooseSceneBy", &PlayerStart::chooseSceneBy)
+        .Field("previousScene", &PlayerStart::previousScene)
+        .Field("previousSceneName", &PlayerStart::previousSceneName)
+        .Field("fadeInOnStart", &PlayerStart::fadeInOnStart)
+        .Field("fadeSpeed", &PlayerStart::fadeSpeed)
+        .Field("cameraOnStart", &PlayerStart::cameraOnStart)
+        .Field("playerIDs", &PlayerStart::playerIDs)
+        .Field("limitByPlayer", &PlayerStart::limitByPlayer)
+        .Field("limitByActive", &PlayerStart::limitByActive)
+        .Field("playerOb", &PlayerStart::playerOb);
+}
+ENGINE_REGISTER(PlayerStart);
+
+} // namespace Ovix

@@ -1,0 +1,755 @@
+#include "framework/core/StateHandler.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/actionlists/ActionListManager.h"
+#include "framework/actionlists/Ovix_Trigger.h"
+#include "framework/audio/Ambience.h"
+#include "framework/audio/Music.h"
+#include "framework/camera/BackgroundCamera.h"
+#include "framework/camera/BackgroundImage.h"
+#include "framework/camera/LimitVisibility.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/camera/Parallax2D.h"
+#include "framework/camera/_Camera.h"
+#include "framework/characters/Char.h"
+#include "framework/characters/FollowSortingMap.h"
+#include "framework/characters/NavMeshBase.h"
+#include "framework/characters/SortingMap.h"
+#include "framework/core/AdvGame.h"
+#include "framework/core/ConstantID.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/RuntimeLanguages.h"
+#include "framework/core/RuntimeVariables.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/StatusBox.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
+#include "framework/gameplay/Highlight.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/interface/ArrowPrompt.h"
+#include "framework/interface/PlayerInput.h"
+#include "framework/moveables/DragBase.h"
+#include "framework/save/MainData.h"
+#include "framework/save/SceneChanger.h"
+
+namespace Ovix
+{
+
+namespace
+{
+
+bool IsInLoadingScene()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return settings && settings->IsInLoadingScene();
+}
+
+bool SceneChangerIsLoading()
+{
+    const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
+    return sceneChanger && sceneChanger->isLoading;
+}
+
+template <class T>
+Ref<T> MakeSoundtrackEngine(const char* name)
+{
+    const Ref<GameObject> object = GameObject::Create(name);
+    if (!object)
+        return {};
+    object->AddComponent<Engine::AudioSource>([](Engine::AudioSource& source) { source.playOnAwake = false; });
+    // It plays across scene changes, as the handler that made it lives on.
+    Engine::KeepAcrossScenes(object);
+    return object->AddComponent<T>();
+}
+
+} // namespace
+
+StateHandler::StateHandler() = default;
+StateHandler::~StateHandler() = default;
+
+GameState StateHandler::GetGameState() const
+{
+    if (inScriptedPause)
+        return GameState::Paused;
+    // TODO(PlayerMenus): when ArePauseMenusOn(null), Cutscene if
+    // ActionListManager.IsGameplayBlockedAndUnfrozen(), else Paused.
+    if (inScriptedCutscene)
+        return GameState::Cutscene;
+    // TODO(MainCamera): Cutscene while IsShowingForcedOverlay().
+    // TODO(PlayerInteraction): Cutscene while inPreInteractionCutscene.
+    if (const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager())
+        if (actionListManager->IsGameplayBlocked(nullptr, false))
+            return GameState::Cutscene;
+    // TODO(PlayerInput): DialogOptions while IsInConversation(true).
+    return GameState::Normal;
+}
+
+bool StateHandler::IsInGameplay() const
+{
+    if (isOvixDisabled)
+        return false;
+    switch (GetGameState())
+    {
+    case GameState::Normal: return true;
+    case GameState::DialogOptions:
+    {
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        return settings && settings->allowGameplayDuringConversations;
+    }
+    default: return false;
+    }
+}
+
+bool StateHandler::IsInCutscene() const
+{
+    return !isOvixDisabled && GetGameState() == GameState::Cutscene;
+}
+
+bool StateHandler::IsPaused() const
+{
+    return !isOvixDisabled && GetGameState() == GameState::Paused;
+}
+
+bool StateHandler::CanRun() const
+{
+    return !isOvixDisabled && activeVaraZirizev;
+}
+
+void StateHandler::SetOvixState(bool state)
+{
+    isOvixDisabled = !state;
+}
+
+void StateHandler::SetCursorSystem(bool state)
+{
+    cursorIsOff = !state;
+}
+
+void StateHandler::SetInputSystem(bool state)
+{
+    inputIsOff = !state;
+}
+
+void StateHandler::SetInteractionSystem(bool state)
+{
+    interactionIsOff = !state;
+    if (!state)
+    {
+        // TODO(PlayerInteraction): DeselectInstant the selected hotspot and clear the selection.
+    }
+}
+
+void StateHandler::SetDraggableSystem(bool state)
+{
+    draggablesIsOff = !state;
+    if (!state)
+    {
+        // TODO(PlayerInput): LetGo(false) every held object.
+    }
+}
+
+void StateHandler::SetMenuSystem(bool state)
+{
+    menuIsOff = !state;
+}
+
+void StateHandler::SetMovementSystem(bool state)
+{
+    movementIsOff = !state;
+}
+
+void StateHandler::SetCameraSystem(bool state)
+{
+    cameraIsOff = !state;
+}
+
+void StateHandler::SetTriggerSystem(bool state)
+{
+    triggerIsOff = !state;
+}
+
+void StateHandler::SetPlayerSystem(bool state)
+{
+    playerIsOff = !state;
+}
+
+void StateHandler::Register(Ref<ArrowPrompt> arrowPrompt)
+{
+    arrowPrompts.Add(arrowPrompt);
+}
+
+void StateHandler::Unregister(Ref<ArrowPrompt> arrowPrompt)
+{
+    arrowPrompts.Remove(arrowPrompt);
+}
+
+void StateHandler::Register(Ref<DragBase> dragBase)
+{
+    dragBases.Add(dragBase);
+}
+
+void StateHandler::Unregister(Ref<DragBase> dragBase)
+{
+    dragBases.Remove(dragBase);
+}
+
+void StateHandler::Register(Ref<Parallax2D> parallax)
+{
+    parallaxes.Add(parallax);
+}
+
+void StateHandler::Unregister(Ref<Parallax2D> parallax)
+{
+    parallaxes.Remove(parallax);
+}
+
+void StateHandler::Register(Ref<Hotspot> hotspot)
+{
+    if (!hotspots.Add(hotspot))
+        return;
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnRegisterHotspot(hotspot, true);
+}
+
+void StateHandler::Unregister(Ref<Hotspot> hotspot)
+{
+    if (!hotspots.Remove(hotspot))
+        return;
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnRegisterHotspot(hotspot, false);
+}
+
+void StateHandler::Register(Ref<Highlight> highlight)
+{
+    highlights.Add(highlight);
+}
+
+void StateHandler::Unregister(Ref<Highlight> highlight)
+{
+    highlights.Remove(highlight);
+}
+
+void StateHandler::Register(Ref<Ovix_Trigger> trigger)
+{
+    triggers.Add(trigger);
+}
+
+void StateHandler::Unregister(Ref<Ovix_Trigger> trigger)
+{
+    triggers.Remove(trigger);
+}
+
+void StateHandler::Register(Ref<_Camera> camera)
+{
+    cameras.Add(camera);
+}
+
+void StateHandler::Unregister(Ref<_Camera> camera)
+{
+    cameras.Remove(camera);
+}
+
+void StateHandler::Register(Ref<Sound> sound)
+{
+    sounds.Add(sound);
+}
+
+void StateHandler::Unregister(Ref<Sound> sound)
+{
+    sounds.Remove(sound);
+}
+
+void StateHandler::Register(Ref<LimitVisibility> limitVisibility)
+{
+    limitVisibilities.Add(limitVisibility);
+}
+
+void StateHandler::Unregister(Ref<LimitVisibility> limitVisibility)
+{
+    limitVisibilities.Remove(limitVisibility);
+}
+
+void StateHandler::Register(Ref<Char> character)
+{
+    characters.Add(character);
+}
+
+void StateHandler::Unregister(Ref<Char> character)
+{
+    characters.Remove(character);
+}
+
+void StateHandler::Register(Ref<FollowSortingMap> follower)
+{
+    followSortingMaps.Add(follower);
+    if (follower)
+        follower->UpdateSortingMap();
+}
+
+void StateHandler::Unregister(Ref<FollowSortingMap> follower)
+{
+    followSortingMaps.Remove(follower);
+}
+
+void StateHandler::Register(Ref<NavMeshBase> navMesh)
+{
+    if (navMeshes.Add(navMesh))
+    {
+        // TODO(NavMeshBase): IgnoreNavMeshCollisions(null).
+    }
+}
+
+void StateHandler::Unregister(Ref<NavMeshBase> navMesh)
+{
+    navMeshes.Remove(navMesh);
+}
+
+void StateHandler::Register(Ref<SortingMap> sortingMap)
+{
+    sortingMaps.Add(sortingMap);
+}
+
+void StateHandler::Unregister(Ref<SortingMap> sortingMap)
+{
+    sortingMaps.Remove(sortingMap);
+}
+
+void StateHandler::Register(Ref<BackgroundCamera> backgroundCamera)
+{
+    if (backgroundCameras.Add(backgroundCamera))
+    {
+        // TODO(BackgroundCamera): UpdateRect().
+    }
+}
+
+void StateHandler::Unregister(Ref<BackgroundCamera> backgroundCamera)
+{
+    backgroundCameras.Remove(backgroundCamera);
+}
+
+void StateHandler::Register(Ref<BackgroundImage> backgroundImage)
+{
+    backgroundImages.Add(backgroundImage);
+}
+
+void StateHandler::Unregister(Ref<BackgroundImage> backgroundImage)
+{
+    backgroundImages.Remove(backgroundImage);
+}
+
+void StateHandler::Register(Ref<Container> container)
+{
+    containers.Add(container);
+}
+
+void StateHandler::Unregister(Ref<Container> container)
+{
+    containers.Remove(container);
+}
+
+void StateHandler::Register(Ref<ConstantID> constantID)
+{
+    constantIDManager.Register(constantID);
+}
+
+void StateHandler::Unregister(Ref<ConstantID> constantID)
+{
+    constantIDManager.Unregister(constantID);
+}
+
+void StateHandler::Register(Ref<VaraZirizev> varaZirizev)
+{
+    activeVaraZirizev = varaZirizev;
+}
+
+void StateHandler::Unregister(Ref<VaraZirizev> varaZirizev)
+{
+    if (activeVaraZirizev == varaZirizev)
+        activeVaraZirizev = {};
+}
+
+void StateHandler::Initialise(bool rebuildMenus)
+{
+    RegisterInitialConstantIDs();
+    Time::SetScale(1);
+    Engine::KeepAcrossScenes(GetGameObject());
+    // TODO(SceneChanger): OnInitPersistentEngine().
+    // TODO(RuntimeInventory): OnInitPersistentEngine().
+    // TODO(SaveSystem): SetInitialPlayerID().
+    const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages();
+    if (runtimeLanguages)
+        runtimeLanguages->OnInitPersistentEngine();
+    const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables();
+    if (runtimeVariables)
+        runtimeVariables->TransferFromManager();
+    // TODO(Options): OnInitPersistentEngine().
+    // TODO(LevelStorage): OnInitPersistentEngine().
+    if (runtimeVariables)
+        runtimeVariables->OnInitPersistentEngine();
+    // TODO(RuntimeDocuments): OnInitPersistentEngine().
+    // TODO(RuntimeObjectives): OnInitPersistentEngine().
+    if (rebuildMenus)
+    {
+        // TODO(PlayerMenus): OnInitPersistentEngine().
+    }
+    // TODO(PlayerMenus): RecalculateAll().
+}
+
+void StateHandler::RegisterInitialConstantIDs()
+{
+    for (const Ref<ConstantID>& constantID : Engine::FindObjectsOfType<ConstantID>())
+        constantIDManager.Register(constantID);
+}
+
+bool StateHandler::PlayGlobalOnStart()
+{
+    if (runAtLeastOnce)
+        return false;
+    runAtLeastOnce = true;
+
+    // TODO(ActiveInput): Upgrade() the definitions and SetDefaultState() each of the settings' activeInputs.
+    if (GetGameState() != GameState::Paused)
+        Engine::Audio::SetPause(false);
+
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->actionListOnStart)
+        return false;
+    AdvGame::RunActionListAsset(settings->actionListOnStart, -1, 0);
+    return true;
+}
+
+void StateHandler::CanGlobalOnStart()
+{
+    runAtLeastOnce = false;
+}
+
+void StateHandler::IgnoreNavMeshCollisions()
+{
+    // TODO(NavMeshBase): gather the colliders of the loaded scenes and IgnoreNavMeshCollisions on every navMeshes.
+}
+
+void StateHandler::UpdateAllMaxVolumes()
+{
+    // TODO(Sound): SetMaxVolume() on every registered sound.
+}
+
+Ref<Music> StateHandler::GetMusicEngine()
+{
+    if (!music)
+        music = MakeSoundtrackEngine<Music>("_Music");
+    return music;
+}
+
+Ref<Ambience> StateHandler::GetAmbienceEngine()
+{
+    if (!ambience)
+        ambience = MakeSoundtrackEngine<Ambience>("_Ambience");
+    return ambience;
+}
+
+MainData StateHandler::SaveMainData(MainData mainData)
+{
+    mainData.cursorIsOff = cursorIsOff;
+    mainData.inputIsOff = inputIsOff;
+    mainData.interactionIsOff = interactionIsOff;
+    mainData.menuIsOff = menuIsOff;
+    mainData.movementIsOff = movementIsOff;
+    mainData.cameraIsOff = cameraIsOff;
+    mainData.triggerIsOff = triggerIsOff;
+    mainData.playerIsOff = playerIsOff;
+    if (music)
+    {
+        // TODO(Soundtrack): mainData = music->SaveMainData(mainData).
+    }
+    if (ambience)
+    {
+        // TODO(Soundtrack): mainData = ambience->SaveMainData(mainData).
+    }
+    // TODO(RuntimeObjectives): mainData = SaveGlobalObjectives(mainData).
+    return mainData;
+}
+
+void StateHandler::LoadMainData(const MainData& mainData)
+{
+    cursorIsOff = mainData.cursorIsOff;
+    inputIsOff = mainData.inputIsOff;
+    interactionIsOff = mainData.interactionIsOff;
+    menuIsOff = mainData.menuIsOff;
+    movementIsOff = mainData.movementIsOff;
+    cameraIsOff = mainData.cameraIsOff;
+    triggerIsOff = mainData.triggerIsOff;
+    playerIsOff = mainData.playerIsOff;
+    if (GetMusicEngine())
+    {
+        // TODO(Soundtrack): music->LoadMainData(mainData).
+    }
+    if (GetAmbienceEngine())
+    {
+        // TODO(Soundtrack): ambience->LoadMainData(mainData).
+    }
+    // TODO(RuntimeObjectives): AssignGlobalObjectives(mainData).
+}
+
+void StateHandler::OnEnable()
+{
+    Listen(EventManager::OnEnterGameState, &StateHandler::OnEnterGameState);
+    Listen(EventManager::OnInitialiseScene, &StateHandler::OnInitialiseScene);
+    Listen(EventManager::OnAddSubScene, &StateHandler::OnAddSubScene);
+}
+
+void StateHandler::OnEnterGameState(GameState state)
+{
+    if (state == GameState::Paused)
+    {
+        // The first frame's clock has not moved yet, and a pause there would hold the scene before it started.
+        if (Time::Elapsed() > 0)
+        {
+            Engine::Audio::SetPause(true);
+            Time::SetScale(0);
+        }
+        return;
+    }
+
+    // Audio is let go whenever the pause ends, also when a restart already set the time scale back.
+    if (previousUpdateState == GameState::Paused)
+        Engine::Audio::SetPause(false);
+    if (Time::Scale() > 0)
+        return;
+    Engine::Audio::SetPause(false);
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    Time::SetScale(playerInput ? playerInput->timeScale : 1);
+}
+
+void StateHandler::OnInitialiseScene()
+{
+    inScriptedCutscene = false;
+}
+
+void StateHandler::OnAddSubScene(Ref<SubScene>)
+{
+    IgnoreNavMeshCollisions();
+}
+
+bool StateHandler::SkipsCharacter(const Char& character) const
+{
+    return playerIsOff && character.IsPlayer();
+}
+
+void StateHandler::Update()
+{
+    if (!CanRun())
+        return;
+
+    if (IsInLoadingScene() || SceneChangerIsLoading())
+    {
+        if (!menuIsOff)
+        {
+            // TODO(PlayerMenus): UpdateLoadingMenus().
+        }
+        return;
+    }
+
+    if (!inputIsOff)
+    {
+        // TODO(PlayerInput): DetectConversationInputs() while DialogOptions; UpdateInput();
+        // UpdateDirectInput(IsInGameplay()).
+        if (GetGameState() != GameState::Paused)
+        {
+            // TODO(PlayerQTE): UpdateQTE().
+        }
+    }
+
+    // TODO(Dialog): _Update().
+    // TODO(PlayerInteraction): UpdateInteractionLabel().
+
+    if (!cursorIsOff)
+    {
+        // TODO(PlayerCursor): UpdateCursor().
+        UpdateHotspots();
+    }
+
+    if (!menuIsOff)
+    {
+        // TODO(PlayerMenus): CheckForInput(); with TouchScreen input and a mouse state other than Normal, also
+        // UpdateAllMenus().
+    }
+
+    if (!interactionIsOff)
+    {
+        // TODO(PlayerInteraction): UpdateInteraction().
+        for (Ref<Highlight> highlight : highlights)
+            highlight->_Update();
+        // TODO(Hotspot): SetProximity(IsInGameplay()) on every hotspot, with MouseOver detection and
+        // scaleHighlightWithMouseProximity.
+    }
+
+    if (!triggerIsOff)
+        for (Ref<Ovix_Trigger> trigger : triggers)
+            trigger->_Update();
+
+    if (!menuIsOff)
+    {
+        // TODO(PlayerMenus): UpdateAllMenus().
+    }
+
+    for (Ref<DragBase> dragBase : dragBases)
+        dragBase->UpdateMovement();
+
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!movementIsOff && IsInGameplay() && settings && settings->movementMethod != MovementMethod::None)
+    {
+        // TODO(PlayerMovement): UpdatePlayerMovement().
+    }
+
+    if (!interactionIsOff)
+    {
+        // TODO(PlayerInteraction): UpdateInventory().
+    }
+
+    for (Ref<LimitVisibility> limitVisibility : limitVisibilities)
+        limitVisibility->_Update();
+    for (Ref<Sound> sound : sounds)
+        sound->_Update();
+    for (Ref<Char> character : characters)
+        if (!SkipsCharacter(*character))
+            character->_Update();
+
+    if (!cameraIsOff)
+        for (Ref<_Camera> camera : cameras)
+            camera->_Update();
+}
+
+void StateHandler::UpdateHotspots()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return;
+
+    // Read once for the whole loop.
+    const bool hideUnhandled = settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
+                               settings->hideUnhandledHotspots;
+    const bool showIcons = settings->hotspotIconDisplay != HotspotIconDisplay::Never;
+    const bool proximity = settings->hotspotDetection == HotspotDetection::PlayerVicinity &&
+                           settings->placeDistantHotspotsOnSeparateLayer && VaraZirizev::GetPlayer();
+    if (!hideUnhandled && !showIcons && !proximity)
+        return;
+
+    for ([[maybe_unused]] Ref<Hotspot> hotspot : hotspots)
+    {
+        // TODO(Hotspot): skip it when hideUnhandled and !UpdateUnhandledVisibility(); with showIcons UpdateIcon(),
+        // and DrawHotspotIcon(true) when hotspotDrawing is WorldSpace; with proximity UpdateProximity(the player's
+        // hotspot detector).
+    }
+}
+
+void StateHandler::LateUpdate()
+{
+    if (!CanRun() || IsInLoadingScene())
+        return;
+
+    for (Ref<Char> character : characters)
+        if (!SkipsCharacter(*character))
+            character->_LateUpdate();
+    if (!cameraIsOff)
+    {
+        // TODO(MainCamera): _LateUpdate(), after the characters.
+    }
+    for (Ref<Parallax2D> parallax : parallaxes)
+        parallax->UpdateOffset();
+    for (Ref<SortingMap> sortingMap : sortingMaps)
+        sortingMap->UpdateSimilarFollowers();
+    // TODO(Dialog): _LateUpdate().
+
+    const GameState state = GetGameState();
+    if (state != previousUpdateState)
+    {
+        if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+            eventManager->Call_OnChangeGameState(previousUpdateState, state);
+        previousUpdateState = state;
+    }
+}
+
+void StateHandler::FixedUpdate()
+{
+    if (!CanRun() || IsInLoadingScene())
+        return;
+
+    for (Ref<Char> character : characters)
+        if (!SkipsCharacter(*character))
+            character->_FixedUpdate();
+    for (Ref<DragBase> dragBase : dragBases)
+        dragBase->_FixedUpdate();
+    // TODO(PlayerInput): _FixedUpdate().
+}
+
+void StateHandler::OnGUI()
+{
+    if (!CanRun())
+        return;
+    if (IsInLoadingScene() || SceneChangerIsLoading())
+        UpdateGuiWhileLoading();
+    else
+        UpdateGui();
+
+    if (!cameraIsOff)
+    {
+        // TODO(MainCamera): DrawBorders().
+    }
+    StatusBox::DrawDebugWindow();
+}
+
+void StateHandler::UpdateGuiWhileLoading()
+{
+    if (!cameraIsOff && !IsInLoadingScene())
+    {
+        // TODO(MainCamera): DrawCameraFade().
+    }
+    if (!menuIsOff)
+    {
+        // TODO(PlayerMenus): DrawMenus() outside the loading scene, DrawLoadingMenus() in it.
+    }
+}
+
+void StateHandler::UpdateGui()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    // TODO(SaveSystem): leave the icons out while isTakingSaveScreenshot.
+    if (!cursorIsOff)
+    {
+        if (settings && settings->hotspotIconDisplay != HotspotIconDisplay::Never &&
+            settings->hotspotDrawing == ScreenWorld::ScreenSpace)
+        {
+            // TODO(Hotspot): DrawHotspotIcon(false) on every registered hotspot.
+        }
+        if (IsInGameplay())
+            for (Ref<DragBase> dragBase : dragBases)
+                dragBase->DrawGrabIcon();
+    }
+
+    if (!inputIsOff)
+    {
+        // TODO(PlayerInput): DetectConversationNumerics() while DialogOptions; DrawDragLine().
+        for (Ref<ArrowPrompt> arrowPrompt : arrowPrompts)
+            arrowPrompt->DrawArrows();
+    }
+
+    if (!menuIsOff)
+    {
+        // TODO(PlayerMenus): DrawMenus().
+    }
+    if (!cursorIsOff)
+    {
+        // TODO(PlayerCursor): DrawCursor() when the cursor manager's cursorRendering is Software.
+    }
+    if (!cameraIsOff)
+    {
+        // TODO(MainCamera): DrawCameraFade().
+    }
+}
+
+void StateHandler::Describe(TypeBuilder<StateHandler>&) {}
+ENGINE_REGISTER(StateHandler);
+
+} // namespace Ovix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/core/Vocabulary.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ovix
+{
+
+/// The on-screen status window for the designer: the game state, the player, and what runs at the moment. The state
+/// handler draws it last in every GUI pass, when the settings show it in builds.
+class StatusBox
+{
+public:
+    static constexpr int windowID = 10;
+    static constexpr std::string_view title = "Ovix status";
+    static constexpr float width = 260;
+    /// The height of the title bar, and of each line.
+    static constexpr float lineHeight = 21;
+
+    static void DrawDebugWindow();
+    /// Where the window is now: the player may drag it by its title bar.
+    static Rect WindowRect();
+
+private:
+    static void CollectLines(std::vector<std::string>& lines);
+    static void Drag(Rect& window);
+};
+
+} // namespace Ovix

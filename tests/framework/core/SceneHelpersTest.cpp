@@ -1,0 +1,65 @@
+#include "tests/support/EngineTest.h"
+
+#include "framework/core/EngineVersionHandler.h"
+#include "framework/core/GameObjectExtensions.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+
+using Ovix::EngineVersionHandler;
+using Ovix::GameObjectExtensions;
+
+namespace
+{
+
+class SceneHelpers : public EngineTest
+{
+protected:
+    SceneHelpers()
+    {
+        WriteScene("Other", R"({"name": "Elsewhere"})");
+        Start();
+    }
+};
+
+TEST_F(SceneHelpers, OnlyObjectsKeptAcrossScenesArePersistent)
+{
+    const Engine::Ref<Engine::GameObject> kept = AddObject("Kept");
+    const Engine::Ref<Engine::GameObject> staying = AddObject("Staying");
+    Engine::KeepAcrossScenes(kept);
+    ASSERT_TRUE(Engine::Scenes::Load(Engine::Scenes::IndexInBuild("Other"), Engine::LoadSceneMode::Additive));
+    RunFrame();
+    const Engine::Ref<Engine::GameObject> elsewhere = Find("Elsewhere");
+
+    EXPECT_TRUE(GameObjectExtensions::IsPersistent(kept));
+    EXPECT_FALSE(GameObjectExtensions::IsPersistent(staying));
+    EXPECT_FALSE(GameObjectExtensions::IsPersistent(elsewhere));
+    EXPECT_FALSE(GameObjectExtensions::IsPersistent({}));
+
+    EXPECT_TRUE(EngineVersionHandler::ObjectIsInActiveScene(staying, false));
+    EXPECT_FALSE(EngineVersionHandler::ObjectIsInActiveScene(kept, false));
+    EXPECT_TRUE(EngineVersionHandler::ObjectIsInActiveScene(kept, true));
+    EXPECT_FALSE(EngineVersionHandler::ObjectIsInActiveScene(elsewhere, true));
+    EXPECT_EQ(EngineVersionHandler::GetSceneIndexFromGameObject(elsewhere), Engine::Scenes::IndexInBuild("Other"));
+    EXPECT_EQ(EngineVersionHandler::GetSceneIndexFromGameObject({}), -1);
+}
+
+TEST_F(SceneHelpers, AnObjectGoesIntoAFolderAtTheOriginOfTheActiveScene)
+{
+    const Engine::Ref<Engine::GameObject> away = AddObject("_Props", {5, 0, 0});
+    const Engine::Ref<Engine::GameObject> lamp = AddObject("Lamp", {1, 2, 0});
+    EXPECT_FALSE(EngineVersionHandler::PutInFolder(lamp, "_Props"));
+
+    const Engine::Ref<Engine::GameObject> folder = AddObject("_Props");
+    EXPECT_TRUE(EngineVersionHandler::PutInFolder(lamp, "_Props"));
+    EXPECT_EQ(lamp->GetTransform()->Parent(), folder->GetTransform());
+    EXPECT_THAT(lamp->GetTransform()->Position(), IsNear(Engine::Vector3(1, 2, 0)));
+
+    AddObject("Props");
+    for (const char* name : {"Props", "", "_Missing"})
+        EXPECT_FALSE(EngineVersionHandler::PutInFolder(lamp, name)) << name;
+    EXPECT_FALSE(EngineVersionHandler::PutInFolder({}, "_Props"));
+    EXPECT_FALSE(away->GetTransform()->Parent());
+}
+
+} // namespace
