@@ -21,7 +21,7 @@ class LanguagesGame : public EngineTest
 {
 protected:
     static constexpr std::string_view defaultSpeech = R"({"type": "SpeechManager",
-        "languages": ["English"], "languageIsRightToLeft": [0],
+        "languages": ["English"], "languageIsRightToLeft": [0], "translatableTextTypes": 1,
         "lines": [
             {"lineID": 5, "text": "Hello"},
             {"lineID": 12, "text": "Ahoy", "onlyPlaySpeechOnce": true},

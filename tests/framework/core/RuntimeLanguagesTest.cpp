@@ -149,7 +149,7 @@ TEST_F(Languages, TranslationsSayWhyTheyFallBack)
         {"Hi", 77, 1, "Hi", "",
          "Cannot find translation for 'Hi' because it's Line ID (77) was not found in the "
          "Speech Manager."},
-        // Not in the line table, since its kind is not translated, but known to the speech manager.
+        // Not in the line table, since only speech is translated, but known to the speech manager.
         {"Harbour gate", 30, 1, "Harbour gate", "", ""},
     };
     for (const Case& each : cases)
@@ -166,7 +166,6 @@ TEST_F(Languages, TranslationsSayWhyTheyFallBack)
         expectOne(TakeWarnings(), each.warning);
     }
 
-    Speech()->translatableTextTypes = static_cast<int>(Ovix::Ovix_TextTypeFlags::Speech);
     EXPECT_EQ(LanguagesGame::Languages()->GetTranslation("Cast off", 20, 1, Ovix::Ovix_TextType::Hotspot), "Cast off");
     EXPECT_EQ(LanguagesGame::Languages()->GetTranslation("Cast off", 20, 1, Ovix::Ovix_TextType::Speech), "Larguez");
 }

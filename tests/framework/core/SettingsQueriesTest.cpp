@@ -28,8 +28,9 @@ protected:
 
     std::vector<std::string> InputList() const
     {
+        const std::string list = settings->GetInputList();
         std::vector<std::string> lines;
-        for (const std::string_view line : Text::Split(settings->GetInputList(), '\n'))
+        for (const std::string_view line : Text::Split(list, '\n'))
             lines.emplace_back(line);
         return lines;
     }
