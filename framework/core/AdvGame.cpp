@@ -2,14 +2,19 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Formula.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/gui/Gui.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "framework/audio/SoundType.h"
 #include "framework/characters/Char.h"
+#include "framework/core/OvixDebug.h"
 #include "framework/core/References.h"
 #include "framework/core/Resource.h"
 #include "framework/core/SceneSettings.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 
 #include <array>
@@ -106,6 +111,59 @@ std::optional<double> AdvGame::CalculateFormula(std::string_view formula)
 Ref<References> AdvGame::GetReferences()
 {
     return VaraZirizev::GetReferences();
+}
+
+namespace
+{
+
+bool UsesMixerGroups()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return settings && settings->volumeControl == VolumeControl::AudioMixerGroups;
+}
+
+} // namespace
+
+void AdvGame::SetMixerVolume(Ref<Engine::AudioMixerGroup> group, std::string_view parameter, float volume)
+{
+    if (!UsesMixerGroups() || !group)
+        return;
+    const float decibels = volume > 0 ? 20 * std::log10(volume) : Engine::AudioMixerGroup::silentDecibels;
+    group->SetFloat(parameter, decibels);
+}
+
+void AdvGame::AssignMixerGroup(Ref<Engine::AudioSource> source, SoundType soundType)
+{
+    if (!UsesMixerGroups() || !source || source->outputAudioMixerGroup)
+        return;
+
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    Ref<Engine::AudioMixerGroup> group;
+    std::string_view kind;
+    switch (soundType)
+    {
+    case SoundType::SFX:
+        group = settings->sfxMixerGroup;
+        kind = "sfx";
+        break;
+    case SoundType::Music:
+        group = settings->musicMixerGroup;
+        kind = "music";
+        break;
+    case SoundType::Speech:
+        group = settings->speechMixerGroup;
+        kind = "speech";
+        break;
+    case SoundType::Other: return;
+    }
+
+    if (!group)
+    {
+        OvixDebug::LogWarning("Cannot assign " + source->Name() + " a " + std::string(kind) + " AudioMixerGroup!",
+                              source);
+        return;
+    }
+    source->outputAudioMixerGroup = group;
 }
 
 int AdvGame::GetAnimLayerInt(AnimLayer layer)

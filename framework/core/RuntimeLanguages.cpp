@@ -192,6 +192,8 @@ Ref<T> RuntimeLanguages::FindSpeechFile(int lineID, Ref<Char> speaker, bool forL
     case ReferenceSpeechFiles::ByNamingConvention:
     {
         const std::string path = speechManager->GetAutoAssetPathAndName(lineID, speaker, languageName, forLipsync);
+        if (path.empty())
+            return {};
         Ref<T> file = Engine::Resources::Load<T>(path);
         if (!file && fallback)
             file = Engine::Resources::Load<T>(speechManager->GetAutoAssetPathAndName(lineID, speaker, "", forLipsync));
@@ -210,6 +212,8 @@ Ref<T> RuntimeLanguages::FindSpeechFile(int lineID, Ref<Char> speaker, bool forL
             return {};
         }
         const std::string path = speechManager->GetAutoAssetPathAndName(lineID, speaker, languageName, forLipsync);
+        if (path.empty())
+            return {};
         const std::string_view name = AssetNameOf(path);
         const std::shared_ptr<Engine::AssetBundle>& bundle =
             forLipsync ? currentLipsyncAssetBundle : currentAudioAssetBundle;

@@ -1,5 +1,6 @@
 #include "framework/core/SettingsManager.h"
 
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
@@ -516,7 +517,9 @@ void SettingsManager::Describe(TypeBuilder<SettingsManager>& type)
         .Field("restartMusicTrackWhenLoading", &S::restartMusicTrackWhenLoading)
         .Field("autoEndOtherMusicWhenPlayed", &S::autoEndOtherMusicWhenPlayed)
         .Field("volumeControl", &S::volumeControl)
-        // TODO(AudioMixerGroup): the three mixer groups, once the engine's sound has them.
+        .Field("musicMixerGroup", &S::musicMixerGroup)
+        .Field("sfxMixerGroup", &S::sfxMixerGroup)
+        .Field("speechMixerGroup", &S::speechMixerGroup)
         .Field("musicAttentuationParameter", &S::musicAttentuationParameter)
         .Field("sfxAttentuationParameter", &S::sfxAttentuationParameter)
         .Field("speechAttentuationParameter", &S::speechAttentuationParameter)

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/VarPreset.h"
+#include "framework/core/VariableLinkingExample.h"
 #include "framework/core/Variables.h"
 #include "framework/save/MainData.h"
 
@@ -213,6 +214,18 @@ TEST_F(VariableStores, LocalAndComponentVariablesAreFoundWhereTheyLive)
     EXPECT_EQ(store->GetVariable(1, VariableType::Boolean), nullptr);
     EXPECT_EQ(store->GetVariable(1)->val, 4) << "looked up, it is downloaded first";
     EXPECT_THAT(heard, ElementsAre("download 1", "download 1"));
+}
+
+TEST_F(VariableStores, AGameScriptAnswersForTheVariableItIsLinkedTo)
+{
+    const auto script = Add<Ovix::VariableLinkingExample>("Script");
+    script->variableIDToSyncWith = 9;
+    EXPECT_EQ(GlobalVariables::GetIntegerValue(9), 2) << "reading downloads the script's number";
+    GlobalVariables::SetIntegerValue(9, 12);
+    EXPECT_EQ(script->myCustomInteger, 12) << "writing uploads it";
+    GlobalVariables::SetIntegerValue(3, 5);
+    EXPECT_EQ(script->myCustomInteger, 12) << "other variables are not its business";
+    EXPECT_THAT(TakeInfos(), ElementsAre(testing::HasSubstr("DOWNLOADED : 2"), testing::HasSubstr("UPLOADED : 12")));
 }
 
 } // namespace
