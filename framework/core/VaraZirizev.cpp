@@ -418,11 +418,7 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
     }
     else
     {
-        for (const Ref<Player>& other : Engine::FindObjectsOfType<Player>())
-            if (other != player)
-            {
-                // TODO(Player): RemoveFromScene on `other`.
-            }
+        // TODO(Player): RemoveFromScene() on every other Player in the loaded scenes.
         if (settings)
             if (const Ref<Player> defaultPlayer = settings->GetDefaultPlayer(false))
                 OvixDebug::Log(fmt::format("Local player {} found - this will override the default, {}, for the "

@@ -34,6 +34,8 @@ GameTest::GameTest()
         persistent += (component == persistentComponents[0] ? "" : ", ") + std::string("{\"type\": ") +
                       JsonString(component) + "}";
     WriteContent("resources/PersistentEngine.json", persistent + "]}");
+    WriteContent("resources/RuntimeActionList.json",
+                 R"({"name": "RuntimeActionList", "components": [{"type": "RuntimeActionList"}]})");
 
     WriteGameScene("Main");
 }

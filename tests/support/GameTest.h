@@ -14,7 +14,8 @@ class StateHandler;
 
 /// Runs the framework on the real engine: the content begins as the least designer data with which a scene comes up
 /// through its MultiSceneChecker. "resources/References.json" names the eight managers, each an empty asset under
-/// "managers/"; "resources/PersistentEngine.json" is the persistent engine's template; and the scene "Main" holds the
+/// "managers/"; "resources/PersistentEngine.json" is the persistent engine's template, and
+/// "resources/RuntimeActionList.json" that of a list asset's run-time copy; and the scene "Main" holds the
 /// game-engine object ("GameEngine", with the hub and the scene components) and a "MainCamera".
 ///
 /// A test changes the designer data before Start: PatchManager("SettingsManager", R"({"movementMethod": "None"})"),

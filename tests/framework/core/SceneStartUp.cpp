@@ -227,3 +227,49 @@ TEST_F(SceneStartUp, SwitchingTheFrameworkWithoutAPersistentEngineOnlyWarns)
         ElementsAre(StartsWith("Cannot turn Ovix on because the PersistentEngine and GameEngine are not present!"),
                     StartsWith("Cannot turn Ovix off because it is not on!")));
 }
+
+TEST_F(SceneStartUp, WithoutThePersistentEnginesTemplateTheSceneRunsWithoutIt)
+{
+    std::filesystem::remove(ContentFolder() + "/resources/PersistentEngine.json");
+    Start();
+
+    EXPECT_THAT(TakeWarnings(), testing::Contains(StartsWith("Could not create the PersistentEngine - its template "
+                                                             "must be present among the resources")));
+    EXPECT_FALSE(GetPersistentEngine());
+    EXPECT_FALSE(GetStateHandler());
+    EXPECT_EQ(GetGameEngine()->Name(), "GameEngine") << "the scene's own components are still found";
+    RunFrames(2);
+}
+
+TEST_F(SceneStartUp, TheLoadingSceneBypassesTheStartUp_AndOnlyItsMenusRun)
+{
+    PatchManager("SettingsManager", R"({"useLoadingScreen": true, "loadingScene": 1})");
+    WriteGameScene("Loading");
+    Start();
+    TakeInfos();
+    const Ref<StateHandler> handler = GetStateHandler();
+    handler->SetEnforceCutsceneMode(true);
+
+    Open("Loading");
+    EXPECT_THAT(TakeInfos(), testing::Contains(StartsWith("Bypassing regular Ovix startup because the current scene is "
+                                                          "the 'Loading' scene."))
+                                 .Times(2))
+        << "once as it wakes and once as it starts";
+    RunFrames(2);
+    EXPECT_EQ(handler->previousUpdateState, GameState::Normal) << "the late pass does not run in the loading scene";
+    EXPECT_TRUE(handler->EnforceCutsceneMode()) << "nor did a scene initialise";
+}
+
+TEST_F(SceneStartUp, WithPlayerSwitchingAPlayerPlacedInTheSceneIsRefused)
+{
+    PatchManager("SettingsManager", R"({"playerSwitching": "Allow"})");
+    WriteGameScene("Main", R"({"name": "Hero", "components": [{"type": "Player", "id": -3}]})");
+    Start();
+
+    EXPECT_THAT(
+        TakeWarnings(),
+        ElementsAre(StartsWith("Local Player Hero found in scene Main. This is not allowed when Player Switching "
+                               "is enabled - in this mode, Players can only be spawned in."),
+                    StartsWith("No Player found - this can be assigned in the Settings Manager.")));
+    EXPECT_FALSE(VaraZirizev::GetPlayer());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/save/iFileFormatHandler.h"
+
+namespace Ovix
+{
+
+/// Records as UTF-8 XML documents, one element for each field.
+class FileFormatHandler_Xml final : public iFileFormatHandler
+{
+public:
+    std::string GetSaveMethod() const override { return "XML"; }
+    std::string GetSaveExtension() const override { return ".savx"; }
+
+    std::string WriteRecord(const Engine::TypeInfo& kind, const Engine::DataNode& record) const override;
+    std::optional<Engine::DataNode> ReadRecord(const Engine::TypeInfo& kind, std::string_view text, bool perObject,
+                                               std::string& error) const override;
+    std::string WriteRooms(const Engine::DataNode& rooms) const override;
+    std::optional<Engine::DataNode> ReadRooms(std::string_view text, std::string& error) const override;
+};
+
+} // namespace Ovix
