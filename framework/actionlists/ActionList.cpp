@@ -207,8 +207,7 @@ void ActionList::FinishPause()
         StartTask(EndOfList());
 }
 
-void ActionList::Resume(int startIndex, std::vector<int> indices, std::string parameterData,
-                        bool rerunPreviousAction)
+void ActionList::Resume(int startIndex, std::vector<int> indices, std::string parameterData, bool rerunPreviousAction)
 {
     resumeIndices = std::move(indices);
     if (resumeIndices.empty())
@@ -305,11 +304,16 @@ bool ActionList::IsSkippable() const
     return isSkippable && actionListType == ActionListType::PauseGameplay;
 }
 
+void ActionList::StopTasks()
+{
+    StopAllTasks();
+    ++run;
+}
+
 void ActionList::ResetList()
 {
     isSkipping = false;
-    StopAllTasks();
-    ++run;
+    StopTasks();
     // A copy: an action's Reset may change the list.
     const ActionSteps steps = GetActions();
     for (const std::shared_ptr<Action>& action : steps)
@@ -614,7 +618,9 @@ void ActionList::EndAction(const std::shared_ptr<Action>& action, int i, std::ve
     else
         action->SetLastResult(ending);
 
-    const bool delay = check && ending.resultAction == ResultAction::Skip && ending.skipAction == i;
+    // A check that jumps to itself waits between rounds, so that it never spins within a frame; a skip replays the
+    // stored branches at once.
+    const bool delay = !isSkipping && check && ending.resultAction == ResultAction::Skip && ending.skipAction == i;
     pending.push_back({Step::Kind::Follow, i, ending, delay});
 }
 
