@@ -164,4 +164,21 @@ TEST_F(RuntimeCopies, ASyncedSceneListSharesTheAssetsParameterContainer)
     EXPECT_EQ(list->GetParameter(0)->intValue, -1);
 }
 
+TEST_F(RuntimeCopies, ThePlayersSkipRunsAQueuedAssetToItsEndState)
+{
+    const auto asset = MakeAsset("Dusk", {ActionPause::CreateNew(5), Say("skipped"), ActionPause::CreateNew(5)});
+    const Engine::Ref<RuntimeActionList> copy = AdvGame::RunActionListAsset(asset);
+    RunFor(1);
+    ASSERT_TRUE(ListManager()->IsInSkippableCutscene());
+
+    ListManager()->EndCutscene();
+
+    EXPECT_EQ(CountSaid("skipped"), 1);
+    RunFrame();
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(AssetManager()->IsListRunning(asset));
+    EXPECT_FALSE(ListManager()->IsGameplayBlocked());
+    EXPECT_THAT(AssetManager()->activeLists, IsEmpty());
+}
+
 } // namespace
