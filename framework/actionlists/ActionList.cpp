@@ -305,11 +305,16 @@ bool ActionList::IsSkippable() const
     return isSkippable && actionListType == ActionListType::PauseGameplay;
 }
 
+void ActionList::StopTasks()
+{
+    StopAllTasks();
+    ++run;
+}
+
 void ActionList::ResetList()
 {
     isSkipping = false;
-    StopAllTasks();
-    ++run;
+    StopTasks();
     // A copy: an action's Reset may change the list.
     const ActionSteps steps = GetActions();
     for (const std::shared_ptr<Action>& action : steps)

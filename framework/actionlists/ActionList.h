@@ -111,6 +111,12 @@ protected:
     /// What follows an action's index and label in the log of its comment.
     virtual std::string CommentSuffix() const;
     virtual Ref<Object> CommentContext() const;
+    /// Runs action `i`, or the first enabled one after it, in a task of its own.
+    void ProcessAction(int i);
+    /// Ends every task of the list for good, even one that is executing, and leaves the actions as they are.
+    void StopTasks();
+    /// Starts the end-of-list task when no action is running.
+    void EndCheck();
 
 private:
     /// One piece of pending work of a run task. Pieces are taken from the back, so that parallel branches run
@@ -137,11 +143,9 @@ private:
     Task DelayedStart(bool addToSkipQueue);
     Task RunSteps(std::vector<Step> pending, unsigned runNumber);
     Task EndOfList();
-    void ProcessAction(int i);
     void StartSteps(std::vector<Step> steps);
     void EndAction(const std::shared_ptr<Action>& action, int i, std::vector<Step>& pending);
     void FollowEnding(const ActionEnd& ending, int i, bool delay, std::vector<Step>& pending);
-    void EndCheck();
     /// False, after the list was stopped, when this frame has seen too many steps.
     bool CountStep();
     Ref<ActionListManager> Manager() const;
