@@ -3,7 +3,7 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/RuntimeVariables.h"
 #include "framework/core/VaraZirizev.h"
-#include "framework/core/VariablesData.h"
+#include "framework/core/VariablesString.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
 

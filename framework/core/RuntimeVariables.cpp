@@ -4,8 +4,8 @@
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/VarPreset.h"
 #include "framework/core/VaraZirizev.h"
-#include "framework/core/VariablesData.h"
 #include "framework/core/VariablesManager.h"
+#include "framework/core/VariablesString.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -100,7 +100,7 @@ void RuntimeVariables::AssignVariables(std::string_view runtimeVariablesData, bo
     if (runtimeVariablesData.empty())
         return;
     ClearSpeechLog();
-    globalVars = VariablesData::Unload(runtimeVariablesData, globalVars, fromOptions);
+    globalVars = VariablesString::Unload(runtimeVariablesData, globalVars, fromOptions);
     GlobalVariables::UploadAll();
 }
 
@@ -199,7 +199,7 @@ void RuntimeVariables::AssignCustomTokensFromString(std::string_view tokenData)
 MainData& RuntimeVariables::SaveMainData(MainData& mainData)
 {
     GlobalVariables::DownloadAll();
-    mainData.runtimeVariablesData = VariablesData::Create(globalVars, false, VariableLocation::Global);
+    mainData.runtimeVariablesData = VariablesString::Create(globalVars, false, VariableLocation::Global);
     mainData.customTokenData = GetCustomTokensAsString();
     return mainData;
 }

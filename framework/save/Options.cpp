@@ -3,7 +3,7 @@
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/RuntimeVariables.h"
 #include "framework/core/VaraZirizev.h"
-#include "framework/core/VariablesData.h"
+#include "framework/core/VariablesString.h"
 #include "framework/save/OptionsData.h"
 
 namespace Ovix
@@ -16,7 +16,7 @@ void Options::SavePrefs(bool updateVariables)
         GlobalVariables::DownloadAll();
         if (const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables())
             optionsData->linkedVariables =
-                VariablesData::Create(runtimeVariables->globalVars, true, VariableLocation::Global);
+                VariablesString::Create(runtimeVariables->globalVars, true, VariableLocation::Global);
     }
     // TODO(OptionsFileHandler): serialise optionsData and store it under the active profile's key.
 }

@@ -1,12 +1,12 @@
 #include "tests/framework/core/VariablesGame.h"
 
-#include "framework/core/VariablesData.h"
+#include "framework/core/VariablesString.h"
 
 #include <cmath>
 #include <limits>
 
 using Ovix::GVar;
-using Ovix::VariablesData;
+using Ovix::VariablesString;
 using Ovix::VariableType;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -64,7 +64,7 @@ TEST_F(VariableValues, EachTypeHasItsValueFormInTheVariablesString)
         variable.textVal = form.textVal;
         variable.textValLineID = form.lineID;
         variable.vector3Val = form.vector;
-        EXPECT_EQ(VariablesData::ValueForm(variable), form.written) << form.written;
+        EXPECT_EQ(VariablesString::ValueForm(variable), form.written) << form.written;
     }
 }
 
@@ -75,10 +75,10 @@ TEST_F(VariableValues, EveryTypeReadsBackWhatWasWritten)
     globals[4]->SetStringValue("Rose: \"the | pipe\"", 30);
     globals[5]->SetIntegerValue(1);
     globals[6]->SetVector3Value({-1.25f, 0.001f, 1e7f});
-    const std::string written = VariablesData::Create(globals, false, Ovix::VariableLocation::Global);
+    const std::string written = VariablesString::Create(globals, false, Ovix::VariableLocation::Global);
     EXPECT_EQ(written, "0:0|3:-40|6:Rose*COLON* \"the *PIPE* pipe\":30|7:1|8:-1.25,0.001,1E+07|9:0");
 
-    const auto fresh = VariablesData::Unload(written, Manager()->vars, false);
+    const auto fresh = VariablesString::Unload(written, Manager()->vars, false);
     ASSERT_EQ(fresh.size(), globals.size());
     EXPECT_EQ(fresh[1]->val, -40);
     EXPECT_EQ(fresh[4]->textVal, "Rose: \"the | pipe\"");
@@ -92,7 +92,7 @@ TEST_F(VariableValues, EveryTypeReadsBackWhatWasWritten)
 TEST_F(VariableValues, ReadingMakesNewRecordsAndAnnouncesEachChange)
 {
     const auto existing = Runtime()->globalVars;
-    const auto fresh = VariablesData::Unload("3:5|0:0|7:9", existing, false);
+    const auto fresh = VariablesString::Unload("3:5|0:0|7:9", existing, false);
     for (std::size_t i = 0; i < fresh.size(); ++i)
         EXPECT_NE(fresh[i], existing[i]);
     // 0 did not change; the PopUp clamps 9 to its last label.
@@ -118,12 +118,12 @@ TEST_F(VariableValues, BadRecordsAreDroppedAndBadValuesReadAsZero)
     };
     for (const BadRecord& bad : dropped)
     {
-        const auto fresh = VariablesData::Unload(bad.data, Runtime()->globalVars, false);
+        const auto fresh = VariablesString::Unload(bad.data, Runtime()->globalVars, false);
         EXPECT_EQ(fresh[0]->val, bad.data == "0:1:2|" ? 1 : 0) << bad.what;
         EXPECT_EQ(fresh[1]->val, 2) << bad.what;
     }
 
-    const auto fresh = VariablesData::Unload("3:lots|5:2.5.1|8:1,2|7:-4", Runtime()->globalVars, false);
+    const auto fresh = VariablesString::Unload("3:lots|5:2.5.1|8:1,2|7:-4", Runtime()->globalVars, false);
     EXPECT_EQ(fresh[1]->val, 0);
     EXPECT_FLOAT_EQ(fresh[3]->floatVal, 0);
     EXPECT_EQ(fresh[6]->vector3Val, Engine::Vector3(0, 0, 0));
@@ -135,14 +135,14 @@ TEST_F(VariableValues, AStringRecordRestoresItsLineIdEvenWhenItIsNone)
     auto& name = Runtime()->globalVars[4];
     ASSERT_EQ(name->textValLineID, 12);
 
-    auto fresh = VariablesData::Unload("6:Bob:-1", Runtime()->globalVars, false);
+    auto fresh = VariablesString::Unload("6:Bob:-1", Runtime()->globalVars, false);
     EXPECT_EQ(fresh[4]->textVal, "Bob");
     EXPECT_EQ(fresh[4]->textValLineID, -1);
 
-    fresh = VariablesData::Unload("6:Bob", Runtime()->globalVars, false);
+    fresh = VariablesString::Unload("6:Bob", Runtime()->globalVars, false);
     EXPECT_EQ(fresh[4]->textValLineID, 12) << "without a third field the line ID stays";
 
-    fresh = VariablesData::Unload("6:Bob:x", Runtime()->globalVars, false);
+    fresh = VariablesString::Unload("6:Bob:x", Runtime()->globalVars, false);
     EXPECT_EQ(fresh[4]->textValLineID, 12) << "a third field that does not parse changes nothing";
 }
 
@@ -150,10 +150,10 @@ TEST_F(VariableValues, TheOptionsFormHoldsAndChangesOnlyTheOptionsLinked)
 {
     auto& globals = Runtime()->globalVars;
     globals[2]->SetBooleanValue(true);
-    EXPECT_EQ(VariablesData::Create(globals, true, Ovix::VariableLocation::Global), "4:1|5:0.5");
-    EXPECT_EQ(VariablesData::Create(globals, true, Ovix::VariableLocation::Local).substr(0, 8), "0:0|3:2|");
+    EXPECT_EQ(VariablesString::Create(globals, true, Ovix::VariableLocation::Global), "4:1|5:0.5");
+    EXPECT_EQ(VariablesString::Create(globals, true, Ovix::VariableLocation::Local).substr(0, 8), "0:0|3:2|");
 
-    const auto fresh = VariablesData::Unload("3:9|4:0|5:0.25", globals, true);
+    const auto fresh = VariablesString::Unload("3:9|4:0|5:0.25", globals, true);
     EXPECT_EQ(fresh[1]->val, 2);
     EXPECT_EQ(fresh[2]->val, 0);
     EXPECT_FLOAT_EQ(fresh[3]->floatVal, 0.25f);

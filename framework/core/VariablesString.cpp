@@ -1,4 +1,4 @@
-#include "framework/core/VariablesData.h"
+#include "framework/core/VariablesString.h"
 
 #include "framework/core/AdvGame.h"
 
@@ -21,7 +21,7 @@ bool IsWritten(const GVar& variable, bool isOptionsData, VariableLocation locati
 
 } // namespace
 
-std::string VariablesData::ValueForm(const GVar& variable)
+std::string VariablesString::ValueForm(const GVar& variable)
 {
     switch (variable.type)
     {
@@ -42,8 +42,8 @@ std::string VariablesData::ValueForm(const GVar& variable)
     return {};
 }
 
-std::string VariablesData::Create(const std::vector<std::shared_ptr<GVar>>& vars, bool isOptionsData,
-                                  VariableLocation location)
+std::string VariablesString::Create(const std::vector<std::shared_ptr<GVar>>& vars, bool isOptionsData,
+                                    VariableLocation location)
 {
     std::string data;
     for (const auto& variable : vars)
@@ -55,7 +55,7 @@ std::string VariablesData::Create(const std::vector<std::shared_ptr<GVar>>& vars
     return data;
 }
 
-void VariablesData::ReadValue(GVar& variable, const std::vector<std::string_view>& fields)
+void VariablesString::ReadValue(GVar& variable, const std::vector<std::string_view>& fields)
 {
     const std::string_view value = fields[1];
     switch (variable.type)
@@ -92,9 +92,9 @@ void VariablesData::ReadValue(GVar& variable, const std::vector<std::string_view
     }
 }
 
-std::vector<std::shared_ptr<GVar>> VariablesData::Unload(std::string_view data,
-                                                         const std::vector<std::shared_ptr<GVar>>& existingVars,
-                                                         bool fromOptions)
+std::vector<std::shared_ptr<GVar>> VariablesString::Unload(std::string_view data,
+                                                           const std::vector<std::shared_ptr<GVar>>& existingVars,
+                                                           bool fromOptions)
 {
     std::vector<std::shared_ptr<GVar>> copies;
     copies.reserve(existingVars.size());
