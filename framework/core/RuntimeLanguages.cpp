@@ -11,6 +11,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/save/MainData.h"
 #include "framework/save/Options.h"
 
 namespace Ovix
@@ -465,6 +466,17 @@ void RuntimeLanguages::SetSpokenLinesData(std::string_view data)
     for (const std::string_view part : Text::Split(data, spokenLinesSeparator))
         if (const std::optional<int> lineID = Text::ParseInt(part); lineID && *lineID >= 0)
             spokenOnceSpeechLineIDs.push_back(*lineID);
+}
+
+MainData& RuntimeLanguages::SaveMainData(MainData& mainData) const
+{
+    mainData.spokenLinesData = GetSpokenLinesData();
+    return mainData;
+}
+
+void RuntimeLanguages::LoadMainData(const MainData& mainData)
+{
+    SetSpokenLinesData(mainData.spokenLinesData);
 }
 
 void RuntimeLanguages::Describe(TypeBuilder<RuntimeLanguages>&) {}

@@ -7,6 +7,7 @@
 #include "framework/core/AdvGame.h"
 #include "framework/core/CSVReader.h"
 #include "framework/core/CustomTranslatableExample.h"
+#include "framework/save/MainData.h"
 
 #include <cstdint>
 
@@ -208,12 +209,14 @@ TEST_F(Languages, ALineMarkedToBeSpokenOnceIsRefusedAfterwardsAlsoAfterALoad)
     EXPECT_TRUE(languages.MarkLineAsSpoken(12));
     EXPECT_FALSE(languages.MarkLineAsSpoken(12));
 
-    const std::string saved = languages.GetSpokenLinesData();
-    EXPECT_EQ(saved, "12");
+    Ovix::MainData saved;
+    languages.SaveMainData(saved);
+    EXPECT_EQ(saved.spokenLinesData, "12");
     languages.ClearSpokenLines();
     EXPECT_TRUE(languages.MarkLineAsSpoken(12));
 
-    languages.SetSpokenLinesData(saved + ":x::-3:40");
+    saved.spokenLinesData += ":x::-3:40";
+    languages.LoadMainData(saved);
     EXPECT_THAT(languages.spokenOnceSpeechLineIDs, ElementsAre(12, 40));
     EXPECT_FALSE(languages.MarkLineAsSpoken(12));
 }

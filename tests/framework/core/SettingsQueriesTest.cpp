@@ -271,6 +271,10 @@ TEST_F(Settings, TheRosterAnswersOnlyWhileSwitchingIsAllowed)
     EXPECT_EQ(settings->players[2].ID, 2);
     EXPECT_EQ(settings->GetDefaultPlayer(), sidekick);
     EXPECT_THAT(settings->GetPlayerIDArray(), ElementsAre(0, 1, 2));
+    // Entry 1 has no template and counts for nothing.
+    EXPECT_TRUE(settings->DoPlayerAnimEnginesMatch());
+    sidekick->animationEngine = AnimationEngine::Animator;
+    EXPECT_FALSE(settings->DoPlayerAnimEnginesMatch());
 
     settings->players[2].isDefault = false;
     EXPECT_FALSE(settings->GetDefaultPlayer(true));
