@@ -162,7 +162,8 @@ void ActionListAssetManager::Resume(Ref<ActionListAsset> asset, bool rerunPaused
         if (!asset->canRunMultipleInstances)
             break;
     }
-    if (resumed)
+    // Copies that already run are no reason to start another.
+    if (resumed || IsListRunning(asset))
         return;
 
     OvixDebug::LogWarning("No resume data found for '" + asset->Name() + "' - running from start.", asset);

@@ -10,7 +10,10 @@ bool Char::IsPlayer() const
     return dynamic_cast<const Player*>(this) != nullptr;
 }
 
-void Char::Describe(TypeBuilder<Char>&) {}
+void Char::Describe(TypeBuilder<Char>& type)
+{
+    type.Field("animationEngine", &Char::animationEngine);
+}
 ENGINE_REGISTER(Char);
 
 } // namespace Ovix

@@ -77,11 +77,12 @@ std::vector<std::string> SplitStandardLine(std::string_view line)
     return cells;
 }
 
-CSVReader::Grid MakeGrid(const std::vector<std::vector<std::string>>& rows, std::size_t columns)
+/// One column and one row more than the text has, left empty, as readers of these tables have always expected.
+CSVReader::Grid MakeGrid(const std::vector<std::vector<std::string>>& rows, std::size_t cellCount)
 {
-    CSVReader::Grid grid(columns, std::vector<std::string>(rows.size() + 1));
+    CSVReader::Grid grid(cellCount + 1, std::vector<std::string>(rows.size() + 1));
     for (std::size_t row = 0; row < rows.size(); ++row)
-        for (std::size_t column = 0; column < std::min(columns, rows[row].size()); ++column)
+        for (std::size_t column = 0; column < std::min(cellCount, rows[row].size()); ++column)
             grid[column][row] = rows[row][column];
     return grid;
 }
@@ -108,8 +109,7 @@ CSVReader::Grid CSVReader::SplitCsvGrid(std::string_view csvText, CSVFormat form
             cellCount = std::max(cellCount, row.size());
     else if (!rows.empty())
         cellCount = rows.front().size();
-    // One column and one row more than the text has, left empty, as readers of these tables have always expected.
-    return MakeGrid(rows, cellCount + 1);
+    return MakeGrid(rows, cellCount);
 }
 
 std::string CSVReader::CreateCSVGrid(const std::vector<std::vector<std::string>>& contents, CSVFormat format)

@@ -11,6 +11,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/save/MainData.h"
 #include "framework/save/Options.h"
 
 namespace Ovix
@@ -192,6 +193,8 @@ Ref<T> RuntimeLanguages::FindSpeechFile(int lineID, Ref<Char> speaker, bool forL
     case ReferenceSpeechFiles::ByNamingConvention:
     {
         const std::string path = speechManager->GetAutoAssetPathAndName(lineID, speaker, languageName, forLipsync);
+        if (path.empty())
+            return {};
         Ref<T> file = Engine::Resources::Load<T>(path);
         if (!file && fallback)
             file = Engine::Resources::Load<T>(speechManager->GetAutoAssetPathAndName(lineID, speaker, "", forLipsync));
@@ -210,6 +213,8 @@ Ref<T> RuntimeLanguages::FindSpeechFile(int lineID, Ref<Char> speaker, bool forL
             return {};
         }
         const std::string path = speechManager->GetAutoAssetPathAndName(lineID, speaker, languageName, forLipsync);
+        if (path.empty())
+            return {};
         const std::string_view name = AssetNameOf(path);
         const std::shared_ptr<Engine::AssetBundle>& bundle =
             forLipsync ? currentLipsyncAssetBundle : currentAudioAssetBundle;
@@ -461,6 +466,17 @@ void RuntimeLanguages::SetSpokenLinesData(std::string_view data)
     for (const std::string_view part : Text::Split(data, spokenLinesSeparator))
         if (const std::optional<int> lineID = Text::ParseInt(part); lineID && *lineID >= 0)
             spokenOnceSpeechLineIDs.push_back(*lineID);
+}
+
+MainData& RuntimeLanguages::SaveMainData(MainData& mainData) const
+{
+    mainData.spokenLinesData = GetSpokenLinesData();
+    return mainData;
+}
+
+void RuntimeLanguages::LoadMainData(const MainData& mainData)
+{
+    SetSpokenLinesData(mainData.spokenLinesData);
 }
 
 void RuntimeLanguages::Describe(TypeBuilder<RuntimeLanguages>&) {}

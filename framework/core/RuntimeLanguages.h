@@ -23,6 +23,7 @@ namespace Ovix
 {
 
 class Char;
+struct MainData;
 
 /// The game's languages while it runs, on the persistent engine: the line table by ID for the voice language,
 /// translations of any text, languages imported from CSV text in play, the lines that may be spoken only once, and
@@ -89,7 +90,9 @@ public:
     /// "12:40:7".
     std::string GetSpokenLinesData() const;
     void SetSpokenLinesData(std::string_view data);
-    // TODO(MainData): SaveMainData and LoadMainData carry these in spokenLinesData.
+    /// The spoken-once lines go into spokenLinesData.
+    MainData& SaveMainData(MainData& mainData) const;
+    void LoadMainData(const MainData& mainData);
     /// A new game speaks every line afresh.
     void ClearSpokenLines() { spokenOnceSpeechLineIDs.clear(); }
 

@@ -155,7 +155,17 @@ std::vector<int> SettingsManager::GetPlayerIDArray() const
 
 bool SettingsManager::DoPlayerAnimEnginesMatch() const
 {
-    // TODO(Char): compare the animation engine of every roster template that is set, once characters have one.
+    const Player* first = nullptr;
+    for (const PlayerPrefab& entry : players)
+    {
+        const Player* playerTemplate = entry.playerOb.Get();
+        if (!playerTemplate)
+            continue;
+        if (!first)
+            first = playerTemplate;
+        else if (playerTemplate->animationEngine != first->animationEngine)
+            return false;
+    }
     return true;
 }
 
