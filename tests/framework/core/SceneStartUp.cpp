@@ -9,6 +9,7 @@
 #include "framework/save/SaveSystem.h"
 #include "tests/support/GameTest.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace Ovix;
@@ -47,8 +48,15 @@ TEST_F(SceneStartUp, OnePersistentEngineServesEveryScene_AndTheOnStartListIsArme
 {
     WriteGameScene("B");
     PatchManager("SettingsManager", R"({"actionListOnStart": "lists/OnStart.json"})");
-    WriteContent("lists/OnStart.json", R"({"type": "ActionListAsset"})");
+    WriteContent("lists/OnStart.json", R"({"type": "ActionListAsset", "actionListType": "RunInBackground",
+                   "actions": [{"type": "ActionComment", "commentText": "The game begins."}]})");
+    auto runsOfTheList = [this] {
+        return std::ranges::count_if(TakeInfos(), [](const std::string& message) {
+            return message.find("The game begins.") != std::string::npos;
+        });
+    };
     Start();
+    EXPECT_EQ(runsOfTheList(), 1);
 
     const Ref<GameObject> persistent = GetPersistentEngine();
     const Ref<StateHandler> handler = GetStateHandler();
@@ -58,6 +66,7 @@ TEST_F(SceneStartUp, OnePersistentEngineServesEveryScene_AndTheOnStartListIsArme
     EXPECT_EQ(CountPersistentEngines(), 1);
 
     Open("B");
+    EXPECT_EQ(runsOfTheList(), 0) << "the on-start list runs once a run";
     EXPECT_EQ(GetPersistentEngine(), persistent);
     EXPECT_EQ(GetStateHandler(), handler);
     EXPECT_EQ(CountPersistentEngines(), 1);
@@ -68,12 +77,14 @@ TEST_F(SceneStartUp, OnePersistentEngineServesEveryScene_AndTheOnStartListIsArme
     VaraZirizev::RestartGame(true, Engine::Scenes::IndexInBuild("Main"));
     RunFrame();
     ASSERT_EQ(Engine::Scenes::Active()->Name(), "Main");
+    EXPECT_EQ(runsOfTheList(), 1) << "and again after a restart";
     EXPECT_EQ(GetPersistentEngine(), persistent);
     EXPECT_EQ(CountPersistentEngines(), 1);
     EXPECT_TRUE(handler->runAtLeastOnce) << "the restart re-armed the list and the scene ran it";
     EXPECT_FALSE(handler->PlayGlobalOnStart());
     handler->CanGlobalOnStart();
     EXPECT_TRUE(handler->PlayGlobalOnStart());
+    EXPECT_EQ(runsOfTheList(), 1);
 }
 
 TEST_F(SceneStartUp, UnassignedManagersAreNamedInOrder_AndTheFrameworkStaysDown)
