@@ -39,7 +39,8 @@ public:
     /// From the start, or from the end at a negative speed. False, after a warning, when there is no clip or the
     /// component is not enabled.
     bool Play();
-    /// By the clip's name. False, after a warning, when there is none of that name.
+    /// By the name that a clip was added under, with its settings, or else by a clip's own name. False, after a
+    /// warning, when there is none of that name.
     bool Play(std::string_view name);
     /// Leaves the pose as it is.
     void Stop();
@@ -49,7 +50,8 @@ public:
     /// Adds a clip for Play(name), unless it is there already.
     void AddClip(Ref<AnimationClip> added);
     /// Adds a clip under a name with settings of its own, which Play(name) and CrossFade prefer. A clip added under a
-    /// name that is taken starts afresh: speed 1, from the start, not enabled.
+    /// name that is taken starts afresh: speed 1, from the start, not enabled. The state answered lasts until a clip
+    /// is next added or removed.
     AnimationState& AddClip(Ref<AnimationClip> added, std::string_view name);
     /// Null when no clip was added under that name.
     AnimationState* GetState(std::string_view name);
