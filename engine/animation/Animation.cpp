@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Engine
 {
 
@@ -68,6 +70,8 @@ bool Animation::Play()
 
 bool Animation::Play(std::string_view name)
 {
+    if (const AnimationState* state = GetState(name))
+        return Start(state->clip, state);
     Ref<AnimationClip> found = clip && clip->Name() == name ? clip : Ref<AnimationClip>();
     for (std::size_t index = 0; !found && index < clips.size(); ++index)
         if (clips[index] && clips[index]->Name() == name)
@@ -80,29 +84,96 @@ bool Animation::Play(std::string_view name)
     return Start(found);
 }
 
-bool Animation::Start(Ref<AnimationClip> started)
+bool Animation::Start(Ref<AnimationClip> started, const AnimationState* state)
 {
     if (!IsActiveAndEnabled())
     {
         Log::Warning(fmt::format("{}: Animation.Play: the component is disabled", Name()), this);
         return false;
     }
+    if (!started)
+    {
+        Log::Warning(fmt::format("{}: Animation.Play: \"{}\" has no clip", Name(), state ? state->name : ""), this);
+        return false;
+    }
     playing = started;
+    playingState = state ? state->name : std::string();
+    fadeLeft = 0;
+    for (AnimationState& each : states)
+        each.enabled = state && each.name == state->name;
+
     // Played backwards, a clip starts from its end.
-    SetTime(speed < 0 ? started->Length() : 0);
+    const float length = started->Length();
+    if (state && state->normalizedTime != 0)
+        SetTime(state->normalizedTime * length);
+    else
+        SetTime(EffectiveSpeed() < 0 ? length : 0);
     playingAnimations->Add(this);
     return true;
+}
+
+float Animation::EffectiveSpeed() const
+{
+    for (const AnimationState& state : states)
+        if (!playingState.empty() && state.name == playingState)
+            return speed * state.speed;
+    return speed;
 }
 
 void Animation::Stop()
 {
     playing = {};
+    playingState.clear();
     time = 0;
+    fadeLeft = 0;
+    for (AnimationState& state : states)
+        state.enabled = false;
 }
 
 bool Animation::IsPlaying(std::string_view name) const
 {
-    return playing && playing->Name() == name;
+    if (!playing)
+        return false;
+    return playingState.empty() ? playing->Name() == name : playingState == name;
+}
+
+AnimationState& Animation::AddClip(Ref<AnimationClip> added, std::string_view name)
+{
+    for (AnimationState& state : states)
+    {
+        if (state.name != name)
+            continue;
+        // A clip played as a still frame or backwards must not keep that when it is added again.
+        const bool wasPlaying = playingState == name;
+        state = AnimationState{std::string(name), added};
+        if (wasPlaying)
+            Stop();
+        return state;
+    }
+    return states.emplace_back(AnimationState{std::string(name), added});
+}
+
+AnimationState* Animation::GetState(std::string_view name)
+{
+    for (AnimationState& state : states)
+        if (state.name == name)
+            return &state;
+    return nullptr;
+}
+
+void Animation::RemoveClip(std::string_view name)
+{
+    if (playingState == name)
+        Stop();
+    std::erase_if(states, [name](const AnimationState& state) { return state.name == name; });
+}
+
+bool Animation::CrossFade(std::string_view name, float fadeLength)
+{
+    if (!Play(name))
+        return false;
+    fadeLeft = std::max(fadeLength, 0.f);
+    return true;
 }
 
 void Animation::AddClip(Ref<AnimationClip> added)
@@ -119,6 +190,9 @@ void Animation::SetTime(float seconds)
 
 WrapMode Animation::EffectiveWrapMode() const
 {
+    for (const AnimationState& state : states)
+        if (!playingState.empty() && state.name == playingState && state.wrapMode != WrapMode::Default)
+            return state.wrapMode;
     if (wrapMode != WrapMode::Default)
         return wrapMode;
     return playing->wrapMode != WrapMode::Default ? playing->wrapMode : WrapMode::Once;
@@ -128,8 +202,17 @@ void Animation::Sample()
 {
     if (!playing)
         return;
+    const float deltaTime = Engine::Time::DeltaTime();
     if (setInFrame != Engine::Time::FrameCount())
-        time += Engine::Time::DeltaTime() * speed;
+        time += deltaTime * EffectiveSpeed();
+
+    // A cross-fade moves the pose the rest of the way over the time that is left of it.
+    float weight = 1;
+    if (fadeLeft > 0)
+    {
+        weight = std::min(deltaTime / fadeLeft, 1.f);
+        fadeLeft = std::max(fadeLeft - deltaTime, 0.f);
+    }
 
     const float length = playing->Length();
     float sampled = time;
@@ -147,7 +230,7 @@ void Animation::Sample()
 
     if (binding.IsStale(playing))
         binding.Bind(playing, *GetGameObject());
-    binding.Sample(sampled);
+    binding.Sample(sampled, weight);
     if (ended)
         Stop();
 }

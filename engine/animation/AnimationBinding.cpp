@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationBinding.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 
@@ -164,17 +165,21 @@ bool AnimationBinding::BindField(const AnimationClip::Curve& curve, std::size_t 
     return true;
 }
 
-void AnimationBinding::Sample(float time) const
+void AnimationBinding::Sample(float time, float weight) const
 {
     const AnimationClip* source = clip.Get();
     if (!source || source->curves.size() != curveCount)
         return;
+    weight = Math::Clamp01(weight);
     const auto value = [&](std::size_t curve) { return source->curves[curve].keys.Evaluate(time); };
 
     for (const Channel& channel : channels)
         if (Component* component = channel.component.Get())
-            *reinterpret_cast<float*>(static_cast<char*>(TypeInfo::InstanceOf(*component)) + channel.offset) =
-                value(channel.curve);
+        {
+            float& field =
+                *reinterpret_cast<float*>(static_cast<char*>(TypeInfo::InstanceOf(*component)) + channel.offset);
+            field = weight >= 1 ? value(channel.curve) : Math::LerpUnclamped(field, value(channel.curve), weight);
+        }
 
     for (const Pose& pose : poses)
     {
@@ -186,7 +191,14 @@ void AnimationBinding::Sample(float time) const
             for (std::size_t axis = 0; axis < 3; ++axis)
                 if (const std::size_t curve = pose.curves[group * 3 + axis]; curve != Pose::none)
                 {
-                    current[static_cast<int>(axis)] = value(curve);
+                    float& part = current[static_cast<int>(axis)];
+                    const float target = value(curve);
+                    // Angles go the shorter way round.
+                    if (weight >= 1)
+                        part = target;
+                    else
+                        part = group == 1 ? Math::LerpAngle(part, target, weight)
+                                          : Math::LerpUnclamped(part, target, weight);
                     changed = true;
                 }
             return changed ? std::optional(current) : std::nullopt;

@@ -21,7 +21,8 @@ public:
     void Bind(Ref<AnimationClip> bound, const GameObject& root);
     /// Whether Bind must run again for this clip.
     bool IsStale(Ref<AnimationClip> wanted) const;
-    void Sample(float time) const;
+    /// With a weight below 1, each value moves only that part of the way from where it is to the clip's.
+    void Sample(float time, float weight = 1) const;
 
 private:
     /// A float inside a component, reached by its offset from the component's field table base.

@@ -1,5 +1,6 @@
 #include "framework/core/AdvGame.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Formula.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -164,6 +165,54 @@ void AdvGame::AssignMixerGroup(Ref<Engine::AudioSource> source, SoundType soundT
         return;
     }
     source->outputAudioMixerGroup = group;
+}
+
+Engine::AnimationState* AdvGame::AddAnimClip(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
+                                             Engine::WrapMode wrapMode)
+{
+    if (!animation || !clip)
+        return nullptr;
+    Engine::AnimationState& state = animation->AddClip(clip, clip->Name());
+    state.normalizedTime = 0;
+    state.wrapMode = wrapMode;
+    state.enabled = true;
+    return &state;
+}
+
+void AdvGame::PlayAnimClip(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip, Engine::WrapMode wrapMode,
+                           float fadeTime, bool reverse)
+{
+    Engine::AnimationState* state = AddAnimClip(animation, clip, wrapMode);
+    if (!state)
+        return;
+    if (reverse)
+        state->speed = -state->speed;
+    animation->CrossFade(clip->Name(), fadeTime);
+    CleanUnusedClips(animation);
+}
+
+void AdvGame::PlayAnimClipFrame(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
+                                Engine::WrapMode wrapMode, float normalisedFrame)
+{
+    Engine::AnimationState* state = AddAnimClip(animation, clip, wrapMode);
+    if (!state)
+        return;
+    state->normalizedTime = normalisedFrame;
+    state->speed = 0;
+    animation->Play(clip->Name());
+    CleanUnusedClips(animation);
+}
+
+void AdvGame::CleanUnusedClips(Ref<Engine::Animation> animation)
+{
+    if (!animation)
+        return;
+    std::vector<std::string> unused;
+    for (const Engine::AnimationState& state : animation->States())
+        if (!state.enabled)
+            unused.push_back(state.name);
+    for (const std::string& name : unused)
+        animation->RemoveClip(name);
 }
 
 int AdvGame::GetAnimLayerInt(AnimLayer layer)

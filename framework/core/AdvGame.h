@@ -10,10 +10,14 @@
 
 namespace Engine
 {
+class Animation;
+class AnimationClip;
+struct AnimationState;
 class AudioMixerGroup;
 class AudioSource;
 class Camera;
 struct GuiStyle;
+enum class WrapMode;
 } // namespace Engine
 
 namespace Ovix
@@ -143,6 +147,19 @@ public:
     /// Only with mixer-group volume control, and for a source that has no output yet: the settings' group for the
     /// kind of sound. Other sounds take none.
     static void AssignMixerGroup(Ref<Engine::AudioSource> source, SoundType soundType);
+    /// Adds the clip under its own name, from its start with that wrap mode, enabled. Null without a clip or an
+    /// animation.
+    static Engine::AnimationState* AddAnimClip(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
+                                               Engine::WrapMode wrapMode);
+    /// Adds the clip, cross-fades to it over `fadeTime` seconds, backwards when asked, and drops the clips that no
+    /// longer play.
+    static void PlayAnimClip(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
+                             Engine::WrapMode wrapMode, float fadeTime = 0, bool reverse = false);
+    /// Holds the clip still at a part of its length, and drops the clips that no longer play.
+    static void PlayAnimClipFrame(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
+                                  Engine::WrapMode wrapMode, float normalisedFrame);
+    /// Removes every added clip that does not play.
+    static void CleanUnusedClips(Ref<Engine::Animation> animation);
     /// The layer number: 0 to 4, then 6 to 8 for Head, Face and Mouth.
     static int GetAnimLayerInt(AnimLayer layer);
     /// A square, `size` screen widths on each side, about a centre given in fractions of the screen.

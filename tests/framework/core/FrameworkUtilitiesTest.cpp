@@ -8,6 +8,8 @@
 #include "framework/core/AdvGame.h"
 #include "framework/core/SettingsManager.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 using Ovix::AdvGame;
 using Ovix::SoundType;
 using testing::ElementsAre;
@@ -119,6 +121,21 @@ TEST_F(FrameworkUtilities, LookDirectionsComeFromTheCharacterOrTheWorld)
     EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::Up, character), IsNear(forward));
     EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::Left, character), IsNear(-right));
     EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::UpRight, character), IsNear(forward + right));
+}
+
+TEST_F(FrameworkUtilities, AnglesAndProjectionsFollowTheClassicForms)
+{
+    Start();
+    using Engine::Vector2;
+    EXPECT_NEAR(AdvGame::SignedAngle(Vector2(1, 0), Vector2(0, 1)), 90, 1e-4f);
+    EXPECT_NEAR(AdvGame::SignedAngle(Vector2(1, 0), Vector2(0, -1)), -90, 1e-4f) << "clockwise is negative";
+    EXPECT_FLOAT_EQ(AdvGame::SignedAngle(Vector2(0, 0), Vector2(0, 1)), 0);
+
+    const Engine::Matrix offCentre = AdvGame::PerspectiveOffCenter(-1, 3, -2, 1, 0.5f, 100);
+    const Engine::Matrix frustum = glm::frustumRH_NO(-1.f, 3.f, -2.f, 1.f, 0.5f, 100.f);
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_NEAR(offCentre[column][row], frustum[column][row], 1e-5f) << column << "," << row;
 }
 
 } // namespace

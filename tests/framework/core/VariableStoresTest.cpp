@@ -69,10 +69,7 @@ TEST_F(VariableStores, UploadAllTellsTheScriptsFirstAndStoresTheOptionsOnce)
 
 TEST_F(VariableStores, WithoutOptionsLinkedVariablesTheOptionsAreLeftAlone)
 {
-    WriteContent("managers/Variables.json", R"({"type": "VariablesManager", "vars": [
-        {"id": 1, "type": "Integer", "link": "CustomScript"}, {"id": 2, "type": "Integer"}]})");
-    Restart();
-    StartGame();
+    StartWith(R"({"vars": [{"id": 1, "type": "Integer", "link": "CustomScript"}, {"id": 2, "type": "Integer"}]})");
     ListenToScripts();
     Options()->optionsData->linkedVariables = "untouched";
     GlobalVariables::UploadAll();
@@ -82,12 +79,10 @@ TEST_F(VariableStores, WithoutOptionsLinkedVariablesTheOptionsAreLeftAlone)
 
 TEST_F(VariableStores, LinksArePulledOrPushedAtStartAsEachVariableSays)
 {
-    WriteContent("managers/Variables.json", R"({"type": "VariablesManager", "vars": [
+    StartWith(R"({"vars": [
         {"id": 1, "type": "Integer", "link": "CustomScript", "updateLinkOnStart": true},
         {"id": 2, "type": "Integer", "link": "CustomScript", "val": 5},
         {"id": 3, "type": "Integer", "link": "FsmPackageVariable", "fsmVarName": "x"}]})");
-    Restart();
-    StartGame();
     ListenToScripts();
     scriptValue = 8;
     Runtime()->OnInitPersistentEngine();
@@ -110,7 +105,6 @@ TEST_F(VariableStores, OptionsLinkedValuesOutliveALoadAndARestart)
     EXPECT_TRUE(GlobalVariables::GetBooleanValue(4));
 
     // Quitting and starting again: the preferences store is written when the run ends and read when it begins.
-    Restart();
     StartGame();
     EXPECT_FALSE(GlobalVariables::GetBooleanValue(4));
     Options()->optionsData->linkedVariables = Engine::Preferences::GetString(key);
@@ -183,6 +177,7 @@ TEST_F(VariableStores, APresetCanLeaveTheOptionsLinkedAlone)
 
 TEST_F(VariableStores, AnUnknownGlobalWarnsOnReadAndIsIgnoredOnWrite)
 {
+    TakeWarnings();
     EXPECT_EQ(GlobalVariables::GetIntegerValue(42), 0);
     EXPECT_EQ(GlobalVariables::GetStringValue(42), "");
     GlobalVariables::SetIntegerValue(42, 1);

@@ -1,5 +1,7 @@
 #include "tests/framework/core/VariablesGame.h"
 
+#include "framework/core/GlobalVariables.h"
+#include "framework/core/RuntimeLanguages.h"
 #include "framework/core/VariablesString.h"
 
 #include <cmath>
@@ -326,6 +328,41 @@ TEST_F(VariableValues, BackupCoversTheNumbersOnly)
     EXPECT_FLOAT_EQ(variable->floatVal, 1.5f);
     EXPECT_EQ(variable->textVal, "changed");
     EXPECT_THAT(changed, IsEmpty());
+}
+
+/// The same game with French lines for the name and for the colour labels.
+class TranslatedVariables : public VariableValues
+{
+protected:
+    TranslatedVariables()
+    {
+        PatchManager("SpeechManager", R"({"languages": ["English", "French"], "lines": [
+            {"lineID": 12, "text": "Ann", "translationText": ["Anne"]},
+            {"lineID": 20, "text": "Red]Green]Blue", "translationText": ["Rouge]Vert]Bleu"]}]})");
+        PatchManager("VariablesManager", R"({"vars": [
+            {"id": 6, "label": "Name", "type": "String", "textVal": "Ann", "textValLineID": 12},
+            {"id": 7, "label": "Colour", "type": "PopUp", "popUps": ["Red", "Green", "Blue"], "popUpsLineID": 20}]})");
+        StartGame();
+        // As the options' start-up does, which these tests leave out.
+        Ovix::VaraZirizev::GetRuntimeLanguages()->LoadAssetBundle(0);
+    }
+};
+
+TEST_F(TranslatedVariables, ValuesShowInTheChosenLanguage)
+{
+    EXPECT_EQ(Ovix::GlobalVariables::GetStringValue(6, true, 1), "Anne");
+    Ovix::GlobalVariables::SetPopupValue(7, 1);
+    EXPECT_EQ(Ovix::GlobalVariables::GetPopupValue(7, true, 1), "Vert");
+    EXPECT_EQ(Ovix::GlobalVariables::GetPopupValue(7, true, 0), "Green");
+}
+
+TEST_F(TranslatedVariables, ALoadedStringWithoutALineShowsItsOwnTextInEveryLanguage)
+{
+    Runtime()->AssignVariables("6:Bob:-1", false);
+    EXPECT_EQ(Ovix::GlobalVariables::GetStringValue(6, true, 1), "Bob");
+
+    Runtime()->AssignVariables("6:Ann:12", false);
+    EXPECT_EQ(Ovix::GlobalVariables::GetStringValue(6, true, 1), "Anne");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 #include "framework/core/EventManager.h"
 #include "framework/core/GVar.h"
@@ -13,12 +13,12 @@
 
 #include <memory>
 
-/// A game whose designer data is a variables manager read from JSON, with a persistent engine that holds the global
-/// variables and the options, and a scene whose game-engine object holds the event hub and the local variables.
-class VariablesGame : public EngineTest
+/// The framework running a game whose variables manager holds a variable of every type and link, with a record of
+/// options for the active profile.
+class VariablesGame : public GameTest
 {
 protected:
-    static constexpr std::string_view defaultManager = R"({"type": "VariablesManager", "vars": [
+    static constexpr std::string_view defaultVariables = R"({"vars": [
         {"id": 0, "label": "Visited", "type": "Boolean"},
         {"id": 3, "label": "Coins", "type": "Integer", "val": 2},
         {"id": 4, "label": "Music on", "type": "Boolean", "link": "OptionsData"},
@@ -29,30 +29,22 @@ protected:
         {"id": 9, "label": "Score", "type": "Integer", "link": "CustomScript"}
     ], "popUpLabelData": [{"id": 1, "labels": ["Low", "High"]}]})";
 
-    explicit VariablesGame(std::string_view manager = defaultManager)
+    VariablesGame() { StartWith(defaultVariables); }
+
+    /// Starts the game anew with these fields of the variables manager; the data folder stays.
+    void StartWith(std::string_view variablesManager)
     {
-        WriteContent("managers/Variables.json", manager);
-        WriteContent("resources/References.json",
-                     R"({"type": "References", "variablesManager": "managers/Variables.json"})");
-        WriteContent(
-            "resources/PersistentEngine.json",
-            R"({"name": "PersistentEngine", "components": [{"type": "RuntimeVariables"}, {"type": "Options"}]})");
+        PatchManager("VariablesManager", variablesManager);
         StartGame();
     }
 
-    /// Also what a restart does.
+    /// Also what quitting and starting again does.
     void StartGame()
     {
-        if (!IsRunning())
-            Start();
-        Ovix::VaraZirizev::ClearVariables();
-        ASSERT_TRUE(Ovix::VaraZirizev::SetPersistentEngine());
-        gameEngine = AddObject("GameEngine");
-        hub = gameEngine->AddComponent<Ovix::EventManager>();
-        locals = gameEngine->AddComponent<Ovix::LocalVariables>();
-        Ovix::VaraZirizev::SetGameEngine(gameEngine);
-        Runtime()->TransferFromManager();
+        Start();
+        // The options' own start-up, which reads the profile's record, is not part of these tests.
         Options()->optionsData = std::make_shared<Ovix::OptionsData>();
+        locals = GetGameEngine()->GetComponent<Ovix::LocalVariables>();
     }
 
     static Engine::Ref<Ovix::RuntimeVariables> Runtime() { return Ovix::VaraZirizev::GetRuntimeVariables(); }
@@ -67,7 +59,5 @@ protected:
         return variable;
     }
 
-    Engine::Ref<Engine::GameObject> gameEngine;
-    Engine::Ref<Ovix::EventManager> hub;
     Engine::Ref<Ovix::LocalVariables> locals;
 };
