@@ -2,6 +2,7 @@
 
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/StateHandler.h"
 
 using namespace Ovix;
 using testing::HasSubstr;
@@ -179,6 +180,19 @@ TEST_F(RuntimeCopies, ThePlayersSkipRunsAQueuedAssetToItsEndState)
     EXPECT_FALSE(AssetManager()->IsListRunning(asset));
     EXPECT_FALSE(ListManager()->IsGameplayBlocked());
     EXPECT_THAT(AssetManager()->activeLists, IsEmpty());
+}
+
+TEST_F(RuntimeCopies, AnAssetStartedWhilePausedRunsOverThePauseMenusOnlyWhenItMay)
+{
+    GetStateHandler()->SetEnforcePauseMode(true);
+    const auto unfreezing = MakeAsset("Menu", {ActionPause::CreateNew(5)});
+    const auto frozen = MakeAsset("Frozen", {ActionPause::CreateNew(5)});
+    frozen->unfreezePauseMenus = false;
+
+    AdvGame::RunActionListAsset(frozen);
+    EXPECT_FALSE(ListManager()->IsGameplayBlockedAndUnfrozen());
+    AdvGame::RunActionListAsset(unfreezing);
+    EXPECT_TRUE(ListManager()->IsGameplayBlockedAndUnfrozen());
 }
 
 } // namespace
