@@ -171,12 +171,19 @@ TEST_F(RuntimeCopies, ThePlayersSkipRunsAQueuedAssetToItsEndState)
     const Engine::Ref<RuntimeActionList> copy = AdvGame::RunActionListAsset(asset);
     RunFor(1);
     ASSERT_TRUE(ListManager()->IsInSkippableCutscene());
+    std::vector<bool> endedSkipping;
+    const Engine::Subscription ending = EventManager::OnEndActionList.Subscribe(
+        [&](Engine::Ref<ActionList>, Engine::Ref<ActionListAsset> ended, bool isSkipping) {
+            if (ended == asset)
+                endedSkipping.push_back(isSkipping);
+        });
 
     ListManager()->EndCutscene();
 
     EXPECT_EQ(CountSaid("skipped"), 1);
     RunFrame();
     EXPECT_FALSE(copy);
+    EXPECT_THAT(endedSkipping, testing::ElementsAre(true));
     EXPECT_FALSE(AssetManager()->IsListRunning(asset));
     EXPECT_FALSE(ListManager()->IsGameplayBlocked());
     EXPECT_THAT(AssetManager()->activeLists, IsEmpty());
