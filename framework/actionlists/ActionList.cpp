@@ -127,6 +127,7 @@ void ActionList::RunFromIndex(int i)
 void ActionList::BeginActionList(int i, bool addToSkipQueue)
 {
     pauseWhenActionFinishes = false;
+    stepsThisFrame = 0;
 
     const Ref<ActionListManager> manager = Manager();
     if (!manager)

@@ -306,6 +306,22 @@ TEST_F(ActionLists, AListRestartedFromItsOwnActionRunsOnceFromTheNewStart)
     EXPECT_EQ(begun, 2);
 }
 
+TEST_F(ActionLists, AListWhoseObjectAnActionDestroysStopsThere)
+{
+    Engine::Ref<Cutscene> list;
+    list = AddList({std::make_shared<Call>([&] {
+                        Engine::DestroyImmediate(list->GetGameObject());
+                        return 0.f;
+                    }),
+                    std::make_shared<Count>(counter)});
+
+    list->Interact();
+    RunFrame();
+
+    EXPECT_EQ(*counter, 0);
+    EXPECT_FALSE(list);
+}
+
 TEST_F(ActionLists, AListWhoseObjectIsInactiveDoesNotRun)
 {
     const auto list = AddList({std::make_shared<Count>(counter)});
