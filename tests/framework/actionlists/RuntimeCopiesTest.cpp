@@ -202,4 +202,17 @@ TEST_F(RuntimeCopies, AnAssetStartedWhilePausedRunsOverThePauseMenusOnlyWhenItMa
     EXPECT_TRUE(ListManager()->IsGameplayBlockedAndUnfrozen());
 }
 
+TEST_F(RuntimeCopies, AnEndedCopyWhoseRecordWaitsInTheSkipQueueIsCountedAndItsRecordKept)
+{
+    const auto asset = MakeAsset("Storm", {ActionPause::CreateNew(5)}, true);
+    AdvGame::RunActionListAsset(asset);
+    AdvGame::RunActionListAsset(asset, 0, false);
+
+    EXPECT_EQ(AssetManager()->EndAssetList(asset), 1);
+
+    EXPECT_EQ(AssetManager()->GetNumInstances(asset), 1);
+    EXPECT_EQ(AssetManager()->activeLists.size(), 2u);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr("Ended asset Storm, but ActiveList data is retained.")));
+}
+
 } // namespace
