@@ -3,6 +3,7 @@
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/Cutscene.h"
 #include "framework/core/ConstantID.h"
+#include "framework/core/SceneSettings.h"
 
 using namespace Ovix;
 using testing::ElementsAre;
@@ -182,6 +183,44 @@ TEST_F(PausedLists, TheFirstSkippableListStartsTheSkipQueueAndLaterOnesJoinOnlyW
     EXPECT_FALSE(queued(second));
     EXPECT_TRUE(queued(third));
     EXPECT_TRUE(ListManager()->noPlayerOnStartQueue);
+}
+
+TEST_F(PausedLists, AVariableChangedInACutsceneStartsTheScenesListOnceGameplayIsBack)
+{
+    GetSceneSettings()->actionListSource = ActionListSource::AssetFile;
+    GetSceneSettings()->actionListAssetOnVarChange = MakeAsset("OnVariable", {Say("variable changed")});
+    const auto cutscene = AddObject("Cutscene")->AddComponent<Cutscene>();
+    cutscene->actions = {ActionPause::CreateNew(1)};
+    cutscene->Interact();
+    RunFrame();
+
+    ListManager()->VariableChanged();
+    RunFor(0.5f);
+    EXPECT_EQ(CountSaid("variable changed"), 0);
+    RunFor(1);
+
+    EXPECT_EQ(CountSaid("variable changed"), 1);
+    EXPECT_FALSE(ListManager()->playCutsceneOnVarChange);
+}
+
+TEST_F(PausedLists, AnAutosaveAskedForWhileAnotherListBlocksGameplayWaitsForNormalPlay)
+{
+    const auto make = [&](std::string name, float wait, bool autosave) {
+        const auto list = AddObject(name)->AddComponent<Cutscene>();
+        list->actions = {ActionPause::CreateNew(wait)};
+        list->autosaveAfter = autosave;
+        list->isSkippable = false; // an ended list in the skip queue is kept, and decides nothing yet
+        list->Interact();
+        return list;
+    };
+    make("Saving", 0.5f, true);
+    make("Blocking", 2, false);
+
+    RunFor(1);
+    EXPECT_TRUE(ListManager()->saveAfterCutscene);
+    RunFor(1.5f);
+    EXPECT_FALSE(ListManager()->IsGameplayBlocked());
+    EXPECT_FALSE(ListManager()->saveAfterCutscene);
 }
 
 } // namespace
