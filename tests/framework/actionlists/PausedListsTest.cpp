@@ -2,8 +2,11 @@
 
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/Cutscene.h"
+#include "framework/characters/Player.h"
+#include "framework/characters/PlayerPrefab.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/SceneSettings.h"
+#include "framework/core/SettingsManager.h"
 
 using namespace Ovix;
 using testing::ElementsAre;
@@ -221,6 +224,29 @@ TEST_F(PausedLists, AnAutosaveAskedForWhileAnotherListBlocksGameplayWaitsForNorm
     RunFor(1.5f);
     EXPECT_FALSE(ListManager()->IsGameplayBlocked());
     EXPECT_FALSE(ListManager()->saveAfterCutscene);
+}
+
+TEST_F(PausedLists, SkippingBringsBackThePlayerThatTheSkipQueueBeganWith)
+{
+    GetSettings()->playerSwitching = PlayerSwitching::Allow;
+    PlayerPrefab first;
+    first.ID = 1;
+    PlayerPrefab second;
+    second.ID = 2;
+    GetSettings()->players = {first, second};
+    const Engine::Ref<Player> sailor = Add<Player>("Sailor");
+    sailor->id = 1;
+    const Engine::Ref<Player> pilot = Add<Player>("Pilot");
+    pilot->id = 2;
+    VaraZirizev::SetPlayer(sailor);
+    const auto cutscene = AddObject("Cutscene")->AddComponent<Cutscene>();
+    cutscene->actions = {ActionPause::CreateNew(5)};
+    cutscene->Interact();
+    VaraZirizev::SetPlayer(pilot);
+
+    ListManager()->EndCutscene();
+
+    EXPECT_EQ(VaraZirizev::GetPlayer(), sailor);
 }
 
 } // namespace
