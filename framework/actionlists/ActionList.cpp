@@ -183,8 +183,7 @@ void ActionList::Kill()
 {
     // Ending the record clears isSkipping, and the event must still say whether the list was skipped.
     const bool wasSkipping = isSkipping;
-    StopAllTasks();
-    ++run;
+    StopTasks();
 
     if (const Ref<ActionListManager> manager = Manager())
         manager->EndList(this);
