@@ -51,7 +51,6 @@ private:
     std::shared_ptr<ActiveList> RecordOf(Ref<ActionList> list) const;
     void Remove(const std::shared_ptr<ActiveList>& record);
 
-    friend class ActionListManager;
     friend class RuntimeActionList;
 };
 

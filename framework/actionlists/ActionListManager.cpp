@@ -243,8 +243,13 @@ void ActionListManager::RestoreQueuedPlayer()
         return;
     if (!settings->GetPlayerPrefab(playerIDOnStartQueue))
         return;
-    // TODO(Player): halt the current player at once (Halt(true)) and make the roster entry's scene instance the
-    // active player.
+    for (const Ref<Player>& candidate : Engine::FindObjectsOfType<Player>())
+        if (candidate->id == playerIDOnStartQueue)
+        {
+            // TODO(Char): Halt(true) on the current player, so that it stops where it stands.
+            VaraZirizev::SetPlayer(candidate);
+            return;
+        }
 }
 
 void ActionListManager::EndList(Ref<ActionList> list)

@@ -36,9 +36,11 @@ void RuntimeActionList::DownloadActions(Ref<ActionListAsset> actionListAsset, Re
     {
         // Copies keep their own running state; jumps between the clones point at the clones.
         actions = Engine::Clone(actionListAsset->actions);
-        for (std::size_t n = 0; n < actions.size(); ++n)
-            if (actions[n] && !doSkip)
-                actions[n]->lastResult = ActionEnd::FromSkipIndex(ActionEnd::noStoredResult);
+        // A skip replays the branches that the asset's actions took; a run starts with none stored.
+        if (!doSkip)
+            for (const std::shared_ptr<Action>& action : actions)
+                if (action)
+                    action->lastResult = ActionEnd::FromSkipIndex(ActionEnd::noStoredResult);
     }
     else
         actions = actionListAsset->actions;

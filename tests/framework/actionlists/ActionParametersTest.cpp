@@ -4,6 +4,7 @@
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/SetParametersBase.h"
 #include "framework/core/ConstantID.h"
+#include "framework/core/GVar.h"
 
 #include "engine/assets/Assets.h"
 
@@ -21,6 +22,7 @@ protected:
     void SetUp() override
     {
         WriteContent("resources/Lantern.json", R"({"type": "ActionListAsset"})");
+        PatchManager("VariablesManager", R"({"vars": [{"id": 3, "label": "Coins", "type": "Integer", "val": 2}]})");
         Start();
         TakeWarnings(); // the game has no player
     }
@@ -216,6 +218,22 @@ TEST_F(ActionParameters, AGameObjectPassedIntoAnAssetCarriesItsConstantIDWhereTh
 
     EXPECT_EQ(assign(source(gull, ReferencePrefab), true, false)->intValue, 0);
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Gull requires a ConstantID script component!")));
+}
+
+TEST_F(ActionParameters, ATextTakesTheValuesOfItsTokensAndAVariableParameterNamesItsVariable)
+{
+    const auto text = Of(ParameterType::String);
+    text->SetValue("coins: [var:3]");
+    EXPECT_EQ(text->stringValue, "coins: 2");
+
+    const auto variable = Of(ParameterType::GlobalVariable);
+    variable->SetValue(3);
+    ASSERT_TRUE(variable->GetVariable());
+    EXPECT_EQ(variable->GetVariable()->label, "Coins");
+    EXPECT_EQ(variable->GetLabel(), "Coins");
+    variable->SetValue(42);
+    EXPECT_FALSE(variable->GetVariable());
+    EXPECT_EQ(variable->GetLabel(), "42");
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/Cutscene.h"
+#include "framework/characters/Player.h"
+#include "framework/characters/PlayerPrefab.h"
 #include "framework/core/ConstantID.h"
+#include "framework/core/SceneSettings.h"
+#include "framework/core/SettingsManager.h"
 
 using namespace Ovix;
 using testing::ElementsAre;
@@ -182,6 +186,67 @@ TEST_F(PausedLists, TheFirstSkippableListStartsTheSkipQueueAndLaterOnesJoinOnlyW
     EXPECT_FALSE(queued(second));
     EXPECT_TRUE(queued(third));
     EXPECT_TRUE(ListManager()->noPlayerOnStartQueue);
+}
+
+TEST_F(PausedLists, AVariableChangedInACutsceneStartsTheScenesListOnceGameplayIsBack)
+{
+    GetSceneSettings()->actionListSource = ActionListSource::AssetFile;
+    GetSceneSettings()->actionListAssetOnVarChange = MakeAsset("OnVariable", {Say("variable changed")});
+    const auto cutscene = AddObject("Cutscene")->AddComponent<Cutscene>();
+    cutscene->actions = {ActionPause::CreateNew(1)};
+    cutscene->Interact();
+    RunFrame();
+
+    ListManager()->VariableChanged();
+    RunFor(0.5f);
+    EXPECT_EQ(CountSaid("variable changed"), 0);
+    RunFor(1);
+
+    EXPECT_EQ(CountSaid("variable changed"), 1);
+    EXPECT_FALSE(ListManager()->playCutsceneOnVarChange);
+}
+
+TEST_F(PausedLists, AnAutosaveAskedForWhileAnotherListBlocksGameplayWaitsForNormalPlay)
+{
+    const auto make = [&](std::string name, float wait, bool autosave) {
+        const auto list = AddObject(name)->AddComponent<Cutscene>();
+        list->actions = {ActionPause::CreateNew(wait)};
+        list->autosaveAfter = autosave;
+        list->isSkippable = false; // an ended list in the skip queue is kept, and decides nothing yet
+        list->Interact();
+        return list;
+    };
+    make("Saving", 0.5f, true);
+    make("Blocking", 2, false);
+
+    RunFor(1);
+    EXPECT_TRUE(ListManager()->saveAfterCutscene);
+    RunFor(1.5f);
+    EXPECT_FALSE(ListManager()->IsGameplayBlocked());
+    EXPECT_FALSE(ListManager()->saveAfterCutscene);
+}
+
+TEST_F(PausedLists, SkippingBringsBackThePlayerThatTheSkipQueueBeganWith)
+{
+    GetSettings()->playerSwitching = PlayerSwitching::Allow;
+    PlayerPrefab first;
+    first.ID = 1;
+    PlayerPrefab second;
+    second.ID = 2;
+    GetSettings()->players = {first, second};
+    const Engine::Ref<Player> sailor = Add<Player>("Sailor");
+    sailor->id = 1;
+    const Engine::Ref<Player> pilot = Add<Player>("Pilot");
+    pilot->id = 2;
+    VaraZirizev::SetPlayer(sailor);
+    const auto cutscene = AddObject("Cutscene")->AddComponent<Cutscene>();
+    cutscene->actions = {ActionPause::CreateNew(5)};
+    cutscene->Interact();
+    VaraZirizev::SetPlayer(pilot);
+
+    ListManager()->EndCutscene();
+
+    EXPECT_EQ(VaraZirizev::GetPlayer(), sailor);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/StateHandler.h"
 
 using namespace Ovix;
 using testing::HasSubstr;
@@ -170,15 +171,48 @@ TEST_F(RuntimeCopies, ThePlayersSkipRunsAQueuedAssetToItsEndState)
     const Engine::Ref<RuntimeActionList> copy = AdvGame::RunActionListAsset(asset);
     RunFor(1);
     ASSERT_TRUE(ListManager()->IsInSkippableCutscene());
+    std::vector<bool> endedSkipping;
+    const Engine::Subscription ending = EventManager::OnEndActionList.Subscribe(
+        [&](Engine::Ref<ActionList>, Engine::Ref<ActionListAsset> ended, bool isSkipping) {
+            if (ended == asset)
+                endedSkipping.push_back(isSkipping);
+        });
 
     ListManager()->EndCutscene();
 
     EXPECT_EQ(CountSaid("skipped"), 1);
     RunFrame();
     EXPECT_FALSE(copy);
+    EXPECT_THAT(endedSkipping, testing::ElementsAre(true));
     EXPECT_FALSE(AssetManager()->IsListRunning(asset));
     EXPECT_FALSE(ListManager()->IsGameplayBlocked());
     EXPECT_THAT(AssetManager()->activeLists, IsEmpty());
+}
+
+TEST_F(RuntimeCopies, AnAssetStartedWhilePausedRunsOverThePauseMenusOnlyWhenItMay)
+{
+    GetStateHandler()->SetEnforcePauseMode(true);
+    const auto unfreezing = MakeAsset("Menu", {ActionPause::CreateNew(5)});
+    const auto frozen = MakeAsset("Frozen", {ActionPause::CreateNew(5)});
+    frozen->unfreezePauseMenus = false;
+
+    AdvGame::RunActionListAsset(frozen);
+    EXPECT_FALSE(ListManager()->IsGameplayBlockedAndUnfrozen());
+    AdvGame::RunActionListAsset(unfreezing);
+    EXPECT_TRUE(ListManager()->IsGameplayBlockedAndUnfrozen());
+}
+
+TEST_F(RuntimeCopies, AnEndedCopyWhoseRecordWaitsInTheSkipQueueIsCountedAndItsRecordKept)
+{
+    const auto asset = MakeAsset("Storm", {ActionPause::CreateNew(5)}, true);
+    AdvGame::RunActionListAsset(asset);
+    AdvGame::RunActionListAsset(asset, 0, false);
+
+    EXPECT_EQ(AssetManager()->EndAssetList(asset), 1);
+
+    EXPECT_EQ(AssetManager()->GetNumInstances(asset), 1);
+    EXPECT_EQ(AssetManager()->activeLists.size(), 2u);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr("Ended asset Storm, but ActiveList data is retained.")));
 }
 
 } // namespace
