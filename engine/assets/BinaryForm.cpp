@@ -37,6 +37,18 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable()
 
 constexpr std::array<std::uint32_t, 256> crcTable = MakeCrcTable();
 
+/// The byte that stands for each kind of value in stored files, whatever order the kinds are declared in.
+constexpr std::array<Kind, 8> kindOfTag{Kind::Null,   Kind::Bool,   Kind::Integer, Kind::Float,
+                                        Kind::Double, Kind::String, Kind::List,    Kind::Record};
+
+char TagOf(Kind kind)
+{
+    for (std::size_t tag = 0; tag < kindOfTag.size(); ++tag)
+        if (kindOfTag[tag] == kind)
+            return static_cast<char>(tag);
+    return 0;
+}
+
 std::uint32_t Checksum(std::string_view bytes)
 {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -80,11 +92,11 @@ public:
         if (node.kind == Kind::Integer && !(std::fabs(node.number) < 0x1p63 && node.number == std::trunc(node.number)))
         {
             // Not a whole number that fits: it goes as the double it is.
-            out += static_cast<char>(Kind::Double);
+            out += TagOf(Kind::Double);
             Fixed(node.number);
             return;
         }
-        out += static_cast<char>(node.kind);
+        out += TagOf(node.kind);
         switch (node.kind)
         {
         case Kind::Null: break;
@@ -199,9 +211,9 @@ public:
         std::uint8_t kind = 0;
         if (!Byte(kind))
             return false;
-        if (kind > static_cast<std::uint8_t>(Kind::Record))
+        if (kind >= kindOfTag.size())
             return Fail(fmt::format("no value is of kind {}", kind));
-        node.kind = static_cast<Kind>(kind);
+        node.kind = kindOfTag[kind];
         switch (node.kind)
         {
         case Kind::Null: return true;

@@ -4,6 +4,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/FileFormatHandler_Binary.h"
 #include "framework/save/FileFormatHandler_Json.h"
+#include "framework/save/Options.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/Serializer.h"
 #include "framework/save/SingleLevelData.h"
@@ -98,6 +99,21 @@ std::optional<std::vector<SingleLevelData>> SaveSystem::ExtractSceneData(std::st
     if (error)
         *error = std::move(fault);
     return rooms;
+}
+
+std::string SaveSystem::GenerateSaveSuffix(int saveID, int profileID)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->useProfiles)
+        return "_" + std::to_string(saveID);
+    if (profileID == -1)
+        profileID = Options::GetActiveProfileID();
+    return "_" + std::to_string(saveID) + "_" + std::to_string(profileID);
+}
+
+std::string SaveSystem::GetSaveExtension()
+{
+    return FileFormatHandler().GetSaveExtension();
 }
 
 void SaveSystem::Describe(TypeBuilder<SaveSystem>&) {}

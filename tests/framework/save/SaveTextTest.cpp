@@ -158,6 +158,15 @@ TEST(SaveFileLabels, TheSortKeyCountsDownFromTheWriteTime)
     EXPECT_EQ(SaveFile(1, 0, "", "", false, {}, "", 1000).updatedTime, 200000000 - 1000);
 }
 
+TEST(SlotFileNames, WithoutProfilesASlotIsNamedByItsIDAndTheFormGivesTheExtension)
+{
+    EXPECT_EQ(SaveSystem::GenerateSaveSuffix(3, 1), "_3");
+    EXPECT_EQ(SaveSystem::GetSaveExtension(), ".save");
+    SaveSystem::SetFileFormatHandler(NewForm("Json"));
+    EXPECT_EQ(SaveSystem::GetSaveExtension(), ".savj");
+    SaveSystem::SetFileFormatHandler(nullptr);
+}
+
 TEST(PathData, NodesAreWrittenAsCoordinatesAndReadBackSkippingShortRecords)
 {
     const std::vector<Vector3> nodes{Vector3(1.5f, -2, 0), Vector3(0.1f, 3, 1e-5f)};
