@@ -32,6 +32,11 @@ function(ovix_test_program name)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/source SYMBOLIC)
 endfunction()
 
+# The leak checker does not follow thread-local storage, where the graphics libraries keep what they loaded.
+if(OVIX_SANITIZE)
+    set(test_environment "LSAN_OPTIONS=use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp")
+endif()
+
 # Each layer is tested without those above it, whose load-time hooks would otherwise run.
 foreach(layer engine framework porting)
     add_library(${layer}-support OBJECT cmake/Empty.cpp ${${layer}_support})
@@ -44,7 +49,8 @@ foreach(layer engine framework porting)
         list(APPEND folders tests/sample)
     endif()
     ovix_test_program(ovix-${layer}-tests FOLDERS ${folders} LINK ${layers} GTest::gmock_main)
-    gtest_discover_tests(ovix-${layer}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    gtest_discover_tests(ovix-${layer}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
 endforeach()
 
 list(REMOVE_ITEM layers porting porting-support)

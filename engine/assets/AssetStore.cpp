@@ -184,8 +184,9 @@ Ref<Object> AssetStore::Load(std::string_view path, const Target& target, std::s
     if (!entry)
     {
         why = "no such file";
+        found = StandIn(path, target);
         report();
-        return {};
+        return found;
     }
     File& file = *entry;
     for (const Ref<Object>& made : file.made)
@@ -247,10 +248,31 @@ Ref<Object> AssetStore::Import(File& file, const Target& target, std::string& fa
                                               : fmt::format("no importer reads \"{}\" files", extension);
         return {};
     }
+    if (file.missing)
+    {
+        std::unique_ptr<Object> standIn = importer->importer.standIn ? importer->importer.standIn(file.path) : nullptr;
+        if (!standIn)
+        {
+            fault = "no such file";
+            return {};
+        }
+        return Keep(file, std::move(standIn), target, fault);
+    }
     std::unique_ptr<Object> made = importer->importer.import(file.path);
     if (!made)
         return {}; // the importer said why
     return Keep(file, std::move(made), target, fault);
+}
+
+Ref<Object> AssetStore::StandIn(std::string_view path, const Target& target)
+{
+    const TypeInfo* importer = ImporterFor(ExtensionOf(path), target);
+    if (!importer || !importer->importer.standIn)
+        return {};
+    // Kept under its path, so that the fault is told once; Find and List still know no such file.
+    File& file = files.emplace(std::string(path), File{.path = std::string(path), .missing = true}).first->second;
+    std::string fault;
+    return Import(file, target, fault);
 }
 
 Ref<Object> AssetStore::Keep(File& file, std::unique_ptr<Object> made, const Target& target, std::string& fault)

@@ -67,6 +67,8 @@ private:
         std::vector<std::pair<const std::type_info*, std::string>> failed;
         Outline outline;
         bool decoding = false;
+        /// Not on disk: what it gives is its importer's stand-in.
+        bool missing = false;
     };
 
     using FileMap = std::unordered_map<std::string, File, Text::Hash, std::equal_to<>>;
@@ -78,6 +80,9 @@ private:
     Ref<Object> Decode(File& file, const Target& target, std::string& fault);
     Ref<Object> DecodeJson(File& file, const Target& target, std::string& fault);
     Ref<Object> Import(File& file, const Target& target, std::string& fault);
+    /// What the importer for the path's extension makes of a missing file: a placeholder image, say. Absent when it
+    /// makes nothing of it.
+    Ref<Object> StandIn(std::string_view path, const Target& target);
     Ref<Object> Keep(File& file, std::unique_ptr<Object> made, const Target& target, std::string& fault);
     const Outline& OutlineOf(File& file);
     bool WouldGive(File& file, const Target& target);

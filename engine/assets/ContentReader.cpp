@@ -468,7 +468,8 @@ void ContentReader::ReadReference(const ValueType& type, void* value, const Data
             return Fault("no content folder is open");
         std::string fault;
         reference = store->Load(text, type.target, &fault);
-        if (!reference && !fault.empty())
+        // A missing picture is reported although a placeholder stands in for it.
+        if (!fault.empty())
             Fault(fmt::format("{}: {}", text, fault));
         return;
     }

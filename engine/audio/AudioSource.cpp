@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type)
         .Field("mute", &AudioSource::mute)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+        .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
         .Method("Play", &AudioSource::Play)
         .Method("Pause", &AudioSource::Pause)
         .Method("UnPause", &AudioSource::UnPause)
@@ -60,8 +62,10 @@ void AudioSource::SetClip(Ref<AudioClip> value)
 
 float AudioSource::Gain() const
 {
-    // An output group's volume joins the product here.
-    return mute ? 0.f : Math::Clamp01(volume);
+    if (mute)
+        return 0;
+    const float group = outputAudioMixerGroup ? outputAudioMixerGroup->Gain() : 1.f;
+    return Math::Clamp01(volume) * group;
 }
 
 bool AudioSource::IsHeld() const

@@ -10,6 +10,7 @@ namespace Engine
 {
 
 class AudioClip;
+class AudioMixerGroup;
 
 /// Plays sound on an object: one main clip, which Play, Pause, Stop and the position govern, and any number of
 /// one-shots over it. The volume, pitch and loop may change while it plays; they are applied at Phase::Audio.
@@ -27,6 +28,8 @@ public:
     bool playOnAwake = true;
     /// Goes on playing while the listener is paused.
     bool ignoreListenerPause = false;
+    /// The bus it plays through, whose volume scales it; none for straight to the listener.
+    Ref<AudioMixerGroup> outputAudioMixerGroup;
 
     AudioSource();
     ~AudioSource() override;
@@ -60,6 +63,8 @@ public:
     bool UpdateVoices(float seconds);
     /// Applies the settings at once, as after a pause of the listener.
     void ApplySettings();
+    /// The gain that its voices are given, before the listener's volume: the volume, times the output group's.
+    float Gain() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -73,8 +78,6 @@ private:
         float volumeScale;
     };
 
-    /// What the volume comes to before the listener's volume.
-    float Gain() const;
     bool IsHeld() const;
     AudioVoice::Settings VoiceSettings(float volumeScale, bool loops) const;
     bool CanPlay(const AudioClip* played, std::string_view call) const;

@@ -34,6 +34,8 @@ public:
     {
         std::vector<std::string_view> extensions;
         std::unique_ptr<Object> (*import)(const std::string& path);
+        /// What stands in for a missing file of these extensions, such as a placeholder image; null for none.
+        std::unique_ptr<Object> (*standIn)(const std::string& path) = nullptr;
     };
 
     /// A type registered with ENGINE_REGISTER, or null.
@@ -153,11 +155,13 @@ public:
         return *this;
     }
 
-    /// Extensions are lower case, with the dot. The function answers null after it has logged why.
+    /// Extensions are lower case, with the dot. The function answers null after it has logged why. `standIn`, when
+    /// given, makes what is used in place of a missing file, whose absence the store reports.
     TypeBuilder& Importer(std::vector<std::string_view> extensions,
-                          std::unique_ptr<Object> (*import)(const std::string&))
+                          std::unique_ptr<Object> (*import)(const std::string&),
+                          std::unique_ptr<Object> (*standIn)(const std::string&) = nullptr)
     {
-        info.importer = {std::move(extensions), import};
+        info.importer = {std::move(extensions), import, standIn};
         return *this;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/SdlEventReader.h"
+#include "engine/platform/SdlVideo.h"
 #include "engine/scene/Application.h"
 
 #include <SDL.h>
@@ -38,7 +39,7 @@ HeadlessPlatform::~HeadlessPlatform()
     if (window)
         SDL_DestroyWindow(window);
     if (videoOpen)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SdlVideo::Close();
     if (controllersOpen)
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -156,7 +157,7 @@ bool HeadlessPlatform::MakeRenderer()
     // Renders through OpenGL with no display. SDL's software renderer is no stand-in: it fails on textured geometry.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     KeepSignals();
-    const bool initialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool initialised = SdlVideo::Open();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!initialised)
         return false;

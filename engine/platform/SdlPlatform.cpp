@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/LanguageName.h"
 #include "engine/platform/SdlEventReader.h"
+#include "engine/platform/SdlVideo.h"
 #include "engine/scene/Application.h"
 
 #include <SDL.h>
@@ -66,14 +67,14 @@ SdlPlatform::~SdlPlatform()
     if (controllersOpen)
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoOpen)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SdlVideo::Close();
 }
 
 bool SdlPlatform::Open(const GameSettings& settings)
 {
     if (window)
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!SdlVideo::Open())
     {
         Log::Error(fmt::format("No display to open the game's window on ({})", SDL_GetError()));
         return false;

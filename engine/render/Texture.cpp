@@ -234,6 +234,13 @@ std::unique_ptr<Object> Texture::Import(const std::string&)
     return texture;
 }
 
+std::unique_ptr<Object> Texture::StandIn(const std::string&)
+{
+    auto texture = std::make_unique<Texture>();
+    texture->BecomePlaceholder();
+    return texture;
+}
+
 void Texture::EnsureDecoded() const
 {
     if (state != State::Undecoded)
@@ -283,7 +290,7 @@ void Texture::BecomePlaceholder() const
 
 void Texture::Describe(TypeBuilder<Texture>& type)
 {
-    type.Importer({".png", ".jpg", ".jpeg", ".svg"}, &Texture::Import);
+    type.Importer({".png", ".jpg", ".jpeg", ".svg"}, &Texture::Import, &Texture::StandIn);
 }
 ENGINE_REGISTER(Texture);
 

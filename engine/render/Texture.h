@@ -77,6 +77,8 @@ private:
     };
 
     static std::unique_ptr<Object> Import(const std::string& path);
+    /// A placeholder for an image that is missing.
+    static std::unique_ptr<Object> StandIn(const std::string& path);
 
     void EnsureDecoded() const;
     /// SDL's scale mode, kept out of this header.

@@ -194,8 +194,7 @@ Vector3 Action::AssignVector3(const ParameterList* parameters, int parameterID, 
 
 int Action::AssignVariableID(const ParameterList* parameters, int parameterID, int field)
 {
-    const auto parameter =
-        OfType(parameters, parameterID, ParameterType::GlobalVariable, ParameterType::LocalVariable);
+    const auto parameter = OfType(parameters, parameterID, ParameterType::GlobalVariable, ParameterType::LocalVariable);
     return parameter ? parameter->intValue : field;
 }
 
@@ -206,8 +205,7 @@ std::shared_ptr<GVar> Action::AssignVariable(const ParameterList* parameters, in
     return parameter ? parameter->GetVariable() : field;
 }
 
-Ref<Variables> Action::AssignVariablesComponent(const ParameterList* parameters, int parameterID,
-                                                Ref<Variables> field)
+Ref<Variables> Action::AssignVariablesComponent(const ParameterList* parameters, int parameterID, Ref<Variables> field)
 {
     const auto parameter = OfType(parameters, parameterID, ParameterType::ComponentVariable);
     return parameter ? parameter->variables : field;

@@ -7,6 +7,7 @@
 namespace Ovix
 {
 
+class ActionListManager;
 class Conversation;
 
 enum class ActionListType
@@ -107,20 +108,47 @@ public:
     static void Describe(TypeBuilder<ActionList>& type);
 
 protected:
-    /// The log suffix of an action's comment, after its index and label.
+    /// What follows an action's index and label in the log of its comment.
     virtual std::string CommentSuffix() const;
     virtual Ref<Object> CommentContext() const;
+    /// Runs action `i`, or the first enabled one after it, in a task of its own.
+    void ProcessAction(int i);
+    /// Ends every task of the list for good, even one that is executing, and leaves the actions as they are.
+    void StopTasks();
+    /// Starts the end-of-list task when no action is running.
+    void EndCheck();
 
 private:
-    class Runner;
-    friend class Runner;
+    /// One piece of pending work of a run task. Pieces are taken from the back, so that parallel branches run
+    /// depth-first: each to its first wait before the next begins.
+    struct Step
+    {
+        enum class Kind
+        {
+            /// Run the action at `index`, or the first enabled one after it.
+            Process,
+            /// The same after the check-loop delay.
+            ProcessAfterDelay,
+            /// End the action at `index` and follow where it leads.
+            EndAt,
+            /// Follow `ending`, reached from the action at `index`.
+            Follow,
+        };
+        Kind kind = Kind::Process;
+        int index = 0;
+        ActionEnd ending;
+        bool delay = false;
+    };
 
     Task DelayedStart(bool addToSkipQueue);
-    Task RunActions(std::vector<int> pending, unsigned run);
-    Task EndOfList(unsigned run);
-    void ProcessAction(int i);
-    void EndCheck();
+    Task RunSteps(std::vector<Step> pending, unsigned runNumber);
+    Task EndOfList();
+    void StartSteps(std::vector<Step> steps);
+    void EndAction(const std::shared_ptr<Action>& action, int i, std::vector<Step>& pending);
+    void FollowEnding(const ActionEnd& ending, int i, bool delay, std::vector<Step>& pending);
+    /// False, after the list was stopped, when this frame has seen too many steps.
     bool CountStep();
+    Ref<ActionListManager> Manager() const;
 
     /// Counts the runs, so that a task of an earlier run that was stopped while it executed goes no further.
     unsigned run = 0;

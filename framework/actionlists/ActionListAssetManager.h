@@ -35,7 +35,12 @@ public:
     /// The paused copies, records joined by "|".
     std::string GetSaveData();
     void LoadData(std::string_view text);
-    void DrawStatus() const;
+    /// For the status window: a heading and a line for each running record, or "" when none runs.
+    std::string DrawStatus() const;
+
+    /// A new copy on an object made from the "RuntimeActionList" template, named after the asset, with " " and the
+    /// number of running copies appended when some run.
+    static Ref<RuntimeActionList> MakeCopy(Ref<ActionListAsset> asset, int runningCount);
 
     const ActiveLists& GetActiveLists() const { return activeLists; }
 
@@ -45,8 +50,6 @@ private:
     /// The record of the list, or null.
     std::shared_ptr<ActiveList> RecordOf(Ref<ActionList> list) const;
     void Remove(const std::shared_ptr<ActiveList>& record);
-    /// A new copy's object, made from the template and named after the asset and the running count.
-    static Ref<RuntimeActionList> MakeCopy(Ref<ActionListAsset> asset, int runningCount);
 
     friend class ActionListManager;
     friend class RuntimeActionList;

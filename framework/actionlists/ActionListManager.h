@@ -54,7 +54,8 @@ public:
     /// The paused lists of one scene (the active one without a sub-scene), records joined by "|".
     std::string GetSaveData(Ref<SubScene> subScene = {});
     void LoadData(std::string_view text, Ref<SubScene> subScene = {});
-    void DrawStatus() const;
+    /// For the status window: a heading and a line for each running record, or "" when none runs.
+    std::string DrawStatus() const;
 
     const ActiveLists& GetActiveLists() const { return activeLists; }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "framework/actionlists/ActionList.h"
+#include "framework/actionlists/SetParametersBase.h"
 
 namespace Ovix
 {
 
 enum class LoadingGame;
+class SubScene;
 
 enum class SceneLoadCondition
 {
@@ -16,8 +18,7 @@ enum class SceneLoadCondition
 
 /// Runs one list or asset when the scene starts, after a save or a player switch loads it, or when its sub-scene is
 /// added; optionally with parameter values first, or once for each of several value sets.
-// TODO(SetParametersBase): derive from it for the value sets and AssignParameterValues.
-class ActionListStarter : public Component
+class ActionListStarter : public SetParametersBase
 {
 public:
     ActionListSource actionListSource = ActionListSource::InScene;
@@ -41,8 +42,11 @@ public:
 private:
     void OnStartScene();
     void OnAfterChangeScene(LoadingGame loadingGame);
-    void OnAddSubScene(Ref<class SubScene> subScene);
+    void OnAddSubScene(Ref<SubScene> subScene);
     void RunActionLists();
+    /// After a load of the given kind; by the scene-load condition when players may be switched.
+    void RunAfterLoad(LoadingGame loadingGame);
+    void RunOrSkip(Ref<ActionListAsset> asset);
 };
 
 } // namespace Ovix

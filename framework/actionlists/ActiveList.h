@@ -60,7 +60,8 @@ public:
     /// `runtimeActionList`, when given, becomes the record's list.
     void Resume(Ref<RuntimeActionList> runtimeActionList, bool rerunPausedActions);
     void SetResumeIndices(const std::vector<int>& indices) { resumeIndices = indices; }
-    void ShowGUI() const;
+    /// The status window's line: the list's object name, for running records only ("" otherwise).
+    std::string ShowGUI() const;
 
     /// "" while running; else the seven fields, joined by ":".
     std::string GetSaveData(Ref<SubScene> subScene) const;

@@ -7,7 +7,7 @@
 namespace Ovix
 {
 
-class InvItem;
+struct InvItem;
 
 /// Which of an item's interactions a parameter set is for.
 enum class InventoryInteractionType

@@ -10,6 +10,8 @@
 
 namespace Engine
 {
+class AudioMixerGroup;
+class AudioSource;
 class Camera;
 struct GuiStyle;
 } // namespace Engine
@@ -20,6 +22,7 @@ namespace Ovix
 class ActionListAsset;
 class ActionParameter;
 class Char;
+enum class SoundType;
 class Conversation;
 class RuntimeActionList;
 class LocalVariables;
@@ -126,13 +129,20 @@ public:
     /// Within 0..1 along the shorter arc; outside it by Euler angles, each also the shorter way round.
     static Quaternion Lerp(Quaternion from, Quaternion to, float t);
 
-    /// An arithmetic formula with + - * / % and brackets; none, after a warning, when it does not evaluate.
+    /// An arithmetic formula with + - * / % and brackets, its tokens already replaced; none when it is no valid
+    /// expression, and NaN for a name or a value that is not a number.
     static std::optional<double> CalculateFormula(std::string_view formula);
 
     // Resources and geometry.
 
     /// The "References" asset, found on first use.
     static Ref<References> GetReferences();
+    /// Only with mixer-group volume control: sets the group's parameter to 20 log10(volume) decibels, or to -80 for a
+    /// volume of 0 or less.
+    static void SetMixerVolume(Ref<Engine::AudioMixerGroup> group, std::string_view parameter, float volume);
+    /// Only with mixer-group volume control, and for a source that has no output yet: the settings' group for the
+    /// kind of sound. Other sounds take none.
+    static void AssignMixerGroup(Ref<Engine::AudioSource> source, SoundType soundType);
     /// The layer number: 0 to 4, then 6 to 8 for Head, Face and Mouth.
     static int GetAnimLayerInt(AnimLayer layer);
     /// A square, `size` screen widths on each side, about a centre given in fractions of the screen.

@@ -1,5 +1,6 @@
 #include "framework/core/ConstantID.h"
 
+#include "framework/core/AdvGame.h"
 #include "framework/core/ConstantIDManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -9,11 +10,6 @@ namespace Ovix
 
 namespace
 {
-
-constexpr std::string_view pipe = "|";
-constexpr std::string_view pipeEscape = "*PIPE*";
-constexpr std::string_view colon = ":";
-constexpr std::string_view colonEscape = "*COLON*";
 
 template <class T, class Parse>
 std::optional<std::vector<T>> ParseParts(std::string_view text, Parse parse)
@@ -111,16 +107,13 @@ std::optional<std::vector<bool>> ConstantID::StringToBoolArray(std::string_view 
 
 std::optional<std::vector<std::string>> ConstantID::StringToStringArray(std::string_view text)
 {
-    return ParseParts<std::string>(text, [](std::string_view part) {
-        // TODO(AdvGame): share the saved-string escaping once it lands.
-        return std::optional<std::string>(
-            Text::ReplaceAll(Text::ReplaceAll(part, pipeEscape, pipe), colonEscape, colon));
-    });
+    return ParseParts<std::string>(
+        text, [](std::string_view part) { return std::optional<std::string>(AdvGame::PrepareStringForLoading(part)); });
 }
 
 std::string ConstantID::SavedForm(std::string_view text)
 {
-    return Text::ReplaceAll(Text::ReplaceAll(text, pipe, pipeEscape), colon, colonEscape);
+    return AdvGame::PrepareStringForSaving(text);
 }
 
 std::string ConstantID::SavedForm(int value)

@@ -31,7 +31,7 @@ void ConstantIDManager::Register(Ref<ConstantID> constantID)
     const int value = constantID->GetConstantID();
     const Registration registration{value, nextOrder++};
     registered.insert_or_assign(constantID.Key(), registration);
-    byID[value].push_back({constantID, registration.order});
+    byID.Add(value, {constantID, registration.order});
     Link(*constantID);
 }
 
@@ -45,7 +45,7 @@ void ConstantIDManager::Unregister(Ref<ConstantID> constantID)
         return;
     const int value = found->second.constantIDValue;
     registered.erase(found);
-    Unindex(constantID.Key(), value);
+    byID.Remove(value, constantID.Key());
     if (constantID && !menuConstantIDs.Contains(constantID))
         Unlink(*constantID, self);
 }
@@ -64,45 +64,9 @@ void ConstantIDManager::Renumber(Ref<ConstantID> constantID, int oldID)
                                  ", but it was registered as " + Text::FromInt(registration.constantIDValue),
                              constantID);
 
-    Unindex(constantID.Key(), registration.constantIDValue);
+    byID.Remove(registration.constantIDValue, constantID.Key());
     registration.constantIDValue = newID;
-    std::vector<Entry>& entries = byID[newID];
-    const auto place = std::find_if(entries.begin(), entries.end(),
-                                    [&](const Entry& entry) { return entry.order > registration.order; });
-    entries.insert(place, {constantID, registration.order});
-}
-
-const std::vector<ConstantIDManager::Entry>& ConstantIDManager::Live(int constantIDValue)
-{
-    static const std::vector<Entry> none;
-    if (constantIDValue == 0)
-        return none;
-    const auto found = byID.find(constantIDValue);
-    if (found == byID.end())
-        return none;
-
-    std::vector<Entry>& entries = found->second;
-    std::erase_if(entries, [&](const Entry& entry) {
-        if (entry.component)
-            return false;
-        registered.erase(entry.component.Key());
-        return true;
-    });
-    if (!entries.empty())
-        return entries;
-    byID.erase(found);
-    return none;
-}
-
-void ConstantIDManager::Unindex(std::uint64_t key, int constantIDValue)
-{
-    const auto found = byID.find(constantIDValue);
-    if (found == byID.end())
-        return;
-    std::vector<Entry>& entries = found->second;
-    std::erase_if(entries, [key](const Entry& entry) { return entry.component.Key() == key; });
-    if (entries.empty())
-        byID.erase(found);
+    byID.Add(newID, {constantID, registration.order});
 }
 
 void ConstantIDManager::Link(ConstantID& constantID)

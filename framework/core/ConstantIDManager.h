@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/ConstantIDIndex.h"
 #include "framework/core/Vocabulary.h"
 
 #include "engine/scene/Scenes.h"
@@ -66,16 +67,11 @@ public:
     static bool SubScenesAreOpen();
 
 private:
-    struct Entry
-    {
-        Ref<ConstantID> component;
-        /// Registration order, which decides among equal IDs.
-        std::uint64_t order;
-    };
+    using Entry = ConstantIDIndex::Entry;
 
-    /// The live entries with that ID, dead ones dropped on the way; none for 0.
-    const std::vector<Entry>& Live(int constantIDValue);
-    void Unindex(std::uint64_t key, int constantIDValue);
+    /// Visits the live entries with that ID in order until the visit answers true; none for 0.
+    template <class Visit>
+    void ForEachLive(int constantIDValue, Visit visit);
     void Link(ConstantID& constantID);
     static void Unlink(ConstantID& constantID, const std::shared_ptr<ConstantIDManager*>& registry);
     static bool IsOnPersistentMenu(const ConstantID& constantID);
@@ -97,7 +93,7 @@ private:
 
     Registry<ConstantID> constantIDs;
     Registry<ConstantID> menuConstantIDs;
-    std::unordered_map<int, std::vector<Entry>> byID;
+    ConstantIDIndex byID;
     struct Registration
     {
         int constantIDValue;
@@ -126,14 +122,23 @@ Ref<T> ConstantIDManager::Match(const Entry& entry)
         return entry.component->GetGameObject()->template GetComponent<T>();
 }
 
+template <class Visit>
+void ConstantIDManager::ForEachLive(int constantIDValue, Visit visit)
+{
+    if (constantIDValue != 0)
+        byID.Find(constantIDValue, visit);
+}
+
 template <class T, class Accept>
 Ref<T> ConstantIDManager::First(int constantIDValue, Accept accept)
 {
-    for (const Entry& entry : Live(constantIDValue))
+    Ref<T> found;
+    ForEachLive(constantIDValue, [&](const Entry& entry) {
         if (accept(*entry.component.Get()))
-            if (Ref<T> match = Match<T>(entry))
-                return match;
-    return {};
+            found = Match<T>(entry);
+        return static_cast<bool>(found);
+    });
+    return found;
 }
 
 template <class T>
@@ -184,8 +189,10 @@ std::vector<Ref<T>> ConstantIDManager::GetComponents(int constantIDValue)
 {
     std::vector<Ref<T>> found;
     std::unordered_set<std::uint64_t> seen;
-    for (const Entry& entry : Live(constantIDValue))
+    ForEachLive(constantIDValue, [&](const Entry& entry) {
         Collect(*entry.component.Get(), found, seen);
+        return false;
+    });
     return found;
 }
 
@@ -209,9 +216,11 @@ std::vector<Ref<T>> ConstantIDManager::GetComponents(int constantIDValue, Ref<En
     std::vector<Ref<T>> found;
     std::unordered_set<std::uint64_t> seen;
     const Engine::Scene* wanted = scene.Get();
-    for (const Entry& entry : Live(constantIDValue))
+    ForEachLive(constantIDValue, [&](const Entry& entry) {
         if (InScene(*entry.component.Get(), wanted))
             Collect(*entry.component.Get(), found, seen);
+        return false;
+    });
     return found;
 }
 

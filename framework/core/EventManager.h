@@ -53,7 +53,7 @@ class Document;
 class GVar;
 class InvCollection;
 class InvInstance;
-struct InvItem;
+class InvItem;
 class JournalPage;
 class Menu;
 class MenuElement;

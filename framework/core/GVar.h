@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/ITranslatable.h"
 #include "framework/core/Vocabulary.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ enum class VarLink
 /// One typed value that scripts, menus and conditions read and write by ID. Global, scene-local and component
 /// variables, and item properties, are all of this record. It is shared: hold it by shared pointer, and look it up by
 /// ID again after a load, which replaces the lists with new records.
-class GVar : public std::enable_shared_from_this<GVar>
+class GVar : public std::enable_shared_from_this<GVar>, public ITranslatable
 {
 public:
     std::string label;
@@ -80,7 +81,7 @@ public:
     /// A run-time copy of a designer variable: its value becomes the backup, and the translations are not copied.
     GVar(const GVar& assetVar);
     GVar& operator=(const GVar&) = delete;
-    virtual ~GVar() = default;
+    ~GVar() override = default;
 
     // Every setter stores the value, then raises OnVariableChange when it differs from the old one.
     int IntegerValue() const { return val; }
@@ -125,9 +126,9 @@ public:
     bool IsGlobalVariable() const;
 
     // Its translatable text: the String's text or the pop-up labels. The index is ignored.
-    std::string GetTranslatableString(int index) const;
-    int GetTranslationID(int index) const;
-    Ovix_TextType GetTranslationType(int index) const;
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
+    virtual Ovix_TextType GetTranslationType(int index) const;
 
     static void Describe(TypeBuilder<GVar>& type);
 

@@ -38,6 +38,8 @@ public:
     static void UploadAll();
     static void DownloadAll();
     static void BackupAll();
+    /// Downloads every global, writes the options-linked ones into the active profile's options and stores them.
+    static void StoreOptionsLinked();
 };
 
 } // namespace Ovix

@@ -26,9 +26,9 @@ public:
     /// Sets the value from its saved text, leaving it as it is when the text does not parse; no change is announced.
     void LoadData(std::string_view dataValue);
 
-    std::string GetTranslatableString(int index) const;
-    int GetTranslationID(int index) const;
-    Ovix_TextType GetTranslationType(int index) const;
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
+    Ovix_TextType GetTranslationType(int index) const override;
 
     static void Describe(TypeBuilder<InvVar>& type);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/GVar.h"
+#include "framework/core/ITranslatable.h"
 #include "framework/core/VarPreset.h"
 
 namespace Ovix
@@ -9,7 +10,7 @@ namespace Ovix
 enum class Ovix_TextType;
 
 /// The variables of one scene, on its game-engine object. They have no links.
-class LocalVariables final : public Component
+class LocalVariables final : public Component, public ITranslatable
 {
 public:
     std::vector<std::shared_ptr<GVar>> localVars;
@@ -43,8 +44,8 @@ public:
     void AssignFromPreset(int varPresetID);
     const VarPreset* GetPreset(int varPresetID) const;
 
-    std::string GetTranslatableString(int index) const;
-    int GetTranslationID(int index) const;
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
     Ovix_TextType GetTranslationType(int index) const;
 
     static void Describe(TypeBuilder<LocalVariables>& type);

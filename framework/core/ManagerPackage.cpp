@@ -5,12 +5,12 @@
 #include "framework/core/References.h"
 #include "framework/core/SceneManager.h"
 #include "framework/core/SettingsManager.h"
-#include "framework/interface/SpeechManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/core/VariablesManager.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/MenuManager.h"
+#include "framework/interface/SpeechManager.h"
 
 #include <fmt/format.h>
 

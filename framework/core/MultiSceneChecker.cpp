@@ -1,6 +1,7 @@
 #include "framework/core/MultiSceneChecker.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/core/AssetLoader.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/References.h"
@@ -126,7 +127,7 @@ void MultiSceneChecker::Start()
         sceneSettings->AssignPlayerStart();
         sceneSettings->PlayStartCutscene();
     }
-    // TODO(AssetLoader): UnloadAssets().
+    AssetLoader::UnloadAssets();
     if (eventManager)
         eventManager->Call_OnAfterChangeScene(LoadingGame{}); // No: a plain entry
 }

@@ -1,12 +1,15 @@
 #include "framework/core/OvixDebug.h"
 
 #include "framework/actionlists/Action.h"
+#include "framework/actionlists/ActionList.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+
+#include <algorithm>
 
 namespace Ovix
 {
@@ -47,8 +50,8 @@ void Write(DebugLogType type, std::string_view message, Ref<Object> context, std
 void WriteAbout(DebugLogType type, std::string_view message, const ActionList* actionList, const Action* action,
                 Ref<Object> context)
 {
-    // TODO(ActionList): without a context, take the list's own object as context.
-    (void)actionList;
+    if (!context && actionList)
+        context = Ref<ActionList>(actionList);
     Write(type, message, context, OvixDebug::GetActionListSuffix(actionList, action));
 }
 
@@ -102,9 +105,15 @@ bool OvixDebug::CanDisplay(DebugLogType type)
 
 std::string OvixDebug::GetActionListSuffix(const ActionList* actionList, const Action* action)
 {
-    // TODO(ActionList): when the list holds the action, "\n(From Action #" + its index + " in ActionList '" + the
-    // list's name + "')".
-    (void)actionList;
+    if (actionList && actionList->Exists() && action)
+    {
+        const ActionSteps& actions = actionList->GetActions();
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [action](const std::shared_ptr<Action>& step) { return step.get() == action; });
+        if (found != actions.end())
+            return "\n(From Action #" + Text::FromInt(static_cast<int>(found - actions.begin())) + " in ActionList '" +
+                   actionList->Name() + "')";
+    }
     if (!action)
         return "";
     return "\n(From Action '" + std::string(Engine::EnumName(action->category)) + ": " + action->title + "')";

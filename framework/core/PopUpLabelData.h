@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/ITranslatable.h"
 #include "framework/core/Vocabulary.h"
 
 #include <string>
@@ -11,7 +12,7 @@ namespace Ovix
 enum class Ovix_TextType;
 
 /// A designer-made set of pop-up labels that several PopUp variables share, kept by the variables manager.
-class PopUpLabelData
+class PopUpLabelData : public ITranslatable
 {
 public:
     /// 1 and above.
@@ -35,8 +36,8 @@ public:
     bool CanTranslate() const;
     std::string GetPopUpsString() const;
 
-    std::string GetTranslatableString(int index) const;
-    int GetTranslationID(int index) const;
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
     Ovix_TextType GetTranslationType(int index) const;
 
     static void Describe(TypeBuilder<PopUpLabelData>& type);

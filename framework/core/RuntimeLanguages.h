@@ -93,8 +93,6 @@ public:
     /// A new game speaks every line afresh.
     void ClearSpokenLines() { spokenOnceSpeechLineIDs.clear(); }
 
-    void OnDestroy() override;
-
     static void Describe(TypeBuilder<RuntimeLanguages>& type);
 
 private:

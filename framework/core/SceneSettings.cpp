@@ -12,6 +12,7 @@
 #include "framework/characters/SortingMap.h"
 #include "framework/characters/TintMap.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/InvVar.h"
 #include "framework/core/ManagerPackage.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
@@ -84,9 +85,7 @@ void SceneSettings::PlayStartCutscene()
             cutsceneOnStart->Interact();
     }
     else if (actionListAssetOnStart)
-    {
-        // TODO(ActionListAsset): actionListAssetOnStart->Interact().
-    }
+        actionListAssetOnStart->Interact();
 }
 
 void SceneSettings::OnStart()
@@ -103,9 +102,7 @@ void SceneSettings::OnLoad()
             cutsceneOnLoad->Interact();
     }
     else if (actionListAssetOnLoad)
-    {
-        // TODO(ActionListAsset): actionListAssetOnLoad->Interact().
-    }
+        actionListAssetOnLoad->Interact();
 }
 
 void SceneSettings::RunVarChangeList()
@@ -116,9 +113,7 @@ void SceneSettings::RunVarChangeList()
             cutsceneOnVarChange->Interact();
     }
     else if (actionListAssetOnVarChange)
-    {
-        // TODO(ActionListAsset): actionListAssetOnVarChange->Interact().
-    }
+        actionListAssetOnVarChange->Interact();
 }
 
 Ref<PlayerStart> SceneSettings::GetPlayerStart(int playerID) const
@@ -138,7 +133,9 @@ std::shared_ptr<InvVar> SceneSettings::GetAttribute(int id) const
 {
     if (id < 0)
         return {};
-    // TODO(InvVar): the first of attributes whose id is `id`.
+    for (const std::shared_ptr<InvVar>& attribute : attributes)
+        if (attribute && attribute->id == id)
+            return attribute;
     return {};
 }
 
@@ -261,7 +258,7 @@ void SceneSettings::Describe(TypeBuilder<SceneSettings>& type)
         .Field("sortingMap", &SceneSettings::sortingMap)
         .Field("defaultSound", &SceneSettings::defaultSound)
         .Field("tintMap", &SceneSettings::tintMap)
-        // TODO(InvVar): .Field("attributes", &SceneSettings::attributes)
+        .Field("attributes", &SceneSettings::attributes)
         .Field("requiredManagerPackage", &SceneSettings::requiredManagerPackage)
         .Field("overrideVerticalReductionFactor", &SceneSettings::overrideVerticalReductionFactor)
         .Field("verticalReductionFactor", &SceneSettings::verticalReductionFactor)

@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/actionlists/ActionListManager.h"
 #include "framework/actionlists/Ovix_Trigger.h"
 #include "framework/audio/Ambience.h"
 #include "framework/audio/Music.h"
@@ -15,9 +17,13 @@
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/NavMeshBase.h"
 #include "framework/characters/SortingMap.h"
+#include "framework/core/AdvGame.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/RuntimeLanguages.h"
+#include "framework/core/RuntimeVariables.h"
 #include "framework/core/SettingsManager.h"
+#include "framework/core/StatusBox.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Container.h"
 #include "framework/gameplay/Highlight.h"
@@ -73,7 +79,9 @@ GameState StateHandler::GetGameState() const
         return GameState::Cutscene;
     // TODO(MainCamera): Cutscene while IsShowingForcedOverlay().
     // TODO(PlayerInteraction): Cutscene while inPreInteractionCutscene.
-    // TODO(ActionListManager): Cutscene while IsGameplayBlocked(null, false).
+    if (const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager())
+        if (actionListManager->IsGameplayBlocked(nullptr, false))
+            return GameState::Cutscene;
     // TODO(PlayerInput): DialogOptions while IsInConversation(true).
     return GameState::Normal;
 }
@@ -370,11 +378,16 @@ void StateHandler::Initialise(bool rebuildMenus)
     // TODO(SceneChanger): OnInitPersistentEngine().
     // TODO(RuntimeInventory): OnInitPersistentEngine().
     // TODO(SaveSystem): SetInitialPlayerID().
-    // TODO(RuntimeLanguages): OnInitPersistentEngine().
-    // TODO(RuntimeVariables): TransferFromManager().
+    const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages();
+    if (runtimeLanguages)
+        runtimeLanguages->OnInitPersistentEngine();
+    const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables();
+    if (runtimeVariables)
+        runtimeVariables->TransferFromManager();
     // TODO(Options): OnInitPersistentEngine().
     // TODO(LevelStorage): OnInitPersistentEngine().
-    // TODO(RuntimeVariables): OnInitPersistentEngine().
+    if (runtimeVariables)
+        runtimeVariables->OnInitPersistentEngine();
     // TODO(RuntimeDocuments): OnInitPersistentEngine().
     // TODO(RuntimeObjectives): OnInitPersistentEngine().
     if (rebuildMenus)
@@ -403,7 +416,7 @@ bool StateHandler::PlayGlobalOnStart()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->actionListOnStart)
         return false;
-    // TODO(AdvGame): RunActionListAsset(settings->actionListOnStart, -1, 0).
+    AdvGame::RunActionListAsset(settings->actionListOnStart, -1, 0);
     return true;
 }
 
@@ -684,7 +697,7 @@ void StateHandler::OnGUI()
     {
         // TODO(MainCamera): DrawBorders().
     }
-    // TODO(StatusBox): DrawDebugWindow(), always last.
+    StatusBox::DrawDebugWindow();
 }
 
 void StateHandler::UpdateGuiWhileLoading()

@@ -51,7 +51,7 @@ void StatusBox::DrawDebugWindow()
     Drag(state.rect);
     state.rect.height = lineHeight * static_cast<float>(1 + state.lines.size()) + padding;
 
-    // TODO(SceneManager): the window's skin, the "SceneManagerSkin" resource, once the GUI reads skins.
+    // TODO(GuiStyle): the window's skin, the "SceneManagerSkin" resource, once styles load as resources.
     Engine::GuiStyle text;
     text.fontSize = 13;
     Engine::Gui::DrawRect(state.rect, frameColor);

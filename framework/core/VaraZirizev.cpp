@@ -5,12 +5,12 @@
 #include "engine/scene/Scenes.h"
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/ActionListManager.h"
+#include "framework/actionlists/ActionsManager.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
 #include "framework/characters/NavigationManager.h"
 #include "framework/characters/Player.h"
 #include "framework/characters/PlayerMovement.h"
-#include "framework/actionlists/ActionsManager.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/LocalVariables.h"
 #include "framework/core/MultiSceneChecker.h"
@@ -22,7 +22,6 @@
 #include "framework/core/SceneManager.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
-#include "framework/interface/SpeechManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VariablesManager.h"
 #include "framework/gameplay/InventoryManager.h"
@@ -39,6 +38,7 @@
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/PlayerQTE.h"
+#include "framework/interface/SpeechManager.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Options.h"
 #include "framework/save/SaveSystem.h"
@@ -418,11 +418,7 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
     }
     else
     {
-        for (const Ref<Player>& other : Engine::FindObjectsOfType<Player>())
-            if (other != player)
-            {
-                // TODO(Player): RemoveFromScene on `other`.
-            }
+        // TODO(Player): RemoveFromScene() on every other Player in the loaded scenes.
         if (settings)
             if (const Ref<Player> defaultPlayer = settings->GetDefaultPlayer(false))
                 OvixDebug::Log(fmt::format("Local player {} found - this will override the default, {}, for the "
@@ -527,7 +523,8 @@ void VaraZirizev::Initialise()
             "No MainCamera found - please click 'Organise room objects' in the Scene Manager to create one.");
 
     // TODO(PlayerInput): OnInitGameEngine().
-    // TODO(LocalVariables): OnInitGameEngine().
+    if (const Ref<LocalVariables> localVariables = GetLocalVariables())
+        localVariables->OnInitGameEngine();
     if (const Ref<SceneSettings> sceneSettings = GetSceneSettings())
         sceneSettings->OnInitGameEngine();
 }
@@ -648,7 +645,9 @@ void VaraZirizev::PreparePlayer()
 void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 {
     // TODO(RuntimeInventory): SetNull() and RemoveRecipes().
-    // TODO(RuntimeLanguages): empty spokenOnceSpeechLineIDs, so that a new game speaks those lines again.
+    // A new game speaks the once-only lines again.
+    if (const Ref<RuntimeLanguages> runtimeLanguages = GetRuntimeLanguages())
+        runtimeLanguages->ClearSpokenLines();
 
     const Ref<SettingsManager> settings = GetSettingsManager();
     if (settings && settings->blackOutWhenInitialising)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/GVar.h"
+#include "framework/core/ITranslatable.h"
 
 namespace Ovix
 {
@@ -8,7 +9,7 @@ namespace Ovix
 enum class Ovix_TextType;
 
 /// Variables that belong to one scene object. Each is downloaded from its link whenever it is looked up.
-class Variables final : public Component
+class Variables final : public Component, public ITranslatable
 {
 public:
     std::vector<std::shared_ptr<GVar>> vars;
@@ -21,8 +22,8 @@ public:
 
     void Start() override;
 
-    std::string GetTranslatableString(int index) const;
-    int GetTranslationID(int index) const;
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
     Ovix_TextType GetTranslationType(int index) const;
 
     static void Describe(TypeBuilder<Variables>& type);

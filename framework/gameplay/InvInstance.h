@@ -5,7 +5,7 @@
 namespace Ovix
 {
 
-struct InvItem;
+class InvItem;
 
 /// One carried stack of an item. An invalid instance stands for an empty slot.
 class InvInstance

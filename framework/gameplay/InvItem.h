@@ -8,8 +8,9 @@ namespace Ovix
 {
 
 /// One item that the inventory manager defines: what the player may carry, under which ID and label.
-struct InvItem
+class InvItem
 {
+public:
     int id = 0;
     std::string label;
 

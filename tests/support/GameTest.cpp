@@ -1,5 +1,7 @@
 #include "tests/support/GameTest.h"
 
+#include "framework/actionlists/Cutscene.h"
+#include "framework/core/GlobalVariables.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -32,6 +34,8 @@ GameTest::GameTest()
         persistent += (component == persistentComponents[0] ? "" : ", ") + std::string("{\"type\": ") +
                       JsonString(component) + "}";
     WriteContent("resources/PersistentEngine.json", persistent + "]}");
+    WriteContent("resources/RuntimeActionList.json",
+                 R"({"name": "RuntimeActionList", "components": [{"type": "RuntimeActionList"}]})");
 
     WriteGameScene("Main");
 }
@@ -101,4 +105,25 @@ Engine::Ref<Engine::GameObject> GameTest::GetPersistentEngine()
 Engine::Ref<Engine::GameObject> GameTest::GetGameEngine()
 {
     return Ovix::VaraZirizev::GameEngine();
+}
+
+std::shared_ptr<Ovix::GVar> GameTest::Variable(int id)
+{
+    return Ovix::GlobalVariables::GetVariable(id);
+}
+
+Engine::Ref<Ovix::Cutscene> GameTest::AddList(std::string_view actions, std::string_view name)
+{
+    const Engine::Ref<Engine::GameObject> object =
+        AddJson("{\"name\": " + JsonString(name) + R"(, "components": [{"type": "Cutscene", "actions": )" +
+                std::string(actions) + "}]}");
+    return object ? object->GetComponent<Ovix::Cutscene>() : Engine::Ref<Ovix::Cutscene>();
+}
+
+Engine::Ref<Ovix::Cutscene> GameTest::RunList(std::string_view actions, std::string_view name)
+{
+    const Engine::Ref<Ovix::Cutscene> list = AddList(actions, name);
+    if (list)
+        list->Interact();
+    return list;
 }

@@ -5,6 +5,7 @@
 
 namespace Ovix
 {
+class Cutscene;
 class GVar;
 class SceneSettings;
 class SettingsManager;
@@ -13,7 +14,8 @@ class StateHandler;
 
 /// Runs the framework on the real engine: the content begins as the least designer data with which a scene comes up
 /// through its MultiSceneChecker. "resources/References.json" names the eight managers, each an empty asset under
-/// "managers/"; "resources/PersistentEngine.json" is the persistent engine's template; and the scene "Main" holds the
+/// "managers/"; "resources/PersistentEngine.json" is the persistent engine's template, and
+/// "resources/RuntimeActionList.json" that of a list asset's run-time copy; and the scene "Main" holds the
 /// game-engine object ("GameEngine", with the hub and the scene components) and a "MainCamera".
 ///
 /// A test changes the designer data before Start: PatchManager("SettingsManager", R"({"movementMethod": "None"})"),
@@ -57,6 +59,11 @@ public:
     Engine::Ref<Ovix::SettingsManager> GetSettings();
     Engine::Ref<Engine::GameObject> GetPersistentEngine();
     Engine::Ref<Engine::GameObject> GetGameEngine();
+
+    /// A scene list of the actions given as a JSON list: AddList(R"([{"type": "ActionPause", "timeToPause": 1}])").
+    Engine::Ref<Ovix::Cutscene> AddList(std::string_view actions, std::string_view name = "List");
+    /// The same list, run at once up to its first wait.
+    Engine::Ref<Ovix::Cutscene> RunList(std::string_view actions, std::string_view name = "List");
 
     /// The global variable with that ID, or null.
     std::shared_ptr<Ovix::GVar> Variable(int id);

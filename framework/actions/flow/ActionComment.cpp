@@ -6,8 +6,7 @@
 namespace Ovix
 {
 
-ActionComment::ActionComment()
-    : Action(ActionCategory::ActionList, "Comment", "Prints a comment for debug purposes.")
+ActionComment::ActionComment() : Action(ActionCategory::ActionList, "Comment", "Prints a comment for debug purposes.")
 {}
 
 void ActionComment::AssignValues(const ParameterList* parameters)

@@ -62,6 +62,11 @@ struct Spelling
     const char* name;
 };
 
+void PrintTo(const Spelling& spelling, std::ostream* out)
+{
+    *out << spelling.name;
+}
+
 class UnqualifiedNames : public testing::TestWithParam<Spelling>
 {
 };

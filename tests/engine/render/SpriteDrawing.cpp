@@ -186,10 +186,13 @@ TEST_F(SpriteDrawing, AnImageThatCannotBeHadDrawsAsACheckerAfterOneError)
 {
     WriteContent("art/broken.png", "these bytes are no image");
     StartDrawing(SpriteObject("Broken", R"("sprite": "art/broken.png")", R"("active": false)") + ", " +
-                 SpriteObject("Missing", R"("sprite": {"texture": "art/missing.png"})", R"("active": false)"));
-    // A missing file is found missing as the scene is read; a broken one only once it is drawn.
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("art/missing.png")));
-    for (const char* name : {"Broken", "Missing"})
+                 SpriteObject("Missing", R"("sprite": {"texture": "art/missing.png"})", R"("active": false)") + ", " +
+                 SpriteObject("MissingPath", R"("sprite": "art/gone.png")", R"("active": false)"));
+    // A missing file is found missing as the scene is read, where the message can name the field; a broken one only
+    // once it is drawn.
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(testing::HasSubstr("art/missing.png"),
+                                                            testing::HasSubstr("MissingPath/SpriteRenderer.sprite")));
+    for (const char* name : {"Broken", "Missing", "MissingPath"})
     {
         Find(name)->SetActive(true);
         for (int capture = 0; capture < 2; ++capture)

@@ -75,6 +75,27 @@ TEST_F(ConstantIDs, RenumberedComponentsAreFoundByTheirNewIDInRegistrationOrder)
     EXPECT_FALSE(manager.GetConstantID(8, true));
 }
 
+TEST_F(ConstantIDs, EveryIDStaysFoundThroughGrowthAndRemovals)
+{
+    // IDs that crowd into few places of the index, and many of them, so that it grows and closes gaps on removal.
+    std::vector<Engine::Ref<ConstantID>> all;
+    for (int i = 1; i <= 600; ++i)
+        all.push_back(Registered("Object" + std::to_string(i), i % 3 == 0 ? i * 1024 : -i));
+    for (std::size_t i = 0; i < all.size(); i += 2)
+        manager.Unregister(all[i]);
+    for (std::size_t i = 1; i < all.size(); i += 4)
+        Engine::DestroyImmediate(all[i]->GetGameObject());
+
+    int wrong = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+    {
+        const int id = (i + 1) % 3 == 0 ? static_cast<int>(i + 1) * 1024 : -static_cast<int>(i + 1);
+        const bool kept = i % 2 == 1 && i % 4 != 1;
+        wrong += manager.GetConstantID(id, false) != (kept ? all[i] : Engine::Ref<ConstantID>());
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(ConstantIDs, AComponentOutlivesItsRegistry)
 {
     const auto component = Add<ConstantID>("Survivor");

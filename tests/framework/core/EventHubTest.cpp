@@ -23,6 +23,8 @@ std::shared_ptr<Record> Token()
 
 class Listener : public Engine::Component
 {
+public:
+    std::string Replace(const std::string& key, const std::string&) { return "<" + key + ">"; }
 };
 
 /// The names of the events raised, in order, with what they carried.
@@ -98,6 +100,10 @@ TEST_F(EventHub, AQueryAnswersWithItsLastLiveHandler)
 
     Engine::DestroyImmediate(late->GetGameObject());
     EXPECT_EQ(hub->Call_OnRequestTextTokenReplacement("a", "b"), "a=b");
+
+    const Engine::Ref<Listener> method = Add<Listener>("Method");
+    subscriptions += EventManager::OnRequestTextTokenReplacement.Subscribe(method.Get(), &Listener::Replace);
+    EXPECT_EQ(hub->Call_OnRequestTextTokenReplacement("a", "b"), "<a>");
 
     subscriptions.Clear();
     EXPECT_EQ(hub->Call_OnRequestTextTokenReplacement("a", "b"), "");

@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "framework/actionlists/Action.h"
+#include "framework/actionlists/ActionList.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
@@ -121,6 +122,14 @@ TEST_F(FrameworkLog, AMessageAboutAnActionNamesItBeforeTheSuffix)
 
     OvixDebug::LogWarning("No variable", nullptr, &action);
     EXPECT_THAT(Logged(), ElementsAre("warning: " + Suffixed("No variable\n(From Action 'Variable: Set')")));
+
+    const Engine::Ref<Ovix::ActionList> intro = Add<Ovix::ActionList>("Intro");
+    for (int i = 0; i < 3; ++i)
+        intro->actions.push_back(std::make_shared<Ovix::Action>(Ovix::ActionCategory::ActionList, "Pause", ""));
+    EXPECT_EQ(OvixDebug::GetActionListSuffix(intro.Get(), intro->actions[2].get()),
+              "\n(From Action #2 in ActionList 'Intro')");
+    // An action from elsewhere is named by its label.
+    EXPECT_EQ(OvixDebug::GetActionListSuffix(intro.Get(), &action), "\n(From Action 'Variable: Set')");
 }
 
 } // namespace

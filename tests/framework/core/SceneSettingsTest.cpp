@@ -148,6 +148,11 @@ TEST_F(SceneSettingsTest, TheDefaultSoundPlaysOneShotsOverItsClip_AndDoesNotRest
     EXPECT_TRUE(source->IsPlaying()) << "a one-shot neither replaces nor stops the clip";
     EXPECT_GE(source->Time(), playedFor);
 
+    GetStateHandler()->SetEnforcePauseMode(true);
+    scene->PlayDefaultSound(tune, false, false);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Cannot play audio 'harbour-tune' on Sound 'Speaker' while the "
+                                                       "game is paused")));
+
     scene->PlayDefaultSound({}, false, false);
     EXPECT_THAT(TakeInfos(), testing::Not(testing::Contains(StartsWith("Cannot play audio"))));
 }

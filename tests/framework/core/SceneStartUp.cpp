@@ -3,11 +3,13 @@
 #include "framework/characters/Player.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MultiSceneChecker.h"
+#include "framework/core/RuntimeLanguages.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SaveSystem.h"
 #include "tests/support/GameTest.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace Ovix;
@@ -46,8 +48,15 @@ TEST_F(SceneStartUp, OnePersistentEngineServesEveryScene_AndTheOnStartListIsArme
 {
     WriteGameScene("B");
     PatchManager("SettingsManager", R"({"actionListOnStart": "lists/OnStart.json"})");
-    WriteContent("lists/OnStart.json", R"({"type": "ActionListAsset"})");
+    WriteContent("lists/OnStart.json", R"({"type": "ActionListAsset", "actionListType": "RunInBackground",
+                   "actions": [{"type": "ActionComment", "commentText": "The game begins."}]})");
+    auto runsOfTheList = [this] {
+        return std::ranges::count_if(TakeInfos(), [](const std::string& message) {
+            return message.find("The game begins.") != std::string::npos;
+        });
+    };
     Start();
+    EXPECT_EQ(runsOfTheList(), 1);
 
     const Ref<GameObject> persistent = GetPersistentEngine();
     const Ref<StateHandler> handler = GetStateHandler();
@@ -57,6 +66,7 @@ TEST_F(SceneStartUp, OnePersistentEngineServesEveryScene_AndTheOnStartListIsArme
     EXPECT_EQ(CountPersistentEngines(), 1);
 
     Open("B");
+    EXPECT_EQ(runsOfTheList(), 0) << "the on-start list runs once a run";
     EXPECT_EQ(GetPersistentEngine(), persistent);
     EXPECT_EQ(GetStateHandler(), handler);
     EXPECT_EQ(CountPersistentEngines(), 1);
@@ -67,12 +77,14 @@ TEST_F(SceneStartUp, OnePersistentEngineServesEveryScene_AndTheOnStartListIsArme
     VaraZirizev::RestartGame(true, Engine::Scenes::IndexInBuild("Main"));
     RunFrame();
     ASSERT_EQ(Engine::Scenes::Active()->Name(), "Main");
+    EXPECT_EQ(runsOfTheList(), 1) << "and again after a restart";
     EXPECT_EQ(GetPersistentEngine(), persistent);
     EXPECT_EQ(CountPersistentEngines(), 1);
     EXPECT_TRUE(handler->runAtLeastOnce) << "the restart re-armed the list and the scene ran it";
     EXPECT_FALSE(handler->PlayGlobalOnStart());
     handler->CanGlobalOnStart();
     EXPECT_TRUE(handler->PlayGlobalOnStart());
+    EXPECT_EQ(runsOfTheList(), 1);
 }
 
 TEST_F(SceneStartUp, UnassignedManagersAreNamedInOrder_AndTheFrameworkStaysDown)
@@ -136,6 +148,7 @@ TEST_F(SceneStartUp, AnInScenePlayerBecomesTheActivePlayerUnderANumberOfItsScene
 TEST_F(SceneStartUp, AnActivePlayerIsAnnouncedOnceAndKeptAcrossScenes)
 {
     WriteGameScene("Main", R"({"name": "Hero", "components": [{"type": "Player"}]})");
+    WriteGameScene("Second");
     Start();
     const Ref<Player> hero = Find<Player>("Hero");
     ASSERT_EQ(VaraZirizev::GetPlayer(), hero);
@@ -146,10 +159,14 @@ TEST_F(SceneStartUp, AnActivePlayerIsAnnouncedOnceAndKeptAcrossScenes)
     VaraZirizev::SetPlayer(hero);
     EXPECT_EQ(announced, 0) << "setting the active player again changes nothing";
 
+    Open("Second");
+    EXPECT_EQ(VaraZirizev::GetPlayer(), hero) << "the player came along";
+    EXPECT_EQ(announced, 1) << "each scene forgets the player and takes it again";
+
     VaraZirizev::SetPlayer({});
     EXPECT_EQ(hero->GetGameObject()->GetScene(), Engine::Scenes::Active()) << "no longer kept across scenes";
     VaraZirizev::SetPlayer(hero);
-    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(announced, 2);
 }
 
 TEST_F(SceneStartUp, ARestartWithoutASceneClearsThePlayerAndLoadsNothing)
@@ -162,8 +179,12 @@ TEST_F(SceneStartUp, ARestartWithoutASceneClearsThePlayerAndLoadsNothing)
     const Engine::Subscription watching = EventManager::OnRestartGame.Subscribe([&] { ++restarts; });
     const Ref<Player> hero = VaraZirizev::GetPlayer();
 
+    VaraZirizev::GetRuntimeLanguages()->spokenOnceSpeechLineIDs = {4, 9};
+
     VaraZirizev::RestartGame(true, -1);
     EXPECT_FALSE(hero) << "the player's handles turn false at once";
+    EXPECT_THAT(VaraZirizev::GetRuntimeLanguages()->spokenOnceSpeechLineIDs, testing::IsEmpty())
+        << "a new game speaks the once-only lines again";
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(handler->runAtLeastOnce);
     EXPECT_EQ(Time::Scale(), 1);
@@ -216,4 +237,50 @@ TEST_F(SceneStartUp, SwitchingTheFrameworkWithoutAPersistentEngineOnlyWarns)
         TakeWarnings(),
         ElementsAre(StartsWith("Cannot turn Ovix on because the PersistentEngine and GameEngine are not present!"),
                     StartsWith("Cannot turn Ovix off because it is not on!")));
+}
+
+TEST_F(SceneStartUp, WithoutThePersistentEnginesTemplateTheSceneRunsWithoutIt)
+{
+    std::filesystem::remove(ContentFolder() + "/resources/PersistentEngine.json");
+    Start();
+
+    EXPECT_THAT(TakeWarnings(), testing::Contains(StartsWith("Could not create the PersistentEngine - its template "
+                                                             "must be present among the resources")));
+    EXPECT_FALSE(GetPersistentEngine());
+    EXPECT_FALSE(GetStateHandler());
+    EXPECT_EQ(GetGameEngine()->Name(), "GameEngine") << "the scene's own components are still found";
+    RunFrames(2);
+}
+
+TEST_F(SceneStartUp, TheLoadingSceneBypassesTheStartUp_AndOnlyItsMenusRun)
+{
+    PatchManager("SettingsManager", R"({"useLoadingScreen": true, "loadingScene": 1})");
+    WriteGameScene("Loading");
+    Start();
+    TakeInfos();
+    const Ref<StateHandler> handler = GetStateHandler();
+    handler->SetEnforceCutsceneMode(true);
+
+    Open("Loading");
+    EXPECT_THAT(TakeInfos(), testing::Contains(StartsWith("Bypassing regular Ovix startup because the current scene is "
+                                                          "the 'Loading' scene."))
+                                 .Times(2))
+        << "once as it wakes and once as it starts";
+    RunFrames(2);
+    EXPECT_EQ(handler->previousUpdateState, GameState::Normal) << "the late pass does not run in the loading scene";
+    EXPECT_TRUE(handler->EnforceCutsceneMode()) << "nor did a scene initialise";
+}
+
+TEST_F(SceneStartUp, WithPlayerSwitchingAPlayerPlacedInTheSceneIsRefused)
+{
+    PatchManager("SettingsManager", R"({"playerSwitching": "Allow"})");
+    WriteGameScene("Main", R"({"name": "Hero", "components": [{"type": "Player", "id": -3}]})");
+    Start();
+
+    EXPECT_THAT(
+        TakeWarnings(),
+        ElementsAre(StartsWith("Local Player Hero found in scene Main. This is not allowed when Player Switching "
+                               "is enabled - in this mode, Players can only be spawned in."),
+                    StartsWith("No Player found - this can be assigned in the Settings Manager.")));
+    EXPECT_FALSE(VaraZirizev::GetPlayer());
 }

@@ -14,7 +14,9 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
 
@@ -87,6 +89,22 @@ class CountingTrigger : public Ovix_Trigger
 public:
     int updates = 0;
     void _Update() override { ++updates; }
+};
+
+class CountingArrows : public ArrowPrompt
+{
+public:
+    int draws = 0;
+    void DrawArrows() override { ++draws; }
+};
+
+class CountingDraggable : public DragBase
+{
+public:
+    int grabIcons = 0;
+    int moves = 0;
+    void UpdateMovement() override { ++moves; }
+    void DrawGrabIcon() override { ++grabIcons; }
 };
 
 class StateHandlerPasses : public GameTest
@@ -355,4 +373,23 @@ TEST_F(StateHandlerPasses, TheMusicEngineIsMadeOnceOnAnObjectOfItsOwn)
     EXPECT_FALSE(source->playOnAwake);
     EXPECT_EQ(handler->GetMusicEngine(), music);
     EXPECT_EQ(handler->GetAmbienceEngine()->GetGameObject()->Name(), "_Ambience");
+}
+
+TEST_F(StateHandlerPasses, TheGuiPassRunsOnceAFrameWithoutAWindow_AndHonoursItsSwitches)
+{
+    const Ref<CountingArrows> arrows = Add<CountingArrows>("Arrows");
+    const Ref<CountingDraggable> crate = Add<CountingDraggable>("Crate");
+    handler->Register(Ref<ArrowPrompt>(arrows));
+    handler->Register(Ref<DragBase>(crate));
+
+    RunFrames(3);
+    EXPECT_EQ(arrows->draws, 3);
+    EXPECT_EQ(crate->grabIcons, 3);
+
+    handler->SetInputSystem(false);
+    handler->SetEnforceCutsceneMode(true);
+    RunFrames(2);
+    EXPECT_EQ(arrows->draws, 3) << "arrow prompts belong to the input system";
+    EXPECT_EQ(crate->grabIcons, 3) << "grab icons show only in gameplay";
+    EXPECT_EQ(crate->moves, 5) << "draggables move whatever the switches";
 }

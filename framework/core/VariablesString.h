@@ -7,7 +7,7 @@ namespace Ovix
 
 /// The variables string of saves, options, scenes and components: records of ID, ":" and value, joined by "|".
 /// Numbers never depend on the locale.
-class VariablesData
+class VariablesString
 {
 public:
     /// For the Global location, the options form holds only the options-linked variables and the save form all

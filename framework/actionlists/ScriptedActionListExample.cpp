@@ -1,0 +1,65 @@
+#include "framework/actionlists/ScriptedActionListExample.h"
+
+#include "framework/actions/flow/ActionComment.h"
+#include "framework/characters/Marker.h"
+#include "framework/core/OvixDebug.h"
+
+namespace Ovix
+{
+
+Ref<ActionList> ScriptedActionListExample::CreateActionList()
+{
+    return GetGameObject()->GetOrAddComponent<ActionList>();
+}
+
+void ScriptedActionListExample::RunExampleOne()
+{
+    const Ref<ActionList> list = CreateActionList();
+    if (list->AreActionsRunning())
+    {
+        OvixDebug::LogWarning("Cannot run Actions at this time", this);
+        return;
+    }
+
+    list->actions = {ActionComment::CreateNew("Running Example 1 - move the player, say something, and add an "
+                                              "inventory item"),
+                     // TODO(ActionCharPathFind): the player path-finding to markerToMoveTo.
+                     // TODO(ActionSpeech): the player saying playerSpeechText, line playerSpeechTranslationID.
+                     // TODO(ActionInventorySet): adding item inventoryItemIDToAdd to the player's inventory.
+                     ActionComment::CreateNew("Example complete!")};
+    list->Interact();
+}
+
+void ScriptedActionListExample::RunExampleTwo()
+{
+    const Ref<ActionList> list = CreateActionList();
+    if (list->AreActionsRunning())
+    {
+        OvixDebug::LogWarning("Cannot run Actions at this time", this);
+        return;
+    }
+
+    auto whenTrue = ActionComment::CreateNew("The bool variable is currently True!");
+    auto whenFalse = ActionComment::CreateNew("The bool variable is currently False!");
+    whenTrue->SetOutput(ActionEnd::FromStopAfter(true));
+    whenFalse->SetOutput(ActionEnd::FromStopAfter(true));
+    // TODO(ActionVarCheck): the check of global boolean globalBoolVariableID, its outputs set with
+    // SetOutputs(ActionEnd::ToAction(whenTrue.get()), ActionEnd::ToAction(whenFalse.get())). Until it exists the
+    // first entry stays empty, and the list ends there.
+    list->actions = {nullptr, whenTrue, whenFalse};
+    list->Interact();
+}
+
+void ScriptedActionListExample::Describe(TypeBuilder<ScriptedActionListExample>& type)
+{
+    type.Field("markerToMoveTo", &ScriptedActionListExample::markerToMoveTo)
+        .Field("inventoryItemIDToAdd", &ScriptedActionListExample::inventoryItemIDToAdd)
+        .Field("playerSpeechText", &ScriptedActionListExample::playerSpeechText)
+        .Field("playerSpeechTranslationID", &ScriptedActionListExample::playerSpeechTranslationID)
+        .Field("globalBoolVariableID", &ScriptedActionListExample::globalBoolVariableID)
+        .Method("RunExampleOne", &ScriptedActionListExample::RunExampleOne)
+        .Method("RunExampleTwo", &ScriptedActionListExample::RunExampleTwo);
+}
+ENGINE_REGISTER(ScriptedActionListExample);
+
+} // namespace Ovix

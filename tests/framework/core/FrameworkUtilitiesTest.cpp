@@ -1,0 +1,124 @@
+#include "tests/support/GameTest.h"
+
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "framework/audio/SoundType.h"
+#include "framework/characters/Char.h"
+#include "framework/core/AdvGame.h"
+#include "framework/core/SettingsManager.h"
+
+using Ovix::AdvGame;
+using Ovix::SoundType;
+using testing::ElementsAre;
+
+namespace
+{
+
+class FrameworkUtilities : public GameTest
+{
+protected:
+    void UseMixerGroups(std::string_view groups)
+    {
+        WriteContent("audio/Sfx.json", R"({"type": "AudioMixerGroup", "volumeParameter": "SfxVolume"})");
+        WriteContent("audio/Music.json", R"({"type": "AudioMixerGroup", "volumeParameter": "MusicVolume"})");
+        PatchManager("SettingsManager", R"({"volumeControl": "AudioMixerGroups", )" + std::string(groups) + "}");
+    }
+};
+
+TEST_F(FrameworkUtilities, AMixerGroupTakesTheVolumeInDecibelsAndScalesItsSources)
+{
+    UseMixerGroups(R"("sfxMixerGroup": "audio/Sfx.json")");
+    Start();
+    const auto source = Add<Engine::AudioSource>("Speaker");
+    AdvGame::AssignMixerGroup(source, SoundType::SFX);
+    const Engine::Ref<Engine::AudioMixerGroup> group = source->outputAudioMixerGroup;
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group, GetSettings()->sfxMixerGroup);
+
+    const std::pair<float, float> volumes[] = {{1, 0}, {0.5f, -6.0206f}, {0, -80}, {-1, -80}};
+    for (const auto& [volume, decibels] : volumes)
+    {
+        AdvGame::SetMixerVolume(group, "SfxVolume", volume);
+        EXPECT_NEAR(*group->GetFloat("SfxVolume"), decibels, 1e-3f) << volume;
+    }
+
+    AdvGame::SetMixerVolume(group, "SfxVolume", 0.5f);
+    EXPECT_NEAR(source->Gain(), 0.5f, 1e-4f) << "the voice's gain halves";
+    AdvGame::SetMixerVolume(group, "OtherVolume", 1);
+    EXPECT_NEAR(source->Gain(), 0.5f, 1e-4f) << "a parameter that the group does not expose changes nothing";
+}
+
+TEST_F(FrameworkUtilities, ASourceKeepsAGroupItHasAndAMissingGroupIsReported)
+{
+    UseMixerGroups(R"("sfxMixerGroup": "audio/Sfx.json", "musicMixerGroup": "audio/Music.json")");
+    Start();
+    const auto music = Add<Engine::AudioSource>("Tune");
+    music->outputAudioMixerGroup = GetSettings()->musicMixerGroup;
+    AdvGame::AssignMixerGroup(music, SoundType::SFX);
+    EXPECT_EQ(music->outputAudioMixerGroup, GetSettings()->musicMixerGroup);
+
+    TakeWarnings();
+    const auto voice = Add<Engine::AudioSource>("Voice");
+    AdvGame::AssignMixerGroup(voice, SoundType::Speech);
+    AdvGame::AssignMixerGroup(voice, SoundType::Other);
+    EXPECT_FALSE(voice->outputAudioMixerGroup);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("Cannot assign Voice a speech AudioMixerGroup!")));
+}
+
+TEST_F(FrameworkUtilities, WithoutMixerGroupVolumeControlNothingIsRouted)
+{
+    WriteContent("audio/Sfx.json", R"({"type": "AudioMixerGroup", "volumeParameter": "SfxVolume"})");
+    PatchManager("SettingsManager", R"({"sfxMixerGroup": "audio/Sfx.json"})");
+    Start();
+    const auto source = Add<Engine::AudioSource>("Speaker");
+    AdvGame::AssignMixerGroup(source, SoundType::SFX);
+    EXPECT_FALSE(source->outputAudioMixerGroup);
+    AdvGame::SetMixerVolume(GetSettings()->sfxMixerGroup, "SfxVolume", 0.5f);
+    EXPECT_FLOAT_EQ(*GetSettings()->sfxMixerGroup->GetFloat("SfxVolume"), 0);
+}
+
+TEST_F(FrameworkUtilities, NamesLayersAndScreenBoxes)
+{
+    Start();
+    AddObject("Door");
+    AddObject("Door2");
+    EXPECT_EQ(AdvGame::UniqueName("Door"), "Door3");
+    EXPECT_EQ(AdvGame::UniqueName("Window"), "Window");
+
+    const std::pair<std::string, std::string> names[] = {
+        {"Textures/door", "door"}, {"/door", "/door"}, {"door", "door"}, {"a/b/c", "b/c"}};
+    for (const auto& [resource, name] : names)
+        EXPECT_EQ(AdvGame::GetName(resource), name) << resource;
+
+    EXPECT_EQ(AdvGame::GetAnimLayerInt(Ovix::AnimLayer::Neck), 4);
+    EXPECT_EQ(AdvGame::GetAnimLayerInt(Ovix::AnimLayer::Head), 6);
+    EXPECT_EQ(AdvGame::GetAnimLayerInt(Ovix::AnimLayer::Mouth), 8);
+
+    Device().SetScreenMode(800, 600, false);
+    RunFrame();
+    const Engine::Rect box = AdvGame::GUIBox(0.5f, 0.5f, 0.1f);
+    EXPECT_EQ(box, Engine::Rect(360, 260, 80, 80));
+    EXPECT_EQ(AdvGame::GUIBox(Engine::Vector2(400, 150), 0.1f), Engine::Rect(360, 410, 80, 80))
+        << "y counts from the bottom";
+    EXPECT_EQ(AdvGame::GUIRect(0.5f, 0.5f, 0.5f, 0.25f), Engine::Rect(200, 200, 400, 200));
+}
+
+TEST_F(FrameworkUtilities, LookDirectionsComeFromTheCharacterOrTheWorld)
+{
+    Start();
+    using Ovix::CharDirection;
+    using Engine::Vector3;
+    EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::Up), IsNear(Vector3(0, 0, 1)));
+    EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::DownLeft), IsNear(Vector3(-1, 0, -1)));
+
+    const auto character = Add<Ovix::Char>("Hero");
+    character->GetTransform()->SetRotation(Engine::Math::Euler(0, 90, 0));
+    const Vector3 forward = character->GetTransform()->Forward();
+    const Vector3 right = character->GetTransform()->Right();
+    EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::Up, character), IsNear(forward));
+    EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::Left, character), IsNear(-right));
+    EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::UpRight, character), IsNear(forward + right));
+}
+
+} // namespace

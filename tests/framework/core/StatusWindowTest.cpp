@@ -1,0 +1,79 @@
+#include "tests/support/EngineTest.h"
+
+#include "framework/core/SettingsManager.h"
+#include "framework/core/StatusBox.h"
+#include "framework/core/VaraZirizev.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/platform/DeviceEvent.h"
+#include "engine/platform/HeadlessPlatform.h"
+
+using Ovix::StatusBox;
+
+namespace
+{
+
+/// Draws the status window in every GUI pass, as the state handler does last.
+class StatusDrawer : public Engine::Component
+{
+public:
+    void OnGUI() override { StatusBox::DrawDebugWindow(); }
+};
+
+class StatusWindow : public EngineTest
+{
+protected:
+    StatusWindow()
+    {
+        Start();
+        settings = Engine::Assets::Create<Ovix::SettingsManager>();
+        settings->showActiveActionLists = Ovix::DebugWindowDisplays::EditorAndBuild;
+        Ovix::VaraZirizev::SetSettingsManager(settings);
+        Add<StatusDrawer>("Drawer");
+        RunFrame();
+    }
+
+    /// A mouse event at a point measured from the top left, as the window is.
+    void Mouse(Engine::DeviceEvent::Kind kind, Engine::Vector2 fromTop, bool down = false)
+    {
+        Engine::DeviceEvent event;
+        event.kind = kind;
+        event.position = {fromTop.x, static_cast<float>(Device().ScreenSize().y) - fromTop.y};
+        event.down = down;
+        Device().Inject(event);
+        RunFrame();
+    }
+
+    Engine::Ref<Ovix::SettingsManager> settings;
+};
+
+TEST_F(StatusWindow, TheTitleBarDragsTheWindowWhileTheButtonIsHeld)
+{
+    using Kind = Engine::DeviceEvent::Kind;
+    const Engine::Rect start = StatusBox::WindowRect();
+    Mouse(Kind::MouseButton, {100, 10}, true);
+    Mouse(Kind::PointerMoved, {130, 60});
+    EXPECT_EQ(StatusBox::WindowRect().x, start.x + 30);
+    EXPECT_EQ(StatusBox::WindowRect().y, start.y + 50);
+
+    Mouse(Kind::MouseButton, {130, 60}, false);
+    Mouse(Kind::PointerMoved, {200, 200});
+    EXPECT_EQ(StatusBox::WindowRect().x, start.x + 30);
+
+    // A press below the title bar does not take hold of the window.
+    Mouse(Kind::MouseButton, {start.x + 100, start.y + 50 + 3 * StatusBox::lineHeight}, true);
+    Mouse(Kind::PointerMoved, {300, 300});
+    EXPECT_EQ(StatusBox::WindowRect().x, start.x + 30);
+}
+
+TEST_F(StatusWindow, NothingIsDrawnOrMovedUnlessTheSettingsShowItInBuilds)
+{
+    using Kind = Engine::DeviceEvent::Kind;
+    settings->showActiveActionLists = Ovix::DebugWindowDisplays::EditorOnly;
+    const Engine::Rect start = StatusBox::WindowRect();
+    Mouse(Kind::MouseButton, {100, 10}, true);
+    Mouse(Kind::PointerMoved, {130, 60});
+    EXPECT_EQ(StatusBox::WindowRect().x, start.x);
+}
+
+} // namespace
