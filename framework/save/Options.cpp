@@ -1,13 +1,24 @@
 #include "framework/save/Options.h"
 
+#include "engine/platform/Preferences.h"
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/RuntimeVariables.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/core/VariablesString.h"
 #include "framework/save/OptionsData.h"
 
 namespace Ovix
 {
+
+int Options::GetActiveProfileID()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->useProfiles)
+        return 0;
+    // TODO(OptionsFileHandler): GetActiveProfile(); this is the entry that the preferences handler keeps.
+    return Engine::Preferences::GetInt("Ovix_ActiveProfile", 0);
+}
 
 void Options::SavePrefs(bool updateVariables)
 {

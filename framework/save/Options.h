@@ -23,6 +23,8 @@ public:
     /// The text language's index; 0, the untranslated text, when there are no options.
     static int GetLanguage();
     static int GetVoiceLanguage();
+    /// With profiles on, the profile last made active; else 0.
+    static int GetActiveProfileID();
 
     static void Describe(TypeBuilder<Options>& type);
 };

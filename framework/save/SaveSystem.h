@@ -43,6 +43,12 @@ public:
     static std::optional<std::vector<SingleLevelData>> ExtractSceneData(std::string_view text,
                                                                         std::string* error = nullptr);
 
+    /// What follows the save prefix in a slot's file name: "_" and the slot's ID, and with profiles "_" and the
+    /// profile's ID; profile -1 is the active one.
+    static std::string GenerateSaveSuffix(int saveID, int profileID = -1);
+    /// The format handler's file extension.
+    static std::string GetSaveExtension();
+
     static void Describe(TypeBuilder<SaveSystem>& type);
 
 private:

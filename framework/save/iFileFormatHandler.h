@@ -3,6 +3,7 @@
 #include "engine/assets/DataNode.h"
 #include "engine/assets/Records.h"
 #include "framework/core/Vocabulary.h"
+#include "framework/save/SingleLevelData.h"
 
 #include <optional>
 #include <string>
@@ -11,8 +12,6 @@
 
 namespace Ovix
 {
-
-struct SingleLevelData;
 
 /// One written form of the save records. The forms work on data trees, so that every record with a field table
 /// passes through them; the templates below turn records into trees and back. A reader answers nothing, and says why
