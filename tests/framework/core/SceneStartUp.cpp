@@ -1,9 +1,11 @@
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/characters/Player.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/MultiSceneChecker.h"
 #include "framework/core/RuntimeLanguages.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SaveSystem.h"
@@ -283,4 +285,28 @@ TEST_F(SceneStartUp, WithPlayerSwitchingAPlayerPlacedInTheSceneIsRefused)
                                "is enabled - in this mode, Players can only be spawned in."),
                     StartsWith("No Player found - this can be assigned in the Settings Manager.")));
     EXPECT_FALSE(VaraZirizev::GetPlayer());
+}
+
+TEST_F(SceneStartUp, TheEngineCameraIsFetchedOnceOnlyWhenTheSettingsSaySo)
+{
+    WriteGameScene("Main", R"({"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+                              {"name": "Other", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
+    Start();
+    const Ref<Engine::Camera> eye = Find<Engine::Camera>("Eye");
+    const Ref<Engine::Camera> other = Find<Engine::Camera>("Other");
+    ASSERT_EQ(VaraZirizev::CameraMain(), eye);
+    EXPECT_EQ(VaraZirizev::CameraMainTransform(), eye->GetTransform());
+
+    eye->SetEnabled(false);
+    EXPECT_EQ(VaraZirizev::CameraMain(), other) << "fetched anew on every call";
+
+    GetSettings()->cacheCameraMain = true;
+    EXPECT_EQ(VaraZirizev::CameraMain(), other);
+    eye->SetEnabled(true);
+    other->SetEnabled(false);
+    EXPECT_EQ(VaraZirizev::CameraMain(), other) << "kept once fetched";
+    VaraZirizev::SetCameraMain(eye);
+    EXPECT_EQ(VaraZirizev::CameraMainTransform(), eye->GetTransform());
+    VaraZirizev::SetCameraMain({});
+    EXPECT_EQ(VaraZirizev::CameraMain(), eye) << "an absent camera is ignored";
 }
