@@ -258,6 +258,27 @@ TEST_F(ActionLists, APauseDuringTwoParallelBranchesWaitsForBothAndResumesAfterEa
     EXPECT_EQ(*counter, 2);
 }
 
+TEST_F(ActionLists, AResumedListContinuesAfterThePausedActionOrRunsItAgain)
+{
+    for (const bool rerun : {false, true})
+    {
+        *counter = 0;
+        const auto list = AddList({ActionPause::CreateNew(1), std::make_shared<Count>(counter)});
+        list->Interact();
+        RunFor(0.5f);
+        list->Pause();
+        RunFor(1);
+        ASSERT_THAT(list->resumeIndices, ElementsAre(0));
+        ASSERT_FALSE(IsRunning(list));
+
+        list->Resume(0, list->resumeIndices, "", rerun);
+
+        EXPECT_EQ(*counter, rerun ? 0 : 1) << "rerun " << rerun;
+        RunFor(1.1f);
+        EXPECT_EQ(*counter, 1) << "rerun " << rerun;
+    }
+}
+
 TEST_F(ActionLists, ResumingWithNoIndicesRunsTheListFromTheStart)
 {
     const auto list = AddList({std::make_shared<Count>(counter), ActionPause::CreateNew(1)});
