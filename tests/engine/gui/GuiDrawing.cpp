@@ -245,3 +245,61 @@ TEST_F(GuiDrawing, AFrameTakenAsATextureFadesOutOverTheNextView)
     EXPECT_THAT(fading.At(170, 100), LooksLike(Color{0.5f, 0, 0, 1})) << "the new view half covered by the old";
     EXPECT_THAT(fading.At(20, 100), LooksLike(black));
 }
+
+TEST_F(GuiDrawing, DrawsOfALesserDepthLieOnTopAndTiesKeepTheOrderOfTheCalls)
+{
+    // A second component, drawing after the probe at the default depth.
+    const Ref<GuiProbe> later = Add<GuiProbe>("Later");
+    later->draw = [] {
+        EXPECT_EQ(Gui::Depth(), 0) << "each frame starts at depth 0";
+        Gui::DrawRect({0, 0, 100, 100}, blue);
+    };
+    const CapturedImage image = DrawFrame([] {
+        Gui::SetDepth(-1);
+        Gui::DrawRect({50, 50, 100, 100}, red);
+        Gui::SetDepth(5);
+        Gui::DrawRect({0, 150, 50, 50}, Color::green);
+        Gui::SetDepth(-1);
+        Gui::DrawRect({120, 120, 60, 60}, Color::green);
+        Gui::SetDepth(0);
+    });
+    EXPECT_THAT(image.At(75, 75), LooksLike(red)) << "depth -1 lies over the later call at 0";
+    EXPECT_THAT(image.At(25, 25), LooksLike(blue));
+    EXPECT_THAT(image.At(130, 130), LooksLike(Color::green)) << "at one depth the later call is on top";
+    EXPECT_THAT(image.At(25, 175), LooksLike(Color::green));
+}
+
+namespace
+{
+
+/// Captures the screen at the end of the frame in which it starts, as a game takes a screenshot for a save.
+class EndOfFrameGrab : public Component
+{
+public:
+    CapturedImage image;
+    bool grabbed = false;
+
+    void Start() override { StartTask(Grab()); }
+
+    Task Grab()
+    {
+        co_await EndOfFrame();
+        image = Capture::Frame();
+        grabbed = true;
+    }
+};
+
+} // namespace
+
+TEST_F(GuiDrawing, AGrabAtTheEndOfTheFrameShowsTheFrameJustDrawnWithItsGui)
+{
+    probe->draw = [] { Gui::DrawRect({0, 0, 40, 40}, red); };
+    AddJson(SpriteObject("Blue", R"("sprite": "art/blue.svg")"));
+    const Ref<EndOfFrameGrab> grab = Add<EndOfFrameGrab>("Grab");
+    RunFrame();
+    ASSERT_TRUE(grab->grabbed);
+    ASSERT_FALSE(grab->image.IsEmpty());
+    EXPECT_THAT(grab->image.At(20, 20), LooksLike(red));
+    EXPECT_THAT(grab->image.At(100, 100), LooksLike(blue));
+    EXPECT_THAT(grab->image.At(180, 20), LooksLike(black));
+}
