@@ -183,22 +183,22 @@ void Label(Rect position, std::string_view text, const GuiStyle& style)
     if (!face || text.empty())
         return;
     State& gui = *state;
-    gui.layout.Lay(*face, text, style.wordWrap ? position.width : 0, style.lineSpacing);
+    gui.layout.Lay(*face, text, style.wordWrap ? position.width : 0, style.lineSpacing, style.richText);
     const Vector2 block{gui.layout.Width(), gui.layout.Height()};
     const Vector2 offset = TextLayout::AnchorOffset(style.alignment, block, position.Size());
     // Whole pixels keep the glyphs sharp.
     const Vector2 origin{std::round(position.x + offset.x), std::round(position.y + offset.y)};
     const bool clip = style.clipping == TextClipping::Clip;
 
-    gui.layout.ForEachGlyph(*face, text, TextLayout::AlignmentOf(style.alignment), block.x,
-                            [&](Texture& page, Rect quad, Rect source) {
+    gui.layout.ForEachGlyph(text, TextLayout::AlignmentOf(style.alignment), block.x, style.textColor,
+                            [&](Texture& page, Rect quad, Rect source, Color color) {
                                 quad = quad.Moved(origin);
                                 quad.x = std::round(quad.x);
                                 const float side = float(page.Width());
                                 Rect uv{source.x / side, source.y / side, source.width / side, source.height / side};
                                 if (clip && !ClipTo(position, quad, uv))
                                     return;
-                                Add(gui, &page, quad, uv, style.textColor);
+                                Add(gui, &page, quad, uv, color);
                             });
 }
 
@@ -208,7 +208,7 @@ Vector2 CalcSize(std::string_view text, const GuiStyle& style)
     if (!face)
         return {};
     TextLayout& layout = state->layout;
-    layout.Lay(*face, text, 0, style.lineSpacing);
+    layout.Lay(*face, text, 0, style.lineSpacing, style.richText);
     return {layout.Width(), layout.Height()};
 }
 
@@ -218,7 +218,7 @@ float CalcHeight(std::string_view text, float width, const GuiStyle& style)
     if (!face)
         return 0;
     TextLayout& layout = state->layout;
-    layout.Lay(*face, text, style.wordWrap ? width : 0, style.lineSpacing);
+    layout.Lay(*face, text, style.wordWrap ? width : 0, style.lineSpacing, style.richText);
     return layout.Height();
 }
 
