@@ -15,14 +15,15 @@
 namespace
 {
 
-/// Labels drawn in the GUI pass, as a game's menus are.
+/// Labels drawn in the GUI pass, as a game's menus are, with style tags.
 class BenchLabels final : public Engine::Component
 {
 public:
     void OnGUI() override
     {
         for (int i = 0; i < 10; ++i)
-            Engine::Gui::Label({20, 20 + 30.f * float(i), 400, 30}, "Load game, slot 3: The harbour at dusk", style);
+            Engine::Gui::Label({20, 20 + 30.f * float(i), 400, 30},
+                               "Load game, <b>slot 3</b>: The <color=#ffd080>harbour</color> at dusk", style);
     }
 
     Engine::GuiStyle style;
