@@ -43,7 +43,20 @@ Quad Corners(Rect rect)
             Vector2{rect.x, rect.YMax()}};
 }
 
-void UseDepth(State& gui, int depth);
+/// Makes the layer of this depth the one drawn into.
+void UseDepth(State& gui, int depth)
+{
+    const auto deeper = [](const State::Layer& layer, int wanted) { return layer.depth > wanted; };
+    const auto found = std::lower_bound(gui.layers.begin(), gui.layers.end(), depth, deeper);
+    if (found == gui.layers.end() || found->depth != depth)
+    {
+        const auto added = gui.layers.insert(found, State::Layer{});
+        added->depth = depth;
+        gui.current = std::size_t(added - gui.layers.begin());
+        return;
+    }
+    gui.current = std::size_t(found - gui.layers.begin());
+}
 
 void Add(State& gui, const Texture* texture, Rect position, Rect uv, Color color, bool blend = true)
 {
@@ -72,21 +85,6 @@ FontFace* FaceFor(const GuiStyle& style)
 {
     // 0 asks for the usual size.
     return Font::FaceOf(style.font, style.fontSize > 0 ? style.fontSize : GuiStyle{}.fontSize);
-}
-
-/// Makes the layer of this depth the one drawn into.
-void UseDepth(State& gui, int depth)
-{
-    const auto deeper = [](const State::Layer& layer, int wanted) { return layer.depth > wanted; };
-    const auto found = std::lower_bound(gui.layers.begin(), gui.layers.end(), depth, deeper);
-    if (found == gui.layers.end() || found->depth != depth)
-    {
-        const auto added = gui.layers.insert(found, State::Layer{});
-        added->depth = depth;
-        gui.current = std::size_t(added - gui.layers.begin());
-        return;
-    }
-    gui.current = std::size_t(found - gui.layers.begin());
 }
 
 void BeginFrame()
