@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine
 {
@@ -63,7 +64,7 @@ bool RichText::ReadTag(std::string_view text, std::size_t offset, Tag& tag)
         const std::optional<float> size = Text::ParseFloat(value);
         if (!size || !(*size >= 1))
             return false;
-        tag.size = int(std::min(*size, float(greatestTagSize)) + 0.5f);
+        tag.size = int(std::lround(std::min(*size, float(greatestTagSize))));
         return true;
     }
     if (name == "material")
