@@ -180,6 +180,18 @@ Ref<Object> AssetStore::Load(std::string_view path, const Target& target, std::s
         report();
         return {};
     }
+    if (const std::size_t hash = path.find('#'); hash != std::string_view::npos && hash > 0)
+    {
+        const std::string_view partName = path.substr(hash + 1);
+        const Ref<Object> whole = Load(path.substr(0, hash), Detail::targetOf<Asset>, &why);
+        const Ref<Object> part = whole ? static_cast<const Asset&>(*whole).FindPart(partName) : Ref<Object>();
+        if (whole && !part)
+            why = fmt::format("{} has no part named \"{}\"", path.substr(0, hash), partName);
+        else if (part && !target.accepts(*part))
+            why = fmt::format("\"{}\" is no {}", partName, target.name());
+        report();
+        return part && target.accepts(*part) ? part : Ref<Object>();
+    }
     File* entry = Entry(path);
     if (!entry)
     {
