@@ -116,7 +116,6 @@ void Animator::Rebind()
         }
         const int defaultState = definition.FindState(definition.defaultState);
         layer.current.state = defaultState >= 0 ? defaultState : (definition.states.empty() ? -1 : 0);
-        layer.setInFrame = Time::FrameCount();
     }
 }
 
@@ -350,8 +349,10 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
         playing.next = {};
     }
     else
+    {
         StartState(layer, state, normalizedTime == noTime ? 0 : normalizedTime);
-    playing.setInFrame = Time::FrameCount();
+        playing.hold = true;
+    }
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime)
@@ -372,7 +373,7 @@ void Animator::CrossFade(std::string_view stateName, float normalizedDuration, i
     const std::vector<Controller::State>& states = prepared->layers[layer].states;
     const float length = playing.current.state >= 0 ? states[playing.current.state].Length() : 0;
     BeginFade(layer, state, normalizedDuration * length, normalizedTimeOffset == noTime ? 0 : normalizedTimeOffset);
-    layers[layer].setInFrame = Time::FrameCount();
+    layers[layer].hold = true;
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer, float fixedTimeOffset)
@@ -382,7 +383,7 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, i
         return;
     const float length = prepared->layers[layer].states[state].Length();
     BeginFade(layer, state, seconds, fixedTimeOffset == noTime ? 0 : fixedTimeOffset / length);
-    layers[layer].setInFrame = Time::FrameCount();
+    layers[layer].hold = true;
 }
 
 void Animator::StartState(int layer, int state, float normalizedTime)
@@ -446,7 +447,6 @@ void Animator::Sample()
     if (!Prepare() || !IsActiveAndEnabled())
         return;
     const float seconds = Time::DeltaTime() * speed;
-    const int frame = Time::FrameCount();
     for (int layer = 0; layer < LayerCount(); ++layer)
     {
         if (layers[layer].entering)
@@ -454,7 +454,9 @@ void Animator::Sample()
             layers[layer].entering = false;
             EnterState(layer, layers[layer].current);
         }
-        if (layers[layer].setInFrame != frame)
+        if (layers[layer].hold)
+            layers[layer].hold = false;
+        else
             Advance(layer, seconds);
         UpdateState(layer, layers[layer].current);
         UpdateState(layer, layers[layer].next);

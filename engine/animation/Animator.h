@@ -12,8 +12,8 @@ namespace Engine
 {
 
 /// Plays an AnimatorController on its object and its children: its parameters, and on each layer a state, or two
-/// during a cross-fade. The time moves on and the pose is set at Phase::Animation, by scaled time, from the frame after
-/// the one in which the animator was enabled or told to play.
+/// during a cross-fade. The pose is set at Phase::Animation, by scaled time; the first one after the animator is
+/// enabled, or a layer told what to play, shows the time that it starts from.
 class Animator : public Component
 {
 public:
@@ -108,8 +108,8 @@ private:
         float fadeElapsed = 0;
         float fadeDuration = 0;
         float weight = 1;
-        /// The frame in which a call set the state: its time does not move on in that frame.
-        int setInFrame = 0;
+        /// Set by a call that chose the state: the next sampling shows the time that the call gave.
+        bool hold = true;
         /// The behaviours of the state that plays have not yet been told that it entered.
         bool entering = true;
         /// One for each state of the layer.

@@ -344,6 +344,8 @@ Ref<Object> AssetStore::DecodeJson(File& file, const Target& target, std::string
             return {};
         }
         static_cast<Asset&>(*made).assetName = std::string(Assets::NameOf(file.path));
+        // So that what runs after the fields are read can name the file in its reports.
+        static_cast<Asset&>(*made).sourcePath = file.path;
         ContentReader reader(file.path);
         static constexpr std::string_view reserved[] = {"type", "$id"};
         reader.Identify(*root, made.get());
