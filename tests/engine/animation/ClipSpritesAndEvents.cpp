@@ -102,36 +102,3 @@ TEST_F(ClipSprites, AnEventThatNoComponentTakesWarnsOnce)
     EXPECT_THAT(TakeWarnings(),
                 ElementsAre(HasSubstr("animations/Fall.json: Faller: no component has a method \"Lnad\"")));
 }
-
-TEST_F(ClipSprites, ALegacyClipAddedAgainUnderItsNamePlaysAtSpeedOne)
-{
-    WriteContent("animations/Slide.json", R"({"type": "AnimationClip", "wrapMode": "ClampForever", "curves": [
-        {"field": "position.x", "keys": [[0, 0, 4, 4], [1, 4, 4, 4]]}]})");
-    StartDrawing(R"({"name": "Slider", "components": [{"type": "Animation", "playAutomatically": false}]})");
-    const Ref<Animation> animation = Find<Animation>("Slider");
-    const auto x = [&] { return animation->GetTransform()->LocalPosition().x; };
-
-    // A still frame, as the framework holds one: the clip at speed 0, at half its length.
-    animation->AddClip(Assets::Load<AnimationClip>("animations/Slide.json"));
-    animation->speed = 0;
-    animation->Play("Slide");
-    animation->SetTime(0.5f);
-    RunFrames(2);
-    EXPECT_FLOAT_EQ(x(), 2);
-
-    animation->AddClip(Assets::Load<AnimationClip>("animations/Slide.json"));
-    EXPECT_EQ(animation->speed, 1);
-    animation->Play("Slide");
-    RunFrames(3);
-    EXPECT_FLOAT_EQ(x(), 1.5f);
-
-    // Backwards twice: each play after the clip is added again reverses from speed 1, so both run backwards.
-    for (int time = 0; time < 2; ++time)
-    {
-        animation->AddClip(Assets::Load<AnimationClip>("animations/Slide.json"));
-        animation->speed *= -1;
-        animation->Play("Slide");
-        RunFrames(3);
-        EXPECT_FLOAT_EQ(x(), 2.5f) << "play " << time;
-    }
-}

@@ -26,8 +26,8 @@ protected:
         std::filesystem::create_directories(ContentFolder() + "/sound");
         ASSERT_TRUE(WriteToneFile(ContentFolder() + "/sound/tone.wav", wavFormat, frequency, 1, frequency));
         WriteContent("audio/Main.json", R"({"type": "AudioMixer",
-            "groups": [{"name": "Master", "children": [{"name": "Music"}, {"name": "SFX", "volume": -10}]}],
-            "exposedParameters": {"MusicVolume": "Music", "MasterVolume": "Master"}})");
+            "groups": [{"name": "Master", "volumeParameter": "MasterVolume", "children": [
+                {"name": "Music", "volumeParameter": "MusicVolume"}, {"name": "SFX", "volume": -10}]}]})");
         Start();
         AudioSystem::Get().UseDevice(AudioDevice::OpenLoopback(frequency));
         device = AudioSystem::Get().Device();
@@ -75,27 +75,25 @@ TEST_F(MixerGroups, AGroupsVolumeAndThoseAboveItScaleTheSound)
     EXPECT_NEAR(Loudness() / full, 0.25f, 0.01f);
 
     // Decibels keep within their range; at the bottom of it the group is silent.
-    mixer->SetFloat("MusicVolume", -200);
-    EXPECT_FLOAT_EQ(*mixer->GetFloat("MusicVolume"), AudioMixer::minDecibels);
+    // The group's own call reaches every parameter of its mixer.
+    source->outputAudioMixerGroup->SetFloat("MusicVolume", -200);
+    EXPECT_FLOAT_EQ(*mixer->GetFloat("MusicVolume"), AudioMixerGroup::silentDecibels);
     EXPECT_EQ(Loudness(), 0);
+    EXPECT_TRUE(source->outputAudioMixerGroup->SetFloat("MasterVolume", 0));
+    EXPECT_FLOAT_EQ(*mixer->GetFloat("MasterVolume"), 0);
 
-    EXPECT_FALSE(mixer->SetFloat("Volume", 0));
-    EXPECT_FALSE(mixer->SetFloat("Volume", 0));
-    EXPECT_FALSE(mixer->GetFloat("Volume"));
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Main: AudioMixer: no exposed parameter named \"Volume\"")));
+    EXPECT_FALSE(mixer->SetFloat("Loudness", 0));
+    EXPECT_FALSE(mixer->SetFloat("Loudness", 0));
+    EXPECT_FALSE(mixer->GetFloat("Loudness"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Main: AudioMixer: no group has the parameter \"Loudness\"")));
 }
 
-TEST_F(MixerGroups, GroupsAndParametersThatAreNotThereAreReported)
+TEST_F(MixerGroups, GroupsAreFoundByNameOrPathAndAMissingOneIsReported)
 {
     EXPECT_EQ(mixer->FindGroup("Master/SFX"), mixer->FindGroup("SFX"));
     EXPECT_NEAR(mixer->FindGroup("SFX")->Gain(), std::pow(10.f, -0.5f), 1e-5f);
 
-    WriteContent("audio/Broken.json",
-                 R"({"type": "AudioMixer", "groups": [{"name": "Master"}], "exposedParameters": {"Music": "Musik"}})");
-    Assets::Load<AudioMixer>("audio/Broken.json");
     AddJson(
         R"({"name": "Lost", "components": [{"type": "AudioSource", "outputAudioMixerGroup": "audio/Main.json#Musik"}]})");
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("audio/Broken.json: exposedParameters.Music: no group named \"Musik\""),
-                            HasSubstr("audio/Main.json has no part named \"Musik\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("audio/Main.json has no part named \"Musik\"")));
 }
