@@ -101,6 +101,14 @@ void Animator::Rebind()
         for (const Controller::State& state : definition.states)
         {
             layer.behaviours.push_back(Clone(state.behaviours));
+            const int multiplier = source.FindParameter(state.speedParameter);
+            const bool isFloat = multiplier >= 0 && source.parameters[multiplier].type == AnimatorParameterType::Float;
+            if (!state.speedParameter.empty() && !isFloat)
+                Log::WarningOnce(fmt::format("{}: state \"{}\": no Float parameter named \"{}\" for its speed",
+                                             source.SourcePath().empty() ? source.Name() : source.SourcePath(),
+                                             state.name, state.speedParameter),
+                                 controller);
+            layer.speedParameters.push_back(isFloat ? multiplier : -1);
             layer.names.push_back({AnimatorStateInfo::StringToHash(state.name),
                                    AnimatorStateInfo::StringToHash(definition.name + "." + state.name),
                                    AnimatorStateInfo::StringToHash(state.tag)});
@@ -419,14 +427,10 @@ void Animator::BeginFade(int layer, int state, float seconds, float normalizedTi
 
 // The frame.
 
-float Animator::StateSpeed(const Controller::State& state) const
+float Animator::StateSpeed(int layer, int state) const
 {
-    float multiplier = 1;
-    if (!state.speedParameter.empty())
-        if (const int index = prepared->FindParameter(state.speedParameter);
-            index >= 0 && prepared->parameters[index].type == AnimatorParameterType::Float)
-            multiplier = values[index].number;
-    return state.speed * multiplier;
+    const int multiplier = layers[layer].speedParameters[state];
+    return prepared->layers[layer].states[state].speed * (multiplier >= 0 ? values[multiplier].number : 1.f);
 }
 
 float Animator::ClipTime(const Controller::State& state, float normalizedTime)
@@ -476,7 +480,7 @@ void Animator::Advance(int layer, float seconds)
     const auto moveOn = [&](Playing& playing) {
         const Controller::State& state = definition.states[playing.state];
         const float before = playing.normalizedTime;
-        playing.normalizedTime += seconds * StateSpeed(state) / state.Length();
+        playing.normalizedTime += seconds * StateSpeed(layer, playing.state) / state.Length();
         if (state.clip)
             state.clip->FireEvents(before * state.Length(), playing.normalizedTime * state.Length(), state.Loops(),
                                    *GetGameObject());
@@ -611,7 +615,8 @@ AnimatorStateInfo Animator::Info(int layer, const Playing& playing) const
     info.normalizedTime = playing.normalizedTime;
     info.length = state.Length();
     info.speed = state.speed;
-    info.speedMultiplier = state.speed != 0 ? StateSpeed(state) / state.speed : 1;
+    const int multiplier = layers[layer].speedParameters[playing.state];
+    info.speedMultiplier = multiplier >= 0 ? values[multiplier].number : 1.f;
     info.loop = state.Loops();
     return info;
 }

@@ -115,6 +115,8 @@ private:
         /// One for each state of the layer.
         std::vector<AnimationBinding> bindings;
         std::vector<StateNames> names;
+        /// The Float parameter that multiplies each state's speed, or -1.
+        std::vector<int> speedParameters;
         std::vector<Route> routes;
         std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;
     };
@@ -144,7 +146,7 @@ private:
     bool Holds(const AnimatorController::Transition& transition, const Route& route,
                const AnimatorController::State& from, float before, float after) const;
     void TakeTriggers(const Route& route);
-    float StateSpeed(const AnimatorController::State& state) const;
+    float StateSpeed(int layer, int state) const;
     void BlendLayer(int layer);
 
     AnimatorStateInfo Info(int layer, const Playing& playing) const;

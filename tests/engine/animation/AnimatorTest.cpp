@@ -21,8 +21,13 @@ class NotingBehaviour : public StateMachineBehaviour
 {
 public:
     std::string label;
+    int entries = 0;
 
-    void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override { Note("enter", state); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override
+    {
+        ++entries;
+        Note(fmt::format("enter#{}", entries), state);
+    }
     void OnStateUpdate(Animator&, const AnimatorStateInfo& state, int) override { Note("update", state); }
     void OnStateExit(Animator&, const AnimatorStateInfo& state, int) override { Note("exit", state); }
 
@@ -293,14 +298,14 @@ TEST_F(Animators, StateBehavioursHearTheStatesEnterPlayAndExit)
     hero->CrossFadeInFixedTime("Walk", 0.125f);
     RunFrame(frame);
     RunFrame(frame);
-    EXPECT_THAT(behaviourCalls, ElementsAre("a enter Idle", "a update Idle", "b enter Walk", "a update Idle",
+    EXPECT_THAT(behaviourCalls, ElementsAre("a enter#1 Idle", "a update Idle", "b enter#1 Walk", "a update Idle",
                                             "b update Walk", "a exit Idle", "b update Walk"));
 
     // Each animator has behaviours of its own.
     AddJson(R"({"name": "Other", "components": [{"type": "Animator", "controller": "animators/Hero.json"}]})");
     behaviourCalls.clear();
     RunFrame(frame);
-    EXPECT_THAT(behaviourCalls, ElementsAre("b update Walk", "a enter Idle", "a update Idle"));
+    EXPECT_THAT(behaviourCalls, ElementsAre("b update Walk", "a enter#1 Idle", "a update Idle"));
 }
 
 TEST_F(Animators, ParametersThatAreNotThereWarnOnceAndChangeNothing)
@@ -342,4 +347,22 @@ TEST_F(Animators, AControllerThatNamesWhatItLacksIsReported)
     // The rest plays.
     RunFrames(2);
     EXPECT_EQ(std::string(broken->GetCurrentAnimatorStateInfo(0).name), "Idle");
+}
+
+TEST_F(Animators, AStateRunsAtItsSpeedByItsParameterAndTheAnimators)
+{
+    StartWith(R"({"name": "Pace", "default": 0.5})",
+              R"({"name": "Base", "states": [{"name": "Walk", "clip": "animations/Ten.json", "speed": 2,
+                                              "speedParameter": "Pace"}]})");
+    hero->speed = 3;
+    RunFrames(3);
+    // Two frames after the first, at 2 x 0.5 x 3.
+    const AnimatorStateInfo walking = hero->GetCurrentAnimatorStateInfo(0);
+    EXPECT_FLOAT_EQ(walking.normalizedTime, 0.75f);
+    EXPECT_FLOAT_EQ(walking.speed, 2);
+    EXPECT_FLOAT_EQ(walking.speedMultiplier, 0.5f);
+
+    hero->SetFloat("Pace", 0);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(hero->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
 }
