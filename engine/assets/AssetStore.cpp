@@ -180,7 +180,8 @@ Ref<Object> AssetStore::Load(std::string_view path, const Target& target, std::s
         report();
         return {};
     }
-    if (const std::size_t hash = path.find('#'); hash != std::string_view::npos && hash > 0)
+    // A file whose own name holds a '#' is still found as such.
+    if (const std::size_t hash = path.find('#'); hash != std::string_view::npos && hash > 0 && !Entry(path))
     {
         const std::string_view partName = path.substr(hash + 1);
         const Ref<Object> whole = Load(path.substr(0, hash), Detail::targetOf<Asset>, &why);
