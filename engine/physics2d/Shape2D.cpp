@@ -8,6 +8,9 @@ namespace Engine
 namespace
 {
 
+/// Lets a line through a corner meet both of its edges despite rounding.
+constexpr float endSlack = 1e-5f;
+
 bool IsArea(const std::vector<Vector2>& path)
 {
     return path.size() >= 3;
@@ -74,7 +77,7 @@ float RayMeetsSegment(Vector2 origin, Vector2 direction, Vector2 a, Vector2 b)
     const Vector2 toA = a - origin;
     const float along = Math::Cross(toA, edge) / denominator;
     const float across = Math::Cross(toA, direction) / denominator;
-    return across >= 0 && across <= 1 ? along : -1;
+    return across >= -endSlack && across <= 1 + endSlack ? along : -1;
 }
 
 bool SegmentsMeet(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Vector2& meeting)
@@ -86,7 +89,7 @@ bool SegmentsMeet(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Vector2& meeting)
         return false;
     const float s = Math::Cross(c - a, cd) / denominator;
     const float t = Math::Cross(c - a, ab) / denominator;
-    if (s < 0 || s > 1 || t < 0 || t > 1)
+    if (s < -endSlack || s > 1 + endSlack || t < -endSlack || t > 1 + endSlack)
         return false;
     meeting = a + ab * s;
     return true;
