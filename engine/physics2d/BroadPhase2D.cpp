@@ -187,7 +187,7 @@ void BroadPhase2D::QuerySegment(Vector2 from, Vector2 to, std::vector<int>& foun
     for (int steps = 0; steps <= 2 * mostSteps + 2; ++steps)
     {
         VisitCell(x, y, area, found);
-        if (x == endX && y == endY)
+        if ((x == endX && y == endY) || std::min(nextX, nextY) > 1)
             return;
         if (nextX < nextY)
         {

@@ -31,6 +31,13 @@ Rect Union(Rect a, Rect b)
     return Rect::FromCorners(glm::min(a.Position(), b.Position()), glm::max(a.Max(), b.Max()));
 }
 
+/// Shapes take points just outside their edge as touching, so the broad phase must too.
+Rect Padded(Rect bounds)
+{
+    constexpr float pad = Shape2D::touching * 2;
+    return {bounds.x - pad, bounds.y - pad, bounds.width + pad * 2, bounds.height + pad * 2};
+}
+
 bool Solid(const Collider2D& collider)
 {
     return !collider.isTrigger;
@@ -41,6 +48,13 @@ bool Solid(const Collider2D& collider)
 PhysicsWorld2D& PhysicsWorld2D::Current()
 {
     return *world;
+}
+
+PhysicsWorld2D::PhysicsWorld2D()
+{
+    // Room for the candidates of a busy query, so that the first ones do not allocate either.
+    found.reserve(256);
+    bodied.reserve(64);
 }
 
 bool PhysicsWorld2D::Earlier(const Collider2D& a, const Collider2D& b)
@@ -66,7 +80,7 @@ void PhysicsWorld2D::Add(Collider2D& collider)
     colliders[std::size_t(proxy)] = &collider;
     collider.proxy = proxy;
     collider.Refresh();
-    broadPhase.Insert(proxy, collider.shape.Bounds());
+    broadPhase.Insert(proxy, Padded(collider.shape.Bounds()));
     shapesStale = true;
 }
 
@@ -101,8 +115,13 @@ Collider2D* PhysicsWorld2D::ColliderOf(int proxy) const
 void PhysicsWorld2D::Refresh(int proxy)
 {
     Collider2D* collider = ColliderOf(proxy);
-    if (collider && collider->Refresh())
-        broadPhase.Move(proxy, collider->shape.Bounds());
+    if (!collider)
+        return;
+    // The collider may have refreshed itself for a query of its own, so its bounds are what tells.
+    collider->Refresh();
+    const Rect bounds = Padded(collider->shape.Bounds());
+    if (bounds != broadPhase.BoundsOf(proxy))
+        broadPhase.Move(proxy, bounds);
 }
 
 void PhysicsWorld2D::Sync()

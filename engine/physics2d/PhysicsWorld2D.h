@@ -19,6 +19,8 @@ class PhysicsWorld2D
 public:
     static PhysicsWorld2D& Current();
 
+    PhysicsWorld2D();
+
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void AddBody(Rigidbody2D& body);
