@@ -76,6 +76,19 @@ TEST_F(Bodies2D, FallingBodiesComeToRestOnTheGround)
     EXPECT_THAT(ground->heard, ElementsAre("hit Crate", "hit Ball"));
 }
 
+TEST_F(Bodies2D, ACollisionEndsWhenTheGroundGoes)
+{
+    const Ref<Engine::BoxCollider2D> ground = Box("Ground", {0, 0, 0}, {20, 1});
+    const Ref<Rigidbody2D> crate = MakeBody(Box("Crate", {0, 2, 0}), RigidbodyType2D::Dynamic);
+    const Ref<ContactLog> log = Listen(crate->GetGameObject());
+    RunFor(1);
+    ground->SetEnabled(false);
+    RunFor(0.5f);
+
+    EXPECT_THAT(log->heard, ElementsAre("hit Ground", "part Ground"));
+    EXPECT_LT(crate->GetTransform()->Position().y, 0);
+}
+
 TEST_F(Bodies2D, KinematicAndStaticBodiesAreNotPushedAndNotSimulatedOnesStay)
 {
     Box("Ground", {0, 0, 0}, {20, 1});
