@@ -22,7 +22,9 @@ constexpr int columns = 40;
 
 Vector2 PlaceOf(int index)
 {
-    return {float(index % columns) * 2, float(index / columns) * 2};
+    const int row = index / columns;
+    const int column = index % columns;
+    return {float(column) * 2, float(row) * 2};
 }
 
 /// Boxes, circles and polygons with a hole, turned and at several depths, the way a room's hotspots are.

@@ -18,7 +18,7 @@ void BoxCollider2D::BuildShape(Shape2D& shape, const Transform& transform) const
                                 offset + Vector2(-half.x, half.y)};
     std::vector<Vector2>& outline = shape.BeginPaths(1)[0];
     for (const Vector2& corner : corners)
-        outline.push_back(Vector2(transform.TransformPoint(Vector3(corner, 0))));
+        outline.emplace_back(Vector2(transform.TransformPoint(Vector3(corner, 0))));
     shape.FinishPaths();
 }
 

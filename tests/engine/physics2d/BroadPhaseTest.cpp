@@ -20,12 +20,12 @@ protected:
         {
             const Engine::Vector3 place{float((i * 37) % 61) - 30, float((i * 53) % 47) - 23, float(i % 4)};
             if (i % 2)
-                all.push_back(Circle("C" + std::to_string(i), place, 0.2f + float(i % 5) * 0.4f));
+                all.emplace_back(Circle("C" + std::to_string(i), place, 0.2f + float(i % 5) * 0.4f));
             else
-                all.push_back(Box("B" + std::to_string(i), place, {0.3f + float(i % 7), 0.5f + float(i % 3)}));
+                all.emplace_back(Box("B" + std::to_string(i), place, {0.3f + float(i % 7), 0.5f + float(i % 3)}));
         }
         // Larger than the grid keeps in its cells.
-        all.push_back(Box("Huge", {0, 0, 9}, {40, 30}));
+        all.emplace_back(Box("Huge", {0, 0, 9}, {40, 30}));
         for (int i = 0; i < 300; i += 7)
             all[std::size_t(i)]->GetTransform()->SetPosition({float(i % 13) * 3 - 20, float(i % 11) * 3 - 15, 0});
     }
