@@ -34,8 +34,9 @@ BroadPhase2D::Cells BroadPhase2D::CellsOf(Rect bounds)
     return {CellOf(bounds.x), CellOf(bounds.y), CellOf(bounds.XMax()), CellOf(bounds.YMax())};
 }
 
-std::vector<int>& BroadPhase2D::Bucket(int x, int y)
+std::vector<int>& BroadPhase2D::Bucket(long long x, long long y)
 {
+    // Counted in long long, as a cell at the edge of the int range would make an int loop wrap.
     const std::uint32_t hash = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u;
     return buckets[hash & (bucketCount - 1)];
 }
@@ -81,8 +82,8 @@ void BroadPhase2D::Link(int id)
         oversized.push_back(id);
         return;
     }
-    for (int y = entry.cells.y0; y <= entry.cells.y1; ++y)
-        for (int x = entry.cells.x0; x <= entry.cells.x1; ++x)
+    for (long long y = entry.cells.y0; y <= entry.cells.y1; ++y)
+        for (long long x = entry.cells.x0; x <= entry.cells.x1; ++x)
         {
             std::vector<int>& bucket = Bucket(x, y);
             // Cells that share a bucket would enter the box twice.
@@ -106,8 +107,8 @@ void BroadPhase2D::Unlink(int id)
         drop(oversized);
         return;
     }
-    for (int y = entry.cells.y0; y <= entry.cells.y1; ++y)
-        for (int x = entry.cells.x0; x <= entry.cells.x1; ++x)
+    for (long long y = entry.cells.y0; y <= entry.cells.y1; ++y)
+        for (long long x = entry.cells.x0; x <= entry.cells.x1; ++x)
             drop(Bucket(x, y));
 }
 
@@ -131,7 +132,7 @@ void BroadPhase2D::Visit(int id, Rect area, std::vector<int>& found)
         found.push_back(id);
 }
 
-void BroadPhase2D::VisitCell(int x, int y, Rect area, std::vector<int>& found)
+void BroadPhase2D::VisitCell(long long x, long long y, Rect area, std::vector<int>& found)
 {
     for (int id : Bucket(x, y))
         Visit(id, area, found);
@@ -150,19 +151,19 @@ void BroadPhase2D::Query(Rect area, std::vector<int>& found)
                 Visit(int(id), area, found);
         return;
     }
-    for (int y = cells.y0; y <= cells.y1; ++y)
-        for (int x = cells.x0; x <= cells.x1; ++x)
+    for (long long y = cells.y0; y <= cells.y1; ++y)
+        for (long long x = cells.x0; x <= cells.x1; ++x)
             VisitCell(x, y, area, found);
 }
 
 void BroadPhase2D::QuerySegment(Vector2 from, Vector2 to, std::vector<int>& found)
 {
     const Rect area = Rect::FromCorners(glm::min(from, to), glm::max(from, to));
-    int x = CellOf(from.x);
-    int y = CellOf(from.y);
-    const int endX = CellOf(to.x);
-    const int endY = CellOf(to.y);
-    if (std::abs((long long)endX - x) + std::abs((long long)endY - y) > mostSteps)
+    long long x = CellOf(from.x);
+    long long y = CellOf(from.y);
+    const long long endX = CellOf(to.x);
+    const long long endY = CellOf(to.y);
+    if (std::abs(endX - x) + std::abs(endY - y) > mostSteps)
     {
         Query(area, found);
         return;
@@ -174,7 +175,7 @@ void BroadPhase2D::QuerySegment(Vector2 from, Vector2 to, std::vector<int>& foun
     const Vector2 delta = to - from;
     const int stepX = delta.x < 0 ? -1 : 1;
     const int stepY = delta.y < 0 ? -1 : 1;
-    const auto firstCrossing = [](float start, float change, int cell, int step) {
+    const auto firstCrossing = [](float start, float change, long long cell, int step) {
         if (change == 0)
             return Math::infinity;
         const float edge = float(cell + (step > 0 ? 1 : 0)) * cellSize;

@@ -35,7 +35,7 @@ private:
     {
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 
-        long long Count() const { return (long long)(x1 - x0 + 1) * (y1 - y0 + 1); }
+        long long Count() const { return ((long long)x1 - x0 + 1) * ((long long)y1 - y0 + 1); }
     };
 
     struct Entry
@@ -48,11 +48,11 @@ private:
     };
 
     static Cells CellsOf(Rect bounds);
-    std::vector<int>& Bucket(int x, int y);
+    std::vector<int>& Bucket(long long x, long long y);
     void Link(int id);
     void Unlink(int id);
     void Visit(int id, Rect area, std::vector<int>& found);
-    void VisitCell(int x, int y, Rect area, std::vector<int>& found);
+    void VisitCell(long long x, long long y, Rect area, std::vector<int>& found);
     void BeginQuery();
 
     std::vector<Entry> entries;

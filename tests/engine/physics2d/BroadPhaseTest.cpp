@@ -71,4 +71,16 @@ TEST_F(BroadPhase, PointsAndRaysFindWhatTestingEveryColliderFinds)
     }
 }
 
+TEST_F(Colliders2D, FarAndHugeCollidersAreFound)
+{
+    Box("Far", {100000, 0, 0}, {2, 2});
+    Box("Everywhere", {0, 0, 5}, {1e30f, 1e30f});
+
+    EXPECT_EQ(
+        NameOf(Physics2D::Raycast({0, 0.5f}, {1, 0}, Engine::Math::infinity, Engine::LayerMask::All(), -1, 1).collider),
+        "Far");
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({-5e28f, 3e28f})), "Everywhere");
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({99999.5f, 0})), "Far");
+}
+
 } // namespace
