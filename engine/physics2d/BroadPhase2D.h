@@ -2,6 +2,7 @@
 
 #include "engine/core/Rect.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -35,7 +36,14 @@ private:
     {
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 
-        long long Count() const { return ((long long)x1 - x0 + 1) * ((long long)y1 - y0 + 1); }
+        /// Saturates well before the product could overflow.
+        long long Count() const
+        {
+            constexpr long long most = 1ll << 24;
+            const long long width = std::min((long long)x1 - x0 + 1, most);
+            const long long height = std::min((long long)y1 - y0 + 1, most);
+            return width <= 0 || height <= 0 ? 0 : width * height;
+        }
     };
 
     struct Entry
