@@ -21,7 +21,7 @@ struct Collision2D
 
 /// Implemented by components that want to hear of overlaps on their object, once for each fixed step: a trigger that
 /// begins, goes on or ends overlapping another collider, and two solid colliders that begin or end touching. Both
-/// objects hear of it. A pair is seen when one of its colliders is moved by a body.
+/// objects hear of it, disabled components too. A pair is seen when one of its colliders is moved by a body.
 ///
 /// A collider that is destroyed or switched off while it overlaps gives an exit at the next step; `other` is then
 /// absent if it was destroyed.
