@@ -90,6 +90,22 @@ void PointQueryAmongColliders(benchmark::State& state)
     });
 }
 
+/// The same tap answered by testing every collider, for scale: what the broad phase saves.
+void PointTestOfEveryCollider(benchmark::State& state)
+{
+    std::vector<Ref<Collider2D>> all;
+    MeasureQueries(state, [&all](int step, int count) {
+        if (all.empty())
+            all = FindObjectsOfType<Collider2D>();
+        const Vector2 point = ProbeOf(step, count);
+        int found = 0;
+        for (const Ref<Collider2D>& collider : all)
+            found += collider->OverlapPoint(point) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+        return found > 0 ? 1 : 0;
+    });
+}
+
 /// Every hit of a ray of ten units across the field, into a buffer.
 void RayAmongColliders(benchmark::State& state)
 {
@@ -136,5 +152,6 @@ void FrameWithRestingBodies(benchmark::State& state)
 } // namespace
 
 BENCHMARK(PointQueryAmongColliders)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
+BENCHMARK(PointTestOfEveryCollider)->Arg(1'000)->Unit(benchmark::kNanosecond);
 BENCHMARK(RayAmongColliders)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kNanosecond);
 BENCHMARK(FrameWithRestingBodies)->Arg(1'000)->Unit(benchmark::kMicrosecond);
