@@ -51,7 +51,8 @@ void MakeField(int count)
 /// Points spread over the field, some on colliders and some between them.
 Vector2 ProbeOf(int step, int count)
 {
-    return PlaceOf((step * 7919) % count) + Vector2(float(step % 3) * 0.4f - 0.4f, float(step % 5) * 0.2f - 0.4f);
+    return PlaceOf(int((long long)step * 7919 % count)) +
+           Vector2(float(step % 3) * 0.4f - 0.4f, float(step % 5) * 0.2f - 0.4f);
 }
 
 template <class Query>

@@ -19,10 +19,14 @@ protected:
         for (int i = 0; i < 300; ++i)
         {
             const Engine::Vector3 place{float((i * 37) % 61) - 30, float((i * 53) % 47) - 23, float(i % 4)};
-            if (i % 2)
+            if (i % 3 == 1)
                 all.emplace_back(Circle("C" + std::to_string(i), place, 0.2f + float(i % 5) * 0.4f));
+            else if (i % 3 == 2)
+                all.emplace_back(Polygon("P" + std::to_string(i), place,
+                                         {{{-1, -1}, {1.5f, -1}, {0.5f, 1}}, {{-0.2f, -0.5f}, {0.4f, -0.5f}, {0, 0}}}));
             else
                 all.emplace_back(Box("B" + std::to_string(i), place, {0.3f + float(i % 7), 0.5f + float(i % 3)}));
+            all.back()->GetTransform()->SetLocalEulerAngles({0, 0, float(i % 7) * 13});
         }
         // Larger than the grid keeps in its cells.
         all.emplace_back(Box("Huge", {0, 0, 9}, {40, 30}));
