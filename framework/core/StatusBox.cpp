@@ -1,5 +1,6 @@
 #include "framework/core/StatusBox.h"
 
+#include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
@@ -76,7 +77,9 @@ void StatusBox::CollectLines(std::vector<std::string>& lines)
     // TODO(SceneChanger): the scene changer's status.
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         lines.push_back("Current player: " + player->GetGameObject()->Name());
-    // TODO(MainCamera): the main camera's status; TODO(PlayerInput): "Conversation: " and the conversation's object
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+        lines.push_back(mainCamera->StatusLine());
+    // TODO(PlayerInput): "Conversation: " and the conversation's object
     // name in a conversation, then the input's status.
     lines.emplace_back();
     // TODO(ActionListManager): its status, the asset lists' status, and "Gameplay is blocked" after a space when it is.
