@@ -42,7 +42,11 @@ TEST_F(PlayableScreenArea, AForcedRatioLeavesBordersOnTheLongerSides)
     };
     for (const Case& test : {
              Case{{2000, 1000}, 0.125f, MenuOrientation::Vertical, {250, 0, 1500, 1000}, {0.125f, 0, 0.75f, 1}},
-             Case{{1000, 1000}, 1 / 6.f, MenuOrientation::Horizontal, {0, 166.7f, 1000, 666.7f}, {0, 1 / 6.f, 1, 2 / 3.f}},
+             Case{{1000, 1000},
+                  1 / 6.f,
+                  MenuOrientation::Horizontal,
+                  {0, 166.7f, 1000, 666.7f},
+                  {0, 1 / 6.f, 1, 2 / 3.f}},
              // A portrait screen: the forced ratio turns the landscape-only option off, so it is not turned.
              Case{{1080, 1920}, 0.3125f, MenuOrientation::Horizontal, {0, 600, 1080, 720}, {0, 0.3125f, 1, 0.375f}},
              Case{{1500, 1000}, 0, MenuOrientation::Horizontal, {0, 0, 1500, 1000}, {0, 0, 1, 1}},
