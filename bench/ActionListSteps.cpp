@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <span>
+#include <string>
+
 namespace
 {
 

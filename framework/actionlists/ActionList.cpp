@@ -20,7 +20,6 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Ovix
 {
@@ -472,7 +471,7 @@ Task ActionList::RunSteps(std::vector<Step> pending, unsigned runNumber)
     {
         if (runNumber != run)
             co_return;
-        const Step step = std::move(pending.back());
+        const Step step = pending.back();
         pending.pop_back();
 
         switch (step.kind)
@@ -606,8 +605,9 @@ void ActionList::EndAction(const std::shared_ptr<Action>& action, int i, std::ve
     if (auto* parallel = dynamic_cast<ActionParallel*>(action.get()))
     {
         const std::vector<ActionEnd> endings = parallel->Ends(steps, isSkipping);
-        for (auto ending = endings.rbegin(); ending != endings.rend(); ++ending)
-            pending.push_back({Step::Kind::Follow, i, *ending, false});
+        // Taken from the back, so pushed in reverse: the first ending is followed first.
+        for (std::size_t k = endings.size(); k-- > 0;)
+            pending.push_back({Step::Kind::Follow, i, endings[k], false});
         return;
     }
 

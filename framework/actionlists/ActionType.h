@@ -18,7 +18,7 @@ struct ActionType
     std::string title;
     std::string description;
     bool isEnabled = true;
-    Color color = Color(1, 1, 1, 1);
+    Color color = Color::white;
 
     ActionType() = default;
     /// Category, title and description from the action.

@@ -177,7 +177,7 @@ Color ActionsManager::GetActionTypeColor(const Action* action) const
             if (type.fileName == name)
                 return type.color;
     }
-    return Color(1, 1, 1, 1);
+    return Color::white;
 }
 
 void ActionsManager::Describe(TypeBuilder<ActionsManager>& type)

@@ -50,6 +50,16 @@ void ScriptedActionListExample::RunExampleTwo()
     list->Interact();
 }
 
+std::string ScriptedActionListExample::GetTranslatableString(int) const
+{
+    return playerSpeechText;
+}
+
+int ScriptedActionListExample::GetTranslationID(int) const
+{
+    return playerSpeechTranslationID;
+}
+
 void ScriptedActionListExample::Describe(TypeBuilder<ScriptedActionListExample>& type)
 {
     type.Field("markerToMoveTo", &ScriptedActionListExample::markerToMoveTo)

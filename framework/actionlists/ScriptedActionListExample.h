@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/actionlists/ActionList.h"
+#include "framework/core/ITranslatable.h"
 
 namespace Ovix
 {
@@ -8,7 +9,7 @@ namespace Ovix
 class Marker;
 
 /// The pattern for lists built and run from code.
-class ScriptedActionListExample : public Component
+class ScriptedActionListExample : public Component, public ITranslatable
 {
 public:
     Ref<Marker> markerToMoveTo;
@@ -21,6 +22,10 @@ public:
     Ref<ActionList> CreateActionList();
     void RunExampleOne();
     void RunExampleTwo();
+
+    /// Its one text is the player's line.
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
 
     static void Describe(TypeBuilder<ScriptedActionListExample>& type);
 };

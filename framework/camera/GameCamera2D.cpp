@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
+#include "framework/core/AdvGame.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
@@ -283,7 +284,7 @@ void GameCamera2D::SetProjection()
         own->SetPosition(originalPosition + own->Right() * s.x + own->Up() * s.y);
         return;
     }
-    // TODO(Engine::Camera): set the projection to AdvGame::SetVanishingPoint(camera, s, false) once it is settable.
+    camera->SetProjectionMatrix(AdvGame::SetVanishingPoint(*camera, s, false));
 }
 
 void GameCamera2D::Describe(TypeBuilder<GameCamera2D>& type)

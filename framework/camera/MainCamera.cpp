@@ -134,7 +134,7 @@ void MainCamera::ApplySnapshot(const GameCameraData& data)
     if (data.is2D)
     {
         perspectiveOffset = data.perspectiveOffset;
-        // TODO(Engine::Camera): ResetProjectionMatrix(), so that the lens settings decide it again.
+        camera->ResetProjectionMatrix();
     }
     Transform()->SetPosition(data.position);
     Transform()->SetRotation(data.rotation);
@@ -143,10 +143,7 @@ void MainCamera::ApplySnapshot(const GameCameraData& data)
     camera->orthographicSize = data.orthographicSize;
     focalDistance = data.focalDistance;
     if (data.is2D && !data.isOrthographic)
-    {
-        // TODO(Engine::Camera): set the projection matrix to AdvGame::SetVanishingPoint(camera, perspectiveOffset,
-        // false) once it is settable.
-    }
+        camera->SetProjectionMatrix(AdvGame::SetVanishingPoint(*camera, perspectiveOffset, false));
     // TODO(Engine::Camera): usePhysicalProperties, sensorSize and lensShift once the camera has a physical lens.
 }
 
@@ -188,7 +185,9 @@ void MainCamera::SetGameCamera(Ref<_Camera> newCamera, float transitionTime, Mov
     previousAttachedCamera = _attachedCamera;
     oldCameraData = currentFrameCameraData ? currentFrameCameraData : std::make_shared<GameCameraData>(*this);
     retainPreviousSpeed = mainCameraMode == MainCameraMode::NormalSnap && retainSpeed;
-    // TODO(Engine::Camera): ResetProjectionMatrix().
+    const Ref<Engine::Camera> camera = Camera();
+    if (camera)
+        camera->ResetProjectionMatrix();
 
     transitionFromCamera = transitionTime > 0 && newCamera != _attachedCamera ? _attachedCamera : Ref<_Camera>{};
     _attachedCamera = newCamera;
@@ -201,7 +200,6 @@ void MainCamera::SetGameCamera(Ref<_Camera> newCamera, float transitionTime, Mov
             StartTask(UpdateLastGameplayCamerasNextFrame());
     }
 
-    const Ref<Engine::Camera> camera = Camera();
     if (const Ref<Engine::Camera> newEngineCamera = newCamera->Camera(); newEngineCamera && camera)
     {
         camera->farClipPlane = newEngineCamera->farClipPlane;
@@ -409,10 +407,12 @@ Vector3 MainCamera::PositionRelativeToCamera(Vector3 v)
 
 void MainCamera::ResetProjection()
 {
-    if (!Camera())
+    const Ref<Engine::Camera> camera = Camera();
+    if (!camera)
         return;
     perspectiveOffset = {};
-    // TODO(Engine::Camera): set the off-centre projection for a zero offset, then ResetProjectionMatrix().
+    camera->SetProjectionMatrix(AdvGame::SetVanishingPoint(*camera, perspectiveOffset, false));
+    camera->ResetProjectionMatrix();
 }
 
 void MainCamera::PrepareForBackground()
@@ -437,7 +437,7 @@ void MainCamera::RemoveBackground()
             camera->cullingMask = camera->cullingMask & ~LayerMask::Of(layer);
 }
 
-std::string MainCamera::StatusLine()
+std::string MainCamera::DrawStatus()
 {
     if (!IsEnabled())
         return "MainCamera: Disabled";

@@ -176,7 +176,7 @@ public:
     virtual void RemoveBackground();
     static bool AllowProjectionShifting(const Engine::Camera&) { return false; }
     /// The main camera's line in the debug status window.
-    std::string StatusLine();
+    std::string DrawStatus();
 
     // Fades, crossfades and overlays.
 
@@ -240,12 +240,14 @@ private:
     void WatchScreenChanges();
     void ChooseFadeTexture();
     void UpdateCameraFade();
+    void DrawFade(Color previousColor);
     Task StartCrossfade(float duration, Ref<_Camera> linkedCamera, std::optional<AnimationCurve> curve);
     Ref<Engine::Texture> GrabScreen();
     /// Ends the crossfade that shows, leaving one that is about to start.
     void ReleaseCrossfade();
     bool SetAspectRatio();
     void CreateBorderCamera();
+    void DrawBorderStrips();
     void CalculatePlayableScreenArea();
     void CalculateEngineUIAspectRatioCorrection();
     Vector2 LimitVector(Vector2 point, float xBorder, float yBorder);

@@ -263,6 +263,14 @@ void MainCamera::OnAfterChangeScene(LoadingGame /*loadingGame*/)
 void MainCamera::DrawCameraFade()
 {
     const Color previousColor = Engine::Gui::GetColor();
+    const int previousDepth = Engine::Gui::Depth();
+    Engine::Gui::SetDepth(drawDepth);
+    DrawFade(previousColor);
+    Engine::Gui::SetDepth(previousDepth);
+}
+
+void MainCamera::DrawFade(Color previousColor)
+{
     if (timelineFadeOverride)
     {
         Engine::Gui::SetColor({previousColor.r, previousColor.g, previousColor.b, timelineFadeWeight});

@@ -227,6 +227,14 @@ Rect MainCamera::GetPlayableScreenArea(bool relativeToScreen, bool invertY)
 
 void MainCamera::DrawBorders()
 {
+    const int previousDepth = Engine::Gui::Depth();
+    Engine::Gui::SetDepth(borderDepth);
+    DrawBorderStrips();
+    Engine::Gui::SetDepth(previousDepth);
+}
+
+void MainCamera::DrawBorderStrips()
+{
     if (borderWidth > 0)
     {
         if (!fadeTexture)
@@ -235,8 +243,6 @@ void MainCamera::DrawBorders()
                                   this);
             return;
         }
-        // TODO(Engine::Gui): draw at depth borderDepth once the immediate GUI orders by depth.
-        static_cast<void>(borderDepth);
         Engine::Gui::DrawTexture(borderRect1, fadeTexture);
         Engine::Gui::DrawTexture(borderRect2, fadeTexture);
     }

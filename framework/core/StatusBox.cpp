@@ -1,5 +1,7 @@
 #include "framework/core/StatusBox.h"
 
+#include "framework/actionlists/ActionListAssetManager.h"
+#include "framework/actionlists/ActionListManager.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
 #include "framework/core/SettingsManager.h"
@@ -78,11 +80,22 @@ void StatusBox::CollectLines(std::vector<std::string>& lines)
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         lines.push_back("Current player: " + player->GetGameObject()->Name());
     if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
-        lines.push_back(mainCamera->StatusLine());
+        lines.push_back(mainCamera->DrawStatus());
     // TODO(PlayerInput): "Conversation: " and the conversation's object
     // name in a conversation, then the input's status.
     lines.emplace_back();
-    // TODO(ActionListManager): its status, the asset lists' status, and "Gameplay is blocked" after a space when it is.
+    const Ref<ActionListManager> listManager = VaraZirizev::GetActionListManager();
+    const Ref<ActionListAssetManager> assetManager = VaraZirizev::GetActionListAssetManager();
+    for (const std::string& status : {listManager ? listManager->DrawStatus() : std::string(),
+                                      assetManager ? assetManager->DrawStatus() : std::string()})
+        for (const std::string_view line : Text::Split(status, '\n'))
+            if (!line.empty())
+                lines.emplace_back(line);
+    if (listManager && listManager->IsGameplayBlocked())
+    {
+        lines.emplace_back();
+        lines.emplace_back("Gameplay is blocked");
+    }
 }
 
 void StatusBox::Drag(Rect& rect)

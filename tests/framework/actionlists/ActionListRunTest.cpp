@@ -10,6 +10,8 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 
+#include "engine/core/Time.h"
+
 using namespace Ovix;
 using namespace TestActions;
 using testing::ElementsAre;
@@ -85,6 +87,22 @@ TEST_F(ActionLists, AWaitRunsInGameTimeAndTheListEndsAfterItsLastAction)
     EXPECT_EQ(*counter, 1);
     EXPECT_EQ(ended.count, 1);
     EXPECT_FALSE(ended.wasSkipping);
+}
+
+TEST_F(ActionLists, AOneFrameWaitHoldsWhileGameTimeIsStopped)
+{
+    const auto list = AddList({ActionPause::CreateNew(-1), std::make_shared<Count>(counter)});
+    // In the background, so that no change of game state restores the time scale.
+    list->actionListType = ActionListType::RunInBackground;
+    Engine::Time::SetScale(0);
+
+    list->Interact();
+    RunFrames(3);
+    EXPECT_EQ(*counter, 0);
+
+    Engine::Time::SetScale(1);
+    RunFrames(2);
+    EXPECT_EQ(*counter, 1);
 }
 
 TEST_F(ActionLists, AWaitReturnedWithoutRunningEndsTheActionAtOnce)
@@ -238,6 +256,27 @@ TEST_F(ActionLists, APauseDuringTwoParallelBranchesWaitsForBothAndResumesAfterEa
 
     list->Resume(0, list->resumeIndices, "");
     EXPECT_EQ(*counter, 2);
+}
+
+TEST_F(ActionLists, AResumedListContinuesAfterThePausedActionOrRunsItAgain)
+{
+    for (const bool rerun : {false, true})
+    {
+        *counter = 0;
+        const auto list = AddList({ActionPause::CreateNew(1), std::make_shared<Count>(counter)});
+        list->Interact();
+        RunFor(0.5f);
+        list->Pause();
+        RunFor(1);
+        ASSERT_THAT(list->resumeIndices, ElementsAre(0));
+        ASSERT_FALSE(IsRunning(list));
+
+        list->Resume(0, list->resumeIndices, "", rerun);
+
+        EXPECT_EQ(*counter, rerun ? 0 : 1) << "rerun " << rerun;
+        RunFor(1.1f);
+        EXPECT_EQ(*counter, 1) << "rerun " << rerun;
+    }
 }
 
 TEST_F(ActionLists, ResumingWithNoIndicesRunsTheListFromTheStart)

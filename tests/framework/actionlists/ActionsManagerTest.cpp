@@ -42,7 +42,7 @@ TEST_F(ActionsManagers, LabelActionsByTheirEntryOrElseByThemselves)
     EXPECT_EQ(manager->GetActionTypeLabel(&unlisted), "Object: Send message");
     EXPECT_EQ(manager->GetActionTypeLabel(nullptr), "");
     EXPECT_EQ(manager->GetActionTypeIndex(&pause), 1);
-    EXPECT_EQ(manager->GetActionTypeColor(&pause), Color(1, 0, 0, 1));
+    EXPECT_EQ(manager->GetActionTypeColor(&pause), Color::red);
     EXPECT_TRUE(manager->DoesActionExist("Ovix.ActionPause"));
     EXPECT_FALSE(manager->DoesActionExist("ActionNoSuch"));
     EXPECT_THAT(manager->GetActionSubCategories(ActionCategory::Engine), testing::IsEmpty()) << "disabled";
