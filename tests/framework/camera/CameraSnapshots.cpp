@@ -71,3 +71,27 @@ TEST_F(CameraSnapshots, ASnapshotTakesTheEngineCamerasPoseAndLens)
     EXPECT_FLOAT_EQ(data.focalDistance, 4);
     EXPECT_FALSE(data.is2D);
 }
+
+TEST_F(CameraSnapshots, A2DPerspectiveCameraScrollsByItsProjectionAndTheMainCameraTakesIt)
+{
+    StartOn(R"({"name": "Flat", "position": [2, 0, -10], "components": [{"type": "Camera", "orthographic": false},)"
+            R"( {"type": "GameCamera2D", "targetIsPlayer": false, "afterOffset": [1, 0], "followCursor": true,)"
+            R"( "followCursorSpeed": 0, "actualCursorOffset": [0.1, 0.05]}]})");
+    const Engine::Ref<_Camera> flat = Camera("Flat");
+    mainCamera->SetGameCamera(flat);
+    RunFrame();
+
+    const GameCameraData data(*flat);
+    EXPECT_TRUE(data.is2D);
+    EXPECT_THAT(data.perspectiveOffset, IsNear(Vector2{1.1f, 0.05f}));
+    EXPECT_THAT(data.position, IsNear(Vector3{2, 0, -10})) << "a perspective 2D camera keeps its place";
+
+    EXPECT_THAT(mainCamera->GetPerspectiveOffset(), IsNear(Vector2{1.1f, 0.05f}));
+    const Engine::Ref<Engine::Camera> view = mainCamera->Camera();
+    ASSERT_TRUE(view->HasProjectionMatrix());
+    EXPECT_NE(view->ProjectionMatrix()[2][0], 0) << "the vanishing point is off centre";
+
+    mainCamera->ResetProjection();
+    EXPECT_FALSE(view->HasProjectionMatrix());
+    EXPECT_THAT(mainCamera->GetPerspectiveOffset(), IsNear(Vector2{}));
+}
