@@ -93,7 +93,7 @@ void MainCamera::_LateUpdate()
         if (mainCameraMode == MainCameraMode::NormalTransition)
             UpdateCameraTransition();
         else
-            currentFrameCameraData = std::make_shared<GameCameraData>(*_attachedCamera);
+            SnapshotAttached();
         if (!timelineOverride && currentFrameCameraData)
             ApplySnapshot(*currentFrameCameraData);
     }
@@ -102,6 +102,15 @@ void MainCamera::_LateUpdate()
         stateHandler && stateHandler->GetGameState() == GameState::Paused)
         return;
     // TODO(MainCamera): apply the shake.
+}
+
+void MainCamera::SnapshotAttached()
+{
+    // A frame at rest allocates nothing: the snapshot is refilled while nobody else holds it.
+    if (currentFrameCameraData && currentFrameCameraData.use_count() == 1)
+        *currentFrameCameraData = GameCameraData(*_attachedCamera);
+    else
+        currentFrameCameraData = std::make_shared<GameCameraData>(*_attachedCamera);
 }
 
 void MainCamera::UpdateCameraTransition()

@@ -235,6 +235,7 @@ private:
     void OnEnterGameState(GameState gameState);
     void UpdateLastGameplayCameras();
     Task UpdateLastGameplayCamerasNextFrame();
+    void SnapshotAttached();
     void UpdateCameraTransition();
     void ApplySnapshot(const GameCameraData& data);
     void WatchScreenChanges();
