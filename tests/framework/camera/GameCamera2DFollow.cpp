@@ -109,3 +109,13 @@ TEST_F(GameCamera2DFollow, ATeleportedCameraScrollsFromItsNewPlace)
     RunFrame();
     EXPECT_FLOAT_EQ(CameraX(), 5) << "the scroll counts from the new place";
 }
+
+TEST_F(GameCamera2DFollow, ATopDownOrthographicCameraFollowsTheTargetsXAndZ)
+{
+    PatchManager("SettingsManager", R"({"cameraPerspective": "TwoD", "movingTurning": "TopDown"})");
+    StartFollowing(R"("lockVertical": false, "dampSpeed": 0)");
+    follow->GetTransform()->SetEulerAngles({90, 0, 0});
+    walker->SetPosition({3, 0, 2});
+    RunFrame();
+    EXPECT_THAT(follow->perspectiveOffset, IsNear(Vector2{3, 12})) << "the target's x and z from the unscrolled place";
+}

@@ -1,3 +1,4 @@
+#include "framework/characters/PlayerStart.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "tests/framework/camera/CameraGame.h"
@@ -129,4 +130,15 @@ TEST_F(MainCameraAttaching, TheForwardVectorIsFlattenedWithoutRenormalising)
     EXPECT_FLOAT_EQ(forward.y, 0);
     EXPECT_LT(Engine::Math::Magnitude(forward), 0.9f);
     EXPECT_THAT(mainCamera->PositionRelativeToCamera({1, 0, 1}), IsNear(forward + mainCamera->Transform()->Right()));
+}
+
+TEST_F(MainCameraAttaching, APlayerStartsCameraIsAttachedAtOnceAsTheGameplayCamera)
+{
+    StartOn(GameCamera("Dock", 4) +
+            R"(, {"name": "Start", "components": [{"type": "PlayerStart", "cameraOnStart": "Dock"}]})");
+    Find<PlayerStart>("Start")->SetCameraOnStart();
+    EXPECT_EQ(mainCamera->attachedCamera(), Camera("Dock"));
+    EXPECT_EQ(mainCamera->lastNavCamera, Camera("Dock"));
+    EXPECT_FALSE(mainCamera->IsInTransition());
+    EXPECT_NEAR(mainCamera->Transform()->Position().x, 4, 1e-4f);
 }
