@@ -73,6 +73,10 @@ TEST_F(PlayableScreenArea, BordersAreDrawnAndGoWhenTheScreenTakesTheRatio)
     RunFrame();
     EXPECT_THAT(PixelAt(100, 500), ColourNear(Color::black, 0.02f)) << "the border";
     EXPECT_THAT(PixelAt(1000, 500), ColourNear(Color::red, 0.02f)) << "the view, in the middle of the playable area";
+    const Engine::Ref<Engine::Camera> view = mainCamera->Camera();
+    EXPECT_THAT(view->ScreenToWorldPoint({1000, 500, 10}), IsNear(Engine::Vector3{0, 0, 0}, 1e-3f))
+        << "a tap in the middle of the playable area picks the middle of the view";
+    EXPECT_NEAR(view->ScreenToWorldPoint({250, 500, 10}).x, -7.5f, 1e-3f) << "and its left edge the view's";
 
     Device().Resize({1500, 1000});
     RunFrames(2);
