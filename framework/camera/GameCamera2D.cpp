@@ -92,11 +92,6 @@ void GameCamera2D::OnEnable()
     _Camera::OnEnable();
 }
 
-void GameCamera2D::OnDisable()
-{
-    _Camera::OnDisable();
-}
-
 void GameCamera2D::Start()
 {
     _Camera::Start();

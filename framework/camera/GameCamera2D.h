@@ -60,7 +60,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     bool Is2D() override { return true; }
     void _Update() override;

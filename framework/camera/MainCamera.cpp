@@ -63,8 +63,6 @@ void MainCamera::OnEnable()
     Listen(EventManager::OnEnterGameState, &MainCamera::OnEnterGameState);
 }
 
-void MainCamera::OnDisable() {}
-
 void MainCamera::Start()
 {
     RecalculateRects();

@@ -122,8 +122,8 @@ public:
 
     /// When the scene comes up; the flag is not used.
     void OnInitGameEngine(bool hideWhileLoading);
+    /// Listens to scene changes and game states while enabled.
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
     /// Once a frame, from the state handler's late pass after the characters.
