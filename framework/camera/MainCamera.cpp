@@ -1,8 +1,8 @@
 #include "framework/camera/MainCamera.h"
 
 #include "engine/core/Layers.h"
-#include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "framework/camera/GameCameraData.h"
 #include "framework/camera/_Camera.h"
 #include "framework/characters/Player.h"
@@ -13,7 +13,6 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/Tags.h"
 #include "framework/core/VaraZirizev.h"
-#include "framework/interface/OvixScreen.h"
 #include "framework/save/LoadingGame.h"
 
 namespace Ovix
@@ -42,14 +41,14 @@ void MainCamera::OnInitGameEngine(bool /*hideWhileLoading*/)
             "same MainCamera by custom scripts or third-party assets.",
             this);
 
-    // A forced ratio is kept however the device is held.
-    if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager(); settings && settings->forceAspectRatio)
+    // A forced ratio is kept however the device is held, for the rest of the run.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && settings->forceAspectRatio)
         settings->landscapeModeOnly = false;
 
     RecalculateRects();
     ChooseFadeTexture();
 
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (VaraZirizev::GetSceneChanger() && !(settings && settings->useLoadingScreen))
     {
         // TODO(SceneChanger): SetFadeTexture(GetAndResetTransitionTexture()), so that the picture of the previous
