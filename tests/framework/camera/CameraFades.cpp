@@ -150,3 +150,20 @@ TEST_F(CameraFades, AForcedOverlayCountsDownWhileTheCameraSystemIsOff)
     RunFrames(4);
     EXPECT_EQ(GetStateHandler()->GetGameState(), GameState::Normal);
 }
+
+TEST_F(CameraFades, ACrossfadeCancelledByAPauseLetsGoOfItsPictureAfterThatFramesDraw)
+{
+    StartOnRedAndBlue();
+    mainCamera->Crossfade(1, Camera("BlueView"));
+    RunFrame();
+    Pause(true);
+    RunFrame();
+    EXPECT_FALSE(mainCamera->isCrossfading);
+    EXPECT_FALSE(mainCamera->crossfadeTexture);
+    EXPECT_FLOAT_EQ(mainCamera->GetFadeAlpha(), 0);
+    Pause(false);
+
+    mainCamera->FadeOut(0);
+    RunFrame();
+    EXPECT_THAT(CentrePixel(), ColourNear(Color::black, 0.02f)) << "the fade picture, not the frozen red view";
+}
