@@ -5,6 +5,7 @@
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/Cutscene.h"
 #include "framework/actionlists/RuntimeActionList.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
 #include "framework/characters/PlayerPrefab.h"
 #include "framework/core/AdvGame.h"
@@ -26,6 +27,9 @@ namespace Ovix
 
 namespace
 {
+
+/// Frames of black-out when a cutscene is skipped, while the skipped steps settle.
+constexpr int skipBlackOutFrames = 4;
 
 Ref<ActionListAssetManager> AssetManager()
 {
@@ -203,9 +207,8 @@ void ActionListManager::EndCutscene()
 
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && settings->blackOutWhenSkipping)
-    {
-        // TODO(MainCamera): ForceOverlayForFrames(4).
-    }
+        if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+            mainCamera->ForceOverlayForFrames(skipBlackOutFrames);
     if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
         events->Call_OnSkipCutscene();
 

@@ -77,7 +77,9 @@ GameState StateHandler::GetGameState() const
     // ActionListManager.IsGameplayBlockedAndUnfrozen(), else Paused.
     if (inScriptedCutscene)
         return GameState::Cutscene;
-    // TODO(MainCamera): Cutscene while IsShowingForcedOverlay().
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+        mainCamera && mainCamera->IsShowingForcedOverlay())
+        return GameState::Cutscene;
     // TODO(PlayerInteraction): Cutscene while inPreInteractionCutscene.
     if (const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager())
         if (actionListManager->IsGameplayBlocked(nullptr, false))
@@ -652,9 +654,13 @@ void StateHandler::LateUpdate()
     for (Ref<Char> character : characters)
         if (!SkipsCharacter(*character))
             character->_LateUpdate();
-    if (!cameraIsOff)
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
     {
-        // TODO(MainCamera): _LateUpdate(), after the characters.
+        if (!cameraIsOff)
+            mainCamera->_LateUpdate();
+        else if (mainCamera->overlayFrames > 0)
+            // Counted down here while the camera is off, or a black-out would hold the game in Cutscene.
+            --mainCamera->overlayFrames;
     }
     for (Ref<Parallax2D> parallax : parallaxes)
         parallax->UpdateOffset();
@@ -694,18 +700,16 @@ void StateHandler::OnGUI()
         UpdateGui();
 
     if (!cameraIsOff)
-    {
-        // TODO(MainCamera): DrawBorders().
-    }
+        if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+            mainCamera->DrawBorders();
     StatusBox::DrawDebugWindow();
 }
 
 void StateHandler::UpdateGuiWhileLoading()
 {
     if (!cameraIsOff && !IsInLoadingScene())
-    {
-        // TODO(MainCamera): DrawCameraFade().
-    }
+        if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+            mainCamera->DrawCameraFade();
     if (!menuIsOff)
     {
         // TODO(PlayerMenus): DrawMenus() outside the loading scene, DrawLoadingMenus() in it.
@@ -744,9 +748,8 @@ void StateHandler::UpdateGui()
         // TODO(PlayerCursor): DrawCursor() when the cursor manager's cursorRendering is Software.
     }
     if (!cameraIsOff)
-    {
-        // TODO(MainCamera): DrawCameraFade().
-    }
+        if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+            mainCamera->DrawCameraFade();
 }
 
 void StateHandler::Describe(TypeBuilder<StateHandler>&) {}
