@@ -38,7 +38,8 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
-    /// A joint of this object broke under that force, in newtons; the joint is destroyed after the call.
+    /// A joint of this object broke under that force, in newtons: at least its breakForce, or the force it held when
+    /// its torque gave way. The joint is destroyed after the call.
     virtual void OnJointBreak(float /*breakForce*/) {}
 };
 
