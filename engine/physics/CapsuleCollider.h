@@ -24,7 +24,6 @@ public:
 protected:
     std::unique_ptr<btCollisionShape> MakeShape(bool convex) const override;
 
-private:
     struct Measures
     {
         int axis;
@@ -35,6 +34,8 @@ private:
 
     /// In the world's units.
     Measures Measure() const;
+
+private:
     /// The ends of the straight part, in the world.
     std::pair<Vector3, Vector3> Segment() const;
 };

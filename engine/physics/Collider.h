@@ -33,6 +33,9 @@ public:
 
     /// The enabled body on the same object, if any.
     Ref<Rigidbody> AttachedRigidbody() const;
+    /// Moved by code of its own rather than standing still, as a body's colliders are: it meets static colliders and
+    /// triggers.
+    virtual bool MovesItself() const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;

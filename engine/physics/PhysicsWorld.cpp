@@ -38,7 +38,7 @@ bool Reports(const Collider& a, const Collider& b, bool trigger)
     const Rigidbody* first = a.AttachedRigidbody().Get();
     const Rigidbody* second = b.AttachedRigidbody().Get();
     if (trigger)
-        return first || second;
+        return first || second || a.MovesItself() || b.MovesItself();
     return (first && !first->isKinematic) || (second && !second->isKinematic);
 }
 
@@ -246,7 +246,7 @@ void PhysicsWorld::Place(PhysicsBody& body)
     object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                              (body.parts.front()->isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     // A collider that rides on a body meets static colliders too.
-    const bool moves = static_cast<bool>(body.rigidbody);
+    const bool moves = body.rigidbody || body.parts.front()->MovesItself();
     if (moves)
         object.forceActivationState(DISABLE_DEACTIVATION);
     bullet->world.addCollisionObject(&object, moves ? bodyGroup : staticGroup,
