@@ -31,19 +31,19 @@ Vector3 VelocityOf(const Collider& collider)
     return body ? body->Velocity() : Vector3{};
 }
 
-void TellTrigger(const Collider& receiver, Collider& other, int stage)
+void TellTrigger(const Collider& receiver, Collider& other, ContactPairs::Stage stage)
 {
     Tell(receiver, [&](CollisionListener& listener) {
-        if (stage == 0)
+        if (stage == ContactPairs::Stage::Enter)
             listener.OnTriggerEnter(other);
-        else if (stage == 1)
+        else if (stage == ContactPairs::Stage::Stay)
             listener.OnTriggerStay(other);
         else
             listener.OnTriggerExit(other);
     });
 }
 
-void TellCollision(const Collider& receiver, Collider& other, Vector3 point, Vector3 normal, int stage)
+void TellCollision(const Collider& receiver, Collider& other, Vector3 point, Vector3 normal, ContactPairs::Stage stage)
 {
     const Collision collision{&other,
                               other.AttachedRigidbody(),
@@ -52,9 +52,9 @@ void TellCollision(const Collider& receiver, Collider& other, Vector3 point, Vec
                               normal,
                               VelocityOf(other) - VelocityOf(receiver)};
     Tell(receiver, [&](CollisionListener& listener) {
-        if (stage == 0)
+        if (stage == ContactPairs::Stage::Enter)
             listener.OnCollisionEnter(collision);
-        else if (stage == 1)
+        else if (stage == ContactPairs::Stage::Stay)
             listener.OnCollisionStay(collision);
         else
             listener.OnCollisionExit(collision);
@@ -132,15 +132,14 @@ void ContactPairs::Send(const Pair& pair, Stage stage)
     Collider* b = pair.b.Get();
     if (!a || !b)
         return;
-    const int step = static_cast<int>(stage);
     if (pair.trigger)
     {
-        TellTrigger(*a, *b, step);
-        TellTrigger(*b, *a, step);
+        TellTrigger(*a, *b, stage);
+        TellTrigger(*b, *a, stage);
         return;
     }
-    TellCollision(*a, *b, pair.point, pair.normal, step);
-    TellCollision(*b, *a, pair.point, -pair.normal, step);
+    TellCollision(*a, *b, pair.point, pair.normal, stage);
+    TellCollision(*b, *a, pair.point, -pair.normal, stage);
 }
 
 } // namespace Engine

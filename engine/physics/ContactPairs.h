@@ -19,6 +19,14 @@ class ContactPairs
 {
 public:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+    enum class Stage
+    {
+        Enter,
+        Stay,
+        Exit,
+    };
+
     static Key KeyOf(const Collider& a, const Collider& b);
 
     /// Each step: Touch for every pair that touches now, then Report.
@@ -29,13 +37,6 @@ public:
     void Drop(const Collider& collider);
 
 private:
-    enum class Stage
-    {
-        Enter,
-        Stay,
-        Exit,
-    };
-
     struct Pair
     {
         Ref<Collider> a;

@@ -114,7 +114,9 @@ Collider::ShapeKey MeshCollider::CurrentKey() const
 
 std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(bool asHull) const
 {
-    const Vector3 scale = ShapeScale() * glm::sign(GetTransform()->LossyScale() + Vector3(1e-30f));
+    // Mirrored axes keep their sign, so that the triangles stay where the object shows them.
+    const Vector3 lossy = GetTransform()->LossyScale();
+    const Vector3 scale = ShapeScale() * Vector3(Math::Sign(lossy.x), Math::Sign(lossy.y), Math::Sign(lossy.z));
     const std::vector<Vector3>& vertices = Vertices();
     if (asHull || convex)
     {

@@ -19,7 +19,8 @@ struct QueryState
     bool queriesHitTriggers = true;
     /// Reused by every ray, so that a query at rest allocates nothing.
     std::vector<RaycastHit> hits;
-    std::vector<const PhysicsBody*> startedInside;
+    std::vector<const PhysicsBody*> touchedBodies;
+    std::vector<Ref<Collider>> touched;
 };
 
 RunLocal<QueryState> state;
@@ -126,12 +127,15 @@ std::vector<RaycastHit>& Cast(Ray ray, float maxDistance, LayerMask mask, QueryT
     return hits;
 }
 
-/// The bodies that a ball touches, or a callback's verdict on each.
+/// The bodies and colliders that a ball touches, into the shared lists.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback
 {
     OverlapCollector(const btCollisionObject& probe, LayerMask mask, bool triggers)
-        : probe(probe), mask(mask), triggers(triggers)
-    {}
+        : probe(probe), mask(mask), triggers(triggers), bodies(state->touchedBodies), colliders(state->touched)
+    {
+        bodies.clear();
+        colliders.clear();
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
@@ -159,11 +163,12 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback
     const btCollisionObject& probe;
     LayerMask mask;
     bool triggers;
-    std::vector<const PhysicsBody*> bodies;
-    std::vector<Ref<Collider>> colliders;
+    std::vector<const PhysicsBody*>& bodies;
+    std::vector<Ref<Collider>>& colliders;
 };
 
-OverlapCollector Overlap(Vector3 position, float radius, LayerMask mask, bool triggers)
+/// Fills the shared lists.
+void Overlap(Vector3 position, float radius, LayerMask mask, bool triggers)
 {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync();
@@ -173,7 +178,6 @@ OverlapCollector Overlap(Vector3 position, float radius, LayerMask mask, bool tr
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bullet::From(position)));
     OverlapCollector collector(probe, mask, triggers);
     world.Collision().contactTest(&probe, collector);
-    return collector;
 }
 
 struct SweepCollector : btCollisionWorld::ClosestConvexResultCallback
@@ -267,13 +271,13 @@ bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance
     if (direction == Vector3{} || !(maxDistance > 0))
         return false;
     const bool hitsTriggers = HitsTriggers(triggers);
-    const OverlapCollector inside = Overlap(ray.origin, radius, layerMask, hitsTriggers);
+    Overlap(ray.origin, radius, layerMask, hitsTriggers);
     btCollisionWorld& bullet = PhysicsWorld::Get().Collision();
     const float length = std::min(maxDistance, Reach(bullet, ray.origin));
     const btVector3 from = Bullet::From(ray.origin);
     const btVector3 to = Bullet::From(ray.origin + direction * length);
     btSphereShape ball(std::max(radius, 1e-4f));
-    SweepCollector collector(from, to, layerMask, hitsTriggers, inside.bodies);
+    SweepCollector collector(from, to, layerMask, hitsTriggers, state->touchedBodies);
     bullet.convexSweepTest(&ball, btTransform(btQuaternion::getIdentity(), from),
                            btTransform(btQuaternion::getIdentity(), to), collector);
     if (!collector.hasHit())
@@ -292,12 +296,14 @@ bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit
 std::vector<Ref<Collider>> OverlapSphere(Vector3 position, float radius, LayerMask layerMask,
                                          QueryTriggerInteraction triggers)
 {
-    return Overlap(position, radius, layerMask, HitsTriggers(triggers)).colliders;
+    Overlap(position, radius, layerMask, HitsTriggers(triggers));
+    return state->touched;
 }
 
 bool CheckSphere(Vector3 position, float radius, LayerMask layerMask, QueryTriggerInteraction triggers)
 {
-    return !Overlap(position, radius, layerMask, HitsTriggers(triggers)).colliders.empty();
+    Overlap(position, radius, layerMask, HitsTriggers(triggers));
+    return !state->touched.empty();
 }
 
 void IgnoreCollision(Ref<Collider> a, Ref<Collider> b, bool ignore)

@@ -23,7 +23,8 @@ struct PhysicsBody
     PhysicsBody();
     ~PhysicsBody();
 
-    /// The collider that a child shape, or a contact with it, stands for; absent for a bad index.
+    /// The collider that a child shape, or a contact with it, stands for; absent for a bad index. A body of one part
+    /// answers it for any index, since Bullet gives a triangle's number for a mesh.
     Ref<Collider> Part(int index) const;
 
     btCompoundShape compound{false, 0};
