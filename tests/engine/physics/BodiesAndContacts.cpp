@@ -239,3 +239,30 @@ TEST_F(Bodies, AJointHoldsUnderItsBreakForceAndBreaksOverIt)
         DestroyImmediate(ball->GetGameObject());
     }
 }
+
+TEST_F(Bodies, ContentSetsUpCollidersBodiesAndJoints)
+{
+    WriteContent("meshes/Floor.json", R"({"type": "CollisionMesh",
+        "vertices": [[-5, 0, -5], [5, 0, -5], [5, 0, 5], [-5, 0, 5]], "triangles": [0, 2, 1, 0, 3, 2]})");
+    WriteScene("Main", R"(
+        {"name": "Floor", "components": [{"type": "MeshCollider", "sharedMesh": "meshes/Floor.json"}]},
+        {"name": "Anchor", "position": [3, 2, 0], "components": [
+            {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}, {"type": "Rigidbody", "isKinematic": true}]},
+        {"name": "Crate", "position": [0, 2, 0], "components": [
+            {"type": "BoxCollider", "center": [0, 0.5, 0]},
+            {"type": "Rigidbody", "mass": 3, "angularDrag": 1, "constraints": "FreezeRotation"}]},
+        {"name": "Lamp", "position": [3, 1, 0], "components": [
+            {"type": "CapsuleCollider", "radius": 0.2, "height": 1},
+            {"type": "Rigidbody"}, {"type": "FixedJoint", "connectedBody": "Anchor", "breakForce": 1000}]})");
+    Start();
+    const Ref<Rigidbody> crate = Find<Rigidbody>("Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->mass, 3);
+    EXPECT_EQ(crate->constraints, RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(Find<FixedJoint>("Lamp")->connectedBody, Find<Rigidbody>("Anchor"));
+
+    RunFor(3);
+    EXPECT_NEAR(crate->GetTransform()->Position().y, 0, 0.05f) << "the box's foot, half below its centre, on the floor";
+    EXPECT_NEAR(Find("Lamp")->GetTransform()->Position().y, 1, 0.01f) << "held by the anchor";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
