@@ -68,10 +68,14 @@ void FixedJoint::Attach(btDiscreteDynamicsWorld& world)
             fmt::format("{}: FixedJoint.connectedBody: not an enabled Rigidbody of another object", Name()), this);
         return;
     }
-    // Each body's frame sits where the joint's object stands now, so the joint holds the pose it finds.
-    const btTransform inOwn = btTransform::getIdentity();
-    const btTransform inOther = other->getWorldTransform().inverse() * own->getWorldTransform();
-    constraint = std::make_unique<btFixedConstraint>(*own, *other, inOwn, inOther);
+    // The joint holds the pose that it first found between the two, also when the world regroups and attaches it
+    // again while it sags under a load.
+    if (!heldPose || heldAgainst != connectedBody)
+    {
+        heldPose = std::make_unique<btTransform>(other->getWorldTransform().inverse() * own->getWorldTransform());
+        heldAgainst = connectedBody;
+    }
+    constraint = std::make_unique<btFixedConstraint>(*own, *other, btTransform::getIdentity(), *heldPose);
     feedback = std::make_unique<btJointFeedback>();
     constraint->setJointFeedback(feedback.get());
     // The threshold is an impulse over one step.

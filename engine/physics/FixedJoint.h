@@ -7,6 +7,7 @@
 
 class btDiscreteDynamicsWorld;
 class btFixedConstraint;
+class btTransform;
 struct btJointFeedback;
 
 namespace Engine
@@ -49,6 +50,9 @@ private:
 
     std::unique_ptr<btFixedConstraint> constraint;
     std::unique_ptr<btJointFeedback> feedback;
+    /// The joint's object in the frame of the other body.
+    std::unique_ptr<btTransform> heldPose;
+    Ref<Rigidbody> heldAgainst;
     btDiscreteDynamicsWorld* attached = nullptr;
     bool broken = false;
 };

@@ -221,7 +221,10 @@ TEST_F(Bodies, AJointHoldsUnderItsBreakForceAndBreaksOverIt)
         const Ref<FixedJoint> joint = ball->GetGameObject()->AddComponent<FixedJoint>(
             [&](FixedJoint& added) { added.breakForce = each.breakForce; });
         const Ref<ContactLog> log = ball->GetGameObject()->AddComponent<ContactLog>();
-        RunFor(1);
+        RunFor(0.5f);
+        // A collider that comes makes the world regroup; the joint holds the pose it first found.
+        const Ref<BoxCollider> newcomer = Add<BoxCollider>("Newcomer", {20, 0, 0});
+        RunFor(0.5f);
 
         EXPECT_EQ(static_cast<bool>(joint), !each.breaks);
         if (each.breaks)
@@ -237,6 +240,7 @@ TEST_F(Bodies, AJointHoldsUnderItsBreakForceAndBreaksOverIt)
             EXPECT_NEAR(ball->GetTransform()->Position().y, 5, 0.01f);
         }
         DestroyImmediate(ball->GetGameObject());
+        DestroyImmediate(newcomer->GetGameObject());
     }
 }
 
