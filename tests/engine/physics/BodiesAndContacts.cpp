@@ -23,9 +23,14 @@ public:
     std::vector<std::string> heard;
     std::vector<float> breaks;
     int steps = 0;
+    float frameTimeHeard = 0;
 
     void FixedUpdate() override { ++steps; }
-    void OnTriggerEnter(Collider& other) override { heard.push_back("TriggerEnter " + other.Name()); }
+    void OnTriggerEnter(Collider& other) override
+    {
+        heard.push_back("TriggerEnter " + other.Name());
+        frameTimeHeard = Time::DeltaTime();
+    }
     void OnTriggerExit(Collider& other) override { heard.push_back("TriggerExit " + other.Name()); }
     void OnCollisionEnter(const Collision& contact) override
     {
@@ -166,6 +171,7 @@ TEST_F(Bodies, TriggersHearWhatTheirTransformsBringInAndWhatLeavesOrGoes)
     RunFrames(3);
     EXPECT_THAT(zoneLog->Take(), ElementsAre("TriggerEnter Visitor"));
     EXPECT_THAT(visitorLog->Take(), ElementsAre("TriggerEnter Zone"));
+    EXPECT_EQ(zoneLog->frameTimeHeard, Time::fixedDeltaTime) << "messages come inside the step";
 
     place->SetPosition({5, 0, 0});
     RunFrames(2);
@@ -206,32 +212,52 @@ TEST_F(Bodies, IgnoredPairsPassThroughEachOtherUntilTheyMeetAgain)
     EXPECT_NEAR(ball->GetTransform()->Position().y, 1, 0.05f) << "on it again";
 }
 
-TEST_F(Bodies, AJointHoldsUnderItsBreakForceAndBreaksOverIt)
+TEST_F(Bodies, AJointHoldsWithinItsLimitsAndBreaksPastThem)
 {
     Start();
     struct Case
     {
+        const char* name;
         float breakForce;
+        float breakTorque;
+        Vector3 twist;
         bool breaks;
     };
-    for (const Case each : {Case{50, false}, Case{5, true}})
+    const float endless = Math::infinity;
+    const Case cases[] = {
+        {"weight within the force", 50, endless, {}, false},
+        {"weight past the force", 5, endless, {}, true},
+        {"twist within the torque", endless, 100, {0, 0, 20}, false},
+        {"twist past the torque", endless, 10, {0, 0, 20}, true},
+    };
+    for (const Case& each : cases)
     {
-        SCOPED_TRACE(each.breakForce);
+        SCOPED_TRACE(each.name);
         const Ref<Rigidbody> ball = AddBall("Hanging", {0, 5, 0});
-        const Ref<FixedJoint> joint = ball->GetGameObject()->AddComponent<FixedJoint>(
-            [&](FixedJoint& added) { added.breakForce = each.breakForce; });
+        const Ref<FixedJoint> joint = ball->GetGameObject()->AddComponent<FixedJoint>([&](FixedJoint& added) {
+            added.breakForce = each.breakForce;
+            added.breakTorque = each.breakTorque;
+        });
         const Ref<ContactLog> log = ball->GetGameObject()->AddComponent<ContactLog>();
-        RunFor(0.5f);
-        // A collider that comes makes the world regroup; the joint holds the pose it first found.
-        const Ref<BoxCollider> newcomer = Add<BoxCollider>("Newcomer", {20, 0, 0});
-        RunFor(0.5f);
+        Ref<BoxCollider> newcomer;
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            ball->AddTorque(each.twist);
+            RunFrame();
+            // A collider that comes makes the world regroup; the joint holds the pose it first found.
+            if (frame == 30)
+                newcomer = Add<BoxCollider>("Newcomer", {20, 0, 0});
+        }
 
         EXPECT_EQ(static_cast<bool>(joint), !each.breaks);
         if (each.breaks)
         {
             ASSERT_EQ(log->breaks.size(), 1u);
-            // Bullet holds a joint up to its limit, so the force that broke it reads as the limit.
-            EXPECT_NEAR(log->breaks[0], each.breakForce, 0.01f);
+            // Bullet holds a joint up to its limit, so the force that broke it reads as at least the limit.
+            if (std::isfinite(each.breakForce))
+            {
+                EXPECT_NEAR(log->breaks[0], each.breakForce, 0.01f);
+            }
             EXPECT_LT(ball->GetTransform()->Position().y, 4) << "it falls once free";
         }
         else
@@ -242,6 +268,26 @@ TEST_F(Bodies, AJointHoldsUnderItsBreakForceAndBreaksOverIt)
         DestroyImmediate(ball->GetGameObject());
         DestroyImmediate(newcomer->GetGameObject());
     }
+}
+
+TEST_F(Bodies, MovesAskedForTakeEffectInTheNextStep)
+{
+    Start();
+    const Ref<Rigidbody> pusher = AddBall("Pusher", {0, 0, 0});
+    pusher->isKinematic = true;
+    const Ref<Rigidbody> ball = AddBall("Ball", {1.5f, 0, 0});
+    ball->useGravity = false;
+    RunFrame();
+
+    pusher->MovePosition({0.8f, 0, 0});
+    pusher->MoveRotation(Math::Euler(0, 90, 0));
+    EXPECT_THAT(pusher->GetTransform()->Position(), IsNear(Vector3(0, 0, 0))) << "not before the step";
+    RunFrame(Time::fixedDeltaTime);
+    EXPECT_THAT(pusher->GetTransform()->Position(), IsNear(Vector3(0.8f, 0, 0)));
+    EXPECT_LT(Math::Angle(pusher->GetTransform()->Rotation(), Math::Euler(0, 90, 0)), 0.01f);
+    RunFrames(10);
+    EXPECT_GT(ball->GetTransform()->Position().x, 1.75f) << "pushed out of the way";
+    EXPECT_THAT(pusher->GetTransform()->Position(), IsNear(Vector3(0.8f, 0, 0))) << "nothing pushes it back";
 }
 
 TEST_F(Bodies, ContentSetsUpCollidersBodiesAndJoints)
