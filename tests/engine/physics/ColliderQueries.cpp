@@ -162,6 +162,12 @@ TEST_F(ColliderQueries, RaysListEveryHitNearestFirstAndLinecastsStopAtTheirEnd)
     EXPECT_EQ(hit.collider, far);
     EXPECT_NEAR(hit.distance, 3.5f, 0.01f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit)) << "a ray without a direction";
+    ASSERT_TRUE(Physics::Raycast({0, 0, 4}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, far) << "a ray from inside a box meets what lies beyond it";
+    Add<SphereCollider>("Ball", {0, 0, -4});
+    Add<CapsuleCollider>("Capsule", {0, 3, -4});
+    EXPECT_FALSE(Physics::Raycast({0, 0, -4}, {0, 0, 1}, hit, 3)) << "nor does a ray from inside a ball";
+    EXPECT_FALSE(Physics::Raycast({0, 3, -4}, {0, 0, 1}, hit, 3)) << "nor one from inside a capsule";
 }
 
 TEST_F(ColliderQueries, ASphereCastPassesOverTheColliderItStartsInside)
