@@ -29,7 +29,7 @@ public:
     static void Describe(TypeBuilder<MeshCollider>& type);
 
 protected:
-    std::unique_ptr<btCollisionShape> MakeShape(bool convex) const override;
+    std::unique_ptr<btCollisionShape> MakeShape(bool asHull) const override;
 
 private:
     const std::vector<Vector3>& Vertices() const;

@@ -73,8 +73,8 @@ public:
     Vector3 AngularVelocity() const;
     void SetAngularVelocity(Vector3 value);
 
-    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+    void AddForce(Vector3 value, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vector3 value, ForceMode mode = ForceMode::Force);
     /// Takes the body there in the next step; a kinematic body pushes what lies in its way.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
