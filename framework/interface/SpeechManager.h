@@ -63,6 +63,40 @@ public:
     bool separateSharedPlayerAudio = false;
     LipSyncMode lipSyncMode = LipSyncMode::Off;
 
+    // How lines are shown.
+    bool scrollSubtitles = true;
+    bool scrollNarration = false;
+    /// Characters a second, at the scroll factor of one half.
+    float textScrollSpeed = 50;
+    Ref<Engine::AudioClip> textScrollCLip;
+    Ref<Engine::AudioClip> narrationTextScrollCLip;
+    bool playScrollAudioEveryCharacter = true;
+    bool displayForever = false;
+    bool displayNarrationForever = false;
+    bool playAnimationForever = true;
+    bool canSkipWithMouseClicks = true;
+    /// Seconds.
+    float minimumDisplayTime = 1;
+    /// Seconds of display for each character.
+    float screenTimeFactor = 0.1f;
+    bool allowSpeechSkipping = false;
+    bool allowGameplaySpeechSkipping = false;
+    /// Seconds before a line may be skipped.
+    float skipThresholdTime = 0;
+    bool endScrollBeforeSkip = false;
+    bool scrollingTextFactorsLength = false;
+    bool syncSubtitlesToAudio = false;
+    bool searchAudioFiles = true;
+    bool forceSubtitles = true;
+    bool relegateBackgroundSpeechAudio = false;
+    bool resetExpressionsEachLine = true;
+    /// One entry for each mouth shape: its letter groups, separated by "/".
+    std::vector<std::string> phonemes;
+    float lipSyncSpeed = 1;
+    /// 0..1: how much music and effects are lowered while speech audio plays.
+    float musicDucking = 0;
+    float sfxDucking = 0;
+
     AutoAssetPathAndNameOverride GetAutoAssetPathAndNameOverride;
 
     /// The first line with that ID, or null.
