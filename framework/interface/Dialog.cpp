@@ -92,17 +92,21 @@ std::shared_ptr<Speech> Dialog::StartDialog(Ref<Char> _speaker, const std::strin
 
 std::shared_ptr<Speech> Dialog::StartDialog(Ref<Char> _speaker, int lineID, bool isBackground, bool noAnimation)
 {
-    const Ref<RuntimeLanguages> languages = VaraZirizev::GetRuntimeLanguages();
-    const bool known = languages && languages->speechLinesDictionary.contains(lineID);
-    if (!known)
+    const Ref<SpeechManager> manager = VaraZirizev::GetSpeechManager();
+    const SpeechLine* line = manager ? manager->GetLine(lineID) : nullptr;
+    if (!line)
     {
         OvixDebug::LogWarning(
             fmt::format("Cannot start dialog because the line ID {} was not found in the Speech Manager.", lineID));
         return nullptr;
     }
-    if (!languages->MarkLineAsSpoken(lineID))
+    const Ref<RuntimeLanguages> languages = VaraZirizev::GetRuntimeLanguages();
+    if (languages && !languages->MarkLineAsSpoken(lineID))
         return nullptr;
-    return Begin(_speaker, languages->GetCurrentLanguageText(lineID), isBackground, lineID, noAnimation, false, {});
+    // The table of the voice language holds the translations once the options have chosen one.
+    const bool translated = languages && languages->speechLinesDictionary.contains(lineID);
+    const std::string text = translated ? languages->GetCurrentLanguageText(lineID) : line->text;
+    return Begin(_speaker, text, isBackground, lineID, noAnimation, false, {});
 }
 
 std::shared_ptr<Speech> Dialog::Begin(Ref<Char> speaker, const std::string& text, bool isBackground, int lineID,
