@@ -263,11 +263,15 @@ void Speech::InitSpeech(const std::string& message, bool resetScrollAmount)
 std::u32string Speech::DetermineGaps(std::u32string text)
 {
     const Ref<Dialog> dialog = VaraZirizev::GetDialog();
+    std::vector<std::string> keys;
     std::vector<std::u32string> eventKeys;
     if (dialog)
         for (const std::string& key : dialog->SpeechEventTokenKeys())
             if (!key.empty())
+            {
+                keys.push_back(key);
                 eventKeys.push_back(Text::Decode("[" + key + ":"));
+            }
 
     // Removing a token may join a new one out of its neighbours, so each removal scans again from the start.
     bool found = true;
@@ -327,7 +331,7 @@ std::u32string Speech::DetermineGaps(std::u32string text)
                     {
                         if (!StartsAt(text, at, eventKeys[k]))
                             continue;
-                        const std::string key = dialog->SpeechEventTokenKeys()[k];
+                        const std::string& key = keys[k];
                         const std::string value = valueOf(eventKeys[k].size());
                         speechGaps.emplace_back(index, key, value);
                         const Ref<EventManager> events = Events();
