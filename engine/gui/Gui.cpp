@@ -6,6 +6,7 @@
 #include "engine/render/GeometryBatch.h"
 #include "engine/scene/Phase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Gui
@@ -17,7 +18,16 @@ namespace
 /// What the GUI pass drew this frame, kept so that a capture taken later in the frame, or after it, shows it too.
 struct State
 {
-    GeometryBatch batch;
+    /// What was drawn at one depth, in the order of the calls.
+    struct Layer
+    {
+        int depth = 0;
+        GeometryBatch batch;
+    };
+
+    /// Deepest first, which is the order they are drawn in. Kept from frame to frame with their buffers.
+    std::vector<Layer> layers;
+    std::size_t current = 0;
     TextLayout layout;
     Color color = Color::white;
     Matrix matrix{1};
@@ -33,12 +43,29 @@ Quad Corners(Rect rect)
             Vector2{rect.x, rect.YMax()}};
 }
 
+/// Makes the layer of this depth the one drawn into.
+void UseDepth(State& gui, int depth)
+{
+    const auto deeper = [](const State::Layer& layer, int wanted) { return layer.depth > wanted; };
+    const auto found = std::lower_bound(gui.layers.begin(), gui.layers.end(), depth, deeper);
+    if (found == gui.layers.end() || found->depth != depth)
+    {
+        const auto added = gui.layers.insert(found, State::Layer{});
+        added->depth = depth;
+        gui.current = std::size_t(added - gui.layers.begin());
+        return;
+    }
+    gui.current = std::size_t(found - gui.layers.begin());
+}
+
 void Add(State& gui, const Texture* texture, Rect position, Rect uv, Color color, bool blend = true)
 {
     Quad corners = Corners(position);
     for (Vector2& corner : corners)
         corner = Vector2(gui.matrix * Vector4(corner, 0, 1));
-    gui.batch.AddQuad(texture, corners, Corners(uv), color * gui.color, blend);
+    if (gui.layers.empty())
+        UseDepth(gui, 0);
+    gui.layers[gui.current].batch.AddQuad(texture, corners, Corners(uv), color * gui.color, blend);
 }
 
 /// Cuts a quad and its texture coordinates to a rectangle; false when nothing is left.
@@ -63,7 +90,9 @@ FontFace* FaceFor(const GuiStyle& style)
 void BeginFrame()
 {
     State& gui = *state;
-    gui.batch.Clear();
+    for (State::Layer& layer : gui.layers)
+        layer.batch.Clear();
+    UseDepth(gui, 0);
     gui.color = Color::white;
     gui.matrix = Matrix{1};
 }
@@ -71,7 +100,8 @@ void BeginFrame()
 void DrawRecorded(SDL_Renderer* renderer)
 {
     if (State* gui = state.IfCreated())
-        gui->batch.Draw(renderer);
+        for (const State::Layer& layer : gui->layers)
+            layer.batch.Draw(renderer);
 }
 
 // Before the GUI pass, which follows the drawing of the cameras.
@@ -151,22 +181,22 @@ void Label(Rect position, std::string_view text, const GuiStyle& style)
     if (!face || text.empty())
         return;
     State& gui = *state;
-    gui.layout.Lay(*face, text, style.wordWrap ? position.width : 0, style.lineSpacing);
+    gui.layout.Lay(*face, text, style.wordWrap ? position.width : 0, style.lineSpacing, style.richText);
     const Vector2 block{gui.layout.Width(), gui.layout.Height()};
     const Vector2 offset = TextLayout::AnchorOffset(style.alignment, block, position.Size());
     // Whole pixels keep the glyphs sharp.
     const Vector2 origin{std::round(position.x + offset.x), std::round(position.y + offset.y)};
     const bool clip = style.clipping == TextClipping::Clip;
 
-    gui.layout.ForEachGlyph(*face, text, TextLayout::AlignmentOf(style.alignment), block.x,
-                            [&](Texture& page, Rect quad, Rect source) {
+    gui.layout.ForEachGlyph(text, TextLayout::AlignmentOf(style.alignment), block.x, style.textColor,
+                            [&](Texture& page, Rect quad, Rect source, Color color) {
                                 quad = quad.Moved(origin);
                                 quad.x = std::round(quad.x);
                                 const float side = float(page.Width());
                                 Rect uv{source.x / side, source.y / side, source.width / side, source.height / side};
                                 if (clip && !ClipTo(position, quad, uv))
                                     return;
-                                Add(gui, &page, quad, uv, style.textColor);
+                                Add(gui, &page, quad, uv, color);
                             });
 }
 
@@ -176,7 +206,7 @@ Vector2 CalcSize(std::string_view text, const GuiStyle& style)
     if (!face)
         return {};
     TextLayout& layout = state->layout;
-    layout.Lay(*face, text, 0, style.lineSpacing);
+    layout.Lay(*face, text, 0, style.lineSpacing, style.richText);
     return {layout.Width(), layout.Height()};
 }
 
@@ -186,8 +216,19 @@ float CalcHeight(std::string_view text, float width, const GuiStyle& style)
     if (!face)
         return 0;
     TextLayout& layout = state->layout;
-    layout.Lay(*face, text, style.wordWrap ? width : 0, style.lineSpacing);
+    layout.Lay(*face, text, style.wordWrap ? width : 0, style.lineSpacing, style.richText);
     return layout.Height();
+}
+
+int Depth()
+{
+    State& gui = *state;
+    return gui.layers.empty() ? 0 : gui.layers[gui.current].depth;
+}
+
+void SetDepth(int depth)
+{
+    UseDepth(*state, depth);
 }
 
 Color GetColor()

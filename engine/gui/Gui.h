@@ -17,8 +17,8 @@ enum class ScaleMode
     ScaleToFit = 2,
 };
 
-/// Drawing called from OnGUI, over the scene, in the order of the calls. Rectangles are in pixels with y down from the
-/// top left of the screen. Each frame starts with white and no transform.
+/// Drawing called from OnGUI, over the scene, by depth and then in the order of the calls. Rectangles are in pixels
+/// with y down from the top left of the screen. Each frame starts with white and no transform.
 namespace Gui
 {
 
@@ -38,6 +38,10 @@ Vector2 CalcSize(std::string_view text, const GuiStyle& style = {});
 /// The height of the text wrapped to the width, when the style wraps.
 float CalcHeight(std::string_view text, float width, const GuiStyle& style = {});
 
+/// What is drawn after it lies over what was drawn at a greater depth and under what was drawn at a lesser one; at one
+/// depth, later calls lie on top. Each frame starts at 0: a component that wants its own sets it as its OnGUI begins.
+int Depth();
+void SetDepth(int depth);
 /// Multiplies everything drawn after it.
 Color GetColor();
 void SetColor(Color color);

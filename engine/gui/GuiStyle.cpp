@@ -13,7 +13,8 @@ void GuiStyle::Describe(TypeBuilder<GuiStyle>& type)
         .Field("clipping", &GuiStyle::clipping)
         .Field("background", &GuiStyle::background)
         .Field("backgroundColor", &GuiStyle::backgroundColor)
-        .Field("lineSpacing", &GuiStyle::lineSpacing);
+        .Field("lineSpacing", &GuiStyle::lineSpacing)
+        .Field("richText", &GuiStyle::richText);
 }
 
 } // namespace Engine

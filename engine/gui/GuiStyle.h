@@ -32,6 +32,8 @@ struct GuiStyle
     Color backgroundColor = Color::clear;
     /// Scales the distance between baselines.
     float lineSpacing = 1;
+    /// Reads the text's style tags, <b>, <i>, <color=...> and <size=...>, and hides them.
+    bool richText = true;
 
     static void Describe(TypeBuilder<GuiStyle>& type);
 };

@@ -67,6 +67,16 @@ Touch GetTouch(int index)
     return touches[index];
 }
 
+bool MouseAsTouch()
+{
+    return run->state.MouseAsTouch();
+}
+
+void SetMouseAsTouch(bool on)
+{
+    run->state.SetMouseAsTouch(on);
+}
+
 Vector2 MousePosition()
 {
     return run->state.MousePosition();

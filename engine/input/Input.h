@@ -12,6 +12,10 @@ namespace Engine::Input
 int TouchCount();
 /// A canceled touch at the origin for an index out of range.
 Touch GetTouch(int index);
+/// Whether the left mouse button reads as a touch too, so that a desktop player taps and drags with the mouse. On at
+/// the start of each run; a real finger wins over it.
+bool MouseAsTouch();
+void SetMouseAsTouch(bool on);
 
 /// Pixels from the bottom left.
 Vector2 MousePosition();

@@ -96,8 +96,14 @@ void InputState::Apply(const DeviceEvent& event, double now)
     using Kind = DeviceEvent::Kind;
     switch (event.kind)
     {
-    case Kind::FocusLost: ReleaseAll(); break;
-    case Kind::PointerMoved: MovePointer(event.position); break;
+    case Kind::FocusLost:
+        ReleaseAll();
+        EndMouseTouch();
+        break;
+    case Kind::PointerMoved:
+        MovePointer(event.position);
+        ApplyMouseTouch(event, now);
+        break;
     case Kind::MouseButton:
         MovePointer(event.position);
         if (event.button < 0 || event.button >= mouseButtonCount)
@@ -106,6 +112,8 @@ void InputState::Apply(const DeviceEvent& event, double now)
             mouseButtons[event.button].Press();
         else
             mouseButtons[event.button].Release();
+        if (event.button == 0)
+            ApplyMouseTouch(event, now);
         break;
     case Kind::Wheel: scrollDelta += event.delta; break;
     case Kind::Key:
@@ -120,7 +128,11 @@ void InputState::Apply(const DeviceEvent& event, double now)
         break;
     }
     case Kind::Text: text += event.text; break;
-    case Kind::Touch: ApplyTouch(event, now); break;
+    case Kind::Touch:
+        if (event.phase == TouchPhase::Began)
+            EndMouseTouch();
+        ApplyTouch(event, now);
+        break;
     case Kind::PadAdded:
     case Kind::PadRemoved:
     case Kind::PadButton:
@@ -166,6 +178,51 @@ void InputState::ApplyTouch(const DeviceEvent& event, double now)
         touch.deltaTime = static_cast<float>(now - found->lastChange);
         found->lastChange = now;
     }
+}
+
+void InputState::SetMouseAsTouch(bool on)
+{
+    mouseAsTouch = on;
+    // Between frames: the next frame shows it canceled.
+    if (TrackedTouch* found = on ? nullptr : FindLiveTouch(mouseFinger))
+        found->endNext = TouchPhase::Canceled;
+}
+
+bool InputState::HasRealTouch() const
+{
+    return std::any_of(tracked.begin(), tracked.end(), [](const TrackedTouch& each) {
+        return each.touch.fingerId != mouseFinger && !HasEnded(each.touch.phase);
+    });
+}
+
+void InputState::ApplyMouseTouch(const DeviceEvent& event, double now)
+{
+    if (!mouseAsTouch)
+        return;
+    DeviceEvent touch{.kind = DeviceEvent::Kind::Touch, .position = event.position, .finger = mouseFinger};
+    if (event.kind == DeviceEvent::Kind::PointerMoved)
+        touch.phase = TouchPhase::Moved;
+    else if (event.down)
+    {
+        if (HasRealTouch())
+            return;
+        touch.phase = TouchPhase::Began;
+    }
+    else
+        touch.phase = TouchPhase::Ended;
+    ApplyTouch(touch, now);
+}
+
+void InputState::EndMouseTouch()
+{
+    TrackedTouch* found = FindLiveTouch(mouseFinger);
+    if (!found)
+        return;
+    // One that began in this frame must still read as begun for it.
+    if (found->touch.phase == TouchPhase::Began)
+        found->endNext = TouchPhase::Canceled;
+    else
+        found->touch.phase = TouchPhase::Canceled;
 }
 
 void InputState::ApplyPad(const DeviceEvent& event)

@@ -56,11 +56,18 @@ class InputState
 public:
     static constexpr int mouseButtonCount = 5;
     static constexpr int keyCount = enumLimit<KeyCode>;
+    /// The finger id of the left mouse button while it stands in for a touch.
+    static constexpr std::int64_t mouseFinger = -1;
 
     void Queue(const DeviceEvent& event);
     /// Starts a frame at `now` seconds on the platform's clock: what went down or up before is no longer new, and the
     /// queued events apply.
     void Latch(double now);
+
+    /// Whether the left mouse button also reads as a touch, so that a desktop player taps and drags with the mouse. On
+    /// until switched off; a real finger on the screen ends the mouse's touch and keeps it from starting.
+    bool MouseAsTouch() const { return mouseAsTouch; }
+    void SetMouseAsTouch(bool on);
 
     const std::vector<Touch>& Touches() const { return touches; }
     Vector2 MousePosition() const { return mousePosition; }
@@ -88,6 +95,11 @@ private:
 
     void Apply(const DeviceEvent& event, double now);
     void ApplyTouch(const DeviceEvent& event, double now);
+    /// Turns the left button's events into those of the mouse's touch.
+    void ApplyMouseTouch(const DeviceEvent& event, double now);
+    /// Cancels the mouse's touch, as when a real finger comes down.
+    void EndMouseTouch();
+    bool HasRealTouch() const;
     void ApplyPad(const DeviceEvent& event);
     void MovePointer(Vector2 position);
     void ReleaseAll();
@@ -100,6 +112,7 @@ private:
     Vector2 mousePosition{};
     Vector2 mouseDelta{};
     bool pointerSeen = false;
+    bool mouseAsTouch = true;
     std::array<ButtonState, mouseButtonCount> mouseButtons{};
     Vector2 scrollDelta{};
     std::array<ButtonState, keyCount> keys{};

@@ -59,6 +59,8 @@ public:
     void SetScreenMode(int width, int height, bool fullscreen) override;
     void SetVSyncCount(int count) override { vsyncCount = count; }
     void SetCursorVisible(bool visible) override { cursorVisible = visible; }
+    void SetCursorLocked(bool locked) override { cursorLocked = locked; }
+    bool IsCursorLocked() const override { return cursorLocked; }
     void SetTextInput(bool enabled) override { textInput = enabled; }
 
     SDL_Renderer* Renderer() override;
@@ -86,6 +88,7 @@ private:
     std::string systemLanguage = "English";
     int vsyncCount = 1;
     bool cursorVisible = true;
+    bool cursorLocked = false;
     bool textInput = true;
 
     bool videoOpen = false;

@@ -59,6 +59,9 @@ public:
     /// 0 for no vertical sync, 1 for every refresh.
     virtual void SetVSyncCount(int count) = 0;
     virtual void SetCursorVisible(bool visible) = 0;
+    /// A locked cursor is held in the window and hidden; the pointer then only reports movement.
+    virtual void SetCursorLocked(bool locked) = 0;
+    virtual bool IsCursorLocked() const = 0;
     virtual void SetTextInput(bool enabled) = 0;
 
     /// Where the frame is drawn, made on first use; null, after an error, when no drawing is possible.

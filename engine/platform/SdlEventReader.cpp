@@ -78,9 +78,27 @@ Vector2 SdlEventReader::FromUnit(float x, float y) const
     return {std::clamp(x, 0.f, 1.f) * last.x, (1 - std::clamp(y, 0.f, 1.f)) * last.y};
 }
 
+bool SdlEventReader::IsSynthesised(const SDL_Event& event)
+{
+    // SDL makes mouse events of touches and touches of the mouse; the engine keeps one of each, or a tap counts twice.
+    switch (event.type)
+    {
+    case SDL_MOUSEMOTION: return event.motion.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event.button.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEWHEEL: return event.wheel.which == SDL_TOUCH_MOUSEID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+    default: return false;
+    }
+}
+
 void SdlEventReader::Read(const SDL_Event& event, std::vector<DeviceEvent>& events)
 {
     using Kind = DeviceEvent::Kind;
+    if (IsSynthesised(event))
+        return;
     switch (event.type)
     {
     case SDL_QUIT:

@@ -23,7 +23,8 @@ public:
 
     /// The window's size in its own coordinates, in which SDL reports the mouse, and its drawable size in pixels.
     void SetSizes(Vector2Int windowSize, Vector2Int pixelSize);
-    /// Appends what the event means to the engine; nothing for an event that the engine has no use for.
+    /// Appends what the event means to the engine; nothing for an event that the engine has no use for, nor for the
+    /// mouse events that SDL makes of touches and the touches it makes of the mouse.
     void Read(const SDL_Event& event, std::vector<DeviceEvent>& events);
 
     /// By the key's place on the keyboard, named for what it means on a US layout; None for a key without a code.
@@ -32,6 +33,7 @@ public:
     static float AxisValue(SDL_GameControllerAxis axis, Sint16 raw);
 
 private:
+    static bool IsSynthesised(const SDL_Event& event);
     void ReadWindow(const SDL_WindowEvent& event, std::vector<DeviceEvent>& events);
     void AddController(int deviceIndex, std::vector<DeviceEvent>& events);
     void RemoveController(SDL_JoystickID id, std::vector<DeviceEvent>& events);

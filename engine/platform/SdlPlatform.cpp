@@ -284,6 +284,17 @@ void SdlPlatform::SetCursorVisible(bool visible)
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void SdlPlatform::SetCursorLocked(bool locked)
+{
+    if (videoOpen && SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0)
+        Log::WarningOnce(fmt::format("The cursor cannot be locked ({})", SDL_GetError()));
+}
+
+bool SdlPlatform::IsCursorLocked() const
+{
+    return videoOpen && SDL_GetRelativeMouseMode() == SDL_TRUE;
+}
+
 void SdlPlatform::SetTextInput(bool enabled)
 {
     if (!videoOpen)

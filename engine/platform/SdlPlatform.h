@@ -37,6 +37,8 @@ public:
     void SetScreenMode(int width, int height, bool fullscreen) override;
     void SetVSyncCount(int count) override;
     void SetCursorVisible(bool visible) override;
+    void SetCursorLocked(bool locked) override;
+    bool IsCursorLocked() const override;
     void SetTextInput(bool enabled) override;
 
     SDL_Renderer* Renderer() override;

@@ -62,15 +62,57 @@ CameraProjection Camera::Projection() const
     projection.position = transform->Position();
     projection.rotation = transform->Rotation();
     projection.inverseRotation = Math::Inverse(projection.rotation);
-    projection.orthographic = orthographic;
-    const float halfHeight =
-        orthographic ? orthographicSize : std::tan(Math::Clamp(fieldOfView, 1e-3f, 179.f) * Math::degToRad / 2);
-    projection.half = {halfHeight * Aspect(), halfHeight};
+    projection.matrix = ProjectionMatrix();
+    projection.orthographic = CameraProjection::IsOrthographic(projection.matrix);
     projection.nearClipPlane = nearClipPlane;
     projection.farClipPlane = farClipPlane;
     projection.pixelRect = PixelRect();
     projection.screenHeight = ScreenSize().y;
     return projection;
+}
+
+Matrix Camera::FieldsProjection() const
+{
+    if (orthographic)
+        return CameraProjection::Orthographic(orthographicSize, Aspect(), nearClipPlane, farClipPlane);
+    const float halfHeight = std::tan(Math::Clamp(fieldOfView, 1e-3f, 179.f) * Math::degToRad / 2);
+    return CameraProjection::Perspective(halfHeight, Aspect(), nearClipPlane, farClipPlane);
+}
+
+Matrix Camera::ProjectionMatrix() const
+{
+    return projectionSet ? projectionMatrix : FieldsProjection();
+}
+
+void Camera::SetProjectionMatrix(const Matrix& matrix)
+{
+    projectionMatrix = matrix;
+    projectionSet = true;
+}
+
+void Camera::ResetProjectionMatrix()
+{
+    projectionSet = false;
+}
+
+Matrix Camera::WorldToCameraMatrix() const
+{
+    const Ref<Transform> transform = GetTransform();
+    const Matrix toWorld = Math::Compose(transform->Position(), transform->Rotation(), {1, 1, 1});
+    // The camera's own space looks down -z.
+    Matrix flip{1};
+    flip[2][2] = -1;
+    return flip * glm::inverse(toWorld);
+}
+
+Matrix Camera::VanishingPointProjection(Vector2 offset) const
+{
+    const Matrix current = ProjectionMatrix();
+    const float near = nearClipPlane;
+    const float width = current[0][0] != 0 ? 2 * near / current[0][0] : 0;
+    const float height = current[1][1] != 0 ? 2 * near / current[1][1] : 0;
+    const float left = offset.x - width / 2, bottom = offset.y - height / 2;
+    return CameraProjection::PerspectiveOffCentre(left, left + width, bottom, bottom + height, near, farClipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const
@@ -109,10 +151,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const
 {
+    // Two depths of the one point give the ray, whatever the projection: parallel, from the eye, or off its centre.
     const Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
-    const Ref<Transform> transform = GetTransform();
-    const Vector3 direction = orthographic ? transform->Forward() : Math::Normalized(origin - transform->Position());
-    return {origin, direction};
+    const Vector3 beyond = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane + 1});
+    return {origin, Math::Normalized(beyond - origin)};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const

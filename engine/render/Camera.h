@@ -68,10 +68,29 @@ public:
     /// The mapping onto the screen as the camera stands now.
     CameraProjection Projection() const;
 
+    /// From the camera's own space (x right, y up, looking down -z) to clip space: the one set, or else that of the
+    /// fields above. Drawing, culling, conversions and rays all follow it.
+    Matrix ProjectionMatrix() const;
+    /// Stays until ResetProjectionMatrix, whatever the fields do meanwhile.
+    void SetProjectionMatrix(const Matrix& matrix);
+    void ResetProjectionMatrix();
+    bool HasProjectionMatrix() const { return projectionSet; }
+    /// From the world into the camera's own space.
+    Matrix WorldToCameraMatrix() const;
+    /// The perspective of the projection now, with the same view at the near plane, shifted so that the vanishing
+    /// point moves by `offset` in world units at the near plane.
+    Matrix VanishingPointProjection(Vector2 offset) const;
+
     void OnEnable() override;
     void OnDisable() override;
 
     static void Describe(TypeBuilder<Camera>& type);
+
+private:
+    Matrix FieldsProjection() const;
+
+    Matrix projectionMatrix{1};
+    bool projectionSet = false;
 };
 
 } // namespace Engine

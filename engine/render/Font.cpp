@@ -44,11 +44,11 @@ Font::Font(std::string bytes, std::string name) : bytes(std::move(bytes))
 
 Font::~Font() = default;
 
-FontFace* Font::Face(int pixelSize)
+FontFace* Font::Face(int pixelSize, FontStyle style)
 {
     pixelSize = Math::Clamp(pixelSize, 1, greatestSize);
-    for (auto& [size, face] : faces)
-        if (size == pixelSize)
+    for (const std::unique_ptr<FontFace>& face : faces)
+        if (face->PixelSize() == pixelSize && face->Style() == style)
             return face.get();
     if (broken || !ReadBytes() || !StartFontLibrary())
         return nullptr;
@@ -62,8 +62,15 @@ FontFace* Font::Face(int pixelSize)
         broken = true;
         return nullptr;
     }
-    faces.emplace_back(pixelSize, std::make_unique<FontFace>(opened, pixelSize));
-    return faces.back().second.get();
+    // SDL's renderer slants and thickens the regular glyphs of a font that has no such style of its own.
+    int ttfStyle = TTF_STYLE_NORMAL;
+    if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
+        ttfStyle |= TTF_STYLE_BOLD;
+    if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)
+        ttfStyle |= TTF_STYLE_ITALIC;
+    TTF_SetFontStyle(opened, ttfStyle);
+    faces.push_back(std::make_unique<FontFace>(opened, pixelSize, style, *this));
+    return faces.back().get();
 }
 
 bool Font::ReadBytes()

@@ -18,7 +18,7 @@ public:
     ~Font() override;
 
     /// Null, after one error, when the file cannot be read as a font.
-    FontFace* Face(int pixelSize);
+    FontFace* Face(int pixelSize, FontStyle style = FontStyle::Normal);
 
     /// The font that text uses when it names none; absent, after one error, when the system lacks it.
     static Ref<Font> Default();
@@ -36,7 +36,7 @@ private:
     std::string bytes;
     bool fromFile = false;
     bool broken = false;
-    std::vector<std::pair<int, std::unique_ptr<FontFace>>> faces;
+    std::vector<std::unique_ptr<FontFace>> faces;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/FontFace.h"
 
 #include "engine/core/Text.h"
+#include "engine/render/Font.h"
 
 #include <SDL_ttf.h>
 
@@ -33,7 +34,8 @@ bool IsBlank(char32_t codePoint)
 
 } // namespace
 
-FontFace::FontFace(TTF_Font* font, int pixelSize) : font(font), pixelSize(pixelSize)
+FontFace::FontFace(TTF_Font* font, int pixelSize, FontStyle style, Font& owner)
+    : font(font), pixelSize(pixelSize), style(style), owner(owner)
 {
     height = float(TTF_FontHeight(font));
     ascent = float(TTF_FontAscent(font));
@@ -45,6 +47,14 @@ FontFace::FontFace(TTF_Font* font, int pixelSize) : font(font), pixelSize(pixelS
 FontFace::~FontFace()
 {
     TTF_CloseFont(font);
+}
+
+FontFace& FontFace::Variant(int size, FontStyle variantStyle)
+{
+    if (size == pixelSize && variantStyle == style)
+        return *this;
+    FontFace* variant = owner.Face(size, variantStyle);
+    return variant ? *variant : *this;
 }
 
 const FontFace::Glyph& FontFace::GetGlyph(char32_t codePoint)

@@ -9,6 +9,17 @@ struct _TTF_Font;
 namespace Engine
 {
 
+class Font;
+
+/// Drawn by the font itself when it has the style, and else slanted or thickened from its regular glyphs.
+enum class FontStyle
+{
+    Normal = 0,
+    Bold = 1,
+    Italic = 2,
+    BoldAndItalic = 3,
+};
+
 /// One font at one size in pixels: its measures, and its glyphs, drawn once each into atlas textures.
 class FontFace
 {
@@ -26,12 +37,15 @@ public:
         int height = 0;
     };
 
-    /// Takes over the font.
-    FontFace(_TTF_Font* font, int pixelSize);
+    /// Takes over the font; `owner` is the file it was opened from, which keeps it.
+    FontFace(_TTF_Font* font, int pixelSize, FontStyle style, Font& owner);
     FontFace(const FontFace&) = delete;
     ~FontFace();
 
     int PixelSize() const { return pixelSize; }
+    FontStyle Style() const { return style; }
+    /// The same font at another size or style; this face when that one cannot be had.
+    FontFace& Variant(int size, FontStyle variantStyle);
     /// From the top of the tallest glyph to the bottom of the lowest.
     float Height() const { return height; }
     float Ascent() const { return ascent; }
@@ -51,6 +65,8 @@ private:
 
     _TTF_Font* font;
     int pixelSize;
+    FontStyle style;
+    Font& owner;
     float height = 0;
     float ascent = 0;
     float lineSkip = 0;

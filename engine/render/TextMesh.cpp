@@ -12,9 +12,10 @@ FontFace* TextMesh::Refresh()
     FontFace* face = Font::FaceOf(font, fontSize);
     if (!face)
         return nullptr;
-    if (face != laidFace || text != laidText || lineSpacing != laidSpacing)
+    if (face != laidFace || text != laidText || lineSpacing != laidSpacing || richText != laidRich)
     {
-        layout.Lay(*face, text, 0, lineSpacing);
+        layout.Lay(*face, text, 0, lineSpacing, richText);
+        laidRich = richText;
         laidFace = face;
         laidText = text;
         laidSpacing = lineSpacing;
@@ -55,7 +56,7 @@ void TextMesh::Draw(const CameraProjection& projection, GeometryBatch& batch)
         behind = behind || (!projection.orthographic && projection.Depth(world) < projection.nearClipPlane);
         return projection.ToRendererPixels(world);
     };
-    layout.ForEachGlyph(*face, text, alignment, layout.Width(), [&](Texture& page, Rect quad, Rect source) {
+    layout.ForEachGlyph(text, alignment, layout.Width(), color, [&](Texture& page, Rect quad, Rect source, Color tint) {
         const float side = float(page.Width());
         const std::array<Vector2, 4> corners{place(quad.x, quad.y), place(quad.XMax(), quad.y),
                                              place(quad.XMax(), quad.YMax()), place(quad.x, quad.YMax())};
@@ -64,7 +65,7 @@ void TextMesh::Draw(const CameraProjection& projection, GeometryBatch& batch)
         const float left = source.x / side, right = source.XMax() / side;
         const float top = source.y / side, bottom = source.YMax() / side;
         batch.AddQuad(&page, corners,
-                      {Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}, Vector2{left, bottom}}, color);
+                      {Vector2{left, top}, Vector2{right, top}, Vector2{right, bottom}, Vector2{left, bottom}}, tint);
     });
 }
 
@@ -83,7 +84,8 @@ void TextMesh::Describe(TypeBuilder<TextMesh>& type)
         .Field("color", &TextMesh::color)
         .Field("anchor", &TextMesh::anchor)
         .Field("alignment", &TextMesh::alignment)
-        .Field("lineSpacing", &TextMesh::lineSpacing);
+        .Field("lineSpacing", &TextMesh::lineSpacing)
+        .Field("richText", &TextMesh::richText);
 }
 ENGINE_REGISTER(TextMesh);
 

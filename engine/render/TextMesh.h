@@ -25,6 +25,8 @@ public:
     TextAlignment alignment = TextAlignment::Left;
     /// Scales the distance between baselines.
     float lineSpacing = 1;
+    /// Reads the text's style tags, <b>, <i>, <color=...> and <size=...>, and hides them.
+    bool richText = true;
 
     bool GetCorners(Vector3 (&corners)[8]) override;
     void Draw(const CameraProjection& projection, GeometryBatch& batch) override;
@@ -43,6 +45,7 @@ private:
     FontFace* laidFace = nullptr;
     std::string laidText;
     float laidSpacing = 0;
+    bool laidRich = true;
 };
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Engine
@@ -98,6 +99,22 @@ Color Texture::GetPixel(int x, int y) const
         return Color::clear;
     const std::uint8_t* pixel = &pixels[(std::size_t(height - 1 - y) * width + x) * 4];
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const
+{
+    EnsureDecoded();
+    if (width <= 0 || height <= 0 || !std::isfinite(u) || !std::isfinite(v))
+        return Color::clear;
+    // Pixel centres sit at half steps: u = 0.5 / width is the first column exactly.
+    const float x = Math::Clamp(u * float(width) - 0.5f, 0.f, float(width - 1));
+    const float y = Math::Clamp(v * float(height) - 0.5f, 0.f, float(height - 1));
+    const int left = int(x), bottom = int(y);
+    const int right = std::min(left + 1, width - 1), top = std::min(bottom + 1, height - 1);
+    const float across = x - float(left), up = y - float(bottom);
+    const Color lower = Math::Lerp(GetPixel(left, bottom), GetPixel(right, bottom), across);
+    const Color upper = Math::Lerp(GetPixel(left, top), GetPixel(right, top), across);
+    return Math::Lerp(lower, upper, up);
 }
 
 void Texture::SetPixel(int x, int y, Color color)

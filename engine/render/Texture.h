@@ -40,6 +40,9 @@ public:
     const std::vector<std::uint8_t>& Pixels() const;
     /// `y` counts from the bottom row. Clear outside the image.
     Color GetPixel(int x, int y) const;
+    /// Blended from the four nearest pixels at `u`, `v` in 0..1 from the bottom left, as a tint map is read; the edge
+    /// pixels stretch outward. Clear for a texture with no pixels.
+    Color GetPixelBilinear(float u, float v) const;
     /// Takes effect on screen at the next Apply.
     void SetPixel(int x, int y, Color color);
     /// RGBA, the top row first; a size that does not match is refused with a warning.

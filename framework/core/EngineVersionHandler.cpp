@@ -2,7 +2,10 @@
 
 #include "framework/core/GameObjectExtensions.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/CursorManager.h"
 
+#include "engine/platform/Platform.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 
@@ -88,6 +91,20 @@ bool EngineVersionHandler::PutInFolder(Ref<GameObject> gameObject, std::string_v
         return false;
     gameObject->GetTransform()->SetParent(folder->GetTransform());
     return true;
+}
+
+bool EngineVersionHandler::CursorLock()
+{
+    return Engine::Application::GetPlatform().IsCursorLocked();
+}
+
+void EngineVersionHandler::SetCursorLock(bool locked)
+{
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (locked && cursorManager && cursorManager->cursorRendering == CursorRendering::Software &&
+        !cursorManager->lockSystemCursor)
+        return;
+    Engine::Application::GetPlatform().SetCursorLocked(locked);
 }
 
 } // namespace Ovix

@@ -48,6 +48,11 @@ public:
     /// The scene that holds the open scene's settings; "" without them.
     static std::string GetCurrentSceneName();
 
+    /// Whether the engine's cursor is held in the window and hidden.
+    static bool CursorLock();
+    /// Locking does nothing when the framework draws its own cursor and the cursor manager leaves the system's free.
+    static void SetCursorLock(bool locked);
+
     static bool CanUseJson() { return true; }
     /// Parents the object under a folder object of the active scene: one of that name, at the world's origin. Folder
     /// names hold a "_". False when there is no such folder, no object or no name.

@@ -1,5 +1,7 @@
 #include "framework/core/StatusBox.h"
 
+#include "framework/actionlists/ActionListAssetManager.h"
+#include "framework/actionlists/ActionListManager.h"
 #include "framework/characters/Player.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
@@ -79,7 +81,18 @@ void StatusBox::CollectLines(std::vector<std::string>& lines)
     // TODO(MainCamera): the main camera's status; TODO(PlayerInput): "Conversation: " and the conversation's object
     // name in a conversation, then the input's status.
     lines.emplace_back();
-    // TODO(ActionListManager): its status, the asset lists' status, and "Gameplay is blocked" after a space when it is.
+    const Ref<ActionListManager> listManager = VaraZirizev::GetActionListManager();
+    const Ref<ActionListAssetManager> assetManager = VaraZirizev::GetActionListAssetManager();
+    for (const std::string& status : {listManager ? listManager->DrawStatus() : std::string(),
+                                      assetManager ? assetManager->DrawStatus() : std::string()})
+        for (const std::string_view line : Text::Split(status, '\n'))
+            if (!line.empty())
+                lines.emplace_back(line);
+    if (listManager && listManager->IsGameplayBlocked())
+    {
+        lines.emplace_back();
+        lines.emplace_back("Gameplay is blocked");
+    }
 }
 
 void StatusBox::Drag(Rect& rect)

@@ -23,9 +23,10 @@ public:
     static void DrawDebugWindow();
     /// Where the window is now: the player may drag it by its title bar.
     static Rect WindowRect();
+    /// The window's lines, as it draws them below its title.
+    static void CollectLines(std::vector<std::string>& lines);
 
 private:
-    static void CollectLines(std::vector<std::string>& lines);
     static void Drag(Rect& window);
 };
 

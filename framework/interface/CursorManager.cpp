@@ -3,7 +3,11 @@
 namespace Ovix
 {
 
-void CursorManager::Describe(TypeBuilder<CursorManager>&) {}
+void CursorManager::Describe(TypeBuilder<CursorManager>& type)
+{
+    type.Field("cursorRendering", &CursorManager::cursorRendering)
+        .Field("lockSystemCursor", &CursorManager::lockSystemCursor);
+}
 ENGINE_REGISTER(CursorManager);
 
 } // namespace Ovix

@@ -245,3 +245,141 @@ TEST_F(GuiDrawing, AFrameTakenAsATextureFadesOutOverTheNextView)
     EXPECT_THAT(fading.At(170, 100), LooksLike(Color{0.5f, 0, 0, 1})) << "the new view half covered by the old";
     EXPECT_THAT(fading.At(20, 100), LooksLike(black));
 }
+
+TEST_F(GuiDrawing, DrawsOfALesserDepthLieOnTopAndTiesKeepTheOrderOfTheCalls)
+{
+    // A second component, drawing after the probe at the default depth.
+    const Ref<GuiProbe> later = Add<GuiProbe>("Later");
+    later->draw = [] {
+        EXPECT_EQ(Gui::Depth(), 0) << "each frame starts at depth 0";
+        Gui::DrawRect({0, 0, 100, 100}, blue);
+    };
+    const CapturedImage image = DrawFrame([] {
+        Gui::SetDepth(-1);
+        Gui::DrawRect({50, 50, 100, 100}, red);
+        Gui::SetDepth(5);
+        Gui::DrawRect({0, 150, 50, 50}, Color::green);
+        Gui::SetDepth(-1);
+        Gui::DrawRect({120, 120, 60, 60}, Color::green);
+        Gui::SetDepth(0);
+    });
+    EXPECT_THAT(image.At(75, 75), LooksLike(red)) << "depth -1 lies over the later call at 0";
+    EXPECT_THAT(image.At(25, 25), LooksLike(blue));
+    EXPECT_THAT(image.At(130, 130), LooksLike(Color::green)) << "at one depth the later call is on top";
+    EXPECT_THAT(image.At(25, 175), LooksLike(Color::green));
+}
+
+namespace
+{
+
+/// Captures the screen at the end of the frame in which it starts, as a game takes a screenshot for a save.
+class EndOfFrameGrab : public Component
+{
+public:
+    CapturedImage image;
+    bool grabbed = false;
+
+    void Start() override { StartTask(Grab()); }
+
+    Task Grab()
+    {
+        co_await EndOfFrame();
+        image = Capture::Frame();
+        grabbed = true;
+    }
+};
+
+} // namespace
+
+TEST_F(GuiDrawing, AGrabAtTheEndOfTheFrameShowsTheFrameJustDrawnWithItsGui)
+{
+    probe->draw = [] { Gui::DrawRect({0, 0, 40, 40}, red); };
+    AddJson(SpriteObject("Blue", R"("sprite": "art/blue.svg")"));
+    const Ref<EndOfFrameGrab> grab = Add<EndOfFrameGrab>("Grab");
+    RunFrame();
+    ASSERT_TRUE(grab->grabbed);
+    ASSERT_FALSE(grab->image.IsEmpty());
+    EXPECT_THAT(grab->image.At(20, 20), LooksLike(red));
+    EXPECT_THAT(grab->image.At(100, 100), LooksLike(blue));
+    EXPECT_THAT(grab->image.At(180, 20), LooksLike(black));
+}
+
+namespace
+{
+
+/// The box round the pixels of about this colour, in pixels from the top left, and how many there are.
+std::pair<Rect, int> AreaOf(const CapturedImage& image, Color color)
+{
+    int left = image.width, top = image.height, right = -1, bottom = -1, count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+        {
+            const Color pixel = image.At(x, y);
+            if (std::abs(pixel.r - color.r) > 0.3f || std::abs(pixel.g - color.g) > 0.3f ||
+                std::abs(pixel.b - color.b) > 0.3f)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            ++count;
+        }
+    if (right < 0)
+        return {};
+    return {{float(left), float(top), float(right - left + 1), float(bottom - top + 1)}, count};
+}
+
+} // namespace
+
+TEST_F(GuiDrawing, ALabelDrawsItsStyleTagsAndHidesThem)
+{
+    GuiStyle style;
+    style.fontSize = 30;
+    const Rect room{0, 0, 200, 200};
+    const auto draw = [&](std::string_view text) { return DrawFrame([&] { Gui::Label(room, text, style); }); };
+
+    const CapturedImage colored = draw("<color=#ff0000>WW</color><color=blue>WW</color>");
+    const auto [redArea, redCount] = AreaOf(colored, red);
+    const auto [blueArea, blueCount] = AreaOf(colored, blue);
+    EXPECT_GT(redCount, 50);
+    EXPECT_GT(blueCount, 50);
+    EXPECT_LT(redArea.XMax(), blueArea.x + 2) << "red first, then blue";
+    EXPECT_EQ(AreaOf(colored, Color::white).second, 0) << "no tag shows as text";
+    EXPECT_LT(blueArea.XMax(), 150) << "the tags take no room";
+
+    const int plainLit = AreaOf(draw("WW"), Color::white).second;
+    EXPECT_GT(AreaOf(draw("<b>WW</b>"), Color::white).second, plainLit * 1.1f) << "bold is thicker";
+    style.fontSize = 40;
+    const float uprightWidth = AreaOf(draw("l"), Color::white).first.width;
+    EXPECT_GT(AreaOf(draw("<i>l</i>"), Color::white).first.width, uprightWidth + 4) << "italic slants";
+    style.fontSize = 16;
+    const float smallHeight = AreaOf(draw("H"), Color::white).first.height;
+    EXPECT_GT(AreaOf(draw("<size=48>H</size>"), Color::white).first.height, smallHeight * 2.5f);
+
+    // Sizes on one line share its baseline.
+    const CapturedImage mixed = draw("<color=red>H</color><size=48><color=blue>H</color></size>");
+    EXPECT_NEAR(AreaOf(mixed, red).first.YMax(), AreaOf(mixed, blue).first.YMax(), 1.5f);
+
+    const CapturedImage unknown = draw("<u>x</u>");
+    EXPECT_GT(AreaOf(unknown, Color::white).first.width, AreaOf(draw("x"), Color::white).first.width * 4)
+        << "an unknown tag shows as written";
+}
+
+TEST_F(GuiDrawing, MeasuringHonoursTheStyleTags)
+{
+    GuiStyle style;
+    style.fontSize = 20;
+    const Vector2 plain = Gui::CalcSize("Ahoy", style);
+    EXPECT_EQ(Gui::CalcSize("<color=red>Ahoy</color>", style), plain);
+    EXPECT_EQ(Gui::CalcSize("<material=1>Ahoy</material><quad size=20>", style), plain);
+    EXPECT_GE(Gui::CalcSize("<b>Ahoy</b>", style).x, plain.x);
+    EXPECT_GT(Gui::CalcSize("<size=40>Ahoy</size>", style).y, plain.y * 1.8f);
+    EXPECT_GT(Gui::CalcSize("<u>Ahoy</u>", style).x, plain.x * 1.5f);
+    style.richText = false;
+    EXPECT_GT(Gui::CalcSize("<b>Ahoy</b>", style).x, plain.x * 1.5f) << "a style that reads no tags shows them";
+    style.richText = true;
+    style.wordWrap = true;
+    EXPECT_EQ(Gui::CalcHeight("<color=red>Ahoy</color> <color=blue>there</color> sailor", 60, style),
+              Gui::CalcHeight("Ahoy there sailor", 60, style))
+        << "wrapping counts the visible words only";
+}

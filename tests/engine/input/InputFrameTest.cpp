@@ -95,3 +95,28 @@ TEST_F(InputFrameTest, AVirtualControllerIsAPadWithButtonsAndSticks)
     RunFrame();
     EXPECT_EQ(Input::PadCount(), 0);
 }
+
+TEST_F(InputFrameTest, TheMouseAtTheDeviceTapsAsTouchZeroUntilSwitchedOff)
+{
+    const auto click = [&](bool down) {
+        Device().Inject({.kind = DeviceEvent::Kind::MouseButton, .position = {30, 40}, .button = 0, .down = down});
+    };
+    EXPECT_TRUE(Input::MouseAsTouch()) << "on from the start";
+    click(true);
+    RunFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(30, 40));
+    click(false);
+    RunFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+
+    Input::SetMouseAsTouch(false);
+    click(true);
+    RunFrames(2);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+
+    Restart();
+    EXPECT_TRUE(Input::MouseAsTouch()) << "each run starts with it on";
+}

@@ -216,3 +216,57 @@ TEST_F(InputStateTest, PadsComeWithTheirNamesAndGoWithTheirState)
     EXPECT_EQ(state.Pads()[0].id, 8);
     EXPECT_TRUE(state.AnyHeld());
 }
+
+TEST_F(InputStateTest, TheLeftButtonIsTouchZeroAndTapsAndDragsLikeAFinger)
+{
+    Frame({MouseEvent(0, true, {10, 20})});
+    ASSERT_EQ(state.Touches().size(), 1u);
+    EXPECT_EQ(state.Touches()[0].fingerId, InputState::mouseFinger);
+    EXPECT_EQ(state.Touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(state.Touches()[0].position, Vector2(10, 20));
+    EXPECT_TRUE(state.MouseButton(0).down) << "the button reads as a button too";
+
+    Frame({{.kind = DeviceEvent::Kind::PointerMoved, .position = {14, 23}}});
+    EXPECT_EQ(state.Touches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(state.Touches()[0].deltaPosition, Vector2(4, 3));
+    Frame();
+    EXPECT_EQ(state.Touches()[0].phase, TouchPhase::Stationary);
+    Frame({MouseEvent(0, false, {14, 23})});
+    EXPECT_EQ(state.Touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(state.Touches()[0].position, Vector2(14, 23));
+    Frame({{.kind = DeviceEvent::Kind::PointerMoved, .position = {40, 40}}, MouseEvent(1, true, {40, 40})});
+    EXPECT_TRUE(state.Touches().empty()) << "a pointer with no left button down is no touch, nor is the right button";
+
+    // Clicked within one frame: begun in one frame, ended in the next at where it was let go.
+    Frame({MouseEvent(0, true, {5, 5}), MouseEvent(0, false, {7, 5})});
+    ASSERT_EQ(state.Touches().size(), 1u);
+    EXPECT_EQ(state.Touches()[0].phase, TouchPhase::Began);
+    Frame();
+    ASSERT_EQ(state.Touches().size(), 1u);
+    EXPECT_EQ(state.Touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(state.Touches()[0].position, Vector2(7, 5));
+}
+
+TEST_F(InputStateTest, ARealFingerWinsOverTheMouseAndTheMouseTouchCanBeSwitchedOff)
+{
+    Frame({MouseEvent(0, true, {10, 10})});
+    Frame({TouchEvent(8, TouchPhase::Began, {50, 50})});
+    ASSERT_EQ(state.Touches().size(), 2u);
+    EXPECT_EQ(state.Touches()[0].phase, TouchPhase::Canceled) << "the mouse's touch ends as the finger comes";
+    EXPECT_EQ(state.Touches()[1].fingerId, 8);
+    Frame({MouseEvent(0, false, {10, 10}), MouseEvent(0, true, {12, 12})});
+    ASSERT_EQ(state.Touches().size(), 1u) << "nor does it start again while the finger is down";
+    EXPECT_EQ(state.Touches()[0].fingerId, 8);
+    Frame({TouchEvent(8, TouchPhase::Ended, {50, 50}), MouseEvent(0, false, {12, 12})});
+    Frame();
+    EXPECT_TRUE(state.Touches().empty());
+
+    Frame({MouseEvent(0, true, {10, 10})});
+    state.SetMouseAsTouch(false);
+    Frame();
+    ASSERT_EQ(state.Touches().size(), 1u);
+    EXPECT_EQ(state.Touches()[0].phase, TouchPhase::Canceled) << "switching off between frames ends it in the next";
+    Frame({MouseEvent(0, false, {10, 10}), MouseEvent(0, true, {10, 10})});
+    EXPECT_TRUE(state.Touches().empty());
+    EXPECT_TRUE(state.MouseButton(0).down);
+}

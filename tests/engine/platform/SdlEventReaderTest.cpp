@@ -140,3 +140,24 @@ TEST_F(SdlEventReaderTest, ControllerEventsOfAControllerThatWasNeverOpenedAreDro
     button.cbutton.which = 42;
     EXPECT_TRUE(Read(button).empty());
 }
+
+TEST_F(SdlEventReaderTest, TheMouseThatSdlMakesOfTouchesAndTheTouchesItMakesOfTheMouseAreDropped)
+{
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.which = SDL_TOUCH_MOUSEID;
+    SDL_Event button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.which = SDL_TOUCH_MOUSEID;
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    for (const SDL_Event& event : {motion, button, finger})
+        EXPECT_TRUE(Read(event).empty()) << event.type;
+
+    button.button.which = 0;
+    finger.tfinger.touchId = 1;
+    EXPECT_EQ(Read(button).size(), 1u);
+    EXPECT_EQ(Read(finger).size(), 1u);
+}

@@ -1,3 +1,4 @@
+#include "engine/render/CameraProjection.h"
 #include "tests/engine/render/RenderTest.h"
 
 using namespace Engine;
@@ -73,4 +74,57 @@ TEST_F(CameraConversions, RaysLeaveTheNearPlaneThroughTheScreenPoint)
     EXPECT_THAT(slanted.direction, IsNear(Math::Normalized(Vector3(1, 0, 1))));
     EXPECT_THAT(slanted.GetPoint(Math::Magnitude(Vector3(2, 0, 2)) - Math::Magnitude(slanted.origin)),
                 IsNear(Vector3(2, 0, 2)));
+}
+
+TEST_F(CameraConversions, ASetProjectionStaysUntilResetAndDrawingCullingAndPointsFollowIt)
+{
+    StartDrawing(SpriteObject("Near", R"("sprite": "art/red.svg")") + ", " +
+                 SpriteObject("Far", R"("sprite": "art/blue.svg")", R"("position": [1.7, 0])"));
+    EXPECT_THAT(PixelAt(60, 100), LooksLike(Color::red));
+    EXPECT_THAT(PixelAt(185, 100), LooksLike(Color::black)) << "beyond the view of the fields";
+
+    // Four units across in place of the fields' two.
+    camera->SetProjectionMatrix(CameraProjection::Orthographic(2, 1, 0.3f, 1000));
+    camera->orthographicSize = 5;
+    camera->orthographic = false;
+    EXPECT_TRUE(camera->HasProjectionMatrix());
+    EXPECT_THAT(PixelAt(60, 100), LooksLike(Color::black));
+    EXPECT_THAT(PixelAt(90, 100), LooksLike(Color::red));
+    EXPECT_THAT(PixelAt(185, 100), LooksLike(Color::blue)) << "culling follows the matrix too";
+    EXPECT_THAT(camera->WorldToScreenPoint({1, 1, 0}), IsNear(Vector3(150, 150, 10)));
+    EXPECT_THAT(camera->ScreenToWorldPoint({150, 150, 10}), IsNear(Vector3(1, 1, 0)));
+    const Ray ray = camera->ScreenPointToRay({150, 50, 0});
+    EXPECT_THAT(ray.origin, IsNear(Vector3(1, -1, -10 + camera->nearClipPlane)));
+    EXPECT_THAT(ray.direction, IsNear(Math::forward));
+
+    camera->ResetProjectionMatrix();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    EXPECT_FALSE(camera->HasProjectionMatrix());
+    EXPECT_THAT(PixelAt(60, 100), LooksLike(Color::red));
+    EXPECT_THAT(camera->WorldToScreenPoint({1, 1, 0}), IsNear(Vector3(200, 200, 10)));
+}
+
+TEST_F(CameraConversions, AVanishingPointShiftsThePerspectiveWithoutChangingItsSize)
+{
+    StartDrawing();
+    camera->orthographic = false;
+    camera->fieldOfView = 90;
+    camera->GetTransform()->SetPosition({0, 0, 0});
+    // At the near plane the view is 0.6 units across; moving it 0.15 to the right puts straight ahead a quarter in.
+    camera->SetProjectionMatrix(camera->VanishingPointProjection({0.15f, 0}));
+    EXPECT_THAT(camera->WorldToScreenPoint({0, 0, 4}), IsNear(Vector3(50, 100, 4)));
+    EXPECT_THAT(camera->WorldToScreenPoint({4, 0, 4}), IsNear(Vector3(150, 100, 4))) << "the same 90 degrees across";
+    EXPECT_THAT(camera->ScreenToWorldPoint({150, 100, 4}), IsNear(Vector3(4, 0, 4)));
+    const Ray ahead = camera->ScreenPointToRay({50, 100, 0});
+    EXPECT_THAT(ahead.direction, IsNear(Math::forward));
+
+    // The two matrices together take a world point to the viewport.
+    camera->GetTransform()->SetPosition({1, 2, -3});
+    camera->GetTransform()->SetEulerAngles({0, 30, 0});
+    const Vector3 world{2, 1, 6};
+    const Vector4 clip = camera->ProjectionMatrix() * camera->WorldToCameraMatrix() * Vector4(world, 1);
+    const Vector3 viewport = camera->WorldToViewportPoint(world);
+    EXPECT_THAT(Vector2(clip.x, clip.y) / clip.w * 0.5f + Vector2(0.5f), IsNear(Vector2(viewport)));
+    EXPECT_NEAR(-(camera->WorldToCameraMatrix() * Vector4(world, 1)).z, viewport.z, 1e-4f);
 }

@@ -40,3 +40,28 @@ TEST_F(TextDrawing, TextInTheWorldSitsOnItsObjectByItsAnchor)
     text->text = "Ahoy\nAhoy";
     EXPECT_GT(BrightArea(Capture::Frame()).height, hanging.height * 1.8f);
 }
+
+TEST_F(TextDrawing, TextInTheWorldDrawsItsColourTagsAndFadesThemWithItsOwnAlpha)
+{
+    StartDrawing(R"({"name": "Sign", "components": [{"type": "TextMesh", "text": "<color=#ff0000>WW</color>",
+        "fontSize": 40, "characterSize": 0.1, "anchor": "MiddleCenter"}]})");
+    const Ref<TextMesh> sign = Find<TextMesh>("Sign");
+    const auto reddest = [] {
+        const CapturedImage image = Capture::Frame();
+        float most = 0;
+        bool white = false;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+            {
+                const Color pixel = image.At(x, y);
+                most = std::max(most, pixel.r);
+                white = white || pixel.g > 0.5f;
+            }
+        return std::pair{most, white};
+    };
+    EXPECT_EQ(reddest(), std::pair(1.f, false)) << "red, and no tag drawn in white";
+    sign->color = Color::white.WithAlpha(0.5f);
+    EXPECT_NEAR(reddest().first, 0.5f, 0.02f);
+    sign->richText = false;
+    EXPECT_TRUE(reddest().second) << "without rich text the tags show, in the text's own colour";
+}

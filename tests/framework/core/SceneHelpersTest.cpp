@@ -2,7 +2,11 @@
 
 #include "framework/core/EngineVersionHandler.h"
 #include "framework/core/GameObjectExtensions.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/interface/CursorManager.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 
@@ -60,6 +64,24 @@ TEST_F(SceneHelpers, AnObjectGoesIntoAFolderAtTheOriginOfTheActiveScene)
         EXPECT_FALSE(EngineVersionHandler::PutInFolder(lamp, name)) << name;
     EXPECT_FALSE(EngineVersionHandler::PutInFolder({}, "_Props"));
     EXPECT_FALSE(away->GetTransform()->Parent());
+}
+
+TEST_F(SceneHelpers, TheCursorLocksUnlessTheFrameworkDrawsItAndLeavesTheSystemsFree)
+{
+    EngineVersionHandler::SetCursorLock(true);
+    EXPECT_TRUE(EngineVersionHandler::CursorLock()) << "without a cursor manager";
+    EngineVersionHandler::SetCursorLock(false);
+    EXPECT_FALSE(Device().IsCursorLocked());
+
+    const Engine::Ref<Ovix::CursorManager> cursorManager = Engine::Assets::Create<Ovix::CursorManager>();
+    Ovix::VaraZirizev::SetCursorManager(cursorManager);
+    cursorManager->lockSystemCursor = false;
+    EngineVersionHandler::SetCursorLock(true);
+    EXPECT_FALSE(EngineVersionHandler::CursorLock()) << "a software cursor that leaves the system's free";
+
+    cursorManager->cursorRendering = Ovix::CursorRendering::Hardware;
+    EngineVersionHandler::SetCursorLock(true);
+    EXPECT_TRUE(EngineVersionHandler::CursorLock());
 }
 
 } // namespace
