@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "framework/characters/Char.h"
 
+#include <algorithm>
+
 namespace Ovix
 {
 
@@ -62,9 +64,29 @@ std::string SpeechManager::GetAutoAssetPathAndName(int lineID, Ref<Char> speaker
     return line->GetAutoAssetPathAndName(language, forLipsync, overrideName);
 }
 
+SpeechTag SpeechTag::New(const std::vector<SpeechTag>& existing)
+{
+    SpeechTag tag;
+    // Walking again after each rise keeps the ID free even when the existing ones are out of order.
+    for (bool taken = true; taken;)
+    {
+        taken =
+            std::any_of(existing.begin(), existing.end(), [&](const SpeechTag& other) { return other.ID == tag.ID; });
+        if (taken)
+            ++tag.ID;
+    }
+    return tag;
+}
+
+void SpeechTag::Describe(TypeBuilder<SpeechTag>& type)
+{
+    type.Field("ID", &SpeechTag::ID).Field("label", &SpeechTag::label);
+}
+
 void SpeechManager::Describe(TypeBuilder<SpeechManager>& type)
 {
     type.Field("lines", &SpeechManager::lines)
+        .Field("speechTags", &SpeechManager::speechTags)
         .Field("languages", &SpeechManager::languages)
         .Field("languageIsRightToLeft", &SpeechManager::languageIsRightToLeft)
         .Field("languageAudioAssetBundles", &SpeechManager::languageAudioAssetBundles)

@@ -34,6 +34,18 @@ enum class LipSyncMode
     PhonemePackage = 7,
 };
 
+/// A designer's label for speech lines, which carry its ID.
+struct SpeechTag
+{
+    int ID = 0;
+    std::string label;
+
+    /// A tag with the lowest ID that none of `existing` has, and no label.
+    static SpeechTag New(const std::vector<SpeechTag>& existing);
+
+    static void Describe(TypeBuilder<SpeechTag>& type);
+};
+
 /// The designer's table of every text a player can read, the game's languages, and where recorded speech is found.
 /// How speech is displayed is set here too.
 class SpeechManager : public Asset
@@ -44,6 +56,7 @@ public:
     using AutoAssetPathAndNameOverride = std::function<std::string(int, Ref<Char>, const std::string&, bool)>;
 
     std::vector<SpeechLine> lines;
+    std::vector<SpeechTag> speechTags;
     /// Entry 0 is the untranslated language.
     std::vector<std::string> languages;
     /// Flags for each language, as 0 or 1.

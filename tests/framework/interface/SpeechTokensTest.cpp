@@ -150,3 +150,18 @@ TEST_F(SpeechTokens, ATimedWaitPausesTheScrollForItsSeconds)
     EXPECT_FALSE(line->IsPaused());
     ASSERT_TRUE(RunUntil([&] { return line->displayText == "Abcd"; }, 5));
 }
+
+TEST(SpeechTags, ANewTagTakesTheLowestFreeID)
+{
+    const auto tags = [](std::initializer_list<int> ids) {
+        std::vector<SpeechTag> list;
+        for (int id : ids)
+            list.push_back({id, "x"});
+        return list;
+    };
+    EXPECT_EQ(SpeechTag::New({}).ID, 0);
+    EXPECT_EQ(SpeechTag::New(tags({0, 1})).ID, 2);
+    EXPECT_EQ(SpeechTag::New(tags({1, 3})).ID, 0);
+    EXPECT_EQ(SpeechTag::New(tags({0, 2, 1})).ID, 3) << "not 2, which the second tag holds";
+    EXPECT_EQ(SpeechTag::New(tags({0})).label, "");
+}
