@@ -614,39 +614,41 @@ void Speech::UpdateScroll(const SpeechManager& manager, float delta)
 
 void Speech::SetPauseGap()
 {
-    const SpeechGap* gap = CurrentGap();
-    if (!gap)
+    const SpeechGap* current = CurrentGap();
+    if (!current)
         return;
+    // A copy, since the event's handlers may give the line a new text.
+    const SpeechGap gap = *current;
     const int length = Length(plain32);
-    const float at = length > 0 ? static_cast<float>(gap->characterIndex) / static_cast<float>(length) : 1.f;
+    const float at = length > 0 ? static_cast<float>(gap.characterIndex) / static_cast<float>(length) : 1.f;
     scrollAmount = isRTL ? 1 - at : at;
-    currentCharIndex = gap->characterIndex;
-    shownIndex = gap->characterIndex;
-    ShowUpTo(gap->characterIndex);
-    if (continueIndex >= 0 && (isRTL ? gap->characterIndex <= continueIndex : gap->characterIndex >= continueIndex))
+    currentCharIndex = gap.characterIndex;
+    shownIndex = gap.characterIndex;
+    ShowUpTo(gap.characterIndex);
+    if (continueIndex >= 0 && (isRTL ? gap.characterIndex <= continueIndex : gap.characterIndex >= continueIndex))
     {
         continueFromSpeech = true;
         continueIndex = -1;
     }
 
     pauseGap = true;
-    if (gap->IsExpression())
+    if (gap.IsExpression())
     {
-        SetExpression(gap->expressionID);
+        SetExpression(gap.expressionID);
         pauseIsIndefinite = false;
         pauseEndTime = 0;
         return;
     }
-    if (gap->pauseIsIndefinite)
+    if (gap.pauseIsIndefinite)
     {
         pauseIsIndefinite = true;
         RaiseEndScroll();
         return;
     }
     pauseIsIndefinite = false;
-    pauseEndTime = gap->waitTime;
-    gap->CallEvent(Self());
-    if (gap->waitTime > 0)
+    pauseEndTime = gap.waitTime;
+    gap.CallEvent(Self());
+    if (gap.waitTime > 0)
         RaiseEndScroll();
 }
 
@@ -788,9 +790,9 @@ void Speech::Skip()
             int lastExpression = -1;
             for (; const SpeechGap* gap = CurrentGap(); ++gapIndex)
             {
-                gap->CallEvent(Self());
                 if (gap->IsExpression())
                     lastExpression = gap->expressionID;
+                gap->CallEvent(Self());
             }
             if (lastExpression >= 0)
                 SetExpression(lastExpression);
