@@ -1,7 +1,12 @@
+#include "engine/audio/AudioSource.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/save/Options.h"
+#include "framework/save/OptionsData.h"
+#include "tests/framework/audio/WavFile.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -164,4 +169,54 @@ TEST(SpeechTags, ANewTagTakesTheLowestFreeID)
     EXPECT_EQ(SpeechTag::New(tags({1, 3})).ID, 0);
     EXPECT_EQ(SpeechTag::New(tags({0, 2, 1})).ID, 3) << "not 2, which the second tag holds";
     EXPECT_EQ(SpeechTag::New(tags({0})).label, "");
+}
+
+TEST_F(SpeechTokens, ARightToLeftLineScrollsFromItsEndAndPausesAtItsGaps)
+{
+    PatchManager("SpeechManager", R"({"scrollNarration": true, "textScrollSpeed": 20,
+                                      "languages": ["Original", "Mirror"], "languageIsRightToLeft": [0, 1]})");
+    Start();
+    auto options = std::make_shared<OptionsData>();
+    options->language = 1;
+    VaraZirizev::GetOptions()->optionsData = options;
+    GetStateHandler()->SetEnforceCutsceneMode(true);
+    const std::shared_ptr<Speech> line = VaraZirizev::GetDialog()->StartDialog({}, "ab[wait]cd[wait]ef");
+    ASSERT_TRUE(line->isRTL);
+    std::vector<int> gaps;
+    for (const SpeechGap& gap : line->speechGaps)
+        gaps.push_back(gap.characterIndex);
+    EXPECT_THAT(gaps, ElementsAre(4, 2)) << "met from the end first";
+
+    ASSERT_TRUE(RunUntil([&] { return line->IsPaused(); }, 5));
+    EXPECT_EQ(line->displayText, "ef");
+    line->Skip();
+    ASSERT_TRUE(RunUntil([&] { return line->IsPaused(); }, 5));
+    EXPECT_EQ(line->displayText, "cdef");
+    line->Skip();
+    ASSERT_TRUE(RunUntil([&] { return !line->IsScrolling(); }, 5));
+    EXPECT_EQ(line->displayText, "abcdef");
+}
+
+TEST_F(SpeechTokens, EachNewCharacterTicksOnTheDefaultSound)
+{
+    WriteContent("sound/tick.wav", WavFile(0.01f));
+    WriteGameScene("Main", R"({"name": "Speaker", "components": [{"type": "AudioSource", "playOnAwake": false},
+                                                               {"type": "Sound"}]})",
+                   R"("defaultSound": "Speaker")");
+    const Ref<Dialog> dialog = StartScrolling(R"("narrationTextScrollCLip": "sound/tick.wav")");
+    int ticks = 0;
+    const Ref<Engine::AudioSource> speaker = Find<Engine::AudioSource>("Speaker");
+    const std::shared_ptr<Speech> line = dialog->StartDialog({}, "Tick tock");
+    std::string shown = line->displayText;
+    while (line->IsScrolling())
+    {
+        RunFrame();
+        if (line->displayText != shown && line->IsScrolling())
+        {
+            ++ticks;
+            EXPECT_TRUE(speaker->UpdateVoices(0)) << "a tick sounds on the default sound";
+        }
+        shown = line->displayText;
+    }
+    EXPECT_EQ(ticks, 9);
 }
