@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 namespace Ovix
 {
 
@@ -286,9 +288,9 @@ bool Dialog::LineIsPlaying(int lineID) const
 
 Ref<Char> Dialog::GetSpeakingCharacter() const
 {
-    for (auto it = speechList.rbegin(); it != speechList.rend(); ++it)
-        if ((*it)->isAlive && (*it)->speaker)
-            return (*it)->speaker;
+    for (const std::shared_ptr<Speech>& speech : std::views::reverse(speechList))
+        if (speech->isAlive && speech->speaker)
+            return speech->speaker;
     return {};
 }
 

@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace Ovix
 {
@@ -451,9 +452,10 @@ std::string Speech::BuildVisibleText(int from, int to) const
     };
     for (int p = from; p <= to; ++p)
     {
-        for (auto it = richTextTagInstances.rbegin(); it != richTextTagInstances.rend(); ++it)
-            if (valid(*it) && (std::min(it->endIndex, to) == p) && p > from)
-                shown += it->closeText;
+        // Closed in the reverse order of opening, so that nested tags stay nested.
+        for (const RichTextTagInstance& tag : std::views::reverse(richTextTagInstances))
+            if (valid(tag) && std::min(tag.endIndex, to) == p && p > from)
+                shown += tag.closeText;
         if (p == to)
             break;
         for (const RichTextTagInstance& tag : richTextTagInstances)
