@@ -146,18 +146,19 @@ void Dialog::_Update()
     }
     if (stateHandler && stateHandler->IsPaused())
         return;
-    // A line may end its neighbours while it reacts.
-    const std::vector<std::shared_ptr<Speech>> lines = speechList;
-    for (const std::shared_ptr<Speech>& speech : lines)
-        if (speech->isAlive)
+    // By index and holding each line, since a line may end others while it reacts; no copy of the list each frame.
+    for (std::size_t i = 0; i < speechList.size(); ++i)
+        if (const std::shared_ptr<Speech> speech = speechList[i]; speech->isAlive)
             speech->UpdateInput();
 }
 
 void Dialog::_LateUpdate()
 {
-    const std::vector<std::shared_ptr<Speech>> lines = speechList;
-    for (const std::shared_ptr<Speech>& speech : lines)
+    for (std::size_t i = 0; i < speechList.size(); ++i)
+    {
+        const std::shared_ptr<Speech> speech = speechList[i];
         speech->UpdateDisplay();
+    }
     // One dead line leaves the list each frame.
     for (std::size_t i = 0; i < speechList.size(); ++i)
         if (!speechList[i]->isAlive)
