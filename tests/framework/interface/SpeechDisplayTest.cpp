@@ -246,3 +246,19 @@ TEST_F(SpeechTest, ALineMarkedToBeSpokenOnceStartsOnlyOnce_AndEveryLineIsLogged)
     EXPECT_EQ(log[0].speakerName, "Narrator");
     EXPECT_EQ(log[0].lineID, 3);
 }
+
+TEST_F(SpeechTest, ALineWhoseSpeakerIsDestroyedStillEnds)
+{
+    WriteContent("sound/line.wav", WavFile(1));
+    StartWith(R"({"scrollSubtitles": true})");
+    const Ref<GameObject> ann =
+        AddJson(R"({"name": "Ann", "components": [{"type": "Char"}, {"type": "AudioSource", "playOnAwake": false}]})");
+    const std::shared_ptr<Speech> line =
+        GetDialog()->StartDialog(ann->GetComponent<Char>(), "Going.", false, -1, false, false,
+                                 Engine::Assets::Load<Engine::AudioClip>("sound/line.wav"));
+    ASSERT_TRUE(line->hasAudio);
+    RunFor(0.3f);
+    Engine::Destroy(ann);
+    EXPECT_TRUE(RunUntil([&] { return GetDialog()->speechList.empty(); }, 10));
+    EXPECT_FALSE(GetDialog()->AudioIsPlaying());
+}
