@@ -203,6 +203,7 @@ void Animation::Sample()
     if (!playing)
         return;
     const float deltaTime = Engine::Time::DeltaTime();
+    const float previous = time;
     if (setInFrame != Engine::Time::FrameCount())
         time += deltaTime * EffectiveSpeed();
 
@@ -231,7 +232,10 @@ void Animation::Sample()
     if (binding.IsStale(playing))
         binding.Bind(playing, *GetGameObject());
     binding.Sample(sampled, weight);
-    if (ended)
+    const Ref<AnimationClip> sampledClip = playing;
+    sampledClip->FireEvents(previous, time, EffectiveWrapMode() == WrapMode::Loop, *GetGameObject());
+    // An event may have played another clip.
+    if (ended && playing == sampledClip)
         Stop();
 }
 

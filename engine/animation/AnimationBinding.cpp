@@ -1,7 +1,9 @@
 #include "engine/animation/AnimationBinding.h"
 
+#include "engine/animation/AnimatorPose.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 
@@ -99,20 +101,23 @@ std::optional<std::size_t> PoseSlot(std::string_view field)
 bool AnimationBinding::IsStale(Ref<AnimationClip> wanted) const
 {
     return wanted != clip || !clip || hierarchyVersion != Scenes::HierarchyVersion() ||
-           curveCount != clip->curves.size();
+           curveCount != clip->curves.size() || spriteCurveCount != clip->sprites.size();
 }
 
-void AnimationBinding::Bind(Ref<AnimationClip> bound, const GameObject& root)
+void AnimationBinding::Bind(Ref<AnimationClip> bound, const GameObject& root, AnimatorPose* pose)
 {
     clip = bound;
     channels.clear();
+    spriteChannels.clear();
     poses.clear();
     hierarchyVersion = Scenes::HierarchyVersion();
     curveCount = 0;
+    spriteCurveCount = 0;
     if (!clip)
         return;
     const AnimationClip& source = *clip;
     curveCount = source.curves.size();
+    spriteCurveCount = source.sprites.size();
     const std::string& file = source.SourcePath().empty() ? source.Name() : source.SourcePath();
     for (std::size_t index = 0; index < curveCount; ++index)
     {
@@ -126,6 +131,60 @@ void AnimationBinding::Bind(Ref<AnimationClip> bound, const GameObject& root)
             continue;
         Log::WarningOnce(fmt::format("{}: curves[{}]: {}", file, index, error), clip);
     }
+    BindSprites(root, file);
+    if (pose)
+        TieToPose(*pose);
+}
+
+void AnimationBinding::BindSprites(const GameObject& root, const std::string& file)
+{
+    for (std::size_t index = 0; index < spriteCurveCount; ++index)
+    {
+        const AnimationClip::SpriteCurve& curve = clip->sprites[index];
+        const Ref<Transform> target = curve.path.empty() ? root.GetTransform() : root.GetTransform()->Find(curve.path);
+        const Ref<SpriteRenderer> renderer =
+            target ? target->GetGameObject()->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>();
+        if (renderer)
+            spriteChannels.push_back({renderer, index, 0});
+        else
+            Log::WarningOnce(fmt::format("{}: sprites[{}]: {} has no {}", file, index, root.Name(),
+                                         curve.path.empty()
+                                             ? "SpriteRenderer"
+                                             : fmt::format("child \"{}\" with a SpriteRenderer", curve.path)),
+                             clip);
+    }
+}
+
+void AnimationBinding::TieToPose(AnimatorPose& pose)
+{
+    for (Channel& channel : channels)
+        channel.property = pose.FloatProperty(channel.component, channel.offset, -1);
+    for (SpriteChannel& channel : spriteChannels)
+        channel.property = pose.SpriteProperty(channel.renderer);
+    for (Pose& each : poses)
+        for (std::size_t slot = 0; slot < each.curves.size(); ++slot)
+            if (each.curves[slot] != Pose::none)
+                each.properties[slot] = pose.FloatProperty(each.transform, 0, static_cast<int>(slot));
+}
+
+void AnimationBinding::Blend(float time, float weight, bool additive, AnimatorPose& pose) const
+{
+    const AnimationClip* source = clip.Get();
+    if (!source || source->curves.size() != curveCount || source->sprites.size() != spriteCurveCount)
+        return;
+    const auto value = [&](std::size_t index) {
+        const AnimationCurve& keys = source->curves[index].keys;
+        return additive ? keys.Evaluate(time) - keys.Evaluate(keys.StartTime()) : keys.Evaluate(time);
+    };
+    for (const Channel& channel : channels)
+        pose.Add(channel.property, value(channel.curve), weight);
+    for (const Pose& each : poses)
+        for (std::size_t slot = 0; slot < each.curves.size(); ++slot)
+            if (each.curves[slot] != Pose::none)
+                pose.Add(each.properties[slot], value(each.curves[slot]), weight);
+    if (!additive)
+        for (const SpriteChannel& channel : spriteChannels)
+            pose.AddSprite(channel.property, source->sprites[channel.curve].Evaluate(time), weight);
 }
 
 bool AnimationBinding::BindTransform(const AnimationClip::Curve& curve, std::size_t index, Ref<Transform> target,
@@ -141,7 +200,7 @@ bool AnimationBinding::BindTransform(const AnimationClip::Curve& curve, std::siz
     auto pose = std::find_if(poses.begin(), poses.end(), [&](const Pose& each) { return each.transform == target; });
     if (pose == poses.end())
     {
-        Pose added{target, {}};
+        Pose added{target, {}, {}};
         added.curves.fill(Pose::none);
         pose = poses.insert(poses.end(), added);
     }
@@ -161,17 +220,21 @@ bool AnimationBinding::BindField(const AnimationClip::Curve& curve, std::size_t 
     const std::optional<std::ptrdiff_t> offset = FindFloat(component->Type(), curve.field, error);
     if (!offset)
         return false;
-    channels.push_back({component, *offset, index});
+    channels.push_back({component, *offset, index, 0});
     return true;
 }
 
 void AnimationBinding::Sample(float time, float weight) const
 {
     const AnimationClip* source = clip.Get();
-    if (!source || source->curves.size() != curveCount)
+    if (!source || source->curves.size() != curveCount || source->sprites.size() != spriteCurveCount)
         return;
     weight = Math::Clamp01(weight);
     const auto value = [&](std::size_t curve) { return source->curves[curve].keys.Evaluate(time); };
+
+    for (const SpriteChannel& channel : spriteChannels)
+        if (SpriteRenderer* renderer = channel.renderer.Get())
+            renderer->sprite = source->sprites[channel.curve].Evaluate(time);
 
     for (const Channel& channel : channels)
         if (Component* component = channel.component.Get())

@@ -17,6 +17,8 @@ public:
     void SetName(std::string name) { assetName = std::move(name); }
     /// The file it came from, relative to the content folder; empty for an asset made while the game runs.
     const std::string& SourcePath() const { return sourcePath; }
+    /// A named part that content reaches as "path#part", such as a mixer's group; absent when there is none.
+    virtual Ref<Object> FindPart(std::string_view /*name*/) const { return {}; }
 
     static void Describe(TypeBuilder<Asset>& type);
 

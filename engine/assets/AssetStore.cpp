@@ -180,6 +180,19 @@ Ref<Object> AssetStore::Load(std::string_view path, const Target& target, std::s
         report();
         return {};
     }
+    // A file whose own name holds a '#' is still found as such.
+    if (const std::size_t hash = path.find('#'); hash != std::string_view::npos && hash > 0 && !Entry(path))
+    {
+        const std::string_view partName = path.substr(hash + 1);
+        const Ref<Object> whole = Load(path.substr(0, hash), Detail::targetOf<Asset>, &why);
+        const Ref<Object> part = whole ? static_cast<const Asset&>(*whole).FindPart(partName) : Ref<Object>();
+        if (whole && !part)
+            why = fmt::format("{} has no part named \"{}\"", path.substr(0, hash), partName);
+        else if (part && !target.accepts(*part))
+            why = fmt::format("\"{}\" is no {}", partName, target.name());
+        report();
+        return part && target.accepts(*part) ? part : Ref<Object>();
+    }
     File* entry = Entry(path);
     if (!entry)
     {
@@ -332,6 +345,8 @@ Ref<Object> AssetStore::DecodeJson(File& file, const Target& target, std::string
             return {};
         }
         static_cast<Asset&>(*made).assetName = std::string(Assets::NameOf(file.path));
+        // So that what runs after the fields are read can name the file in its reports.
+        static_cast<Asset&>(*made).sourcePath = file.path;
         ContentReader reader(file.path);
         static constexpr std::string_view reserved[] = {"type", "$id"};
         reader.Identify(*root, made.get());

@@ -299,7 +299,24 @@ void ContentReader::ReadValue(const ValueType& type, void* value, const DataNode
     case ValueType::Kind::Color: return ReadColor(value, node);
     case ValueType::Kind::Rotation: return ReadRotation(value, node);
     case ValueType::Kind::LayerMask: return ReadLayerMask(value, node);
-    case ValueType::Kind::Record: return ReadFields(type.record(), value, node);
+    case ValueType::Kind::Record:
+        if (node.kind == Kind::List)
+        {
+            // A short record may be written as its values in the order of its table: [0.25, "art/walk2.png"].
+            const TypeInfo& record = type.record();
+            if (node.children.size() > record.fields.size())
+                return Expected(fmt::format("at most {} values", record.fields.size()), node);
+            for (std::size_t i = 0; i < node.children.size(); ++i)
+            {
+                steps.push_back({record.fields[i].name});
+                ReadValue(*record.fields[i].type, record.fields[i].In(value), node.children[i]);
+                steps.pop_back();
+            }
+            if (record.afterRead)
+                record.afterRead(value);
+            return;
+        }
+        return ReadFields(type.record(), value, node);
     case ValueType::Kind::Shared: return ReadShared(type, value, node);
     case ValueType::Kind::Reference: return ReadReference(type, value, node);
     case ValueType::Kind::List:

@@ -58,6 +58,15 @@ AudioDevice* AudioSystem::Device()
     return device.get();
 }
 
+void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> used)
+{
+    Close();
+    device = std::move(used);
+    deviceTried = true;
+    if (device)
+        device->SetListenerGain(volume);
+}
+
 void AudioSystem::Close()
 {
     // Voices hold sources of the device, so they go first; the sources then keep time by the clock.

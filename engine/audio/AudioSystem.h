@@ -23,6 +23,9 @@ public:
     AudioDevice* Device();
     /// Closes the device; sources keep time without it.
     void Close();
+    /// Sound goes to this device from now on, in place of the platform's: a loopback one lets a test hear it. Call it
+    /// before anything plays.
+    void UseDevice(std::unique_ptr<AudioDevice> used);
 
     /// A source with voices, to be moved on each frame until it falls silent.
     void Add(Ref<AudioSource> source) { sounding.Add(source); }
