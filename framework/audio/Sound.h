@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/audio/SoundType.h"
+#include "framework/core/FadeType.h"
 #include "framework/core/Vocabulary.h"
 
 namespace Engine
@@ -13,13 +14,6 @@ namespace Ovix
 {
 
 struct SoundData;
-
-/// The direction of a sound's timed fade.
-enum class FadeType
-{
-    fadeIn = 0,
-    fadeOut = 1,
-};
 
 /// A sound object in the scene: one audio source within the game's volume model (a relative volume that may glide,
 /// the player's option volume for its type, ducking under speech, timed fades and a smoothed final volume). The state
