@@ -9,8 +9,6 @@
 namespace Engine
 {
 
-// Runs of keys that count up from one number stay on a line each.
-// clang-format off
 /// Keys by their meaning on a US layout. The platform maps its own codes onto these.
 enum class KeyCode
 {
@@ -85,7 +83,6 @@ enum class KeyCode
     RightAlt,
     LeftAlt,
 };
-// clang-format on
 
 template <>
 inline constexpr int enumLimit<KeyCode> = 310;
