@@ -6,6 +6,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/PlayerInput.h"
 
 #include "engine/core/Enum.h"
 #include "engine/gui/Gui.h"
@@ -78,8 +79,9 @@ void StatusBox::CollectLines(std::vector<std::string>& lines)
     // TODO(SceneChanger): the scene changer's status.
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         lines.push_back("Current player: " + player->GetGameObject()->Name());
-    // TODO(MainCamera): the main camera's status; TODO(PlayerInput): "Conversation: " and the conversation's object
-    // name in a conversation, then the input's status.
+    // TODO(MainCamera): the main camera's status.
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        playerInput->DrawStatus(lines);
     lines.emplace_back();
     const Ref<ActionListManager> listManager = VaraZirizev::GetActionListManager();
     const Ref<ActionListAssetManager> assetManager = VaraZirizev::GetActionListAssetManager();
