@@ -1,10 +1,12 @@
 #include "framework/interface/PlayerInput.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Conversation.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
@@ -368,6 +370,112 @@ TEST_F(PlayerInputTest, ATimeCurveSetsTheScaleAsItPlays_AndLeavesItsLastValue)
     RunFor(2);
     EXPECT_FALSE(Input()->HasTimeCurve());
     EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerInputTest, WithMouseAndKeyboardTheButtonsClickHoldAndLetGo_AndTheMapsKeyClicksToo)
+{
+    PatchManager("SettingsManager", R"({"inputMethod": "MouseAndKeyboard"})");
+    Start();
+    RunFrames(6);
+
+    LeftButton(true, {300, 100});
+    EXPECT_EQ(States(7), (std::vector{SingleClick, HeldDown, HeldDown, HeldDown, HeldDown, HeldDown, HeldDown}));
+    EXPECT_EQ(Input()->GetMousePosition(), Vector2(300, 100));
+    LeftButton(false, {300, 100});
+    EXPECT_EQ(States(2), (std::vector{LetGo, Normal}));
+
+    Device().Inject({.kind = DeviceEvent::Kind::MouseButton, .position = {300, 100}, .button = 1, .down = true});
+    Device().Inject({.kind = DeviceEvent::Kind::MouseButton, .position = {300, 100}, .button = 1, .down = false});
+    EXPECT_EQ(States(2), (std::vector{RightClick, Normal}));
+
+    RunFrames(6);
+    Key(Engine::KeyCode::Space, true);
+    Key(Engine::KeyCode::Space, false);
+    EXPECT_EQ(States(2), (std::vector{SingleClick, Normal})) << "\"InteractionA\"";
+}
+
+TEST_F(PlayerInputTest, DirectMovementReadsTheKeys_LimitedByTheSettingsDirections)
+{
+    struct Case
+    {
+        std::string_view limit;
+        Vector2 keys;
+    };
+    for (const Case& test : {Case{"NoLimit", {1, 1}}, Case{"FourDirections", {0, 1}}, Case{"EightDirections", {1, 1}}})
+    {
+        SCOPED_TRACE(test.limit);
+        PatchManager("SettingsManager",
+                     std::string(R"({"inputMethod": "MouseAndKeyboard", "movementMethod": "Direct",)") +
+                         R"("limitDirectMovement": ")" + std::string(test.limit) + "\"}");
+        Start();
+        Input()->directMovementResponsiveness = 0;
+        Key(Engine::KeyCode::D, true);
+        Key(Engine::KeyCode::W, true);
+        RunFrame();
+        EXPECT_EQ(Input()->GetMoveKeys(), test.keys);
+
+        VaraZirizev::GetStateHandler()->SetEnforcePauseMode(true);
+        RunFrame();
+        EXPECT_EQ(Input()->GetMoveKeys(), Vector2{}) << "none outside gameplay";
+        Stop();
+    }
+}
+
+TEST_F(PlayerInputTest, ThePadsStickMovesTheSimulatedCursorWithinTheScreen)
+{
+    PatchManager("SettingsManager", R"({"inputMethod": "KeyboardOrController"})");
+    Start();
+    RunFrame();
+    const Vector2 centre(640, 360);
+    EXPECT_EQ(Input()->xboxCursor, centre) << "starts at the screen's centre";
+
+    Device().Inject({.kind = DeviceEvent::Kind::PadAdded, .text = "Pad", .pad = 1});
+    Device().Inject({.kind = DeviceEvent::Kind::PadAxis, .padAxis = Engine::PadAxis::RightX, .value = 1, .pad = 1});
+    RunFrame();
+    // 4 × 300 pixels a second.
+    EXPECT_NEAR(Input()->GetMousePosition().x, centre.x + 1200 * frameTime, 0.01f);
+    RunFor(2);
+    EXPECT_EQ(Input()->GetMousePosition(), Vector2(1280, 360)) << "held at the edge";
+}
+
+TEST_F(PlayerInputTest, AConversationHoldsTheGameInItsOptions_EndsWithItsEvent_AndIsSavedByItsID)
+{
+    WriteGameScene(
+        "Main",
+        R"({"name": "Chat", "components": [{"type": "Conversation"}, {"type": "ConstantID", "constantID": 7}]})");
+    PatchManager("SettingsManager", R"({"inputMethod": "TouchScreen"})");
+    Start();
+    RunFrame();
+    const Ref<Conversation> chat = Find<Conversation>("Chat");
+    const Ref<PlayerInput> input = Input();
+    input->activeConversation = chat;
+    EXPECT_EQ(VaraZirizev::GetStateHandler()->GetGameState(), GameState::DialogOptions);
+
+    MainData saved;
+    input->SaveMainData(saved);
+    EXPECT_EQ(saved.activeConversation, 7);
+
+    std::vector<Ref<Conversation>> ended;
+    const Subscription subscription = EventManager::OnEndConversation.Subscribe(
+        [&](Ref<Conversation> conversation) { ended.push_back(conversation); });
+    input->EndConversation();
+    input->EndConversation();
+    EXPECT_EQ(ended, std::vector{chat}) << "once";
+    EXPECT_EQ(VaraZirizev::GetStateHandler()->GetGameState(), GameState::Normal);
+
+    input->pendingOptionConversation = chat;
+    EXPECT_TRUE(input->IsInConversation(true));
+    input->LoadMainData(saved);
+    EXPECT_EQ(input->activeConversation, chat);
+    EXPECT_FALSE(input->PendingOptionConversation());
+    saved.activeConversation = 99;
+    input->LoadMainData(saved);
+    EXPECT_FALSE(input->activeConversation) << "none when its object is gone";
 }
 
 } // namespace
