@@ -270,12 +270,24 @@ void Transform::Describe(TypeBuilder<Transform>& type)
 
 ENGINE_REGISTER(Transform);
 
+namespace
+{
+// Counts the transforms that turned stale; a transform that is stale already moved since anybody last read it.
+std::uint32_t anyPoseVersion = 1;
+} // namespace
+
+std::uint32_t Transform::AnyPoseVersion()
+{
+    return anyPoseVersion;
+}
+
 void Transform::MarkMoved()
 {
     // A stale transform has only stale descendants, so there is nothing further to tell.
     if (stale)
         return;
     stale = true;
+    ++anyPoseVersion;
     if (++poseVersion == 0)
         poseVersion = 1;
     for (const Ref<Transform>& child : children)

@@ -49,6 +49,9 @@ public:
     Vector3 InverseTransformDirection(Vector3 world) const { return Math::Inverse(Rotation()) * world; }
     /// Differs from its last reading whenever the world pose may have changed. Never 0.
     std::uint32_t PoseVersion() const;
+    /// Differs from its last reading whenever any transform's world pose may have changed, so that a cache of many
+    /// poses can tell at once that none moved.
+    static std::uint32_t AnyPoseVersion();
 
     Ref<Transform> Parent() const { return parent; }
     Ref<Transform> Root() const;

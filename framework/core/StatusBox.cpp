@@ -2,6 +2,7 @@
 
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/ActionListManager.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
@@ -79,7 +80,8 @@ void StatusBox::CollectLines(std::vector<std::string>& lines)
     // TODO(SceneChanger): the scene changer's status.
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         lines.push_back("Current player: " + player->GetGameObject()->Name());
-    // TODO(MainCamera): the main camera's status.
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+        lines.push_back(mainCamera->DrawStatus());
     if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
         playerInput->DrawStatus(lines);
     lines.emplace_back();
