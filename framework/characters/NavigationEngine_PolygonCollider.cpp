@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -242,9 +243,36 @@ bool NavigationEngine_PolygonCollider::PointOnMesh(Vector2 point) const
     return Engine::Physics2D::OverlapPointNonAlloc(point, results, MeshMask()) > 0;
 }
 
-bool NavigationEngine_PolygonCollider::CircleOnMesh(Vector2 point, float radius) const
+bool NavigationEngine_PolygonCollider::CircleOnMesh(Vector2 point, float radius, LayerMask mask) const
 {
-    return Engine::Physics2D::OverlapCircleNonAlloc(point, radius, results, MeshMask()) == 1;
+    return Engine::Physics2D::OverlapCircleNonAlloc(point, radius, results, mask) == 1;
+}
+
+float NavigationEngine_PolygonCollider::Clearance(Vector2 point, std::span<const Ref<Engine::PolygonCollider2D>> polys)
+{
+    for (const Ref<Engine::PolygonCollider2D>& poly : polys)
+    {
+        if (!poly || !poly->IsActiveAndEnabled())
+            continue;
+        const Engine::Shape2D& shape = poly->WorldShape();
+        if (!shape.Contains(point))
+            continue;
+        float nearestSquared = Math::infinity;
+        for (const std::vector<Vector2>& path : shape.Paths())
+            for (std::size_t i = 0; i < path.size(); ++i)
+            {
+                const Vector2 a = path[i];
+                const Vector2 edge = path[(i + 1) % path.size()] - a;
+                const float lengthSquared = Math::Dot(edge, edge);
+                const float t =
+                    lengthSquared > 0 ? std::clamp(Math::Dot(point - a, edge) / lengthSquared, 0.0f, 1.0f) : 0;
+                const Vector2 off = point - (a + edge * t);
+                nearestSquared = std::min(nearestSquared, Math::Dot(off, off));
+            }
+        // Kept a little short of the edge, so that rounding never claims a touch that the query would not see.
+        return std::max(std::sqrt(nearestSquared) - 2 * Engine::Shape2D::touching, 0.0f);
+    }
+    return 0;
 }
 
 bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 startPos, Vector2 endPos)
@@ -255,9 +283,28 @@ bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 startPos, Vector2 end
         return true;
     const Vector2 u = d / length;
     const float step = 100 * searchRadius * searchRadius;
+
+    const Ref<NavigationMesh> sceneMesh = SceneMesh();
+    const LayerMask mask = sceneMesh ? LayerMask::Of(sceneMesh->GetGameObject()->Layer()) : LayerMask{};
+    // The area's own colliders are on the mask's layer, so a sample deep inside one of them vouches for the samples
+    // near it, which are then not queried.
+    const std::span<const Ref<Engine::PolygonCollider2D>> polys =
+        sceneMesh ? std::span<const Ref<Engine::PolygonCollider2D>>(sceneMesh->PolygonCollider2Ds())
+                  : std::span<const Ref<Engine::PolygonCollider2D>>();
+    float vouchedUntil = -1;
     for (float t = 0; t < length; t += step)
-        if (!CircleOnMesh(startPos + u * t, searchRadius))
+    {
+        if (t <= vouchedUntil)
+            continue;
+        const Vector2 sample = startPos + u * t;
+        if (const float clearance = Clearance(sample, polys); clearance > 0)
+        {
+            vouchedUntil = t + clearance + searchRadius;
+            continue;
+        }
+        if (!CircleOnMesh(sample, searchRadius, mask))
             return false;
+    }
     return true;
 }
 
@@ -274,7 +321,7 @@ Vector2 NavigationEngine_PolygonCollider::GetLineIntersect(Vector2 startPos, Vec
     for (float t = 0; t < length; t += step)
     {
         const Vector2 sample = startPos + u * t;
-        if (CircleOnMesh(sample, radius) && ++counted == 2)
+        if (CircleOnMesh(sample, radius, MeshMask()) && ++counted == 2)
             return sample;
     }
     return {0, 0};

@@ -65,7 +65,10 @@ private:
     /// The layer of the scene's active area: the only layer that the overlap tests see.
     LayerMask MeshMask() const;
     bool PointOnMesh(Vector2 point) const;
-    bool CircleOnMesh(Vector2 point, float radius) const;
+    bool CircleOnMesh(Vector2 point, float radius, LayerMask mask) const;
+    /// For a point inside one of the area's own colliders, how far round it every point is inside too; 0 otherwise.
+    /// A circle within that distance of the point plus its radius surely touches the area, so it needs no query.
+    static float Clearance(Vector2 point, std::span<const Ref<Engine::PolygonCollider2D>> polys);
     void RebuildVertexArray(const Transform& navMeshTransform, const Engine::PolygonCollider2D& poly, int polyIndex);
     void CreateCache(int i);
     void AddCharHoles(const std::vector<Ref<Engine::PolygonCollider2D>>& navPolys, Ref<Char> charToExclude,
