@@ -1,4 +1,5 @@
 #include "framework/characters/Paths.h"
+#include "framework/save/Serializer.h"
 #include "tests/support/GameTest.h"
 
 #include "engine/core/Random.h"
@@ -139,4 +140,19 @@ TEST_F(NodePaths, AWalkBackToThePathIsFollowedInReverse)
     EXPECT_EQ(path->pathType, Ovix_PathType::ReverseOnly);
     // The scene's engine goes straight there, so there is no leg between points to split.
     EXPECT_THAT(path->nodes, ElementsAre(IsNear(Vector3(0, 0, 0)), IsNear(Vector3(3, 0, 0))));
+}
+
+TEST_F(NodePaths, ASavedPathComesBackAsAForwardWalkThatFollowsHeight)
+{
+    Start();
+    const Ref<Paths> saved = MakePath(Ovix_PathType::PingPong, 3);
+    saved->nodes[2].y = 1.5f;
+    const Ref<Paths> restored = MakePath(Ovix_PathType::Loop, 1);
+    restored->nodePause = 1;
+
+    Serializer::RestorePathData(*restored, Serializer::PathDataOf(*saved));
+    EXPECT_EQ(restored->nodes, saved->nodes);
+    EXPECT_EQ(restored->pathType, Ovix_PathType::ForwardOnly);
+    EXPECT_TRUE(restored->affectY);
+    EXPECT_EQ(restored->nodePause, 0);
 }
