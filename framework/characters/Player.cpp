@@ -1,11 +1,145 @@
 #include "framework/characters/Player.h"
 
+#include "framework/core/EventManager.h"
+#include "framework/core/OvixDebug.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/save/PlayerData.h"
+#include "framework/save/SceneChanger.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <fmt/format.h>
+
 namespace Ovix
 {
 
+bool Player::IsActivePlayer() const
+{
+    const Ref<Player> active = VaraZirizev::GetPlayer();
+    return active && active.Get() == this;
+}
+
+void Player::SetID(int value)
+{
+    id = value;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (id < -1 && settings && settings->playerSwitching == PlayerSwitching::Allow)
+        OvixDebug::LogWarning("The use of 'in-scene' local Players is not recommended when Player-switching is enabled "
+                              "- consider using the 'Player: Switch' Action to change Player instead.",
+                              Ref<Player>(this));
+    // TODO(SaveSystem): AssignPlayerData(this), so that the player takes the saved data of its ID.
+}
+
+PlayerData& Player::SaveData(PlayerData& playerData) const
+{
+    playerData.playerID = id;
+    const Vector3 position = GetTransform()->Position();
+    playerData.playerLocX = position.x;
+    playerData.playerLocY = position.y;
+    playerData.playerLocZ = position.z;
+    playerData.playerRotY = GetTransform()->EulerAngles().y;
+
+    playerData.playerUpLock = upMovementLocked;
+    playerData.playerDownLock = downMovementLocked;
+    playerData.playerLeftlock = leftMovementLocked;
+    playerData.playerRightLock = rightMovementLocked;
+    playerData.playerRunLock = static_cast<int>(runningLocked);
+    playerData.playerFreeAimLock = freeAimLocked;
+    playerData.playerLockHotspotHeadTurning = lockHotspotHeadTurning;
+
+    // The record is reused from one save to the next: a walk that has since ended must not come back with a load.
+    playerData.playerPathData.clear();
+    playerData.playerActivePath = 0;
+    playerData.playerLockedPath = false;
+    // TODO(Char): the Custom state, speeds, animation engine data, sounds, portrait, name, direction, scale and
+    // sorting locks, and the active path (own-path nodes through Serializer::CreatePathData, or another path's
+    // constant ID with lockedPath), the last path, ignoreGravity, the head target and the follow data.
+    return playerData;
+}
+
+void Player::LoadData(const PlayerData& playerData)
+{
+    upMovementLocked = playerData.playerUpLock;
+    downMovementLocked = playerData.playerDownLock;
+    leftMovementLocked = playerData.playerLeftlock;
+    rightMovementLocked = playerData.playerRightLock;
+    runningLocked = static_cast<PlayerMoveLock>(playerData.playerRunLock);
+    freeAimLocked = playerData.playerFreeAimLock;
+    lockHotspotHeadTurning = playerData.playerLockHotspotHeadTurning;
+
+    // TODO(Char): Teleport to the saved position, SetRotation to playerRotY, the Custom state kept when it was saved
+    // unless a path comes back, speeds, animation engine data, the saved path set with its nodes, running flag and
+    // affectY, the last path, the head target and the follow data.
+    GetTransform()->SetPosition({playerData.playerLocX, playerData.playerLocY, playerData.playerLocZ});
+    GetTransform()->SetEulerAngles({0, playerData.playerRotY, 0});
+}
+
+Ref<Player> Player::SpawnFromPrefab(int spawnID)
+{
+    const Ref<Player> spawned = Engine::Instantiate(Ref<Player>(this));
+    if (!spawned)
+        return {};
+    spawned->GetGameObject()->SetName(GetGameObject()->Name());
+    spawned->SetID(spawnID);
+
+    if (spawnID < 0)
+    {
+        const Ref<Engine::Scene> scene = spawned->GetGameObject()->GetScene();
+        OvixDebug::Log(fmt::format("Spawned instance of Player '{}' into scene {}.", spawned->Name(),
+                                   scene ? scene->Name() : std::string()),
+                       spawned);
+    }
+    else
+        OvixDebug::Log(fmt::format("Spawned instance of Player '{}'.", spawned->Name()), spawned);
+
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnPlayerSpawn(spawned);
+    return spawned;
+}
+
+void Player::RemoveFromScene()
+{
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnPlayerRemove(Ref<Player>(this));
+    // TODO(Char): ReleaseHeldObjects().
+
+    for (const Ref<Engine::Renderer>& renderer : GetComponentsInChildren<Engine::Renderer>(true))
+        renderer->SetEnabled(false);
+    for (const Ref<Engine::Collider2D>& collider : GetComponentsInChildren<Engine::Collider2D>(true))
+        collider->isTrigger = true;
+    for (const Ref<Engine::Collider>& collider : GetComponentsInChildren<Engine::Collider>(true))
+        if (!collider.As<Engine::CharacterController>())
+            collider->isTrigger = true;
+
+    if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
+        sceneChanger->ScheduleForDeletion(GetGameObject());
+    else
+        Engine::Destroy(GetGameObject());
+}
+
 void Player::Describe(TypeBuilder<Player>& type)
 {
-    type.Base<Char>().Field("id", &Player::id);
+    type.Base<Char>()
+        .Field("id", &Player::id)
+        .Field("lockedPath", &Player::lockedPath)
+        .Field("tankTurnFloat", &Player::tankTurnFloat)
+        .Field("toggleRun", &Player::toggleRun)
+        .Field("lockHotspotHeadTurning", &Player::lockHotspotHeadTurning)
+        .Field("prepareToJump", &Player::prepareToJump)
+        .Field("autoSyncHotspotState", &Player::autoSyncHotspotState)
+        .Field("runningLocked", &Player::runningLocked)
+        .Field("upMovementLocked", &Player::upMovementLocked)
+        .Field("downMovementLocked", &Player::downMovementLocked)
+        .Field("leftMovementLocked", &Player::leftMovementLocked)
+        .Field("rightMovementLocked", &Player::rightMovementLocked)
+        .Field("freeAimLocked", &Player::freeAimLocked)
+        .Field("jumpingLocked", &Player::jumpingLocked);
 }
 ENGINE_REGISTER(Player);
 

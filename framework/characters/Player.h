@@ -5,15 +5,65 @@
 namespace Ovix
 {
 
-/// The character that the user controls; players of the roster are found by ID.
+struct PlayerData;
+
+/// How a player's running is held, whatever the input asks.
+enum class PlayerMoveLock
+{
+    Free = 0,
+    AlwaysWalk = 1,
+    AlwaysRun = 2,
+    NoChange = 3,
+};
+
+/// The character that the user controls. Players of the roster are spawned from their templates and found by ID; one
+/// is the active player, and the others in a scene behave as any other character.
 class Player : public Char
 {
 public:
-    /// Negative for a player placed in a scene rather than spawned.
+    /// 0 or above for a roster player, -1 unset (the default player), below -1 a player placed in one scene only.
+    /// Content that names no ID is taken as the first roster player.
     int id = 0;
+    /// Walk only along the active path under direct control.
+    bool lockedPath = false;
+    float tankTurnFloat = 0;
+    bool toggleRun = false;
+    bool lockHotspotHeadTurning = false;
+    bool prepareToJump = false;
+    /// Turn the hotspots among the player's children off while this is the active player, on otherwise.
+    bool autoSyncHotspotState = true;
 
+    PlayerMoveLock runningLocked = PlayerMoveLock::Free;
+    bool upMovementLocked = false;
+    bool downMovementLocked = false;
+    bool leftMovementLocked = false;
+    bool rightMovementLocked = false;
+    bool freeAimLocked = false;
+    bool jumpingLocked = false;
+
+    bool IsActivePlayer() const;
     /// Placed in the scene and kept there for its duration.
     bool IsLocalPlayer() const { return id < -1; }
+    int ID() const { return id; }
+    /// Stores the ID; the save system then gives the player the saved data of that ID.
+    void SetID(int value);
+    bool IsPlayer() const { return true; }
+
+    bool AllDirectionsLocked() const
+    {
+        return upMovementLocked && downMovementLocked && leftMovementLocked && rightMovementLocked;
+    }
+    bool IsLockedToPath() const { return lockedPath; }
+    void SetHotspotHeadTurnLock(bool state) { lockHotspotHeadTurning = state; }
+
+    /// Fills the record with what the player's state is now, and clears what does not apply to it.
+    PlayerData& SaveData(PlayerData& playerData) const;
+    void LoadData(const PlayerData& playerData);
+
+    /// Called on a template: a copy of it in the open scene, under the given ID.
+    Ref<Player> SpawnFromPrefab(int spawnID);
+    /// Takes the player out of the scene: hidden and intangible at once, deleted with the scene changer's next sweep.
+    void RemoveFromScene();
 
     static void Describe(TypeBuilder<Player>& type);
 };

@@ -1,9 +1,344 @@
 #include "framework/characters/PlayerMovement.h"
 
+#include "framework/camera/MainCamera.h"
+#include "framework/characters/NavigationEngine.h"
+#include "framework/characters/NavigationManager.h"
+#include "framework/characters/NavigationMesh.h"
+#include "framework/characters/Paths.h"
+#include "framework/characters/Player.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/OvixDebug.h"
+#include "framework/core/SceneSettings.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerInput.h"
+#include "framework/save/SceneChanger.h"
+
+#include "engine/core/Layers.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
 namespace Ovix
 {
 
-void PlayerMovement::Describe(TypeBuilder<PlayerMovement>&) {}
+namespace
+{
+
+/// The directions of the 2D search around the pointer, in the order they are tried.
+constexpr std::array<Vector2, 8> radialDirections{Vector2{0, 1},   Vector2{0, -1}, Vector2{-1, 0}, Vector2{1, 0},
+                                                  Vector2{-1, -1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{1, 1}};
+
+/// The search around the pointer moves out by this part of the screen height at a time.
+constexpr float searchStepOfScreenHeight = 0.01f;
+
+LayerMask NavMeshMask(const SettingsManager& settings)
+{
+    return LayerMask::Of(Engine::Layers::NameToLayer(settings.navMeshLayer));
+}
+
+} // namespace
+
+void PlayerMovement::UpdatePlayerMovement()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (!VaraZirizev::GetPlayer() || !settings || !playerInput || !VaraZirizev::GetNavigationManager())
+        return;
+
+    if (moveStraightToCursorUpdateTime > 0)
+        moveStraightToCursorUpdateTime -= Engine::Time::DeltaTime();
+    if (moveStraightToCursorHoldTime > 0)
+        moveStraightToCursorHoldTime -= Engine::Time::DeltaTime();
+
+    // TODO(PlayerCursor): stop here while the arrow prompt is shown (IsArrowPromptOn).
+
+    const MovementMethod method = settings->movementMethod;
+    const bool pointerMethod = method == MovementMethod::PointAndClick || method == MovementMethod::Drag ||
+                               method == MovementMethod::StraightToCursor;
+    if (pointerMethod && !playerInput->IsMouseOnScreen())
+        return;
+
+    // TODO(PlayerMenus): with disableMovementWhenInterationMenusAreOpen, outside PointAndClick, under
+    // ChooseHotspotThenInteraction and a selectInteractions other than CyclingCursorAndClickingHotspot, while an
+    // interaction menu is on (IsInteractionMenuOn): Halt(false) the player and stop here.
+
+    if (EngineUIBlocksClick())
+        return;
+
+    // TODO(PlayerInteraction): on a single click over no interaction menu, no menu and no hotspot,
+    // StopMovingToHotspot() and DeselectHotspot(); outside PointAndClick, stop a walk to a hotspot on move-key input.
+
+    switch (method)
+    {
+    case MovementMethod::PointAndClick: PointControl(); break;
+    case MovementMethod::StraightToCursor: StraightToCursorControl(); break;
+    case MovementMethod::Direct:
+    case MovementMethod::FirstPerson:
+    case MovementMethod::Drag:
+        // TODO(Char): direct, drag and first-person control through SetMoveDirection, SetLookDirection and
+        // StartDecelerating.
+        lastFrameMoveKeys = playerInput->GetMoveKeys();
+        break;
+    case MovementMethod::None: break;
+    }
+}
+
+void PlayerMovement::PointControl()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    if (!settings || !playerInput || !player)
+        return;
+    if (playerInput->IsCursorLocked() || player->AllDirectionsLocked())
+        return;
+    const Vector2 pointer = playerInput->GetMousePosition();
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+        if (!mainCamera->GetPlayableScreenArea(false).Contains(pointer))
+            return;
+
+    const MouseState mouseState = playerInput->GetMouseState();
+    if (mouseState != MouseState::SingleClick && mouseState != MouseState::DoubleClick)
+        return;
+    // TODO(PlayerMenus): act only when no interaction menu is on and the pointer is over no menu.
+    // TODO(PlayerInteraction): act only when the pointer is over no hotspot (GetActiveHotspot).
+    // TODO(PlayerCursor): with a selected interaction icon, reset it under ChooseInteractionThenHotspot with
+    // autoCycleWhenInteract, and never move.
+
+    if (settings->doubleClickMovement == DoubleClickMovement::RequiredToWalk && mouseState == MouseState::SingleClick)
+        return;
+    if (playerInput->GetDragState() == DragState::Moveable)
+        return;
+    // TODO(RuntimeInventory): with an item selected and canMoveWhenActive off, move only when inventoryDisableLeft.
+
+    const bool run =
+        mouseState == MouseState::DoubleClick && settings->doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
+
+    // TODO(PlayerMenus): under ChooseHotspotThenInteraction, SetInteractionMenus(false).
+
+    SeekWalkableArea(pointer, run);
+}
+
+void PlayerMovement::StraightToCursorControl()
+{
+    // TODO(Char): the hold walk straight at the pointer; until then a tap walks as point control does.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && !settings->singleTapStraight)
+        PointControl();
+}
+
+bool PlayerMovement::SeekWalkableArea(Vector2 pointer, bool run)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return false;
+    const bool is2D = SceneSettings::IsEngine2D();
+    const bool radial = settings->navMeshSearchDirection == NavMeshSearchDirection::RadiallyOutwardsFromCursor;
+
+    if (is2D && radial)
+    {
+        if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings();
+            sceneSettings && sceneSettings->navMesh)
+            if (const auto polygon = sceneSettings->navMesh->GetComponent<Engine::PolygonCollider2D>())
+            {
+                const Vector3 world = PointerToWorld(pointer);
+                const Vector2 closest = polygon->ClosestPoint(Vector2(world));
+                return ProcessHit(Vector3(closest, world.z), polygon->GetGameObject(), run);
+            }
+    }
+
+    if (is2D ? Search2D(pointer, Vector2{0, 0}, 0, run) : RaySearch(pointer, run))
+        return true;
+
+    const float rangePixels = settings->walkableClickRange * static_cast<float>(OvixScreen::Height());
+    if (settings->walkableClickRange <= 0 || rangePixels <= 1)
+        return false;
+
+    if (is2D)
+    {
+        const float distance = ClickRangeInWorld(pointer, rangePixels);
+        if (!radial)
+            return Search2D(pointer, radialDirections[0], distance, run);
+        for (const Vector2& direction : radialDirections)
+            if (Search2D(pointer, glm::normalize(direction), distance, run))
+                return true;
+        return false;
+    }
+
+    const float step = searchStepOfScreenHeight * static_cast<float>(OvixScreen::Height());
+    if (step <= 0)
+        return false;
+    for (float s = step; s <= rangePixels; s += step)
+    {
+        const std::size_t tries = radial ? radialDirections.size() : 1;
+        for (std::size_t i = 0; i < tries; ++i)
+            if (RaySearch(pointer + radialDirections[i] * s, run))
+                return true;
+    }
+    return false;
+}
+
+bool PlayerMovement::Search2D(Vector2 pointer, Vector2 direction, float distance, bool run)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return false;
+    const Vector3 world = PointerToWorld(pointer);
+    const Engine::RaycastHit2D hit =
+        Engine::Physics2D::Raycast(Vector2(world), direction, distance, NavMeshMask(*settings));
+    if (!hit.collider)
+        return false;
+    return ProcessHit(Vector3(hit.point, world.z), hit.collider->GetGameObject(), run);
+}
+
+bool PlayerMovement::RaySearch(Vector2 pointer, bool run)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return false;
+    if (settings->ignoreOffScreenNavMesh &&
+        (pointer.x < 0 || pointer.y < 0 || pointer.x > static_cast<float>(OvixScreen::Width()) ||
+         pointer.y > static_cast<float>(OvixScreen::Height())))
+        return false;
+    // TODO(NavigationEngine_meshCollider): with a 3D navigation engine, a 3D ray from the main camera through the
+    // pointer of length navMeshRaycastLength.
+    const Vector3 world = PointerToWorld(pointer);
+    const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(Vector2(world), Vector2{0, 0},
+                                                                settings->navMeshRaycastLength, NavMeshMask(*settings));
+    if (!hit.collider)
+        return false;
+    return ProcessHit(Vector3(hit.point, world.z), hit.collider->GetGameObject(), run);
+}
+
+bool PlayerMovement::ProcessHit(Vector3 point, Ref<GameObject> hitObject, bool run)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    const Ref<NavigationManager> navigation = VaraZirizev::GetNavigationManager();
+    if (!settings || !player || !hitObject)
+        return false;
+    if (hitObject->Layer() != Engine::Layers::NameToLayer(settings->navMeshLayer))
+        return false;
+
+    const Vector3 playerPosition = player->GetTransform()->Position();
+    const float distance = glm::distance(Vector2(point), Vector2(playerPosition));
+    if (distance < settings->GetDestinationThreshold())
+        return true;
+
+    switch (player->runningLocked)
+    {
+    case PlayerMoveLock::AlwaysRun: run = true; break;
+    case PlayerMoveLock::AlwaysWalk: run = false; break;
+    default:
+        // TODO(Char): walk when the point is closer than runDistanceThreshold.
+        break;
+    }
+
+    std::vector<Vector3> points;
+    if (navigation && navigation->navigationEngine)
+        points = navigation->navigationEngine->GetPointsArray(playerPosition, point, player);
+    else
+        points = {point};
+    PointMovePlayer(points, run);
+
+    if (!run)
+    {
+        if (settings->clickMarkerPosition == ClickMarkerPosition::ColliderContactPoint)
+            ShowClick(point);
+        else if (!points.empty())
+            ShowClick(points.back());
+    }
+    return true;
+}
+
+void PlayerMovement::PointMovePlayer(const std::vector<Vector3>& points, bool run)
+{
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnPointAndClick(points, run);
+
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    if (!player || points.empty())
+        return;
+    const Ref<Paths> ownPath = player->GetComponent<Paths>();
+    if (!ownPath)
+    {
+        OvixDebug::LogWarning(fmt::format("{} cannot pathfind without a Paths component", player->Name()), player);
+        return;
+    }
+    ownPath->BuildNavPath(points);
+    // TODO(Char): SetPath(ownPath, run ? PathSpeed::Run : PathSpeed::Walk), and pathfindUpdateTime =
+    // max(0, settings->pathfindUpdateFrequency).
+}
+
+void PlayerMovement::ShowClick(Vector3 point)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->clickPrefab)
+        return;
+    if (clickPrefabInstance && clickPrefabInstance->ActiveInHierarchy())
+        if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
+            sceneChanger->ScheduleForDeletion(clickPrefabInstance);
+    // TODO(ClickMarker): Show() on the new copy, which animates the marker and hides it when done.
+    clickPrefabInstance = Engine::Instantiate(settings->clickPrefab->GetGameObject(),
+                                              {.position = point, .rotation = Quaternion{1, 0, 0, 0}});
+}
+
+Vector3 PlayerMovement::ClickPoint(Vector2 screenPosition, bool onNavMesh)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return {};
+    const Vector3 world = PointerToWorld(screenPosition);
+    if (!onNavMesh)
+        return world;
+    const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(Vector2(world), Vector2{0, 0},
+                                                                settings->navMeshRaycastLength, NavMeshMask(*settings));
+    return hit.collider ? Vector3(hit.point, world.z) : Vector3{};
+}
+
+bool PlayerMovement::EngineUIBlocksClick() const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->engineUIClicksAlwaysBlocks)
+        return false;
+    // TODO(MenuSystem): ask the UI event system whether an element lies under the first Began touch (touch screen)
+    // or under the pointer (PointAndClick, StraightToCursor, Drag).
+    return false;
+}
+
+Vector3 PlayerMovement::PointerToWorld(Vector2 pointer) const
+{
+    const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera)
+        return Vector3(pointer, 0);
+    float depth = 0;
+    if (!camera->orthographic)
+        if (const Ref<Player> player = VaraZirizev::GetPlayer())
+            depth = glm::distance(player->GetTransform()->Position(), camera->GetTransform()->Position());
+    return camera->ScreenToWorldPoint(Vector3(pointer, depth));
+}
+
+float PlayerMovement::ClickRangeInWorld(Vector2 pointer, float pixels) const
+{
+    return glm::distance(PointerToWorld(pointer), PointerToWorld(pointer + Vector2{0, pixels}));
+}
+
+void PlayerMovement::Describe(TypeBuilder<PlayerMovement>& type)
+{
+    type.Field("moveStraightToCursorUpdateTime", &PlayerMovement::moveStraightToCursorUpdateTime)
+        .Field("moveStraightToCursorHoldTime", &PlayerMovement::moveStraightToCursorHoldTime)
+        .Field("movingFromHold", &PlayerMovement::movingFromHold)
+        .Field("lastFrameMoveKeys", &PlayerMovement::lastFrameMoveKeys)
+        .Field("clickPrefabInstance", &PlayerMovement::clickPrefabInstance);
+}
 ENGINE_REGISTER(PlayerMovement);
 
 } // namespace Ovix

@@ -1,6 +1,15 @@
 #include "framework/characters/PlayerPrefab.h"
 
 #include "framework/characters/Player.h"
+#include "framework/core/OvixDebug.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/save/PlayerData.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
 
 namespace Ovix
 {
@@ -28,6 +37,78 @@ PlayerPrefab::PlayerPrefab(const std::vector<int>& idArray)
         return;
     }
     ID = FirstFreeID(idArray);
+}
+
+Ref<Player> PlayerPrefab::GetSceneInstance(bool spawnIfNotPresent) const
+{
+    for (const Ref<Player>& player : Engine::FindObjectsOfType<Player>())
+        if (player->id == ID)
+            return player;
+    if (spawnIfNotPresent && playerOb)
+        return playerOb->SpawnFromPrefab(ID);
+    return {};
+}
+
+void PlayerPrefab::SpawnInScene(bool makeActivePlayer) const
+{
+    if (!playerOb)
+        return;
+    const Ref<Player> instance = GetSceneInstance(true);
+    if (!instance)
+        return;
+    if (makeActivePlayer)
+        VaraZirizev::SetPlayer(instance);
+    // TODO(SaveSystem): when DoesPlayerDataExist(ID), AssignPlayerData(instance).
+}
+
+void PlayerPrefab::SpawnInScene(Ref<Engine::Scene> scene) const
+{
+    if (!playerOb)
+        return;
+    const Ref<Player> instance = GetSceneInstance(true);
+    if (!instance)
+        return;
+    if (scene)
+        Engine::LifeCycle::MoveToScene(*instance->GetGameObject(), scene);
+    // TODO(SaveSystem): when DoesPlayerDataExist(ID), AssignPlayerData(instance).
+}
+
+void PlayerPrefab::RemoveFromScene() const
+{
+    if (const Ref<Player> instance = GetSceneInstance(false))
+        instance->RemoveFromScene();
+}
+
+int PlayerPrefab::StartingSceneIndex() const
+{
+    if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager())
+        if (const PlayerPrefab* defaultEntry = settings->GetDefaultPlayerPrefab(); defaultEntry == this)
+            return -1;
+    if (chooseSceneBy == ChooseSceneBy::Name)
+        // TODO(SceneChanger): NameToIndex, which also converts tokens.
+        return Engine::Scenes::IndexInBuild(startingSceneName);
+    return startingSceneIndex;
+}
+
+void PlayerPrefab::SetStartingSceneIndex(int value)
+{
+    startingSceneIndex = value;
+    chooseSceneBy = ChooseSceneBy::Number;
+}
+
+void PlayerPrefab::SetInitialPosition(PlayerData& playerData) const
+{
+    // TODO(PlayerData): UpdatePosition(StartingSceneIndex(), method, startingPlayerStartID), which also looks the start
+    // up in the open scene; until then the start is kept pending, as for a scene that is not open.
+    const int sceneIndex = StartingSceneIndex();
+    if (sceneIndex != playerData.currentScene)
+    {
+        playerData.previousScene = playerData.currentScene;
+        playerData.currentScene = sceneIndex;
+    }
+    playerData.tempTeleportPlayerStartMethod =
+        useSceneDefaultPlayerStart ? TeleportPlayerStartMethod::SceneDefault : TeleportPlayerStartMethod::EnteredHere;
+    playerData.tempPlayerStart = useSceneDefaultPlayerStart ? -1 : startingPlayerStartID;
 }
 
 void PlayerPrefab::Describe(TypeBuilder<PlayerPrefab>& type)

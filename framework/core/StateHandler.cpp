@@ -17,6 +17,7 @@
 #include "framework/characters/Char.h"
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/NavMeshBase.h"
+#include "framework/characters/PlayerMovement.h"
 #include "framework/characters/SortingMap.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/ConstantID.h"
@@ -613,9 +614,8 @@ void StateHandler::Update()
 
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!movementIsOff && IsInGameplay() && settings && settings->movementMethod != MovementMethod::None)
-    {
-        // TODO(PlayerMovement): UpdatePlayerMovement().
-    }
+        if (const Ref<PlayerMovement> playerMovement = VaraZirizev::GetPlayerMovement())
+            playerMovement->UpdatePlayerMovement();
 
     if (!interactionIsOff)
     {

@@ -11,6 +11,7 @@
 #include "framework/characters/NavigationManager.h"
 #include "framework/characters/Player.h"
 #include "framework/characters/PlayerMovement.h"
+#include "framework/characters/PlayerPrefab.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/LocalVariables.h"
 #include "framework/core/MultiSceneChecker.h"
@@ -418,7 +419,9 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
     }
     else
     {
-        // TODO(Player): RemoveFromScene() on every other Player in the loaded scenes.
+        for (const Ref<Player>& other : Engine::FindObjectsOfType<Player>())
+            if (other != player)
+                other->RemoveFromScene();
         if (settings)
             if (const Ref<Player> defaultPlayer = settings->GetDefaultPlayer(false))
                 OvixDebug::Log(fmt::format("Local player {} found - this will override the default, {}, for the "
@@ -604,10 +607,8 @@ void VaraZirizev::PreparePlayer()
                                 "Switching is enabled - in this mode, Players can only be spawned in.",
                                 player->Name(), SceneName(*player)),
                     player);
-        if (settings->GetPlayerPrefab(saveSystem ? saveSystem->CurrentPlayerID() : 0))
-        {
-            // TODO(PlayerPrefab): SpawnInScene(true).
-        }
+        if (const PlayerPrefab* entry = settings->GetPlayerPrefab(saveSystem ? saveSystem->CurrentPlayerID() : 0))
+            entry->SpawnInScene(true);
     }
     else
     {
@@ -625,10 +626,9 @@ void VaraZirizev::PreparePlayer()
                 SetPlayer(player);
                 return;
             }
-        if (settings && settings->GetDefaultPlayer(true))
-        {
-            // TODO(Player): SpawnFromPrefab(0) with the default player, and SetPlayer with the spawned one.
-        }
+        if (settings)
+            if (const Ref<Player> defaultPlayer = settings->GetDefaultPlayer(true))
+                SetPlayer(defaultPlayer->SpawnFromPrefab(0));
     }
 
     if (!GetPlayer() && settings && settings->movementMethod != MovementMethod::None)
