@@ -1,0 +1,154 @@
+#include "tests/framework/characters/NavigationScene.h"
+
+#include "framework/characters/Paths.h"
+#include "framework/characters/Player.h"
+#include "framework/characters/PlayerMovement.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/VaraZirizev.h"
+
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+
+#include <optional>
+
+using namespace Ovix;
+using Engine::DeviceEvent;
+using Engine::TouchPhase;
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace
+{
+
+/// The walkable area: a strip 16 wide and 4 high, below the middle of the view.
+constexpr std::string_view strip = "[[-8, -3], [8, -3], [8, 1], [-8, 1]]";
+
+/// A 2D game in touch mode whose player stands on the strip; each tap that walks is caught at the point-and-click
+/// event.
+class PlayerMovementTest : public NavigationScene
+{
+public:
+    void StartWith(std::string_view settings)
+    {
+        PatchManager("SettingsManager",
+                     R"({"inputMethod": "TouchScreen", "cameraPerspective": "TwoD", "movingTurning": "Engine2D", )" +
+                         std::string(settings) + "}");
+        StartOn(strip, R"("characterEvasion": "None")",
+                R"({"name": "Hero", "position": [0, -1, 0], "components": [{"type": "Player"}, {"type": "Paths"}]})");
+        clicks = EventManager::OnPointAndClick.Subscribe([this](const std::vector<Vector3>& points, bool run) {
+            walks.push_back({points, run});
+        });
+        // The scene's start arms the click delay, as after a click.
+        RunFrames(6);
+    }
+
+    /// A tap at a world point, seen through the main camera, the frame that reads it, and time enough that the next
+    /// tap is no second click.
+    void TapAt(Vector2 world)
+    {
+        const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(Vector3(world, 0));
+        Device().Inject(
+            {.kind = DeviceEvent::Kind::Touch, .position = Vector2(screen), .finger = 1, .phase = TouchPhase::Began});
+        Device().Inject(
+            {.kind = DeviceEvent::Kind::Touch, .position = Vector2(screen), .finger = 1, .phase = TouchPhase::Ended});
+        RunFrames(2);
+        RunFor(0.5f);
+    }
+
+    /// Where the last walk was sent, or nothing when no tap walked.
+    std::optional<Vector2> Destination() const
+    {
+        if (walks.empty() || walks.back().points.empty())
+            return std::nullopt;
+        return Vector2(walks.back().points.back());
+    }
+
+    struct Walk
+    {
+        std::vector<Vector3> points;
+        bool run = false;
+    };
+    std::vector<Walk> walks;
+    Engine::Subscription clicks;
+};
+
+struct TapCase
+{
+    const char* searchDirection;
+    Vector2 tap;
+    std::optional<Vector2> destination;
+};
+
+class TapsOnAndBesideTheArea : public PlayerMovementTest, public testing::WithParamInterface<TapCase>
+{
+};
+
+TEST_P(TapsOnAndBesideTheArea, WalkToTheNearestWalkablePoint)
+{
+    const TapCase& tapCase = GetParam();
+    StartWith(std::string(R"("navMeshSearchDirection": ")") + tapCase.searchDirection + "\"");
+    TapAt(tapCase.tap);
+
+    const std::optional<Vector2> destination = Destination();
+    ASSERT_EQ(destination.has_value(), tapCase.destination.has_value());
+    if (destination)
+    {
+        EXPECT_NEAR(destination->x, tapCase.destination->x, 0.02f);
+        EXPECT_NEAR(destination->y, tapCase.destination->y, 0.02f);
+        EXPECT_FALSE(walks.back().run);
+        // The player's own path holds the walk.
+        const std::vector<Vector3>& nodes = VaraZirizev::GetPlayer()->GetComponent<Paths>()->nodes;
+        ASSERT_FALSE(nodes.empty());
+        EXPECT_NEAR(nodes.back().x, tapCase.destination->x, 0.02f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerMovement, TapsOnAndBesideTheArea,
+                         testing::Values(
+                             // On the area, the point under the finger.
+                             TapCase{"StraightDownFromCursor", {3, -1}, Vector2{3, -1}},
+                             // Just below it, the search goes upward to its edge.
+                             TapCase{"StraightDownFromCursor", {3, -3.5f}, Vector2{3, -3}},
+                             // Above it, searching upward finds nothing.
+                             TapCase{"StraightDownFromCursor", {3, 2}, std::nullopt},
+                             // Radially, the nearest point of the area, from any side.
+                             TapCase{"RadiallyOutwardsFromCursor", {-2, 2}, Vector2{-2, 1}},
+                             TapCase{"RadiallyOutwardsFromCursor", {-5, -4.5f}, Vector2{-5, -3}}));
+
+TEST_F(PlayerMovementTest, ATapThatCannotMoveThePlayerSendsNoWalk)
+{
+    StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor")");
+
+    // Within the destination threshold of where the player stands.
+    TapAt({0.05f, -1});
+    EXPECT_TRUE(walks.empty());
+
+    // With every direction locked.
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    player->upMovementLocked = player->downMovementLocked = player->leftMovementLocked = player->rightMovementLocked =
+        true;
+    TapAt({3, -1});
+    EXPECT_TRUE(walks.empty());
+
+    player->rightMovementLocked = false;
+    TapAt({3, -1});
+    EXPECT_EQ(walks.size(), 1u);
+}
+
+TEST_F(PlayerMovementTest, WithDoubleClicksRequiredASingleTapDoesNotWalk)
+{
+    StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor", "doubleClickMovement": "RequiredToWalk")");
+    TapAt({3, -1});
+    EXPECT_TRUE(walks.empty());
+}
+
+TEST_F(PlayerMovementTest, APlayerWithoutItsOwnPathIsToldSo)
+{
+    StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor")");
+    Engine::DestroyImmediate(VaraZirizev::GetPlayer()->GetComponent<Paths>());
+    TapAt({3, -1});
+    EXPECT_EQ(walks.size(), 1u);
+    EXPECT_THAT(Warnings(), testing::ElementsAre("Hero cannot pathfind without a Paths component"));
+}
+
+} // namespace
