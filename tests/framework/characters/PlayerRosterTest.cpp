@@ -1,0 +1,111 @@
+#include "framework/characters/Player.h"
+#include "framework/characters/PlayerPrefab.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/save/PlayerData.h"
+#include "tests/support/GameTest.h"
+
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Renderer.h"
+
+using namespace Ovix;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace
+{
+
+constexpr std::string_view heroTemplate = R"({"name": "Hero", "components": [{"type": "Player"},
+    {"type": "SpriteRenderer"}, {"type": "CircleCollider2D", "radius": 0.3}]})";
+
+class PlayerRosterTest : public GameTest
+{
+public:
+    void StartWithRoster(std::string_view settings)
+    {
+        WriteContent("templates/Hero.json", heroTemplate);
+        PatchManager("SettingsManager", settings);
+        spawns = EventManager::OnPlayerSpawn.Subscribe([this](Ref<Player> player) { spawned.push_back(player); });
+        Start();
+    }
+
+    std::vector<Ref<Player>> spawned;
+    Engine::Subscription spawns;
+};
+
+TEST_F(PlayerRosterTest, WithSwitchingTheCurrentRosterPlayerIsSpawnedAndMadeActive)
+{
+    StartWithRoster(R"({"playerSwitching": "Allow", "players": [{"playerOb": "templates/Hero.json", "ID": 0,
+        "isDefault": true}, {"playerOb": "templates/Hero.json", "ID": 1}]})");
+
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->ID(), 0);
+    EXPECT_EQ(player->GetGameObject()->Name(), "Hero");
+    EXPECT_EQ(spawned, std::vector<Ref<Player>>{player});
+    EXPECT_THAT(TakeInfos(), Contains(HasSubstr("Spawned instance of Player 'Hero'.")));
+
+    // A second look finds the one in the scene rather than spawning again; another entry spawns its own.
+    const SettingsManager& settings = *GetSettings();
+    EXPECT_EQ(settings.players[0].GetSceneInstance(true), player);
+    const Ref<Player> second = settings.players[1].GetSceneInstance(true);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->ID(), 1);
+    EXPECT_NE(second, player);
+    EXPECT_EQ(VaraZirizev::GetPlayer(), player);
+}
+
+TEST_F(PlayerRosterTest, WithoutSwitchingTheDefaultPlayerIsSpawned)
+{
+    StartWithRoster(R"({"player": "templates/Hero.json"})");
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->ID(), 0);
+    EXPECT_EQ(spawned.size(), 1u);
+}
+
+TEST_F(PlayerRosterTest, ARemovedPlayerIsHiddenAndIntangibleAtOnceAndGoneAfterTheFrame)
+{
+    StartWithRoster(R"({"playerSwitching": "Allow", "players": [{"playerOb": "templates/Hero.json", "ID": 0},
+        {"playerOb": "templates/Hero.json", "ID": 1}]})");
+    const PlayerPrefab& entry = GetSettings()->players[1];
+    const Ref<Player> second = entry.GetSceneInstance(true);
+    ASSERT_TRUE(second);
+
+    entry.RemoveFromScene();
+    EXPECT_FALSE(second->GetComponent<Engine::Renderer>()->Enabled());
+    EXPECT_TRUE(second->GetComponent<Engine::Collider2D>()->isTrigger);
+    RunFrames(2);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(entry.GetSceneInstance(false));
+    EXPECT_TRUE(VaraZirizev::GetPlayer());
+}
+
+TEST_F(PlayerRosterTest, ASavedRecordKeepsNoWalkFromAnEarlierSave)
+{
+    StartWithRoster(R"({"player": "templates/Hero.json"})");
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    player->GetTransform()->SetPosition({2, 1, 0});
+    player->runningLocked = PlayerMoveLock::AlwaysRun;
+
+    // The record of an earlier save, taken while the player walked a path.
+    PlayerData record;
+    record.playerPathData = "1:0:0|2:0:0";
+    record.playerActivePath = 42;
+    record.playerLockedPath = true;
+    player->SaveData(record);
+    EXPECT_EQ(record.playerPathData, "");
+    EXPECT_EQ(record.playerActivePath, 0);
+    EXPECT_FALSE(record.playerLockedPath);
+    EXPECT_EQ(record.playerLocX, 2);
+    EXPECT_EQ(record.playerRunLock, static_cast<int>(PlayerMoveLock::AlwaysRun));
+
+    player->GetTransform()->SetPosition({});
+    player->runningLocked = PlayerMoveLock::Free;
+    player->LoadData(record);
+    EXPECT_EQ(player->GetTransform()->Position(), Engine::Vector3(2, 1, 0));
+    EXPECT_EQ(player->runningLocked, PlayerMoveLock::AlwaysRun);
+}
+
+} // namespace
