@@ -1,0 +1,68 @@
+#include "framework/gameplay/Button.h"
+
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/actionlists/Interaction.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvInstance.h"
+
+namespace Ovix
+{
+
+bool Button::IsButtonModified() const
+{
+    return interaction || assetFile || customScriptObject || !customScriptFunction.empty() || isDisabled ||
+           playerAction != PlayerAction::DoNothing || setProximity || !Math::Approximately(proximity, 1.0f) ||
+           faceAfter || isBlocking;
+}
+
+void Button::CopyButton(const Button& other)
+{
+    const SelectItemMode ownMode = selectItemMode;
+    *this = other;
+    selectItemMode = ownMode;
+}
+
+std::string Button::GetFullLabel(const Hotspot* hotspot, const std::shared_ptr<InvInstance>& invInstance,
+                                 int language) const
+{
+    if (!hotspot)
+        return {};
+    std::string prefix;
+    switch (hotspot->GetButtonInteractionType(this))
+    {
+    case Hotspot::HotspotInteractionType::Examine:
+        // TODO(CursorManager): the label of the look icon, GetLabelFromID(lookCursor_ID, language).
+        break;
+    case Hotspot::HotspotInteractionType::Use:
+        // TODO(CursorManager): GetLabelFromID(iconID, language).
+        break;
+    case Hotspot::HotspotInteractionType::Inventory:
+        if (!InvInstance::IsValid(invInstance))
+            return {};
+        // TODO(InvItem): the instance's hotspot-prefix label for the language, its mode not forced.
+        break;
+    default: return {};
+    }
+    return Hotspot::JoinLabel(prefix, hotspot->GetName(language), hotspot->canBeLowerCase, language);
+}
+
+void Button::Describe(TypeBuilder<Button>& type)
+{
+    type.Field("interaction", &Button::interaction)
+        .Field("assetFile", &Button::assetFile)
+        .Field("customScriptObject", &Button::customScriptObject)
+        .Field("customScriptFunction", &Button::customScriptFunction)
+        .Field("isDisabled", &Button::isDisabled)
+        .Field("invID", &Button::invID)
+        .Field("iconID", &Button::iconID)
+        .Field("selectItemMode", &Button::selectItemMode)
+        .Field("playerAction", &Button::playerAction)
+        .Field("setProximity", &Button::setProximity)
+        .Field("proximity", &Button::proximity)
+        .Field("faceAfter", &Button::faceAfter)
+        .Field("isBlocking", &Button::isBlocking)
+        .Field("parameterID", &Button::parameterID)
+        .Field("invParameterID", &Button::invParameterID);
+}
+
+} // namespace Ovix
