@@ -5,6 +5,8 @@
 #include "framework/camera/_Camera.h"
 #include "framework/characters/Player.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/OvixDebug.h"
+#include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SaveSystem.h"
@@ -17,12 +19,11 @@ namespace Ovix
 
 void PlayerStart::PlacePlayerAt()
 {
-    if (!VaraZirizev::GetMainCamera())
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    if (!mainCamera)
         return;
     if (fadeInOnStart)
-    {
-        // TODO(MainCamera): FadeIn(fadeSpeed, cancelling on pause).
-    }
+        mainCamera->FadeIn(fadeSpeed, true, CameraFadePauseBehaviour::Cancel);
 
     const Ref<Player> player = VaraZirizev::GetPlayer();
     if (!VaraZirizev::GetSettingsManager() || !player)
@@ -34,10 +35,31 @@ void PlayerStart::PlacePlayerAt()
     const Ref<Transform> body = player->GetTransform();
     body->SetPosition(here->Position());
     body->SetRotation(here->Rotation());
-    // TODO(MainCamera): SetFirstPerson() under FirstPerson movement, else SetGameCamera(cameraOnStart), with the
-    // warning for a start without a camera.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings->movementMethod == MovementMethod::FirstPerson)
+        mainCamera->SetFirstPerson();
+    else if (cameraOnStart)
+        SetCameraOnStart();
+    else if (!settings->IsInFirstPerson())
+    {
+        OvixDebug::LogWarning("PlayerStart '" + GetGameObject()->Name() + "' has no Camera On Start", this);
+        if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
+            if (const Ref<PlayerStart> fallback = sceneSettings->defaultPlayerStart;
+                fallback && fallback != Ref<PlayerStart>(this))
+                fallback->SetCameraOnStart();
+    }
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnOccupyPlayerStart(player, this);
+}
+
+void PlayerStart::SetCameraOnStart()
+{
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    if (!cameraOnStart || !mainCamera)
+        return;
+    cameraOnStart->MoveCameraInstant();
+    mainCamera->SetGameCamera(cameraOnStart);
+    mainCamera->lastNavCamera = cameraOnStart;
 }
 
 int PlayerStart::GetPlayerPreviousSceneIndex(int playerID) const

@@ -38,6 +38,8 @@ public:
 
     /// Puts the active player here, facing the start's forward direction.
     void PlacePlayerAt();
+    /// Attaches the main camera to `cameraOnStart` with no transition, as the gameplay camera.
+    void SetCameraOnStart();
     /// Whether this start is for the player coming from where it came from.
     bool MatchesPreviousScene(int playerID) const;
     /// -1 when not known.

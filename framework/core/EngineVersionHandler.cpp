@@ -93,6 +93,14 @@ bool EngineVersionHandler::PutInFolder(Ref<GameObject> gameObject, std::string_v
     return true;
 }
 
+Engine::RaycastHit2D EngineVersionHandler::Perform2DRaycast(Vector2 origin, Vector2 direction, float length,
+                                                            LayerMask layerMask)
+{
+    Engine::RaycastHit2D hit[1];
+    const Engine::ContactFilter2D filter{.layerMask = layerMask};
+    return Engine::Physics2D::Raycast(origin, direction, filter, hit, length) > 0 ? hit[0] : Engine::RaycastHit2D{};
+}
+
 bool EngineVersionHandler::CursorLock()
 {
     return Engine::Application::GetPlatform().IsCursorLocked();

@@ -2,6 +2,7 @@
 
 #include "framework/core/Vocabulary.h"
 
+#include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Scene.h"
 
 #include <string>
@@ -47,6 +48,11 @@ public:
     static int GetSceneIndexFromGameObject(Ref<GameObject> gameObject);
     /// The scene that holds the open scene's settings; "" without them.
     static std::string GetCurrentSceneName();
+
+    /// The nearest 2D collider on the ray, triggers included; one that holds the origin is hit there. A zero direction
+    /// tests the point at the origin. An empty hit when there is none.
+    static Engine::RaycastHit2D Perform2DRaycast(Vector2 origin, Vector2 direction, float length,
+                                                 LayerMask layerMask = LayerMask::All());
 
     /// Whether the engine's cursor is held in the window and hidden.
     static bool CursorLock();

@@ -7,6 +7,7 @@
 #include "framework/actionlists/Ovix_Trigger.h"
 #include "framework/audio/Ambience.h"
 #include "framework/audio/Music.h"
+#include "framework/audio/Sound.h"
 #include "framework/camera/BackgroundCamera.h"
 #include "framework/camera/BackgroundImage.h"
 #include "framework/camera/LimitVisibility.h"
@@ -29,6 +30,7 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/interface/ArrowPrompt.h"
+#include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
@@ -77,7 +79,9 @@ GameState StateHandler::GetGameState() const
     // ActionListManager.IsGameplayBlockedAndUnfrozen(), else Paused.
     if (inScriptedCutscene)
         return GameState::Cutscene;
-    // TODO(MainCamera): Cutscene while IsShowingForcedOverlay().
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+        mainCamera && mainCamera->IsShowingForcedOverlay())
+        return GameState::Cutscene;
     // TODO(PlayerInteraction): Cutscene while inPreInteractionCutscene.
     if (const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager())
         if (actionListManager->IsGameplayBlocked(nullptr, false))
@@ -432,7 +436,8 @@ void StateHandler::IgnoreNavMeshCollisions()
 
 void StateHandler::UpdateAllMaxVolumes()
 {
-    // TODO(Sound): SetMaxVolume() on every registered sound.
+    for (Ref<Sound> sound : sounds)
+        sound->SetMaxVolume();
 }
 
 Ref<Music> StateHandler::GetMusicEngine()
@@ -561,7 +566,8 @@ void StateHandler::Update()
         }
     }
 
-    // TODO(Dialog): _Update().
+    if (const Ref<Dialog> dialog = VaraZirizev::GetDialog())
+        dialog->_Update();
     // TODO(PlayerInteraction): UpdateInteractionLabel().
 
     if (!cursorIsOff)
@@ -668,15 +674,20 @@ void StateHandler::LateUpdate()
     for (Ref<Char> character : characters)
         if (!SkipsCharacter(*character))
             character->_LateUpdate();
-    if (!cameraIsOff)
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
     {
-        // TODO(MainCamera): _LateUpdate(), after the characters.
+        if (!cameraIsOff)
+            mainCamera->_LateUpdate();
+        else if (mainCamera->overlayFrames > 0)
+            // Counted down here while the camera is off, or a black-out would hold the game in Cutscene.
+            --mainCamera->overlayFrames;
     }
     for (Ref<Parallax2D> parallax : parallaxes)
         parallax->UpdateOffset();
     for (Ref<SortingMap> sortingMap : sortingMaps)
         sortingMap->UpdateSimilarFollowers();
-    // TODO(Dialog): _LateUpdate().
+    if (const Ref<Dialog> dialog = VaraZirizev::GetDialog())
+        dialog->_LateUpdate();
 
     const GameState state = GetGameState();
     if (state != previousUpdateState)
@@ -710,18 +721,16 @@ void StateHandler::OnGUI()
         UpdateGui();
 
     if (!cameraIsOff)
-    {
-        // TODO(MainCamera): DrawBorders().
-    }
+        if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+            mainCamera->DrawBorders();
     StatusBox::DrawDebugWindow();
 }
 
 void StateHandler::UpdateGuiWhileLoading()
 {
     if (!cameraIsOff && !IsInLoadingScene())
-    {
-        // TODO(MainCamera): DrawCameraFade().
-    }
+        if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+            mainCamera->DrawCameraFade();
     if (!menuIsOff)
     {
         // TODO(PlayerMenus): DrawMenus() outside the loading scene, DrawLoadingMenus() in it.
@@ -761,9 +770,8 @@ void StateHandler::UpdateGui()
         // TODO(PlayerCursor): DrawCursor() when the cursor manager's cursorRendering is Software.
     }
     if (!cameraIsOff)
-    {
-        // TODO(MainCamera): DrawCameraFade().
-    }
+        if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+            mainCamera->DrawCameraFade();
 }
 
 void StateHandler::Describe(TypeBuilder<StateHandler>&) {}

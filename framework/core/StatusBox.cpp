@@ -2,6 +2,7 @@
 
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/ActionListManager.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
@@ -78,7 +79,9 @@ void StatusBox::CollectLines(std::vector<std::string>& lines)
     // TODO(SceneChanger): the scene changer's status.
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         lines.push_back("Current player: " + player->GetGameObject()->Name());
-    // TODO(MainCamera): the main camera's status; TODO(PlayerInput): "Conversation: " and the conversation's object
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+        lines.push_back(mainCamera->DrawStatus());
+    // TODO(PlayerInput): "Conversation: " and the conversation's object
     // name in a conversation, then the input's status.
     lines.emplace_back();
     const Ref<ActionListManager> listManager = VaraZirizev::GetActionListManager();

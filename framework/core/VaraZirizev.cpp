@@ -514,10 +514,8 @@ void VaraZirizev::Initialise()
     SetPersistentEngine();
     PreparePlayer();
 
-    if (GetMainCamera())
-    {
-        // TODO(MainCamera): OnInitGameEngine(false).
-    }
+    if (const Ref<MainCamera> mainCamera = GetMainCamera())
+        mainCamera->OnInitGameEngine(false);
     else
         OvixDebug::LogError(
             "No MainCamera found - please click 'Organise room objects' in the Scene Manager to create one.");

@@ -27,6 +27,8 @@ GameTest::GameTest()
 {
     for (const auto& [type, field] : managers)
         WriteContent(ManagerPath(type), "{\"type\": " + JsonString(type) + "}");
+    // The black-out of a new scene reads as Cutscene for its first frames; the tests that want it ask for it.
+    PatchManager("SettingsManager", R"({"blackOutWhenInitialising": false})");
     WriteReferences();
 
     std::string persistent = R"({"name": "PersistentEngine", "components": [)";
@@ -56,7 +58,8 @@ void GameTest::WriteGameScene(const std::string& name, std::string_view objects,
             engine += ", " + std::string(sceneSettings);
         engine += "}";
     }
-    engine += R"(]}, {"name": "MainCamera", "components": [{"type": "MainCamera"}]})";
+    engine += R"(]}, {"name": "MainCamera", "tag": "MainCamera", "position": [0, 0, -10],)"
+              R"( "components": [{"type": "Camera"}, {"type": "MainCamera"}]})";
     if (!objects.empty())
         engine += ", " + std::string(objects);
     WriteScene(name, engine);

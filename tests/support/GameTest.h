@@ -16,7 +16,8 @@ class StateHandler;
 /// through its MultiSceneChecker. "resources/References.json" names the eight managers, each an empty asset under
 /// "managers/"; "resources/PersistentEngine.json" is the persistent engine's template, and
 /// "resources/RuntimeActionList.json" that of a list asset's run-time copy; and the scene "Main" holds the
-/// game-engine object ("GameEngine", with the hub and the scene components) and a "MainCamera".
+/// game-engine object ("GameEngine", with the hub and the scene components) and a "MainCamera" (tagged so, with an
+/// engine camera).
 ///
 /// A test changes the designer data before Start: PatchManager("SettingsManager", R"({"movementMethod": "None"})"),
 /// or WriteGameScene for scenes of its own.

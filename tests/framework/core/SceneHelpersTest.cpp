@@ -6,6 +6,7 @@
 #include "framework/interface/CursorManager.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
@@ -82,6 +83,28 @@ TEST_F(SceneHelpers, TheCursorLocksUnlessTheFrameworkDrawsItAndLeavesTheSystemsF
     cursorManager->cursorRendering = Ovix::CursorRendering::Hardware;
     EngineVersionHandler::SetCursorLock(true);
     EXPECT_TRUE(EngineVersionHandler::CursorLock());
+}
+
+TEST_F(SceneHelpers, A2DRayHitsTheNearestColliderTriggersIncludedAndAZeroOneTestsItsOrigin)
+{
+    const auto box = [&](const char* name, Engine::Vector3 position, bool trigger) {
+        Add<Engine::BoxCollider2D>(name, position)->isTrigger = trigger;
+    };
+    box("Near", {3, 0, 0}, true);
+    box("Far", {6, 0, 0}, false);
+
+    const Engine::RaycastHit2D ahead = EngineVersionHandler::Perform2DRaycast({0, 0}, {1, 0}, 10);
+    ASSERT_TRUE(ahead.collider);
+    EXPECT_EQ(ahead.collider->Name(), "Near") << "a trigger is hit too";
+    EXPECT_NEAR(ahead.distance, 2.5f, 1e-4f);
+
+    const Engine::RaycastHit2D inside = EngineVersionHandler::Perform2DRaycast({6, 0}, {0, 0}, 10);
+    ASSERT_TRUE(inside.collider);
+    EXPECT_EQ(inside.collider->Name(), "Far");
+    EXPECT_EQ(inside.distance, 0);
+
+    EXPECT_FALSE(EngineVersionHandler::Perform2DRaycast({0, 0}, {1, 0}, 2).collider) << "too short";
+    EXPECT_FALSE(EngineVersionHandler::Perform2DRaycast({0, 0}, {1, 0}, 10, Engine::LayerMask::Of(8)).collider);
 }
 
 } // namespace

@@ -289,10 +289,10 @@ TEST_F(SceneStartUp, WithPlayerSwitchingAPlayerPlacedInTheSceneIsRefused)
 
 TEST_F(SceneStartUp, TheEngineCameraIsFetchedOnceOnlyWhenTheSettingsSaySo)
 {
-    WriteGameScene("Main", R"({"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera"}]},
-                              {"name": "Other", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
+    WriteGameScene("Main", R"({"name": "Other", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
     Start();
-    const Ref<Engine::Camera> eye = Find<Engine::Camera>("Eye");
+    // The main camera's object comes first in the scene.
+    const Ref<Engine::Camera> eye = Find<Engine::Camera>("MainCamera");
     const Ref<Engine::Camera> other = Find<Engine::Camera>("Other");
     ASSERT_EQ(VaraZirizev::CameraMain(), eye);
     EXPECT_EQ(VaraZirizev::CameraMainTransform(), eye->GetTransform());

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/core/FadeType.h"
+
+namespace Ovix
+{
+
+/// What a camera fade does while the game is paused.
+enum class CameraFadePauseBehaviour
+{
+    Cancel = 0,
+    Hold = 1,
+    Hide = 2,
+    /// Runs on unscaled time.
+    Continue = 3,
+};
+
+enum class CameraShakeEffect
+{
+    Translate = 0,
+    Rotate = 1,
+    TranslateAndRotate = 2,
+};
+
+enum class CameraSplitOrientation
+{
+    Horizontal = 0,
+    Vertical = 1,
+    Overlay = 2,
+};
+
+/// How transparent things are ordered for a camera.
+enum class TransparencySortMode
+{
+    Default = 0,
+    Perspective = 1,
+    Orthographic = 2,
+    CustomAxis = 3,
+};
+
+} // namespace Ovix
