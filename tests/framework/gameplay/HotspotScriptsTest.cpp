@@ -2,6 +2,7 @@
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/Interaction.h"
+#include "framework/characters/Marker.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "tests/framework/actionlists/TestActions.h"
@@ -126,4 +127,28 @@ TEST_F(HotspotScripts, ACustomScriptButtonSendsItsMessage_WithTheItemWhenOneIsUs
     button->customScriptFunction.clear();
     EXPECT_FALSE(hotspot->RunButton(button));
     EXPECT_EQ(script->calls.size(), 2u);
+}
+
+TEST_F(HotspotScripts, ButtonsWrittenInContentReachTheirListsAndMarker)
+{
+    const Ref<GameObject> gate = AddJson(R"({"name": "Gate", "components": [
+        {"type": "Hotspot", "hotspotName": "Iron gate", "walkToMarker": "GateMarker",
+         "useButtons": [{"interaction": "OpenGate", "playerAction": "WalkToMarker", "isBlocking": true}],
+         "lookButton": {"interaction": "LookAtGate"}}],
+        "children": [{"name": "GateMarker", "position": [0, -1], "components": [{"type": "Marker"}]},
+                     {"name": "OpenGate", "components": [{"type": "Interaction"}]},
+                     {"name": "LookAtGate", "components": [{"type": "Interaction"}]}]})");
+    const Ref<Hotspot> gateHotspot = gate->GetComponent<Hotspot>();
+    ASSERT_EQ(gateHotspot->useButtons.size(), 1u);
+    const std::shared_ptr<Button> open = gateHotspot->useButtons[0];
+    EXPECT_EQ(open->interaction, Find<Interaction>("Gate/OpenGate"));
+    EXPECT_EQ(open->playerAction, PlayerAction::WalkToMarker);
+    EXPECT_TRUE(open->IsButtonModified());
+    EXPECT_FALSE(Button().IsButtonModified());
+    EXPECT_EQ(gateHotspot->lookButton->interaction, Find<Interaction>("Gate/LookAtGate"));
+    EXPECT_EQ(gateHotspot->walkToMarker->GetGameObject(), Find("Gate/GateMarker"));
+
+    open->interaction->actions = {std::make_shared<TestActions::Count>(runs)};
+    EXPECT_TRUE(gateHotspot->RunButton(open));
+    EXPECT_EQ(*runs, 1);
 }
