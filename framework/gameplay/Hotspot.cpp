@@ -7,12 +7,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/platform/Platform.h"
-#include "engine/scene/Application.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/Interaction.h"
 #include "framework/camera/InteractiveBoundary.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
 #include "framework/characters/Marker.h"
 #include "framework/core/AdvGame.h"
@@ -27,6 +26,7 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/interface/OvixScreen.h"
 
 #include <algorithm>
 
@@ -260,7 +260,8 @@ void Hotspot::TurnOn(bool manualSet)
         if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
             eventManager->Call_OnTurnHotspot(Ref<Hotspot>(this), true);
     isOn = true;
-    // TODO(MainCamera): LimitToActiveCamera(the camera that the main camera is attached to), when there is one.
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+        LimitToActiveCamera(mainCamera->attachedCamera());
 }
 
 void Hotspot::TurnOff(bool manualSet)
@@ -753,7 +754,9 @@ void Hotspot::DrawHotspotIcon(bool inWorldSpace)
             iconRenderer->color.a = iconAlpha;
         return;
     }
-    // TODO(MainCamera): nothing unless the icon's screen position lies in the playable area.
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    if (!mainCamera || !mainCamera->GetPlayableScreenArea(false).Contains(GetIconScreenPosition()))
+        return;
     if (inWorldSpace)
         DrawWorldIcon();
     else
@@ -775,11 +778,10 @@ void Hotspot::DrawScreenIcon()
     if (!settings->hotspotIconTexture)
         return;
 
-    const Engine::Vector2Int screen = Engine::Application::GetPlatform().ScreenSize();
-    const float size = settings->hotspotIconSize * static_cast<float>(screen.x);
+    const float size = settings->hotspotIconSize * static_cast<float>(OvixScreen::Width());
     const Vector2 centre = GetIconScreenPosition();
     // The GUI measures y down from the top.
-    const Rect box{centre.x - size / 2, static_cast<float>(screen.y) - centre.y - size / 2, size, size};
+    const Rect box{centre.x - size / 2, static_cast<float>(OvixScreen::Height()) - centre.y - size / 2, size, size};
     const Color previous = Engine::Gui::GetColor();
     Engine::Gui::SetColor({previous.r, previous.g, previous.b, iconAlpha});
     Engine::Gui::DrawTexture(box, settings->hotspotIconTexture, Engine::ScaleMode::ScaleToFit);
@@ -834,7 +836,7 @@ float Hotspot::GetProximityHighlight(bool isGameplay, Vector2 pointer) const
     if (!isGameplay || !IsOn() || GetGameObject()->Layer() == SettingsLayer(&SettingsManager::deactivatedLayer))
         return 1;
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const Rect safeArea = Engine::Application::GetPlatform().SafeArea();
+    const Rect safeArea = OvixScreen::SafeArea();
     const float diagonal = Math::Magnitude(Vector2{safeArea.width, safeArea.height});
     if (!settings || diagonal <= 0)
         return 1;

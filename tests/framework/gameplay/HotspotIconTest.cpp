@@ -1,3 +1,4 @@
+#include "engine/render/Capture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/framework/gameplay/HotspotGame.h"
 
@@ -12,6 +13,8 @@ class HotspotIcon : public HotspotGame
 
 constexpr std::string_view iconImage = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
 <rect width="8" height="8" fill="white"/></svg>)";
+constexpr std::string_view redImage = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+<rect width="8" height="8" fill="#ff0000"/></svg>)";
 
 } // namespace
 
@@ -35,4 +38,28 @@ TEST_F(HotspotIcon, AWorldSpaceIconFollowsItsHotspot_AndFadesWithIt)
     Find<Hotspot>("Door")->TurnOff();
     RunFrame();
     EXPECT_FLOAT_EQ(icon->color.a, 0) << "a turned-off hotspot hides its icon";
+}
+
+TEST_F(HotspotIcon, AScreenSpaceIconIsDrawnOverTheViewAtItsHotspot_UntilTheHotspotTurnsOff)
+{
+    WriteContent("art/red.svg", redImage);
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "hotspotIconDisplay": "Always",
+        "hotspotIconTexture": "art/red.svg", "hotspotIconSize": 0.04})");
+    WriteGameScene("Main", R"({"name": "View", "tag": "MainCamera", "position": [0, 0, -10],
+                               "components": [{"type": "Camera", "backgroundColor": "#0000ff"}]},
+                              {"name": "Door", "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+                                                              {"type": "Hotspot"}]})");
+    Start();
+    TakeWarnings();
+    RunFrame();
+
+    // The icon is 4 % of the 1280-pixel width, about 51 pixels, about the centre of the view.
+    const auto pixel = [](int x, int y) { return Engine::Capture::Frame().At(x, y); };
+    EXPECT_GT(pixel(640, 360).r, 0.9f);
+    EXPECT_LT(pixel(640, 360).b, 0.1f);
+    EXPECT_GT(pixel(700, 360).b, 0.9f) << "beyond the icon's box";
+
+    Find<Hotspot>("Door")->TurnOff();
+    RunFrame();
+    EXPECT_GT(pixel(640, 360).b, 0.9f);
 }
