@@ -2,8 +2,10 @@
 
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/Interaction.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
+#include "framework/interface/CursorManager.h"
 
 namespace Ovix
 {
@@ -27,14 +29,17 @@ std::string Button::GetFullLabel(const Hotspot* hotspot, const std::shared_ptr<I
 {
     if (!hotspot)
         return {};
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
     std::string prefix;
     switch (hotspot->GetButtonInteractionType(this))
     {
     case Hotspot::HotspotInteractionType::Examine:
-        // TODO(CursorManager): the label of the look icon, GetLabelFromID(lookCursor_ID, language).
+        if (cursors)
+            prefix = cursors->GetLabelFromID(cursors->lookCursor_ID, language);
         break;
     case Hotspot::HotspotInteractionType::Use:
-        // TODO(CursorManager): GetLabelFromID(iconID, language).
+        if (cursors)
+            prefix = cursors->GetLabelFromID(iconID, language);
         break;
     case Hotspot::HotspotInteractionType::Inventory:
         if (!InvInstance::IsValid(invInstance))

@@ -26,6 +26,7 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
 
 #include <algorithm>
@@ -505,33 +506,35 @@ std::string Hotspot::GetFullLabel(int language, int cursorID) const
     return JoinLabel(GetLabelPrefix(language, cursorID), GetName(language), canBeLowerCase, language);
 }
 
-std::string Hotspot::ContextSensitivePrefix([[maybe_unused]] int language) const
+std::string Hotspot::ContextSensitivePrefix(int language) const
 {
     // TODO(RuntimeInventory): empty while an item is selected.
-    if (!provideUseInteraction || !GetFirstUseButton())
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    if (!cursors || !provideUseInteraction || !GetFirstUseButton())
         return {};
-    // TODO(CursorManager): GetLabelFromID(GetFirstUseIcon(), language).
-    return {};
+    return cursors->GetLabelFromID(GetFirstUseIcon(), language);
 }
 
 std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!settings)
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    if (!settings || !cursors)
         return {};
     const Ovix_InteractionMethod method = settings->interactionMethod;
 
     const bool givenUnset = cursorID < 0;
+    // TODO(RuntimeInventory): the first use icon only while no item is selected.
     if (cursorID == -1 && IsSingleInteraction() && method != Ovix_InteractionMethod::ContextSensitive)
-        // TODO(RuntimeInventory): only when no item is selected.
         cursorID = GetFirstUseIcon();
     else if (cursorID < 0)
     {
-        // TODO(PlayerCursor): the cursor's selected icon ID.
+        // TODO(PlayerCursor): the cursor's selected icon ID; none is selected until then.
+        cursorID = -1;
     }
 
     // TODO(RuntimeInventory): with a selected item and inventory handling other than ChangeCursor, the item's
-    // hotspot prefix for the item's own mode (InvItem::GetHotspotPrefixLabel), then the walk-prefix step.
+    // hotspot prefix for the item's own mode (InvItem's GetLabelPrefix) is the prefix, before the walk-prefix step.
 
     // TODO(PlayerInteraction): the interaction index.
     const int i = -1;
@@ -539,46 +542,36 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
     const bool menuIsOn = false;
 
     std::string prefix;
-    // TODO(CursorManager): without the add-hotspot-prefix switch the prefix stays empty.
-    switch (method)
-    {
-    case Ovix_InteractionMethod::ContextSensitive: prefix = ContextSensitivePrefix(language); break;
-    case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
-    case Ovix_InteractionMethod::CustomScript:
-        // TODO(CursorManager): GetLabelFromID(cursorID, language).
-        break;
-    case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
-        if (settings->selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot)
+    if (cursors->addHotspotPrefix)
+        switch (method)
         {
-            // TODO(CursorManager): GetLabelFromID(cursorID, language).
-        }
-        else if (i >= 0 && menuIsOn)
-        {
-            if (i < NumUseButtons())
+        case Ovix_InteractionMethod::ContextSensitive: prefix = ContextSensitivePrefix(language); break;
+        case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
+        case Ovix_InteractionMethod::CustomScript: prefix = cursors->GetLabelFromID(cursorID, language); break;
+        case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
+            if (settings->selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot)
+                prefix = cursors->GetLabelFromID(cursorID, language);
+            else if (i >= 0 && menuIsOn)
             {
-                // TODO(CursorManager): GetLabelFromID(useButtons[i]->iconID, language).
+                if (i < NumUseButtons())
+                    prefix = cursors->GetLabelFromID(useButtons[i]->iconID, language);
+                else if (matchingInvInteractionData)
+                {
+                    [[maybe_unused]] const std::shared_ptr<Button> button =
+                        GetInvButtonAtInteraction(i, *matchingInvInteractionData);
+                    // TODO(RuntimeInventory): the carried instance of button->invID takes button->selectItemMode,
+                    // and its item's hotspot-prefix label (InvItem) is the prefix.
+                }
             }
-            else if (matchingInvInteractionData)
-            {
-                const std::shared_ptr<Button> button = GetInvButtonAtInteraction(i, *matchingInvInteractionData);
-                (void)button;
-                // TODO(RuntimeInventory): the carried instance of button->invID, taking button->selectItemMode, and
-                // its InvItem hotspot-prefix label.
-            }
+            else if (IsSingleInteraction())
+                prefix = ContextSensitivePrefix(language);
+            break;
         }
-        else if (IsSingleInteraction())
-            prefix = ContextSensitivePrefix(language);
-        break;
-    }
 
-    const bool walkPrefix = givenUnset && cursorID == -1 && !menuIsOn &&
+    // TODO(RuntimeInventory): the walk prefix also needs no item to be selected.
+    const bool walkPrefix = givenUnset && cursorID == -1 && cursors->addWalkPrefix && !menuIsOn &&
                             !(method == Ovix_InteractionMethod::ContextSensitive && GetFirstUseButton());
-    if (walkPrefix)
-    {
-        // TODO(CursorManager): with the add-walk-prefix switch, and no item selected, the walk prefix's
-        // GetLabel(language) replaces the prefix.
-    }
-    return prefix;
+    return walkPrefix ? cursors->walkPrefix.GetLabel(language) : prefix;
 }
 
 const MatchingInvInteractionData& Hotspot::GetMatchingInvInteractionData(bool rebuild)

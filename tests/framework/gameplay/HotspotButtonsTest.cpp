@@ -1,6 +1,9 @@
 #include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/interface/CursorManager.h"
 #include "tests/framework/gameplay/HotspotGame.h"
 
 using namespace Ovix;
@@ -128,4 +131,33 @@ TEST_F(HotspotButtons, TheNameIsTheObjectsUnlessSet_AndTheLabelHasNoPrefixWithou
     EXPECT_EQ(hotspot->displayLineID, 3) << "a negative line keeps the hotspot's own";
     hotspot->SetName("Gate", 8);
     EXPECT_EQ(hotspot->displayLineID, 8);
+}
+
+TEST_F(HotspotButtons, LabelsTakeTheCursorIconsLabelAsPrefix_OrTheWalkPrefixWithoutOne)
+{
+    PatchManager("CursorManager", R"({"addHotspotPrefix": true, "addWalkPrefix": true, "lookCursor_ID": 1,
+        "cursorIcons": [{"id": 0, "label": "Use"}, {"id": 1, "label": "Look at"}]})");
+    StartWith(R"({"name": "Door", "components": [{"type": "Hotspot", "canBeLowerCase": true,
+                  "provideUseInteraction": true, "useButtons": [{"iconID": 0}]}]},
+                 {"name": "Gate", "components": [{"type": "Hotspot", "canBeLowerCase": true}]},
+                 {"name": "Sign", "components": [{"type": "Hotspot", "provideUseInteraction": true,
+                  "useButtons": [{"iconID": 0}]}]})");
+    const Ref<Hotspot> door = Find<Hotspot>("Door");
+    const Ref<SettingsManager> settings = GetSettings();
+
+    EXPECT_EQ(door->GetFullLabel(0), "Use door") << "context-sensitive: the first use button's icon";
+    EXPECT_EQ(Find<Hotspot>("Gate")->GetFullLabel(0), "Walk to gate") << "nothing to use";
+    EXPECT_EQ(Find<Hotspot>("Sign")->GetFullLabel(0), "Use Sign") << "a name that keeps its case";
+    EXPECT_EQ(door->lookButton->GetFullLabel(door.Get(), {}, 0), "Look at door");
+    EXPECT_EQ(door->useButtons[0]->GetFullLabel(door.Get(), {}, 0), "Use door");
+    EXPECT_EQ(std::make_shared<Button>()->GetFullLabel(door.Get(), {}, 0), "") << "not the door's button";
+
+    settings->interactionMethod = Ovix_InteractionMethod::ChooseInteractionThenHotspot;
+    EXPECT_EQ(door->GetFullLabel(0, 1), "Look at door") << "the chosen icon";
+    EXPECT_EQ(door->GetFullLabel(0), "Walk to door") << "no icon chosen";
+    EXPECT_EQ(door->GetFullLabel(0, 5), "Door") << "an icon that does not exist";
+
+    VaraZirizev::GetCursorManager()->addHotspotPrefix = false;
+    VaraZirizev::GetCursorManager()->addWalkPrefix = false;
+    EXPECT_EQ(door->GetFullLabel(0, 1), "Door");
 }
