@@ -762,13 +762,15 @@ void Hotspot::DrawScreenIcon()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings)
         return;
+    Ref<Engine::Texture> texture = settings->hotspotIconTexture;
     if (settings->hotspotIcon == HotspotIcon::UseIcon)
     {
-        // TODO(CursorManager): draw the main icon's copy at the icon's screen position, animated unless the pointer is
-        // over an interaction menu.
-        return;
+        // TODO(CursorIconBase): Draw(position, animate unless the pointer is over an interaction menu), which runs
+        // the icon's sprite sheet; until then its texture is drawn whole in the icon's box.
+        const CursorIcon* icon = GetMainIcon();
+        texture = icon ? icon->texture : Ref<Engine::Texture>();
     }
-    if (!settings->hotspotIconTexture)
+    if (!texture)
         return;
 
     const float size = settings->hotspotIconSize * static_cast<float>(OvixScreen::Width());
@@ -777,7 +779,7 @@ void Hotspot::DrawScreenIcon()
     const Rect box{centre.x - size / 2, static_cast<float>(OvixScreen::Height()) - centre.y - size / 2, size, size};
     const Color previous = Engine::Gui::GetColor();
     Engine::Gui::SetColor({previous.r, previous.g, previous.b, iconAlpha});
-    Engine::Gui::DrawTexture(box, settings->hotspotIconTexture, Engine::ScaleMode::ScaleToFit);
+    Engine::Gui::DrawTexture(box, texture, Engine::ScaleMode::ScaleToFit);
     Engine::Gui::SetColor(previous);
 }
 
@@ -800,7 +802,11 @@ void Hotspot::DrawWorldIcon()
     }
     if (settings->hotspotIcon == HotspotIcon::UseIcon)
     {
-        // TODO(CursorManager): the main icon's sprite.
+        // TODO(CursorIconBase): GetSprite(), the current frame of the icon's sprite sheet.
+        const CursorIcon* icon = GetMainIcon();
+        if (!mainIconSprite && icon && icon->texture)
+            mainIconSprite = Engine::Sprite::Create(icon->texture);
+        iconRenderer->sprite = mainIconSprite;
     }
     else
     {
@@ -885,10 +891,10 @@ void Hotspot::PlaceOnDistantLayer()
         GetGameObject()->SetLayer(distant);
 }
 
-int Hotspot::GetMainIcon()
+const CursorIcon* Hotspot::GetMainIcon()
 {
-    if (mainIcon)
-        return *mainIcon;
+    if (mainIconChosen)
+        return mainIcon ? &*mainIcon : nullptr;
     const auto namesIcon = [](const std::shared_ptr<Button>& button) {
         return IsEnabled(button) && button->iconID >= 0;
     };
@@ -899,14 +905,19 @@ int Hotspot::GetMainIcon()
         iconID = lookButton->iconID;
     else if (provideUseInteraction && GetFirstUseButton())
         iconID = GetFirstUseButton()->iconID;
-    // TODO(CursorManager): keep a copy of the cursor icon of that ID for drawing.
-    mainIcon = iconID;
-    return iconID;
+
+    mainIconChosen = true;
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    if (const CursorIcon* icon = cursors ? cursors->GetCursorIconFromID(iconID) : nullptr)
+        mainIcon = *icon;
+    return mainIcon ? &*mainIcon : nullptr;
 }
 
 void Hotspot::ResetMainIcon()
 {
     mainIcon.reset();
+    mainIconChosen = false;
+    mainIconSprite = {};
 }
 
 void Hotspot::Describe(TypeBuilder<Hotspot>& type)

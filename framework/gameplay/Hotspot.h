@@ -5,6 +5,7 @@
 #include "framework/core/Vocabulary.h"
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/MatchingInvInteractionData.h"
+#include "framework/interface/CursorIcon.h"
 
 #include <memory>
 #include <optional>
@@ -201,8 +202,8 @@ public:
     bool UpdateUnhandledVisibility();
     void PlaceOnHotspotLayer();
     void PlaceOnDistantLayer();
-    /// The ID of the cursor icon shown as this hotspot's icon, chosen once; −1 for none.
-    int GetMainIcon();
+    /// A copy of the cursor icon shown as this hotspot's icon, chosen once; null for none.
+    const CursorIcon* GetMainIcon();
     void ResetMainIcon();
 
     static void Describe(TypeBuilder<Hotspot>& type);
@@ -221,8 +222,10 @@ private:
     Ref<Engine::Collider2D> _collider2D;
     Ref<Engine::Sprite> iconSprite;
     Ref<Engine::SpriteRenderer> iconRenderer;
-    /// Chosen on first use.
-    std::optional<int> mainIcon;
+    /// Chosen on first use, and then empty when there is none.
+    std::optional<CursorIcon> mainIcon;
+    bool mainIconChosen = false;
+    Ref<Engine::Sprite> mainIconSprite;
     LerpUtils::FloatLerp iconAlphaLerp{true};
     std::optional<MatchingInvInteractionData> matchingInvInteractionData;
 };
