@@ -748,15 +748,16 @@ void Hotspot::DrawHotspotIcon(bool inWorldSpace)
         return;
     }
     const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
-    if (!mainCamera || !mainCamera->GetPlayableScreenArea(false).Contains(GetIconScreenPosition()))
+    const Vector2 screenPosition = GetIconScreenPosition();
+    if (!mainCamera || !mainCamera->GetPlayableScreenArea(false).Contains(screenPosition))
         return;
     if (inWorldSpace)
         DrawWorldIcon();
     else
-        DrawScreenIcon();
+        DrawScreenIcon(screenPosition);
 }
 
-void Hotspot::DrawScreenIcon()
+void Hotspot::DrawScreenIcon(Vector2 centre)
 {
     DestroyWorldIcon();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
@@ -774,7 +775,6 @@ void Hotspot::DrawScreenIcon()
         return;
 
     const float size = settings->hotspotIconSize * static_cast<float>(OvixScreen::Width());
-    const Vector2 centre = GetIconScreenPosition();
     // The GUI measures y down from the top.
     const Rect box{centre.x - size / 2, static_cast<float>(OvixScreen::Height()) - centre.y - size / 2, size, size};
     const Color previous = Engine::Gui::GetColor();

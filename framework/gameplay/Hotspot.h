@@ -214,7 +214,8 @@ private:
     void OnSwitchCamera(Ref<_Camera> fromCamera, Ref<_Camera> toCamera, float transitionTime);
     void UpgradeUseButton();
     void SetParameters(const std::shared_ptr<Button>& button, const std::shared_ptr<InvInstance>& invInstance);
-    void DrawScreenIcon();
+    /// `centre` in pixels from the bottom left.
+    void DrawScreenIcon(Vector2 centre);
     void DrawWorldIcon();
     void DestroyWorldIcon();
     std::string ContextSensitivePrefix(int language) const;
