@@ -2,6 +2,8 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -59,6 +61,7 @@ void Hotspot::Awake()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && settings->interactionMethod == Ovix_InteractionMethod::ContextSensitive)
         UpgradeUseButton();
+    _collider = GetComponent<Engine::Collider>();
     _collider2D = GetComponent<Engine::Collider2D>();
     lastInteractionIndex = FindFirstEnabledInteraction();
     displayLineID = lineID;
@@ -463,9 +466,10 @@ Vector3 Hotspot::GetIconPosition(bool inLocalSpace) const
     Vector3 position = origin;
     if (centrePoint)
         position = centrePoint->Position();
+    else if (_collider)
+        position = _collider->GetBounds().center;
     else if (_collider2D)
         position = _collider2D->GetBounds().center;
-    // TODO(Collider): the centre of the 3D collider's bounds comes before the 2D collider's, once 3D colliders land.
     return inLocalSpace ? position - origin : position;
 }
 
@@ -703,8 +707,11 @@ bool Hotspot::UpdateIcon()
         iconAlpha = 0;
         return false;
     }
-    // TODO(Collider): with occludeIcons outside 2D, a 3D ray from the camera to the icon on the hotspot layer that
-    // hits another object hides the icon.
+    if (settings->cameraPerspective != CameraPerspective::TwoD && settings->occludeIcons && IsIconOccluded(*camera))
+    {
+        iconAlpha = 0;
+        return false;
+    }
 
     const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
     if (!stateHandler || !stateHandler->IsInGameplay())
@@ -737,6 +744,17 @@ bool Hotspot::UpdateIcon()
     case HotspotIconDisplay::Never: iconAlpha = 0; break;
     }
     return true;
+}
+
+bool Hotspot::IsIconOccluded(const Engine::Camera& camera) const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const int hotspotLayer = SettingsLayer(&SettingsManager::hotspotLayer);
+    const Vector3 origin = camera.GetTransform()->Position();
+    Engine::RaycastHit hit;
+    return Engine::Physics::Raycast(origin, GetIconPosition() - origin, hit, settings->hotspotRaycastLength,
+                                    Engine::LayerMask::Of(hotspotLayer)) &&
+           hit.collider->GetGameObject() != GetGameObject();
 }
 
 void Hotspot::DrawHotspotIcon(bool inWorldSpace)

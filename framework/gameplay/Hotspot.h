@@ -14,6 +14,8 @@
 
 namespace Engine
 {
+class Collider;
+class Camera;
 class Collider2D;
 class Sprite;
 class SpriteRenderer;
@@ -218,8 +220,11 @@ private:
     void DrawScreenIcon(Vector2 centre);
     void DrawWorldIcon();
     void DestroyWorldIcon();
+    /// Whether another object on the hotspot layer stands between the camera and the icon.
+    bool IsIconOccluded(const Engine::Camera& camera) const;
     std::string ContextSensitivePrefix(int language) const;
 
+    Ref<Engine::Collider> _collider;
     Ref<Engine::Collider2D> _collider2D;
     Ref<Engine::Sprite> iconSprite;
     Ref<Engine::SpriteRenderer> iconRenderer;

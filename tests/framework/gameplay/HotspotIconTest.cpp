@@ -129,3 +129,21 @@ TEST_F(HotspotIcon, AContextSensitiveHotspotUpgradesItsModifiedLegacyUseButton)
     EXPECT_TRUE(Find<Hotspot>("Gate")->useButtons.empty()) << "an icon alone is no change";
     EXPECT_THAT(TakeInfos(), testing::Contains(testing::HasSubstr("Hotspot 'Door' has been temporarily upgraded")));
 }
+
+TEST_F(HotspotIcon, AnIconSitsAtTheCollidersCentre_AndAnotherHotspotInFrontHidesIt)
+{
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "hotspotIconDisplay": "Always",
+        "occludeIcons": true})");
+    StartWith(R"({"name": "Door", "components": [{"type": "BoxCollider", "center": [0, 1, 0]}, {"type": "Hotspot"}]},
+                 {"name": "Crate", "position": [0, 1, -5], "components": [{"type": "BoxCollider"}]})");
+    const Ref<Hotspot> hotspot = Find<Hotspot>("Door");
+    EXPECT_THAT(hotspot->GetIconPosition(), IsNear(Vector3(0, 1, 0)));
+    EXPECT_THAT(hotspot->GetIconPosition(true), IsNear(Vector3(0, 1, 0)));
+
+    EXPECT_FALSE(hotspot->UpdateIcon());
+    EXPECT_FLOAT_EQ(hotspot->iconAlpha, 0);
+
+    Find("Crate")->GetTransform()->SetPosition({3, 1, -5});
+    EXPECT_TRUE(hotspot->UpdateIcon());
+    EXPECT_FLOAT_EQ(hotspot->iconAlpha, 1);
+}
