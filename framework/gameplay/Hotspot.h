@@ -32,6 +32,7 @@ class InteractiveBoundary;
 class InvItem;
 class Marker;
 class Menu;
+class SettingsManager;
 
 /// Where every button of a hotspot keeps its script.
 enum class InteractionSource
@@ -211,6 +212,9 @@ public:
     static void Describe(TypeBuilder<Hotspot>& type);
 
 private:
+    /// The settings' layer of that name, or −1 without settings or such a layer.
+    static int SettingsLayer(std::string SettingsManager::*name);
+    static bool IsEnabled(const std::shared_ptr<Button>& button) { return button && !button->isDisabled; }
     int NumUseButtons() const { return static_cast<int>(useButtons.size()); }
     bool IsUseButtonEnabled(int index) const;
     void OnSwitchCamera(Ref<_Camera> fromCamera, Ref<_Camera> toCamera, float transitionTime);
