@@ -99,8 +99,7 @@ void Char::UpdateFrameFlipping(bool ignoreLockDirectionOption)
         spriteDirection = Mirrored(spriteDirection, 'L', 'R');
         flipFrames = true;
     }
-    else if (frameFlipping == Ovix_2DFrameFlipping::RightMirrorsLeft &&
-             spriteDirection.find('R') != std::string::npos)
+    else if (frameFlipping == Ovix_2DFrameFlipping::RightMirrorsLeft && spriteDirection.find('R') != std::string::npos)
     {
         spriteDirection = Mirrored(spriteDirection, 'R', 'L');
         flipFrames = true;
@@ -208,21 +207,21 @@ void Char::UpdateSpriteChild(bool isTopDown, bool is2D)
     const Ref<Engine::Transform> view = mainCamera->Transform();
     switch (rotateSprite3D)
     {
-    case RotateSprite3D::CameraFacingDirection: {
+    case RotateSprite3D::CameraFacingDirection:
+    {
         const Vector3 cameraAngles = view->EulerAngles();
         const Vector3 own = spriteChild->EulerAngles();
         spriteChild->SetEulerAngles({cameraAngles.x, cameraAngles.y, own.z});
         break;
     }
-    case RotateSprite3D::RelativePositionToCamera: {
+    case RotateSprite3D::RelativePositionToCamera:
+    {
         const Vector3 direction = GetTransform()->Position() - view->Position();
         if (Math::SqrMagnitude(direction) > 0)
             spriteChild->SetForward(Math::Normalized(direction));
         break;
     }
-    case RotateSprite3D::FullCameraRotation:
-        spriteChild->SetEulerAngles(view->EulerAngles());
-        break;
+    case RotateSprite3D::FullCameraRotation: spriteChild->SetEulerAngles(view->EulerAngles()); break;
     }
 }
 

@@ -37,8 +37,7 @@ void FollowTintMap::ResetTintMap()
     }
 
     // White, but the alpha stays: a load restores the fader's alpha just before this.
-    const auto whiten = [](const Ref<Engine::SpriteRenderer>& renderer)
-    {
+    const auto whiten = [](const Ref<Engine::SpriteRenderer>& renderer) {
         if (renderer)
             renderer->color = {1, 1, 1, renderer->color.a};
     };
@@ -75,13 +74,11 @@ void FollowTintMap::LateUpdate()
             fadeTime = 0;
         }
         else
-            intensity = Math::LerpUnclamped(
-                initialIntensity, targetIntensity,
-                AdvGame::Interpolate(fadeStartTime, fadeTime, MoveMethod::Linear));
+            intensity = Math::LerpUnclamped(initialIntensity, targetIntensity,
+                                            AdvGame::Interpolate(fadeStartTime, fadeTime, MoveMethod::Linear));
     }
 
-    const auto tint = [&](const Ref<Engine::SpriteRenderer>& renderer)
-    {
+    const auto tint = [&](const Ref<Engine::SpriteRenderer>& renderer) {
         if (!renderer)
             return;
         const Vector3 position = renderer->GetTransform()->Position();

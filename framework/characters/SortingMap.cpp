@@ -156,14 +156,15 @@ void SortingMap::UpdateSimilarFollowers()
             if (follower->GetSortingMap() != self)
                 continue;
             const bool same = mapType == SortingMapType::SortingLayer ? follower->SortingLayer() == area.layer
-                                                                       : follower->SortingOrder() == area.order;
+                                                                      : follower->SortingOrder() == area.order;
             if (same)
                 similar.push_back(follower);
         }
         // Stable, so that followers level on screen keep their places from frame to frame.
         std::stable_sort(similar.begin(), similar.end(),
-                         [](const Ref<FollowSortingMap>& a, const Ref<FollowSortingMap>& b)
-                         { return SortByScreenPosition(*a, *b); });
+                         [](const Ref<FollowSortingMap>& a, const Ref<FollowSortingMap>& b) {
+                             return SortByScreenPosition(*a, *b);
+                         });
         for (int depth = 0; depth < static_cast<int>(similar.size()); ++depth)
             similar[depth]->SetDepth(depth);
     }

@@ -29,9 +29,9 @@ constexpr std::array<TableEntry, 8> directionTable{{
 
 /// The order of the saved string.
 constexpr std::array<bool SpriteDirectionData::*, 8> savedOrder{
-    &SpriteDirectionData::down,     &SpriteDirectionData::left,   &SpriteDirectionData::right,
-    &SpriteDirectionData::up,       &SpriteDirectionData::downLeft, &SpriteDirectionData::upLeft,
-    &SpriteDirectionData::upRight,  &SpriteDirectionData::downRight};
+    &SpriteDirectionData::down,    &SpriteDirectionData::left,     &SpriteDirectionData::right,
+    &SpriteDirectionData::up,      &SpriteDirectionData::downLeft, &SpriteDirectionData::upLeft,
+    &SpriteDirectionData::upRight, &SpriteDirectionData::downRight};
 
 } // namespace
 
@@ -43,7 +43,9 @@ void SpriteDirectionData::SpriteDirection::Describe(TypeBuilder<SpriteDirection>
 }
 
 SpriteDirectionData::SpriteDirectionData(bool doDirections, bool doDiagonals)
-    : directions(!doDirections ? Directions::None : doDiagonals ? Directions::Eight : Directions::Four),
+    : directions(!doDirections ? Directions::None
+                 : doDiagonals ? Directions::Eight
+                               : Directions::Four),
       isUpgraded(true)
 {
     CalcDirections();
@@ -65,8 +67,7 @@ void SpriteDirectionData::CalcDirections()
         for (const TableEntry& entry : directionTable)
             this->*entry.flag = false;
         break;
-    case Directions::Custom:
-        break;
+    case Directions::Custom: break;
     }
 
     spriteDirections.clear();
