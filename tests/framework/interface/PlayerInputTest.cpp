@@ -437,10 +437,10 @@ TEST_F(PlayerInputTest, ThePadsStickMovesTheSimulatedCursorWithinTheScreen)
     Device().Inject({.kind = DeviceEvent::Kind::PadAdded, .text = "Pad", .pad = 1});
     Device().Inject({.kind = DeviceEvent::Kind::PadAxis, .padAxis = Engine::PadAxis::RightX, .value = 1, .pad = 1});
     RunFrame();
-    // 4 × 300 pixels a second.
-    EXPECT_NEAR(Input()->GetMousePosition().x, centre.x + 1200 * frameTime, 0.01f);
+    // Speed 4 a second, in half diagonals of the playable screen.
+    EXPECT_NEAR(Input()->GetMousePosition().x, centre.x + 4 * std::hypot(1280.f, 720.f) / 2 * frameTime, 0.01f);
     RunFor(2);
-    EXPECT_EQ(Input()->GetMousePosition(), Vector2(1280, 360)) << "held at the edge";
+    EXPECT_EQ(Input()->GetMousePosition(), Vector2(1279, 360)) << "held inside the screen's edge";
 }
 
 TEST_F(PlayerInputTest, AConversationHoldsTheGameInItsOptions_EndsWithItsEvent_AndIsSavedByItsID)
