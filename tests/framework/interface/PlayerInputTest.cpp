@@ -2,6 +2,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/camera/_Camera.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
@@ -476,6 +478,30 @@ TEST_F(PlayerInputTest, AConversationHoldsTheGameInItsOptions_EndsWithItsEvent_A
     saved.activeConversation = 99;
     input->LoadMainData(saved);
     EXPECT_FALSE(input->activeConversation) << "none when its object is gone";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerInputTest, DraggingPansADragControlledCamera_OnceThePointerHasLeftThePress)
+{
+    WriteGameScene("Main", R"({"name": "Pan", "position": [0, 0, -10], "components": [{"type": "Camera"},)"
+                           R"( {"type": "GameCamera2D", "targetIsPlayer": false, "isDragControlled": true}]})");
+    StartWith();
+    VaraZirizev::GetMainCamera()->SetGameCamera(Find<_Camera>("Pan"));
+    RunFrame();
+
+    Finger(TouchPhase::Began, {100, 200});
+    RunFrames(3);
+    EXPECT_EQ(Input()->GetDragState(), DragState::None) << "a resting finger pans nothing";
+    Finger(TouchPhase::Moved, {130, 200});
+    RunFrames(2);
+    EXPECT_EQ(Input()->GetDragState(), DragState::_Camera);
+    Finger(TouchPhase::Moved, {140, 200});
+    RunFrame();
+    EXPECT_EQ(Input()->GetDragVector(), Vector2(10 / frameTime, 0)) << "the pointer's speed, pixels a second";
 }
 
 } // namespace
