@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Capture.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
 #include "framework/core/EventManager.h"
@@ -502,6 +503,30 @@ TEST_F(PlayerInputTest, DraggingPansADragControlledCamera_OnceThePointerHasLeftT
     Finger(TouchPhase::Moved, {140, 200});
     RunFrame();
     EXPECT_EQ(Input()->GetDragVector(), Vector2(10 / frameTime, 0)) << "the pointer's speed, pixels a second";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerInputTest, TheDragLineIsDrawnFromThePressToTheFinger)
+{
+    StartWith(R"("movementMethod": "Drag", "drawDragLine": true, "dragLineWidth": 6, "dragLineColor": "#ff0000")");
+    Finger(TouchPhase::Began, {100, 300});
+    RunFrame();
+    Finger(TouchPhase::Moved, {300, 100});
+    RunFrames(2);
+    ASSERT_EQ(Input()->dragEndPosition, Vector2(300, screenHeight - 100));
+
+    // GUI rows count down: the line runs from (100, 420) to (300, 620).
+    const Engine::CapturedImage image = Engine::Capture::Frame();
+    ASSERT_FALSE(image.IsEmpty());
+    const Engine::Color onLine = image.At(200, 520);
+    EXPECT_GT(onLine.r, 0.9f);
+    EXPECT_LT(onLine.g, 0.1f);
+    const Engine::Color beside = image.At(200, 420);
+    EXPECT_LT(beside.r, 0.9f) << "only along the line";
 }
 
 } // namespace
