@@ -13,6 +13,8 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Container.h"
+#include "framework/gameplay/Highlight.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/InputMap.h"
@@ -830,8 +832,16 @@ void PlayerInput::UpdateArrowPrompt()
 
 void PlayerInput::FlashHotspots()
 {
-    // TODO(Hotspot): every registered hotspot with a highlight that is on, has the player within its boundary and
-    // is not the selected one flashes its highlight.
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    if (!stateHandler)
+        return;
+    for (Ref<Hotspot> hotspot : stateHandler->Hotspots())
+    {
+        if (!hotspot->highlight || !hotspot->IsOn() || !hotspot->PlayerIsWithinBoundary())
+            continue;
+        // TODO(PlayerInteraction): skip the selected hotspot (GetActiveHotspot()).
+        // TODO(Highlight): Flash().
+    }
 }
 
 // Conversations
