@@ -4,6 +4,7 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SceneChanger.h"
 
@@ -121,6 +122,28 @@ void Player::RemoveFromScene()
         sceneChanger->ScheduleForDeletion(GetGameObject());
     else
         Engine::Destroy(GetGameObject());
+}
+
+void Player::AutoSyncHotspot()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!autoSyncHotspotState || !settings || settings->playerSwitching != PlayerSwitching::Allow)
+        return;
+    const bool turnOn = !IsActivePlayer();
+    for (const Ref<Hotspot>& hotspot : GetComponentsInChildren<Hotspot>(true))
+    {
+        if (turnOn)
+            hotspot->TurnOn();
+        else
+            hotspot->TurnOff();
+    }
+}
+
+void Player::OnEnable()
+{
+    Char::OnEnable();
+    Listen(EventManager::OnSetPlayer, [this](Ref<Player>) { AutoSyncHotspot(); });
+    AutoSyncHotspot();
 }
 
 void Player::Describe(TypeBuilder<Player>& type)

@@ -64,6 +64,10 @@ public:
     Ref<Player> SpawnFromPrefab(int spawnID);
     /// Takes the player out of the scene: hidden and intangible at once, deleted with the scene changer's next sweep.
     void RemoveFromScene();
+    /// With player switching, the hotspots among the player's children are on only while it is not the active player.
+    void AutoSyncHotspot();
+
+    void OnEnable() override;
 
     static void Describe(TypeBuilder<Player>& type);
 };

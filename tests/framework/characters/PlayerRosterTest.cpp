@@ -3,6 +3,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/save/PlayerData.h"
 #include "tests/support/GameTest.h"
 
@@ -17,7 +18,8 @@ namespace
 {
 
 constexpr std::string_view heroTemplate = R"({"name": "Hero", "components": [{"type": "Player"},
-    {"type": "SpriteRenderer"}, {"type": "CircleCollider2D", "radius": 0.3}]})";
+    {"type": "SpriteRenderer"}, {"type": "CircleCollider2D", "radius": 0.3}],
+    "children": [{"name": "Talk", "components": [{"type": "BoxCollider2D"}, {"type": "Hotspot"}]}]})";
 
 class PlayerRosterTest : public GameTest
 {
@@ -54,6 +56,13 @@ TEST_F(PlayerRosterTest, WithSwitchingTheCurrentRosterPlayerIsSpawnedAndMadeActi
     EXPECT_EQ(second->ID(), 1);
     EXPECT_NE(second, player);
     EXPECT_EQ(VaraZirizev::GetPlayer(), player);
+
+    // Only the player that is not active can be talked to.
+    EXPECT_FALSE(player->GetComponentInChildren<Hotspot>()->IsOn());
+    EXPECT_TRUE(second->GetComponentInChildren<Hotspot>()->IsOn());
+    VaraZirizev::SetPlayer(second);
+    EXPECT_TRUE(player->GetComponentInChildren<Hotspot>()->IsOn());
+    EXPECT_FALSE(second->GetComponentInChildren<Hotspot>()->IsOn());
 }
 
 TEST_F(PlayerRosterTest, WithoutSwitchingTheDefaultPlayerIsSpawned)
