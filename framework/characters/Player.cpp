@@ -3,6 +3,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
+#include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/save/PlayerData.h"
@@ -37,6 +38,17 @@ void Player::SetID(int value)
     // TODO(SaveSystem): AssignPlayerData(this), so that the player takes the saved data of its ID.
 }
 
+bool Player::CanBeDirectControlled() const
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!stateHandler || !settings || stateHandler->GetGameState() != GameState::Normal)
+        return false;
+    if (settings->movementMethod != MovementMethod::Direct && settings->movementMethod != MovementMethod::FirstPerson)
+        return false;
+    return !upMovementLocked && !downMovementLocked && !leftMovementLocked && !rightMovementLocked;
+}
+
 PlayerData& Player::SaveData(PlayerData& playerData) const
 {
     playerData.playerID = id;
@@ -53,6 +65,8 @@ PlayerData& Player::SaveData(PlayerData& playerData) const
     playerData.playerRunLock = static_cast<int>(runningLocked);
     playerData.playerFreeAimLock = freeAimLocked;
     playerData.playerLockHotspotHeadTurning = lockHotspotHeadTurning;
+    // TODO(RememberAnimator): and only with an animator that has an animator-state component.
+    playerData.inCustomCharState = charState == CharState::Custom;
 
     // The record is reused from one save to the next: a walk that has since ended must not come back with a load.
     playerData.playerPathData.clear();
@@ -73,9 +87,11 @@ void Player::LoadData(const PlayerData& playerData)
     runningLocked = static_cast<PlayerMoveLock>(playerData.playerRunLock);
     freeAimLocked = playerData.playerFreeAimLock;
     lockHotspotHeadTurning = playerData.playerLockHotspotHeadTurning;
+    // A saved custom animation stays: only a restored path makes the player halt into Idle.
+    charState = playerData.inCustomCharState ? CharState::Custom : CharState::Idle;
 
-    // TODO(Char): Teleport to the saved position, SetRotation to playerRotY, the Custom state kept when it was saved
-    // unless a path comes back, speeds, animation engine data, the saved path set with its nodes, running flag and
+    // TODO(Char): Teleport to the saved position, SetRotation to playerRotY, Halt and Idle when a path is restored,
+    // speeds, animation engine data, the saved path set with its nodes, running flag and
     // affectY, the last path, the head target and the follow data.
     GetTransform()->SetPosition({playerData.playerLocX, playerData.playerLocY, playerData.playerLocZ});
     GetTransform()->SetEulerAngles({0, playerData.playerRotY, 0});

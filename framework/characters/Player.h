@@ -54,6 +54,8 @@ public:
         return upMovementLocked && downMovementLocked && leftMovementLocked && rightMovementLocked;
     }
     bool IsLockedToPath() const { return lockedPath; }
+    /// In gameplay, under Direct or FirstPerson movement, with no direction locked.
+    bool CanBeDirectControlled() const;
     void SetHotspotHeadTurnLock(bool state) { lockHotspotHeadTurning = state; }
 
     /// Fills the record with what the player's state is now, and clears what does not apply to it.

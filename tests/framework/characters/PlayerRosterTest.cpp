@@ -91,12 +91,13 @@ TEST_F(PlayerRosterTest, ARemovedPlayerIsHiddenAndIntangibleAtOnceAndGoneAfterTh
     EXPECT_TRUE(VaraZirizev::GetPlayer());
 }
 
-TEST_F(PlayerRosterTest, ASavedRecordKeepsNoWalkFromAnEarlierSave)
+TEST_F(PlayerRosterTest, ASavedRecordKeepsNoWalkFromAnEarlierSave_AndACustomAnimationComesBack)
 {
     StartWithRoster(R"({"player": "templates/Hero.json"})");
     const Ref<Player> player = VaraZirizev::GetPlayer();
     player->GetTransform()->SetPosition({2, 1, 0});
     player->runningLocked = PlayerMoveLock::AlwaysRun;
+    player->charState = CharState::Custom;
 
     // The record of an earlier save, taken while the player walked a path.
     PlayerData record;
@@ -112,9 +113,12 @@ TEST_F(PlayerRosterTest, ASavedRecordKeepsNoWalkFromAnEarlierSave)
 
     player->GetTransform()->SetPosition({});
     player->runningLocked = PlayerMoveLock::Free;
+    player->charState = CharState::Idle;
     player->LoadData(record);
     EXPECT_EQ(player->GetTransform()->Position(), Engine::Vector3(2, 1, 0));
     EXPECT_EQ(player->runningLocked, PlayerMoveLock::AlwaysRun);
+    // The custom animation it was playing comes back with it.
+    EXPECT_EQ(player->charState, CharState::Custom);
 }
 
 } // namespace
