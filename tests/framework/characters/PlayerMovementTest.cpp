@@ -8,6 +8,7 @@
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 
 #include <optional>
 
@@ -133,6 +134,25 @@ TEST_F(PlayerMovementTest, ATapThatCannotMoveThePlayerSendsNoWalk)
     player->rightMovementLocked = false;
     TapAt({3, -1});
     EXPECT_EQ(walks.size(), 1u);
+}
+
+TEST_F(PlayerMovementTest, AWalkingTapLeavesOneClickMarkerWhereItLanded)
+{
+    WriteContent("templates/Marker.json", R"({"name": "Marker", "components": [{"type": "SpriteRenderer"}]})");
+    StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor", "clickPrefab": "templates/Marker.json")");
+
+    TapAt({3, -3.5f});
+    const Ref<GameObject> first = VaraZirizev::GetPlayerMovement()->clickPrefabInstance;
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->GetTransform()->Position().x, 3, 0.02f);
+    EXPECT_NEAR(first->GetTransform()->Position().y, -3, 0.02f);
+
+    // The next walk takes the marker away and shows its own.
+    TapAt({-4, 0});
+    const Ref<GameObject> second = VaraZirizev::GetPlayerMovement()->clickPrefabInstance;
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(first);
+    EXPECT_NEAR(second->GetTransform()->Position().x, -4, 0.02f);
 }
 
 TEST_F(PlayerMovementTest, WithDoubleClicksRequiredASingleTapDoesNotWalk)
