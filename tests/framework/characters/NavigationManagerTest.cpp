@@ -3,8 +3,11 @@
 #include "framework/characters/NavigationMesh.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
+#include "framework/core/StateHandler.h"
 
 #include "engine/core/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 using namespace Ovix;
 using Engine::Vector3;
@@ -128,4 +131,21 @@ TEST_F(NavigationScene, ACheckedAreaSaysWhatIsWrongWithItsColliders)
     EXPECT_THAT(TakeInfos(), testing::Contains(testing::StartsWith(
                                  "The NavMesh's 'Character evasion' setting should be set to 'None' for "
                                  "best performance on mobile devices.")));
+}
+
+TEST_F(GameTest, BodiesPassThroughAnAreaThatIgnoresCollisions)
+{
+    WriteGameScene("Main", R"({"name": "Floor", "components": [{"type": "BoxCollider"}, {"type": "NavigationMesh"}]},
+        {"name": "Crate", "components": [{"type": "BoxCollider"}]},
+        {"name": "Zone", "components": [{"type": "BoxCollider", "isTrigger": true}]},
+        {"name": "Plank", "components": [{"type": "BoxCollider"}, {"type": "NavigationMesh", "ignoreCollisions": false}]})");
+    Start();
+    // As when the scene's player is set: every area is told of every collider that is up by then.
+    GetStateHandler()->IgnoreNavMeshCollisions();
+    const auto collider = [&](std::string_view name) { return Find(name)->GetComponent<Engine::Collider>(); };
+
+    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(collider("Floor"), collider("Crate")));
+    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(collider("Floor"), collider("Plank")));
+    EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(collider("Floor"), collider("Zone")));
+    EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(collider("Plank"), collider("Crate")));
 }
