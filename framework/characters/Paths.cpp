@@ -151,8 +151,8 @@ std::vector<Vector3> Paths::SetMaxDistances(std::span<const Vector3> pointArray,
 
 void Paths::RecalculateToCenter(Vector3 startPosition, float maxNodeDistance)
 {
-    // TODO(AdvGame): in screen-space scenes, put startPosition on the screen's navigation plane
-    // (GetScreenNavMesh) first.
+    if (SceneSettings::ActInScreenSpace())
+        startPosition = AdvGame::GetScreenNavMesh(startPosition);
     const Vector3 own = GetTransform()->Position();
     std::vector<Vector3> points;
     const Ref<NavigationManager> navigationManager = VaraZirizev::GetNavigationManager();
