@@ -149,3 +149,25 @@ TEST_F(GameTest, BodiesPassThroughAnAreaThatIgnoresCollisions)
     EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(collider("Floor"), collider("Zone")));
     EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(collider("Plank"), collider("Crate")));
 }
+
+TEST_F(NavigationScene, AnAreaWithoutItsLayerOrCollidersSaysWhatIsMissing)
+{
+    WriteGameScene("Main", R"({"name": "Mesh", "components": [{"type": "NavigationMesh"}]})",
+                   R"("navigationMethod": "PolygonCollider", "navMesh": "Mesh")");
+    Start();
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0], testing::StartsWith("Can't find layer NavMesh - please define it in"));
+    EXPECT_THAT(Warnings(), testing::Contains("A 2D Collider component must be attached to Mesh for pathfinding to "
+                                              "work - please attach one."));
+    // With nothing to walk on, a path goes straight to its target.
+    EXPECT_THAT(Engine().GetPointsArray({0, 0, 0}, {3, 4, 0}, {}), ElementsAre(IsNear(Vector3(3, 4, 0))));
+}
+
+TEST_F(NavigationScene, APointAndClickSceneWithoutAnAreaSaysSo)
+{
+    WriteGameScene("Main", {}, R"("navigationMethod": "PolygonCollider")");
+    Start();
+    EXPECT_THAT(Warnings(), testing::Contains("Could not initialise NavMesh - was one set as the Default in the Scene "
+                                              "Manager?"));
+}
