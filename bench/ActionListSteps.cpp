@@ -1,5 +1,5 @@
 #include "bench/AllocationCounter.h"
-#include "bench/BenchGame.h"
+#include "bench/FrameworkGame.h"
 
 #include "framework/actionlists/ActionCheck.h"
 #include "framework/actionlists/Cutscene.h"
@@ -9,54 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <span>
-#include <string>
-
 namespace
 {
-
-constexpr std::string_view managers[][2] = {
-    {"ActionsManager", "actionsManager"},     {"SceneManager", "sceneManager"},
-    {"SettingsManager", "settingsManager"},   {"InventoryManager", "inventoryManager"},
-    {"VariablesManager", "variablesManager"}, {"SpeechManager", "speechManager"},
-    {"CursorManager", "cursorManager"},       {"MenuManager", "menuManager"}};
-
-constexpr std::string_view persistentComponents[] = {"StateHandler",     "Options",           "RuntimeInventory",
-                                                     "RuntimeVariables", "PlayerMenus",       "SceneChanger",
-                                                     "SaveSystem",       "LevelStorage",      "RuntimeLanguages",
-                                                     "RuntimeDocuments", "RuntimeObjectives", "ActionListAssetManager"};
-
-constexpr std::string_view sceneComponents[] = {
-    "VaraZirizev",       "MultiSceneChecker", "EventManager",      "SceneSettings", "PlayerInput",
-    "PlayerInteraction", "PlayerMovement",    "PlayerCursor",      "PlayerQTE",     "Dialog",
-    "MenuSystem",        "NavigationManager", "ActionListManager", "LocalVariables"};
-
-std::string ComponentList(std::span<const std::string_view> types)
-{
-    std::string list;
-    for (std::string_view type : types)
-        list += (list.empty() ? "{\"type\": \"" : ", {\"type\": \"") + std::string(type) + "\"}";
-    return list;
-}
-
-bool StartFramework(BenchGame& game)
-{
-    std::string references = R"({"type": "References")";
-    for (const auto& [type, field] : managers)
-    {
-        game.Write(
-            "managers/" + std::string(type) + ".json",
-            "{\"type\": \"" + std::string(type) + "\"" +
-                (type == "SettingsManager" ? ", \"movementMethod\": \"None\", \"showDebugLogs\": \"Never\"}" : "}"));
-        references += ", \"" + std::string(field) + "\": \"managers/" + std::string(type) + ".json\"";
-    }
-    game.Write("resources/References.json", references + "}");
-    game.Write("resources/PersistentEngine.json",
-               R"({"name": "PersistentEngine", "components": [)" + ComponentList(persistentComponents) + "]}");
-    game.WriteScene("Main", R"({"name": "GameEngine", "components": [)" + ComponentList(sceneComponents) +
-                                R"(]}, {"name": "Intro", "components": [{"type": "Cutscene"}]})");
-    return game.Start() && Ovix::VaraZirizev::GetActionListManager();
-}
 
 /// Adds one and continues.
 class Step : public Ovix::Action
@@ -98,7 +52,9 @@ private:
 void ActionListSteps(benchmark::State& state)
 {
     BenchGame game({"Main"});
-    if (!StartFramework(game))
+    if (!StartFramework(game, R"({"name": "Intro", "components": [{"type": "Cutscene"}]})",
+                        R"("showDebugLogs": "Never")") ||
+        !Ovix::VaraZirizev::GetActionListManager())
     {
         state.SkipWithError("The framework did not start");
         return;

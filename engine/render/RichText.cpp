@@ -67,6 +67,19 @@ bool RichText::ReadTag(std::string_view text, std::size_t offset, Tag& tag)
         tag.size = int(std::lround(std::min(*size, float(greatestTagSize))));
         return true;
     }
+    if (name == "s" || name == "u" || name == "sub" || name == "sup")
+    {
+        tag.kind = name == "s"     ? Kind::Strikethrough
+                   : name == "u"   ? Kind::Underline
+                   : name == "sub" ? Kind::Subscript
+                                   : Kind::Superscript;
+        return bare;
+    }
+    if (name == "link")
+    {
+        tag.kind = Kind::Link;
+        return tag.closing ? bare : !value.empty();
+    }
     if (name == "material")
     {
         tag.kind = Kind::Material;

@@ -9,7 +9,8 @@ namespace Engine
 {
 
 /// Reads the style tags of UI text: <b>, <i>, <color=#rrggbb> or <color=name>, <size=N>, each closed by its </...>; and
-/// <material=N>...</material> and <quad ...>, which are hidden. A tag that is unknown, malformed or never closed is
+/// <material=N>...</material>, <quad ...>, and the tags that speech keeps well-formed but that are not drawn here (<s>,
+/// <u>, <sub>, <sup> and <link=id>, each closed), which are hidden. A tag that is unknown, malformed or never closed is
 /// shown as it is written. Its buffers are kept, so that reading again allocates nothing.
 class RichText
 {
@@ -40,6 +41,11 @@ private:
         Size,
         Material,
         Quad,
+        Strikethrough,
+        Underline,
+        Subscript,
+        Superscript,
+        Link,
     };
 
     struct Tag

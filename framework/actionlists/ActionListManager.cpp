@@ -5,6 +5,7 @@
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/Cutscene.h"
 #include "framework/actionlists/RuntimeActionList.h"
+#include "framework/audio/Sound.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
 #include "framework/characters/PlayerPrefab.h"
@@ -15,9 +16,11 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
+#include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SubScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -212,7 +215,13 @@ void ActionListManager::EndCutscene()
     if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
         events->Call_OnSkipCutscene();
 
-    // TODO(Sound): stop every sound in the loaded scenes that has a source, is not Music and does not loop.
+    if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
+        for (Ref<Sound> sound : stateHandler->Sounds())
+        {
+            const Ref<Engine::AudioSource> source = sound->GetAudioSource();
+            if (source && sound->soundType != SoundType::Music && !source->loop)
+                sound->Stop();
+        }
 
     RestoreQueuedPlayer();
 

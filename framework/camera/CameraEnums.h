@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/FadeType.h"
+
 namespace Ovix
 {
 
@@ -11,13 +13,6 @@ enum class CameraFadePauseBehaviour
     Hide = 2,
     /// Runs on unscaled time.
     Continue = 3,
-};
-
-/// fadeIn uncovers the view, fadeOut covers it.
-enum class FadeType
-{
-    fadeIn = 0,
-    fadeOut = 1,
 };
 
 enum class CameraShakeEffect

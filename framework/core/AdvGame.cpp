@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/Gui.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
@@ -250,6 +251,20 @@ Vector2 AdvGame::GetScreenDirection(Vector3 origin, Vector3 target)
         return {};
     const Vector3 difference = camera->WorldToScreenPoint(target) - camera->WorldToScreenPoint(origin);
     return {difference.x, difference.y};
+}
+
+Vector3 AdvGame::GetScreenNavMesh(Vector3 target)
+{
+    const Ref<Engine::Camera> camera = VaraZirizev::CameraMain();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!camera || !settings)
+        return target;
+    const Engine::Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(target));
+    const LayerMask navMesh = LayerMask::Of(Engine::Layers::NameToLayer(settings->navMeshLayer));
+    Engine::RaycastHit hit;
+    if (Engine::Physics::Raycast(ray, hit, settings->navMeshRaycastLength, navMesh))
+        return hit.point;
+    return target;
 }
 
 Engine::Matrix AdvGame::PerspectiveOffCenter(float left, float right, float bottom, float top, float near, float far)

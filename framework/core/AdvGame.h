@@ -169,6 +169,9 @@ public:
     /// Both sides are fractions of the screen width.
     static Rect GUIRect(float centre_x, float centre_y, float width, float height);
     static Vector2 GetScreenDirection(Vector3 origin, Vector3 target);
+    /// Where a physics ray from the main camera through the target's screen point first meets the navigation-mesh
+    /// layer within the settings' ray length; the target itself when it meets nothing.
+    static Vector3 GetScreenNavMesh(Vector3 target);
     static Engine::Matrix PerspectiveOffCenter(float left, float right, float bottom, float top, float near, float far);
     static Engine::Matrix SetVanishingPoint(const Engine::Camera& camera, Vector2 perspectiveOffset,
                                             bool accountForFOV);

@@ -6,6 +6,7 @@
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/interface/Ovix_ShiftInventory.h"
 #include "framework/interface/QTEType.h"
+#include "framework/interface/Speech.h"
 #include "framework/save/FileAccessState.h"
 #include "framework/save/LoadingGame.h"
 
@@ -208,7 +209,8 @@ void EventManager::Call_OnCompleteSpeechScroll(std::shared_ptr<Speech> speech, R
 void EventManager::Call_OnSpeechToken(std::shared_ptr<Speech> speech, const std::string& tokenKey,
                                       const std::string& tokenValue)
 {
-    // TODO(Speech): raise OnSpeechToken with speech->speaker and speech->LineID() once the line can say them.
+    if (speech)
+        Raise(OnSpeechToken, speech->speaker, speech->LineID(), tokenKey, tokenValue);
     Raise(OnSpeechToken_Alt, speech, tokenKey, tokenValue);
 }
 

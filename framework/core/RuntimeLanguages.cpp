@@ -133,7 +133,7 @@ Task RuntimeLanguages::LoadBundle(bool forLipsync, int bundleIndex)
         co_return;
     }
 
-    const std::string path = std::string(Engine::AssetBundle::streamingAssetsFolder) + "/" + wanted;
+    const std::string path = fmt::format("{}/{}", Engine::AssetBundle::streamingAssetsFolder, wanted);
     // A bundle is never there in the frame that asks for it.
     co_await Engine::NextFrame();
     std::shared_ptr<Engine::AssetBundle> bundle = Engine::AssetBundle::LoadFromFile(path);

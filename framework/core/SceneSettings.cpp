@@ -223,22 +223,18 @@ void SceneSettings::PlayDefaultSound(Ref<Engine::AudioClip> clip, bool doLoop, b
     if (doLoop)
     {
         defaultAudioSource->SetClip(clip);
-        // TODO(Sound): Play(true), which also applies the volume model, in place of the source's own play.
-        defaultAudioSource->loop = true;
-        defaultAudioSource->Play();
+        defaultSound->Play(true);
         return;
     }
     if (avoidRestarting)
     {
-        // TODO(Sound): IsPlaying() and Play(false) in place of the source's own.
-        if (defaultAudioSource->Clip() == clip && defaultAudioSource->IsPlaying())
+        if (defaultAudioSource->Clip() == clip && defaultSound->IsPlaying())
             return;
         defaultAudioSource->SetClip(clip);
-        defaultAudioSource->loop = false;
-        defaultAudioSource->Play();
+        defaultSound->Play(false);
         return;
     }
-    // TODO(Sound): SetMaxVolume().
+    defaultSound->SetMaxVolume();
     defaultAudioSource->PlayOneShot(clip);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/actionlists/Ovix_Trigger.h"
 #include "framework/audio/Ambience.h"
 #include "framework/audio/Music.h"
+#include "framework/audio/Sound.h"
 #include "framework/camera/BackgroundCamera.h"
 #include "framework/camera/BackgroundImage.h"
 #include "framework/camera/LimitVisibility.h"
@@ -29,6 +30,7 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/interface/ArrowPrompt.h"
+#include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
@@ -434,7 +436,8 @@ void StateHandler::IgnoreNavMeshCollisions()
 
 void StateHandler::UpdateAllMaxVolumes()
 {
-    // TODO(Sound): SetMaxVolume() on every registered sound.
+    for (Ref<Sound> sound : sounds)
+        sound->SetMaxVolume();
 }
 
 Ref<Music> StateHandler::GetMusicEngine()
@@ -563,7 +566,8 @@ void StateHandler::Update()
         }
     }
 
-    // TODO(Dialog): _Update().
+    if (const Ref<Dialog> dialog = VaraZirizev::GetDialog())
+        dialog->_Update();
     // TODO(PlayerInteraction): UpdateInteractionLabel().
 
     if (!cursorIsOff)
@@ -666,7 +670,8 @@ void StateHandler::LateUpdate()
         parallax->UpdateOffset();
     for (Ref<SortingMap> sortingMap : sortingMaps)
         sortingMap->UpdateSimilarFollowers();
-    // TODO(Dialog): _LateUpdate().
+    if (const Ref<Dialog> dialog = VaraZirizev::GetDialog())
+        dialog->_LateUpdate();
 
     const GameState state = GetGameState();
     if (state != previousUpdateState)

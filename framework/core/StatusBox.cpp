@@ -7,9 +7,11 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/MenuManager.h"
 
 #include "engine/core/Enum.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/GuiSkin.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Application.h"
@@ -25,13 +27,14 @@ struct WindowState
     Rect rect{0, 0, StatusBox::width, 500};
     bool dragging = false;
     std::vector<std::string> lines;
+    /// Read from the resources on first draw, and kept.
+    Ref<Engine::GuiSkin> skin;
+    bool skinLoaded = false;
 };
 
 RunLocal<WindowState> window;
 
 constexpr float padding = 4;
-constexpr Color frameColor{0.1f, 0.1f, 0.12f, 0.85f};
-constexpr Color titleColor{0.2f, 0.2f, 0.25f, 0.95f};
 
 } // namespace
 
@@ -45,8 +48,8 @@ void StatusBox::DrawDebugWindow()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || settings->showActiveActionLists != DebugWindowDisplays::EditorAndBuild)
         return;
-    // TODO(MenuManager): draw above the menus at globalDepth + 1 once the GUI orders by depth; until then drawing last
-    // puts the window on top.
+    if (const Ref<MenuManager> menuManager = VaraZirizev::GetMenuManager())
+        Engine::Gui::SetDepth(menuManager->globalDepth + 1);
 
     WindowState& state = *window;
     state.lines.clear();
@@ -54,19 +57,20 @@ void StatusBox::DrawDebugWindow()
     Drag(state.rect);
     state.rect.height = lineHeight * static_cast<float>(1 + state.lines.size()) + padding;
 
-    // TODO(GuiStyle): the window's skin, the "SceneManagerSkin" resource, once styles load as resources.
-    Engine::GuiStyle text;
-    text.fontSize = 13;
-    Engine::Gui::DrawRect(state.rect, frameColor);
-    Engine::Gui::DrawRect({state.rect.x, state.rect.y, state.rect.width, lineHeight}, titleColor);
-    Engine::GuiStyle heading = text;
-    heading.alignment = Engine::TextAnchor::MiddleCenter;
-    Engine::Gui::Label({state.rect.x, state.rect.y, state.rect.width, lineHeight}, title, heading);
+    if (!state.skinLoaded)
+    {
+        state.skin = Engine::Resources::Load<Engine::GuiSkin>(skinResource);
+        state.skinLoaded = true;
+    }
+    static const Engine::GuiSkin standard;
+    const Engine::GuiSkin& skin = state.skin ? *state.skin : standard;
+    Engine::Gui::Box(state.rect, {}, skin.window);
+    Engine::Gui::Box({state.rect.x, state.rect.y, state.rect.width, lineHeight}, title, skin.title);
 
     float y = state.rect.y + lineHeight;
     for (const std::string& line : state.lines)
     {
-        Engine::Gui::Label({state.rect.x + padding, y, state.rect.width - 2 * padding, lineHeight}, line, text);
+        Engine::Gui::Label({state.rect.x + padding, y, state.rect.width - 2 * padding, lineHeight}, line, skin.label);
         y += lineHeight;
     }
 }

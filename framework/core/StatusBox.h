@@ -16,6 +16,8 @@ class StatusBox
 public:
     static constexpr int windowID = 10;
     static constexpr std::string_view title = "Ovix status";
+    /// The resource of the window's looks, a GuiSkin.
+    static constexpr std::string_view skinResource = "SceneManagerSkin";
     static constexpr float width = 260;
     /// The height of the title bar, and of each line.
     static constexpr float lineHeight = 21;

@@ -77,11 +77,18 @@ void VariablesString::ReadValue(GVar& variable, const std::vector<std::string_vi
         // A line ID of -1 that was saved must come back too, or a line set later in play would stay, and other
         // languages would show its text; a record without one keeps the current ID.
         std::string text = AdvGame::PrepareStringForLoading(value);
-        const std::optional<int> lineID = fields.size() > 2 ? Text::ParseInt(fields[2]) : std::nullopt;
-        variable.SetStringValue(std::move(text), lineID.value_or(-1));
-        if (lineID && *lineID < 0)
+        int lineID = -1;
+        bool hasLineID = false;
+        if (fields.size() > 2)
+            if (const std::optional<int> parsed = Text::ParseInt(fields[2]))
+            {
+                lineID = *parsed;
+                hasLineID = true;
+            }
+        variable.SetStringValue(std::move(text), lineID);
+        if (hasLineID && lineID < 0)
         {
-            variable.textValLineID = *lineID;
+            variable.textValLineID = lineID;
             variable.CreateRuntimeTranslations();
         }
         return;

@@ -3,7 +3,10 @@
 namespace Ovix
 {
 
-void MenuManager::Describe(TypeBuilder<MenuManager>&) {}
+void MenuManager::Describe(TypeBuilder<MenuManager>& type)
+{
+    type.Field("globalDepth", &MenuManager::globalDepth);
+}
 ENGINE_REGISTER(MenuManager);
 
 } // namespace Ovix

@@ -9,6 +9,9 @@ namespace Ovix
 class MenuManager final : public Asset
 {
 public:
+    /// The GUI depth of the menus that the framework draws itself.
+    int globalDepth = 0;
+
     static void Describe(TypeBuilder<MenuManager>& type);
 };
 

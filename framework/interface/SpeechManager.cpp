@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "framework/characters/Char.h"
 
+#include <algorithm>
+
 namespace Ovix
 {
 
@@ -62,9 +64,29 @@ std::string SpeechManager::GetAutoAssetPathAndName(int lineID, Ref<Char> speaker
     return line->GetAutoAssetPathAndName(language, forLipsync, overrideName);
 }
 
+SpeechTag SpeechTag::New(const std::vector<SpeechTag>& existing)
+{
+    SpeechTag tag;
+    // Walking again after each rise keeps the ID free even when the existing ones are out of order.
+    for (bool taken = true; taken;)
+    {
+        taken =
+            std::any_of(existing.begin(), existing.end(), [&](const SpeechTag& other) { return other.ID == tag.ID; });
+        if (taken)
+            ++tag.ID;
+    }
+    return tag;
+}
+
+void SpeechTag::Describe(TypeBuilder<SpeechTag>& type)
+{
+    type.Field("ID", &SpeechTag::ID).Field("label", &SpeechTag::label);
+}
+
 void SpeechManager::Describe(TypeBuilder<SpeechManager>& type)
 {
     type.Field("lines", &SpeechManager::lines)
+        .Field("speechTags", &SpeechManager::speechTags)
         .Field("languages", &SpeechManager::languages)
         .Field("languageIsRightToLeft", &SpeechManager::languageIsRightToLeft)
         .Field("languageAudioAssetBundles", &SpeechManager::languageAudioAssetBundles)
@@ -78,7 +100,33 @@ void SpeechManager::Describe(TypeBuilder<SpeechManager>& type)
         .Field("placeAudioInSubfolders", &SpeechManager::placeAudioInSubfolders)
         .Field("usePlayerRealName", &SpeechManager::usePlayerRealName)
         .Field("separateSharedPlayerAudio", &SpeechManager::separateSharedPlayerAudio)
-        .Field("lipSyncMode", &SpeechManager::lipSyncMode);
+        .Field("lipSyncMode", &SpeechManager::lipSyncMode)
+        .Field("scrollSubtitles", &SpeechManager::scrollSubtitles)
+        .Field("scrollNarration", &SpeechManager::scrollNarration)
+        .Field("textScrollSpeed", &SpeechManager::textScrollSpeed)
+        .Field("textScrollCLip", &SpeechManager::textScrollCLip)
+        .Field("narrationTextScrollCLip", &SpeechManager::narrationTextScrollCLip)
+        .Field("playScrollAudioEveryCharacter", &SpeechManager::playScrollAudioEveryCharacter)
+        .Field("displayForever", &SpeechManager::displayForever)
+        .Field("displayNarrationForever", &SpeechManager::displayNarrationForever)
+        .Field("playAnimationForever", &SpeechManager::playAnimationForever)
+        .Field("canSkipWithMouseClicks", &SpeechManager::canSkipWithMouseClicks)
+        .Field("minimumDisplayTime", &SpeechManager::minimumDisplayTime)
+        .Field("screenTimeFactor", &SpeechManager::screenTimeFactor)
+        .Field("allowSpeechSkipping", &SpeechManager::allowSpeechSkipping)
+        .Field("allowGameplaySpeechSkipping", &SpeechManager::allowGameplaySpeechSkipping)
+        .Field("skipThresholdTime", &SpeechManager::skipThresholdTime)
+        .Field("endScrollBeforeSkip", &SpeechManager::endScrollBeforeSkip)
+        .Field("scrollingTextFactorsLength", &SpeechManager::scrollingTextFactorsLength)
+        .Field("syncSubtitlesToAudio", &SpeechManager::syncSubtitlesToAudio)
+        .Field("searchAudioFiles", &SpeechManager::searchAudioFiles)
+        .Field("forceSubtitles", &SpeechManager::forceSubtitles)
+        .Field("relegateBackgroundSpeechAudio", &SpeechManager::relegateBackgroundSpeechAudio)
+        .Field("resetExpressionsEachLine", &SpeechManager::resetExpressionsEachLine)
+        .Field("phonemes", &SpeechManager::phonemes)
+        .Field("lipSyncSpeed", &SpeechManager::lipSyncSpeed)
+        .Field("musicDucking", &SpeechManager::musicDucking)
+        .Field("sfxDucking", &SpeechManager::sfxDucking);
 }
 ENGINE_REGISTER(SpeechManager);
 

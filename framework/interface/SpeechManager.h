@@ -34,6 +34,18 @@ enum class LipSyncMode
     PhonemePackage = 7,
 };
 
+/// A designer's label for speech lines, which carry its ID.
+struct SpeechTag
+{
+    int ID = 0;
+    std::string label;
+
+    /// A tag with the lowest ID that none of `existing` has, and no label.
+    static SpeechTag New(const std::vector<SpeechTag>& existing);
+
+    static void Describe(TypeBuilder<SpeechTag>& type);
+};
+
 /// The designer's table of every text a player can read, the game's languages, and where recorded speech is found.
 /// How speech is displayed is set here too.
 class SpeechManager : public Asset
@@ -44,6 +56,7 @@ public:
     using AutoAssetPathAndNameOverride = std::function<std::string(int, Ref<Char>, const std::string&, bool)>;
 
     std::vector<SpeechLine> lines;
+    std::vector<SpeechTag> speechTags;
     /// Entry 0 is the untranslated language.
     std::vector<std::string> languages;
     /// Flags for each language, as 0 or 1.
@@ -62,6 +75,40 @@ public:
     bool usePlayerRealName = false;
     bool separateSharedPlayerAudio = false;
     LipSyncMode lipSyncMode = LipSyncMode::Off;
+
+    // How lines are shown.
+    bool scrollSubtitles = true;
+    bool scrollNarration = false;
+    /// Characters a second, at the scroll factor of one half.
+    float textScrollSpeed = 50;
+    Ref<Engine::AudioClip> textScrollCLip;
+    Ref<Engine::AudioClip> narrationTextScrollCLip;
+    bool playScrollAudioEveryCharacter = true;
+    bool displayForever = false;
+    bool displayNarrationForever = false;
+    bool playAnimationForever = true;
+    bool canSkipWithMouseClicks = true;
+    /// Seconds.
+    float minimumDisplayTime = 1;
+    /// Seconds of display for each character.
+    float screenTimeFactor = 0.1f;
+    bool allowSpeechSkipping = false;
+    bool allowGameplaySpeechSkipping = false;
+    /// Seconds before a line may be skipped.
+    float skipThresholdTime = 0;
+    bool endScrollBeforeSkip = false;
+    bool scrollingTextFactorsLength = false;
+    bool syncSubtitlesToAudio = false;
+    bool searchAudioFiles = true;
+    bool forceSubtitles = true;
+    bool relegateBackgroundSpeechAudio = false;
+    bool resetExpressionsEachLine = true;
+    /// One entry for each mouth shape: its letter groups, separated by "/".
+    std::vector<std::string> phonemes;
+    float lipSyncSpeed = 1;
+    /// 0..1: how much music and effects are lowered while speech audio plays.
+    float musicDucking = 0;
+    float sfxDucking = 0;
 
     AutoAssetPathAndNameOverride GetAutoAssetPathAndNameOverride;
 

@@ -360,7 +360,7 @@ TEST_F(GuiDrawing, ALabelDrawsItsStyleTagsAndHidesThem)
     const CapturedImage mixed = draw("<color=red>H</color><size=48><color=blue>H</color></size>");
     EXPECT_NEAR(AreaOf(mixed, red).first.YMax(), AreaOf(mixed, blue).first.YMax(), 1.5f);
 
-    const CapturedImage unknown = draw("<u>x</u>");
+    const CapturedImage unknown = draw("<em>x</em>");
     EXPECT_GT(AreaOf(unknown, Color::white).first.width, AreaOf(draw("x"), Color::white).first.width * 4)
         << "an unknown tag shows as written";
 }
@@ -374,7 +374,7 @@ TEST_F(GuiDrawing, MeasuringHonoursTheStyleTags)
     EXPECT_EQ(Gui::CalcSize("<material=1>Ahoy</material><quad size=20>", style), plain);
     EXPECT_GE(Gui::CalcSize("<b>Ahoy</b>", style).x, plain.x);
     EXPECT_GT(Gui::CalcSize("<size=40>Ahoy</size>", style).y, plain.y * 1.8f);
-    EXPECT_GT(Gui::CalcSize("<u>Ahoy</u>", style).x, plain.x * 1.5f);
+    EXPECT_GT(Gui::CalcSize("<em>Ahoy</em>", style).x, plain.x * 1.5f);
     style.richText = false;
     EXPECT_GT(Gui::CalcSize("<b>Ahoy</b>", style).x, plain.x * 1.5f) << "a style that reads no tags shows them";
     style.richText = true;

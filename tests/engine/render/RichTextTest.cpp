@@ -39,6 +39,8 @@ TEST(RichTextTest, KnownTagsStyleTheirTextAndAreHidden)
         {"<color=\"red\">q</color>", "[#FF0000FF:q]"},
         {"<size=30>Big</size> small", "[30:Big] small"},
         {"<material=2>m</material>!", "m!"},
+        {"<u>under</u> <s>struck</s> H<sub>2</sub>O x<sup>2</sup> <link=\"door\">Door</link>",
+         "under struck H2O x2 Door"},
         {"a<quad material=1 size=20 x=0.1 y=0.1 width=0.5 height=0.5>b", "ab"},
         {"<b><color=red>x</b>y</color>", "[b#FF0000FF:x][#FF0000FF:y]"},
     };
@@ -49,7 +51,7 @@ TEST(RichTextTest, KnownTagsStyleTheirTextAndAreHidden)
 TEST(RichTextTest, UnknownMalformedOrUnclosedTagsShowAsWritten)
 {
     const char* const cases[] = {
-        "<u>under</u>",
+        "<em>unknown</em>",
         "<b>never closed",
         "closed </b>never opened",
         "<color=nosuch>x</color>",

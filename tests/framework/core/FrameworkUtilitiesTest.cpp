@@ -2,11 +2,14 @@
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
 #include "framework/audio/SoundType.h"
 #include "framework/characters/Char.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -121,6 +124,27 @@ TEST_F(FrameworkUtilities, LookDirectionsComeFromTheCharacterOrTheWorld)
     EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::Up, character), IsNear(forward));
     EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::Left, character), IsNear(-right));
     EXPECT_THAT(AdvGame::GetCharLookVector(CharDirection::UpRight, character), IsNear(forward + right));
+}
+
+TEST_F(FrameworkUtilities, APointIsPutWhereTheCamerasRayThroughItMeetsTheNavigationLayer)
+{
+    PatchContent("game.json", R"({"layers": ["NavMesh"]})");
+    Start();
+    using Engine::Vector3;
+    ASSERT_TRUE(Ovix::VaraZirizev::CameraMain());
+    const Vector3 target(2, 1, 5);
+    EXPECT_THAT(AdvGame::GetScreenNavMesh(target), IsNear(target)) << "nothing to meet";
+
+    const auto floor = Add<Engine::BoxCollider>("Floor");
+    floor->size = Vector3(100, 100, 1);
+    floor->GetGameObject()->SetLayer(Engine::Layers::NameToLayer("NavMesh"));
+    const Vector3 onFloor = AdvGame::GetScreenNavMesh(target);
+    EXPECT_NEAR(onFloor.x, 2, 1e-3f);
+    EXPECT_NEAR(onFloor.y, 1, 1e-3f);
+    EXPECT_NEAR(onFloor.z, -0.5f, 1e-2f) << "the face that looks at the camera";
+
+    floor->GetGameObject()->SetLayer(Engine::Layers::defaultLayer);
+    EXPECT_THAT(AdvGame::GetScreenNavMesh(target), IsNear(target)) << "another layer is passed through";
 }
 
 TEST_F(FrameworkUtilities, AnglesAndProjectionsFollowTheClassicForms)

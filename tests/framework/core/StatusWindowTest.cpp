@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/DeviceEvent.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Capture.h"
 
 using Ovix::StatusBox;
 
@@ -74,6 +75,31 @@ TEST_F(StatusWindow, NothingIsDrawnOrMovedUnlessTheSettingsShowItInBuilds)
     Mouse(Kind::MouseButton, {100, 10}, true);
     Mouse(Kind::PointerMoved, {130, 60});
     EXPECT_EQ(StatusBox::WindowRect().x, start.x);
+}
+
+TEST(StatusWindowSkin, IsTakenFromTheResourcesWhenTheGameHasOne)
+{
+    class SkinnedWindow : public EngineTest
+    {
+    public:
+        void TestBody() override {}
+    } game;
+    game.WriteContent("resources/SceneManagerSkin.json",
+                      R"({"type": "GuiSkin", "window": {"backgroundColor": "#ff0000"}, "label": {"fontSize": 11}})");
+    game.Start();
+    const auto settings = Engine::Assets::Create<Ovix::SettingsManager>();
+    settings->showActiveActionLists = Ovix::DebugWindowDisplays::EditorAndBuild;
+    Ovix::VaraZirizev::SetSettingsManager(settings);
+    game.Add<StatusDrawer>("Drawer");
+    game.RunFrame();
+
+    // Below the title bar, in the margin beside the lines.
+    const Engine::CapturedImage image = Engine::Capture::Frame();
+    const Engine::Rect window = StatusBox::WindowRect();
+    const Engine::Color frame =
+        image.At(static_cast<int>(window.XMax()) - 2, static_cast<int>(window.y + StatusBox::lineHeight + 2));
+    EXPECT_GT(frame.r, 0.9f);
+    EXPECT_LT(frame.g, 0.1f);
 }
 
 } // namespace
