@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "framework/actions/character/ActionCharAnim.h"
+#include "framework/actions/character/ActionCharRender.h"
 #include "framework/characters/Char.h"
+#include "framework/characters/FollowSortingMap.h"
 
 namespace Ovix
 {
@@ -194,6 +196,42 @@ void AnimEngine::LoadSpriteNames(const std::string& idle, const std::string& wal
     character->walkAnimSprite = walk;
     character->runAnimSprite = run;
     character->talkAnimSprite = talk;
+}
+
+float AnimEngine::RunRenderAction(ActionCharRender& action, bool scaleSprite)
+{
+    const float factor = static_cast<float>(action.scale) / 100;
+    if (action.renderLock_scale == RenderLock::Set)
+    {
+        character->lockScale = true;
+        if (scaleSprite)
+            character->spriteScale = factor;
+        else
+            character->GetTransform()->SetLocalScale(character->originalScale * factor);
+    }
+    else if (action.renderLock_scale == RenderLock::Release)
+        character->lockScale = false;
+
+    if (action.renderLock_direction == RenderLock::Set)
+        character->SetSpriteDirection(action.direction);
+    else if (action.renderLock_direction == RenderLock::Release)
+        character->lockDirection = false;
+
+    if (action.renderLock_sortingMap != RenderLock::NoChange)
+        for (const Ref<FollowSortingMap>& follower : character->GetComponentsInChildren<FollowSortingMap>(true))
+        {
+            if (action.renderLock_sortingMap == RenderLock::Set)
+                follower->SetSortingMap(action.runtimeSortingMap);
+            else
+            {
+                follower->followSortingMap = true;
+                follower->UpdateSortingMap();
+            }
+        }
+
+    if (action.setNewDirections)
+        character->GetSpriteDirectionData() = action.spriteDirectionData;
+    return 0;
 }
 
 void AnimEngine::Describe(TypeBuilder<AnimEngine>& type)

@@ -92,6 +92,8 @@ protected:
     void LoadParameterNames(const std::string& walk, const std::string& talk, const std::string& run);
     /// Saved games of sprite characters keep the names of the idle, walk, run and talk animations.
     void SaveSpriteNames(std::string& idle, std::string& walk, std::string& run, std::string& talk) const;
+    /// The "Change rendering" action's locks; `scaleSprite` locks the sprite scale, else the object's own scale.
+    float RunRenderAction(ActionCharRender& action, bool scaleSprite);
     void LoadSpriteNames(const std::string& idle, const std::string& walk, const std::string& run,
                          const std::string& talk);
 };

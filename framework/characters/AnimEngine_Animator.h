@@ -19,6 +19,7 @@ public:
     void LoadNPCData(const NPCData& npcData, Char& npc) override;
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, false); }
 
     void PlayIdle() override;
     void PlayWalk() override { PlayIdle(); }

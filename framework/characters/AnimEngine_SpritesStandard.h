@@ -23,6 +23,7 @@ public:
     void LoadNPCData(const NPCData& npcData, Char& npc) override;
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, true); }
     void ActionCharAnimSkip(ActionCharAnim& action) override;
 
     void PlayIdle() override;

@@ -2,6 +2,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "framework/actions/character/ActionCharAnim.h"
+#include "framework/actions/character/ActionCharRender.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/AnimEngine_SpritesStandard.h"
 #include "framework/characters/Char.h"
@@ -361,4 +362,32 @@ TEST_F(AnimEngines, The2DTrackNeedsASpriteEngineAndAFlatRoot)
     EXPECT_THAT(TakeWarnings(),
                 testing::ElementsAre(testing::HasSubstr("For the 2D character animation track to work, Hero's 'Turn "
                                                         "root object in 3D?' must be unchecked.")));
+}
+
+TEST_F(AnimEngines, ChangingTheRenderingLocksScaleAndDirection)
+{
+    for (const char* kind : {"SpritesStandard", "Animator"})
+    {
+        StartWithHero(fmt::format(R"("animationEngine": "{}")", kind));
+        const bool sprites = std::string_view(kind) == "SpritesStandard";
+        ActionCharRender action;
+        action.renderLock_scale = RenderLock::Set;
+        action.scale = 50;
+        action.renderLock_direction = RenderLock::Set;
+        action.direction = CharDirection::Left;
+        EXPECT_EQ(engine->ActionCharRenderRun(action), 0);
+        EXPECT_TRUE(hero->lockScale);
+        EXPECT_FLOAT_EQ(hero->spriteScale, sprites ? 0.5f : 1.0f) << kind;
+        EXPECT_FLOAT_EQ(hero->GetTransform()->LocalScale().x, sprites ? 1.0f : 0.5f)
+            << kind << ": a 3D character scales its object";
+        EXPECT_TRUE(hero->lockDirection);
+        EXPECT_EQ(hero->spriteDirection, "L");
+
+        action.renderLock_scale = RenderLock::Release;
+        action.renderLock_direction = RenderLock::Release;
+        engine->ActionCharRenderRun(action);
+        EXPECT_FALSE(hero->lockScale);
+        EXPECT_FALSE(hero->lockDirection);
+        Stop();
+    }
 }
