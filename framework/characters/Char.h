@@ -31,7 +31,7 @@ enum class AnimationEngine
     Custom = 5,
 };
 
-/// What a character is doing.
+/// What a character is doing: standing, playing a custom animation, moving, or slowing to a stop.
 enum class CharState
 {
     Idle = 0,

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/actionlists/Ovix_Trigger.h"
@@ -298,10 +299,8 @@ void StateHandler::Unregister(Ref<FollowSortingMap> follower)
 
 void StateHandler::Register(Ref<NavMeshBase> navMesh)
 {
-    if (navMeshes.Add(navMesh))
-    {
-        // TODO(NavMeshBase): IgnoreNavMeshCollisions(null).
-    }
+    if (navMeshes.Add(navMesh) && navMesh)
+        navMesh->IgnoreNavMeshCollisions();
 }
 
 void StateHandler::Unregister(Ref<NavMeshBase> navMesh)
@@ -430,7 +429,10 @@ void StateHandler::CanGlobalOnStart()
 
 void StateHandler::IgnoreNavMeshCollisions()
 {
-    // TODO(NavMeshBase): gather the colliders of the loaded scenes and IgnoreNavMeshCollisions on every navMeshes.
+    const std::vector<Ref<Engine::Collider>> colliders = Engine::FindObjectsOfType<Engine::Collider>();
+    for (Ref<NavMeshBase> navMesh : navMeshes)
+        if (navMesh)
+            navMesh->IgnoreNavMeshCollisions(&colliders);
 }
 
 void StateHandler::UpdateAllMaxVolumes()
