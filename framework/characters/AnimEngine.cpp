@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "framework/actions/character/ActionCharAnim.h"
 #include "framework/actions/character/ActionCharRender.h"
+#include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/FollowSortingMap.h"
 
@@ -196,6 +197,23 @@ void AnimEngine::LoadSpriteNames(const std::string& idle, const std::string& wal
     character->walkAnimSprite = walk;
     character->runAnimSprite = run;
     character->talkAnimSprite = talk;
+}
+
+void AnimEngine::PlaySpeechStates(const ActionSpeech& action, float fadeTime)
+{
+    const Ref<Engine::Animator> animator = character->GetAnimator();
+    if (!animator)
+        return;
+    const auto play = [&](bool wanted, const std::string& state, int layer) {
+        if (!wanted || state.empty())
+            return;
+        if (fadeTime > 0)
+            animator->CrossFadeInFixedTime(state, fadeTime, layer);
+        else
+            animator->Play(state, layer);
+    };
+    play(action.play2DHeadAnim, action.headClip2D, action.headLayer);
+    play(action.play2DMouthAnim, action.mouthClip2D, action.mouthLayer);
 }
 
 float AnimEngine::RunRenderAction(ActionCharRender& action, bool scaleSprite)

@@ -24,6 +24,7 @@ public:
     void LoadNPCData(const NPCData& npcData, Char& npc) override;
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    void ActionSpeechRun(ActionSpeech& action) override;
     float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, false); }
     void ActionCharAnimSkip(ActionCharAnim& action) override;
 

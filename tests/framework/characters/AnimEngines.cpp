@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "framework/actions/character/ActionCharAnim.h"
 #include "framework/actions/character/ActionCharRender.h"
+#include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/AnimEngine_SpritesStandard.h"
 #include "framework/characters/Char.h"
@@ -388,6 +389,30 @@ TEST_F(AnimEngines, ChangingTheRenderingLocksScaleAndDirection)
         engine->ActionCharRenderRun(action);
         EXPECT_FALSE(hero->lockScale);
         EXPECT_FALSE(hero->lockDirection);
+        Stop();
+    }
+}
+
+TEST_F(AnimEngines, ASpeechPlaysItsHeadStateWhenAsked)
+{
+    for (const char* kind : {"SpritesStandard", "Animator"})
+    {
+        StartWithHero(fmt::format(R"("animationEngine": "{}")", kind));
+        ActionSpeech speech;
+        speech.headClip2D = "wave";
+        engine->ActionSpeechRun(speech);
+        RunFrame();
+        EXPECT_EQ(CurrentState(), "idle_D") << kind << ": not without its flag";
+
+        speech.play2DHeadAnim = true;
+        speech.play2DMouthAnim = true; // with no name, nothing
+        engine->ActionSpeechRun(speech);
+        RunFrame();
+        const bool fades = std::string_view(kind) == "Animator";
+        EXPECT_EQ(animator->IsInTransition(0), fades) << kind;
+        RunFor(0.2f);
+        EXPECT_EQ(CurrentState(), "wave") << kind;
+        EXPECT_TRUE(TakeWarnings().empty()) << kind;
         Stop();
     }
 }
