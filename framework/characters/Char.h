@@ -227,7 +227,15 @@ public:
     static void Describe(TypeBuilder<Char>& type);
 
 private:
+    /// Whether the engine, or the failure to make one, is of the kind and class chosen now. Asked every frame, so it
+    /// builds no name, and a class that cannot be made is warned of once.
+    bool AnimEngineMatches() const;
+
     std::unique_ptr<AnimEngine> animEngine;
+    /// What the engine was made for, or tried for.
+    bool animEngineTried = false;
+    AnimationEngine animEngineKind = AnimationEngine::SpritesStandard;
+    std::string animEngineCustomClass;
     SpriteDirectionData spriteDirectionData;
 };
 

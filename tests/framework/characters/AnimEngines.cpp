@@ -139,7 +139,11 @@ TEST_F(AnimEngines, AClassThatIsNoEngineLeavesTheCharacterWithoutOne)
         const std::vector<std::string> warnings = TakeWarnings();
         ASSERT_FALSE(warnings.empty()) << name;
         EXPECT_THAT(warnings.back(), testing::HasSubstr(name));
+        EXPECT_EQ(hero->GetAnimEngine(), nullptr);
+        EXPECT_TRUE(TakeWarnings().empty()) << name << ": the next frames ask again in silence";
     }
+    hero->SetAnimEngine(AnimationEngine::Animator);
+    ASSERT_NE(hero->GetAnimEngine(), nullptr) << "another kind is made afresh";
 }
 
 TEST_F(AnimEngines, SpriteStatesFollowTheCharactersStateAndDirection)
