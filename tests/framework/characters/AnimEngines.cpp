@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <numbers>
+
 using namespace Ovix;
 using Engine::Ref;
 using Engine::Vector3;
@@ -19,8 +21,9 @@ using Engine::Vector3;
 namespace
 {
 
-/// A hero with an animator of sprite states named by animation and direction ("walk_L"), each a second long, a
-/// one-second "wave", and the parameters that the parameter-driven engines set; and legacy clips for the clip engine.
+/// A hero with an animator of sprite states named by animation and direction ("walk_L"), each a second long, on
+/// the body's layer and on a head layer, a one-second "wave", and the parameters that the parameter-driven engines set;
+/// and legacy clips for the clip engine.
 class AnimEngines : public GameTest
 {
 public:
@@ -35,7 +38,9 @@ public:
                          "parameters": [{"name": "Speed"}, {"name": "IsTalking", "type": "Bool"},
                                         {"name": "Direction", "type": "Int"}, {"name": "Angle"}],
                          "layers": [{"name": "Base", "defaultState": "idle_D", "states": [)" +
-                         states + R"({"name": "wave"}]}]})");
+                         states + R"({"name": "wave"}]},
+                         {"name": "Head", "states": [)" +
+                         states + R"({"name": "hidden"}]}]})");
         for (const char* clip : {"Idle", "Walk", "Run", "Talk"})
             WriteContent(fmt::format("animations/{}.json", clip),
                          R"({"type": "AnimationClip", "wrapMode": "Loop", "length": 1,
@@ -419,4 +424,35 @@ TEST_F(AnimEngines, ASpeechPlaysItsHeadStateWhenAsked)
         EXPECT_TRUE(TakeWarnings().empty()) << kind;
         Stop();
     }
+}
+
+TEST_F(AnimEngines, ASeparateHeadTalksOnItsOwnLayerInTheWayItLooks)
+{
+    StartWithHero(R"("animationEngine": "SpritesStandard", "separateTalkingLayer": true, "headLayer": 1)");
+    hero->spriteDirection = "L";
+    hero->spriteAngle = 90;
+    hero->isTalking = true;
+    engine->TurnHead({0, 0});
+    engine->PlayTalk();
+    RunFrame();
+    EXPECT_EQ(CurrentState(), "idle_L") << "the body stands";
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_L");
+
+    engine->TurnHead({std::numbers::pi_v<float> / 2, 0}); // a quarter turn further: away from the camera
+    engine->PlayTalk();
+    RunFrame();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_U");
+
+    hero->lipSyncGameObject = true;
+    hero->lipSyncNormalised = 0.5f;
+    engine->PlayTalk();
+    RunFrame();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_U");
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.5f, 1e-4f) << "the lip-sync frame";
+    EXPECT_EQ(animator->speed, 1);
+
+    hero->isTalking = false;
+    engine->PlayIdle();
+    RunFrame();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "idle_U");
 }
