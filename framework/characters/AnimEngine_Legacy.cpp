@@ -50,7 +50,6 @@ void AnimEngine_Legacy::PlayStandard(Ref<Engine::AnimationClip> clip)
         return;
     if (const Engine::AnimationState* state = animation->GetState(clip->Name()); state && state->enabled)
         return;
-    lastClipName = clip->Name();
     AdvGame::PlayAnimClip(animation, clip, Engine::WrapMode::Loop, character->animCrossfadeSpeed);
 }
 
@@ -113,7 +112,6 @@ float AnimEngine_Legacy::StartAction(ActionCharAnim& action)
         if (!action.clip || !animation)
             return 0;
         character->charState = CharState::Custom;
-        lastClipName = action.clip->Name();
         AdvGame::PlayAnimClip(animation, action.clip, WrapModeOf(action.playMode), action.fadeTime);
         if (action.willWait && action.playMode != AnimPlayMode::Loop)
         {

@@ -45,9 +45,6 @@ private:
     void PlayStandard(Ref<Engine::AnimationClip> clip);
     /// The first call of the "Animate" action.
     float StartAction(ActionCharAnim& action);
-
-    /// The name of the clip started last.
-    std::string lastClipName;
 };
 
 } // namespace Ovix

@@ -1,6 +1,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "framework/actions/character/ActionCharAnim.h"
 #include "framework/actions/character/ActionCharRender.h"
 #include "framework/actions/dialogue/ActionSpeech.h"
@@ -41,6 +42,8 @@ public:
                          states + R"({"name": "wave"}]},
                          {"name": "Head", "states": [)" +
                          states + R"({"name": "hidden"}]}]})");
+        WriteContent("animations/Wave.json", R"({"type": "AnimationClip", "length": 1,
+            "curves": [{"field": "position.y", "keys": [[0, 0], [1, 0]]}]})");
         for (const char* clip : {"Idle", "Walk", "Run", "Talk"})
             WriteContent(fmt::format("animations/{}.json", clip),
                          R"({"type": "AnimationClip", "wrapMode": "Loop", "length": 1,
@@ -455,4 +458,29 @@ TEST_F(AnimEngines, ASeparateHeadTalksOnItsOwnLayerInTheWayItLooks)
     engine->PlayIdle();
     RunFrame();
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "idle_U");
+}
+
+TEST_F(AnimEngines, ALegacyCustomClipIsWaitedForAndTheCharacterThenStands)
+{
+    StartWithHero(R"("animationEngine": "Legacy", "idleAnim": "animations/Idle.json")");
+    const Ref<Engine::Animation> animation = Find<Engine::Animation>("Hero");
+    engine->PlayIdle();
+    RunFrame();
+
+    ActionCharAnim action;
+    action.clip = Engine::Assets::Load<Engine::AnimationClip>("animations/Wave.json");
+    ASSERT_TRUE(action.clip);
+    action.willWait = true;
+    EXPECT_EQ(engine->ActionCharAnimRun(action), Action::defaultPauseTime);
+    EXPECT_EQ(hero->charState, CharState::Custom);
+    float waited = 0;
+    while (action.isRunning && waited < 3)
+    {
+        RunFrame();
+        waited += frameTime;
+        engine->ActionCharAnimRun(action);
+    }
+    EXPECT_NEAR(waited, 1, 0.05f);
+    EXPECT_EQ(hero->charState, CharState::Idle);
+    EXPECT_FALSE(animation->IsPlaying("Idle")) << "until the character's update plays idle again";
 }
