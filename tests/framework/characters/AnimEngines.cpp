@@ -9,6 +9,7 @@
 #include "framework/characters/AnimEngine_SpritesStandard.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/CharacterAnimation2DBehaviour.h"
+#include "framework/save/remember/NPCData.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/format.h>
@@ -483,4 +484,38 @@ TEST_F(AnimEngines, ALegacyCustomClipIsWaitedForAndTheCharacterThenStands)
     EXPECT_NEAR(waited, 1, 0.05f);
     EXPECT_EQ(hero->charState, CharState::Idle);
     EXPECT_FALSE(animation->IsPlaying("Idle")) << "until the character's update plays idle again";
+}
+
+TEST_F(AnimEngines, SavedGamesKeepTheNamesThatEachEngineGoesBy)
+{
+    const struct
+    {
+        const char* kind;
+        const char* walk;
+        const char* talk;
+        const char* run;
+    } kinds[] = {
+        {"SpritesStandard", "stroll", "chat", "dash"},
+        {"SpriteSheetKit", "stroll", "chat", "dash"},
+        {"SpritesComplex", "Pace", "Chatting", "Turning"},
+        {"Animator", "Pace", "Chatting", "Turning"},
+    };
+    for (const auto& kind : kinds)
+    {
+        StartWithHero(fmt::format(R"("animationEngine": "{}", "walkAnimSprite": "stroll", "talkAnimSprite": "chat",
+                                     "runAnimSprite": "dash", "moveSpeedParameter": "Pace",
+                                     "talkParameter": "Chatting", "turnParameter": "Turning")",
+                                  kind.kind));
+        NPCData saved;
+        engine->SaveNPCData(saved, *hero);
+        EXPECT_EQ(saved.walkAnim, kind.walk) << kind.kind;
+        EXPECT_EQ(saved.talkAnim, kind.talk) << kind.kind;
+        EXPECT_EQ(saved.runAnim, kind.run) << kind.kind;
+
+        saved.walkAnim = "other";
+        engine->LoadNPCData(saved, *hero);
+        EXPECT_EQ(std::string_view(kind.walk) == "stroll" ? hero->walkAnimSprite : hero->moveSpeedParameter, "other")
+            << kind.kind;
+        Stop();
+    }
 }
