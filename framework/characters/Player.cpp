@@ -9,6 +9,7 @@
 #include "framework/save/PlayerData.h"
 #include "framework/save/SceneChanger.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics2d/Collider2D.h"
@@ -166,6 +167,7 @@ void Player::Describe(TypeBuilder<Player>& type)
 {
     type.Base<Char>()
         .Field("id", &Player::id)
+        .Field("jumpAnim", &Player::jumpAnim)
         .Field("lockedPath", &Player::lockedPath)
         .Field("tankTurnFloat", &Player::tankTurnFloat)
         .Field("toggleRun", &Player::toggleRun)

@@ -24,6 +24,8 @@ public:
     /// 0 or above for a roster player, -1 unset (the default player), below -1 a player placed in one scene only.
     /// Content that names no ID is taken as the first roster player.
     int id = 0;
+    /// The legacy clip of a jump.
+    Ref<Engine::AnimationClip> jumpAnim;
     /// Walk only along the active path under direct control.
     bool lockedPath = false;
     float tankTurnFloat = 0;
