@@ -16,11 +16,21 @@ enum class AnimationEngine
     Custom = 5,
 };
 
+/// What a character is doing: standing, playing a custom animation, moving, or slowing to a stop.
+enum class CharState
+{
+    Idle = 0,
+    Custom = 1,
+    Move = 2,
+    Decelerate = 3,
+};
+
 /// The base of every character: movement along paths, turning and animation. The state handler drives it.
 class Char : public Component
 {
 public:
     AnimationEngine animationEngine = AnimationEngine::SpritesStandard;
+    CharState charState = CharState::Idle;
 
     bool IsPlayer() const;
 
