@@ -27,7 +27,7 @@ void AnimEngine_SpritesComplex::Declare(Char& owner)
 void AnimEngine_SpritesComplex::SetDirectionValues(Engine::Animator& animator) const
 {
     SetFloat(animator, character->angleParameter, character->spriteAngle);
-    if (character->HasSpriteDirections())
+    if (character->GetSpriteDirectionData().HasDirections())
         SetInteger(animator, character->directionParameter, character->GetSpriteDirectionInt());
 }
 

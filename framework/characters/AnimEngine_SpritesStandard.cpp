@@ -17,6 +17,7 @@ namespace
 constexpr float endMargin = 0.1f;
 /// Where a skipped custom animation is shown from.
 constexpr float skippedTime = 0.8f;
+constexpr float degreesPerRadian = 57.29578f;
 
 } // namespace
 
@@ -53,7 +54,7 @@ void AnimEngine_SpritesStandard::PlayStandard(const std::string& name)
 {
     if (name.empty())
         return;
-    Play(character->HasSpriteDirections() ? name + character->GetSpriteDirection() : name, 0);
+    Play(character->GetSpriteDirectionData().HasDirections() ? name + character->GetSpriteDirection() : name, 0);
 }
 
 void AnimEngine_SpritesStandard::PlayLipSyncFrame(int layer)
@@ -124,9 +125,17 @@ void AnimEngine_SpritesStandard::TurnHead(Vector2 angles)
     }
     if (!HasSeparateHead())
         return;
-    // TODO(SpriteDirectionData): the set's suffix for spriteAngle + angles.x in degrees, with "L" and "R"
-    // mirrored by the frame flipping.
-    (void)angles;
+    std::string suffix(
+        character->GetSpriteDirectionData().GetDirectionalSuffix(character->spriteAngle + angles.x * degreesPerRadian));
+    const auto mirror = [&](char from, char to) {
+        if (const auto at = suffix.find(from); at != std::string::npos)
+            suffix[at] = to;
+    };
+    if (character->frameFlipping == Ovix_2DFrameFlipping::LeftMirrorsRight)
+        mirror('L', 'R');
+    else if (character->frameFlipping == Ovix_2DFrameFlipping::RightMirrorsLeft)
+        mirror('R', 'L');
+    headDirection = suffix.empty() ? suffix : "_" + suffix;
 }
 
 void AnimEngine_SpritesStandard::SavePlayerData(PlayerData& playerData, Player&)

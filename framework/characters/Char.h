@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/characters/SpriteDirectionData.h"
 #include "framework/core/Vocabulary.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ namespace Ovix
 {
 
 class AnimEngine;
+enum class CharDirection;
 
 /// How a character's animation is driven.
 enum class AnimationEngine
@@ -51,6 +53,14 @@ enum class Ovix_2DFrameFlipping
     None = 0,
     LeftMirrorsRight = 1,
     RightMirrorsLeft = 2,
+};
+
+/// How a sprite child turns toward the camera in 3D scenes.
+enum class RotateSprite3D
+{
+    CameraFacingDirection = 0,
+    RelativePositionToCamera = 1,
+    FullCameraRotation = 2,
 };
 
 /// How a sprite angle is rounded.
@@ -111,6 +121,7 @@ public:
     bool ikHeadTurning = false;
 
     // Sprites.
+    /// The object below the root that carries the sprite renderer.
     Ref<Transform> spriteChild;
     bool turn2DCharactersIn3DSpace = true;
     std::string idleAnimSprite = "idle";
@@ -122,7 +133,7 @@ public:
     bool lockDirection = false;
     /// The suffix of the direction shown.
     std::string spriteDirection = "D";
-    /// Degrees in the camera's view: 0 facing the camera, 90 screen-left.
+    /// Degrees in the camera's view: 0 facing the camera, 90 screen-left, 180 away, 270 screen-right.
     float spriteAngle = 0;
     bool doDirections = true;
     bool doDiagonals = false;
@@ -130,7 +141,9 @@ public:
     Ovix_2DFrameFlipping frameFlipping = Ovix_2DFrameFlipping::None;
     /// The animation shown is the mirrored side's.
     bool flipFrames = false;
+    bool flipCustomAnims = false;
     AngleSnapping angleSnapping = AngleSnapping::None;
+    RotateSprite3D rotateSprite3D = RotateSprite3D::CameraFacingDirection;
     Vector3 originalScale{1, 1, 1};
 
     // Speeds.
@@ -185,15 +198,26 @@ public:
     float GetMoveSpeed(bool reduceNonFacing = false) const;
     virtual float GetTurnFloat() const { return turnFloat; }
 
-    // TODO(SpriteDirectionData): ask the character's direction set.
-    bool HasSpriteDirections() const { return doDirections; }
-    /// "_" and the suffix; empty without one. `ignoreFrameFlipping` gives the true facing of a mirrored animation.
+    /// Made from `doDirections` and `doDiagonals` when missing or not upgraded.
+    SpriteDirectionData& GetSpriteDirectionData();
+    float GetSpriteAngle() const { return spriteAngle; }
+    /// "_" and the suffix, or empty.
     std::string GetSpriteDirection(bool ignoreFrameFlipping = false) const;
+    /// With `ignoreFrameFlipping` the true facing, the mirroring undone.
     std::string GetSpriteDirectionSuffix(bool ignoreFrameFlipping = false) const;
-    /// D 0, L 1, R 2, U 3, DL 4, DR 5, UL 6, UR 7; anything else 0.
+    /// For animators: D 0, L 1, R 2, U 3, DL 4, DR 5, UL 6, UR 7.
     int GetSpriteDirectionInt(bool ignoreFrameFlipping = false) const;
-    /// Degrees, rounded to the snapping's steps.
+    /// Locks the direction.
+    void SetSpriteDirection(CharDirection direction);
+    /// The locked direction with its mirroring undone, so that a load shows the same facing.
+    std::string GetSpriteDirectionToSave() const;
+    void UpdateFrameFlipping(bool ignoreLockDirectionOption = false);
     static float FlattenSpriteAngle(float angle, AngleSnapping snapping);
+    void InitSpriteChild();
+    /// Works out the sprite angle and direction from the facing.
+    void PrepareSpriteChild(bool isTopDown, bool is2D);
+    /// Mirrors and turns the sprite child toward the camera.
+    void UpdateSpriteChild(bool isTopDown, bool is2D);
 
     // The steps of one frame, called by the state handler.
     virtual void _Update() {}
@@ -204,6 +228,7 @@ public:
 
 private:
     std::unique_ptr<AnimEngine> animEngine;
+    SpriteDirectionData spriteDirectionData;
 };
 
 } // namespace Ovix

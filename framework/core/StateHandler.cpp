@@ -287,8 +287,7 @@ void StateHandler::Unregister(Ref<Char> character)
 
 void StateHandler::Register(Ref<FollowSortingMap> follower)
 {
-    followSortingMaps.Add(follower);
-    if (follower)
+    if (followSortingMaps.Add(follower) && follower)
         follower->UpdateSortingMap();
 }
 

@@ -151,13 +151,13 @@ TEST_F(AnimEngines, SpriteStatesFollowTheCharactersStateAndDirection)
         EXPECT_EQ(CurrentState(), pose.spriteState);
     }
 
-    hero->doDirections = false;
+    hero->GetSpriteDirectionData() = SpriteDirectionData(false, false);
     hero->idleAnimSprite = "wave";
     engine->PlayIdle();
     RunFrame();
     EXPECT_EQ(CurrentState(), "wave") << "without directions the name stands alone";
 
-    hero->doDirections = true;
+    hero->GetSpriteDirectionData() = SpriteDirectionData(true, false);
     hero->runAnimSprite.clear();
     hero->spriteDirection = "R";
     engine->PlayRun();
