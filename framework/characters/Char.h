@@ -214,6 +214,8 @@ public:
     void UpdateFrameFlipping(bool ignoreLockDirectionOption = false);
     static float FlattenSpriteAngle(float angle, AngleSnapping snapping);
     void InitSpriteChild();
+    // TODO(Char): call PrepareSpriteChild from the update and the turns, UpdateSpriteChild from the late update, and
+    // InitSpriteChild at wake-up, with SceneSettings::IsTopDown() and IsEngine2D().
     /// Works out the sprite angle and direction from the facing.
     void PrepareSpriteChild(bool isTopDown, bool is2D);
     /// Mirrors and turns the sprite child toward the camera.

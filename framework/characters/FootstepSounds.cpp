@@ -17,7 +17,7 @@ void FootstepSounds::Awake()
     {
         if (!audioSource)
             audioSource = soundToPlayFrom->GetAudioSource();
-        // TODO(Sound): originalRelativeSound = soundToPlayFrom->relativeVolume.
+        originalRelativeSound = soundToPlayFrom->relativeVolume;
     }
     if (!audioSource)
         audioSource = GetComponent<Engine::AudioSource>();
@@ -93,12 +93,19 @@ void FootstepSounds::PlaySound(Ref<Engine::AudioClip> clip, bool isRunSound)
     if (volumeVariance > 0)
     {
         const float volume = 1 - Engine::Random::Range(0.0f, volumeVariance);
-        // TODO(Sound): with soundToPlayFrom, set its relativeVolume to volume * originalRelativeSound instead.
-        audioSource->volume = volume;
+        if (soundToPlayFrom)
+            soundToPlayFrom->relativeVolume = volume * originalRelativeSound;
+        else
+            audioSource->volume = volume;
     }
-    // TODO(Sound): with soundToPlayFrom, play through it (Play(false)) so that its volume model applies.
-    audioSource->loop = false;
-    audioSource->Play();
+    if (soundToPlayFrom)
+        // Through the sound, so that its volume model and the options apply.
+        soundToPlayFrom->Play(false);
+    else
+    {
+        audioSource->loop = false;
+        audioSource->Play();
+    }
 
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnPlayFootstepSound(character, Ref<FootstepSounds>(this), !isRunSound, audioSource, clip);

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/audio/Sound.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/FootstepSounds.h"
 #include "framework/characters/Marker.h"
@@ -141,4 +142,21 @@ TEST_F(MarkersAndFootsteps, AnAnimationStepNeedsAMovingCharacterUnlessTheCheckIs
     footsteps->doMovementCheck = false;
     footsteps->PlayFootstep();
     EXPECT_EQ(steps.size(), 2u);
+}
+
+TEST_F(MarkersAndFootsteps, ThroughASoundTheVarianceScalesItsRelativeVolume)
+{
+    StartWalker(R"(, "soundToPlayFrom": "Hero", "volumeVariance": 0.5, "pitchVariance": 0.1}, {"type": "Sound",
+                    "relativeVolume": 0.8)");
+    const Ref<Sound> sound = Find<Sound>("Hero");
+    hero->charState = CharState::Move;
+    for (int step = 1; step <= 4; ++step)
+    {
+        RunUntil([&] { return static_cast<int>(steps.size()) == step; });
+        EXPECT_TRUE(sound->IsPlaying());
+        EXPECT_GE(sound->relativeVolume, 0.8f * 0.5f);
+        EXPECT_LE(sound->relativeVolume, 0.8f) << "never above the volume it woke with";
+        const float pitch = sound->GetAudioSource()->pitch;
+        EXPECT_TRUE(pitch >= 0.9f && pitch <= 1.1f) << pitch;
+    }
 }

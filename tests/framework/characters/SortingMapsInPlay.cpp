@@ -147,3 +147,28 @@ TEST(SortingAreas, NewAreasFollowTheLastOrSitMidway)
     EXPECT_EQ(between.order, 2);
     EXPECT_EQ(between.scale, 85);
 }
+
+TEST_F(SortingMapsInPlay, ChildrenKeepTheirAuthoredOrderDifferencesWhenAsked)
+{
+    StartWith(R"({"name": "Hero", "position": [0, -3, 0], "components": [{"type": "FollowSortingMap",
+                  "followSortingMap": true, "affectChildren": true, "offsetOriginal": true}],
+                  "children": [{"name": "Shadow", "components": [{"type": "SpriteRenderer", "sortingOrder": 4}]},
+                               {"name": "Body", "components": [{"type": "SpriteRenderer", "sortingOrder": 6}]}]})");
+    RunFrame();
+    EXPECT_EQ(Find<Engine::SpriteRenderer>("Hero/Shadow")->sortingOrder, 3);
+    EXPECT_EQ(Find<Engine::SpriteRenderer>("Hero/Body")->sortingOrder, 5) << "still two above its shadow";
+
+    Find<FollowSortingMap>("Hero")->offsetOriginal = false;
+    RunFrame();
+    EXPECT_EQ(Find<Engine::SpriteRenderer>("Hero/Body")->sortingOrder, 3);
+}
+
+TEST_F(SortingMapsInPlay, ACurveGivesTheScaleAlongTheWholeMap)
+{
+    StartWith(Walker("Hero", "red", 0, 1));
+    const Ref<SortingMap> map = Find<SortingMap>("Map");
+    map->sortingMapScaleType = SortingMapScaleType::AnimationCurve;
+    map->scalingAnimationCurve = Engine::AnimationCurve::Linear(0, 0.5f, 1, 1);
+    for (const auto& [y, scale] : {std::pair{1.0f, 50.0f}, {-1, 62.5f}, {-2, 75}, {-9, 100}})
+        EXPECT_NEAR(map->GetScale({0, y, 0}), scale, 1e-3f) << "at " << -y << " along";
+}
