@@ -1,5 +1,6 @@
 #include "framework/actionlists/ActionParameter.h"
 
+#include "framework/characters/Char.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/GVar.h"
@@ -7,6 +8,7 @@
 #include "framework/core/LocalVariables.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/Variables.h"
+#include "framework/save/Options.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
@@ -226,8 +228,12 @@ std::string ActionParameter::GetLabel() const
         // TODO(InventoryManager): the document's title in the current language.
         return GetValueAsString();
     case ParameterType::GameObject:
-        // TODO(Hotspot): the hotspot's name, then TODO(Char): the character's name, both in the current language.
-        return gameObject ? gameObject->Name() : "";
+        // TODO(Hotspot): the hotspot's name in the current language, before the character's.
+        if (!gameObject)
+            return "";
+        if (const Ref<Char> character = gameObject->GetComponent<Char>())
+            return character->GetName(Options::GetLanguage());
+        return gameObject->Name();
     case ParameterType::InventoryItem:
         // TODO(InventoryManager): the item's label in the current language, "" without such an item.
         return "";

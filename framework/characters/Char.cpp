@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/ActionListManager.h"
@@ -1118,6 +1119,13 @@ void Char::SetName(const std::string& newName, int newLineID)
     }
     speechLabel = newName;
     displayLineID = newLineID >= 0 ? newLineID : lineID;
+}
+
+void Char::StopSpeaking()
+{
+    isTalking = false;
+    if (speechAudioSource && speechAudioSource->IsPlaying())
+        speechAudioSource->Stop();
 }
 
 Vector3 Char::GetSpeechWorldPosition() const

@@ -377,6 +377,8 @@ public:
     // Identity.
     std::string GetName(int languageNumber = 0) const;
     void SetName(const std::string& newName, int newLineID);
+    /// Ends the talking state and the speech audio that plays.
+    void StopSpeaking();
     /// The point that speech hangs over, in the world.
     Vector3 GetSpeechWorldPosition() const;
 

@@ -177,9 +177,7 @@ void Dialog::EndSpeech(int i, bool stopCharacter)
     if (stopCharacter)
     {
         if (speech->speaker)
-        {
-            // TODO(Char): StopSpeaking().
-        }
+            speech->speaker->StopSpeaking();
         else
             speech->EndSpeechAudio();
     }

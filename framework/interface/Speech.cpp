@@ -183,8 +183,8 @@ void Speech::StartAudio(Ref<Engine::AudioClip> clip, const std::string& message)
     }
     else
     {
-        // TODO(Char): its speech audio source, when it names one.
-        audioSource = speaker->GetComponent<Engine::AudioSource>();
+        audioSource =
+            speaker->speechAudioSource ? speaker->speechAudioSource : speaker->GetComponent<Engine::AudioSource>();
         if (!audioSource)
         {
             OvixDebug::LogWarning(speaker->GetGameObject()->Name() + " has no audio source component!",
@@ -887,10 +887,9 @@ void Speech::ReplaceDisplayText(const std::string& newDisplayText, bool resetScr
     InitSpeech(newDisplayText, resetScrollAmount);
 }
 
-std::string Speech::GetSpeaker(int /*languageNumber*/) const
+std::string Speech::GetSpeaker(int languageNumber) const
 {
-    // TODO(Char): GetName(languageNumber), the speaker's translated display name.
-    return speaker ? realName : std::string();
+    return speaker ? speaker->GetName(languageNumber) : std::string();
 }
 
 void Speech::UpdateVolume()
@@ -937,7 +936,8 @@ void Speech::SetSpeakerTalking(bool isTalking)
     if (!speaker)
         return;
     markedTalking = isTalking;
-    // TODO(Char): isTalking = isTalking; stopping also ends its lip sync.
+    // TODO(Char): stopping also ends its lip sync.
+    speaker->isTalking = isTalking;
 }
 
 void Speech::SetExpression(int /*expressionID*/) const
