@@ -258,7 +258,8 @@ void ActionListManager::RestoreQueuedPlayer()
     for (const Ref<Player>& candidate : Engine::FindObjectsOfType<Player>())
         if (candidate->id == playerIDOnStartQueue)
         {
-            // TODO(Char): Halt(true) on the current player, so that it stops where it stands.
+            if (const Ref<Player> current = VaraZirizev::GetPlayer())
+                current->Halt(true);
             VaraZirizev::SetPlayer(candidate);
             return;
         }

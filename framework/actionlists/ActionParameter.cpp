@@ -1,5 +1,6 @@
 #include "framework/actionlists/ActionParameter.h"
 
+#include "framework/characters/Char.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/save/Options.h"
 
@@ -10,6 +11,7 @@
 #include "framework/core/LocalVariables.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/Variables.h"
+#include "framework/save/Options.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
@@ -233,7 +235,8 @@ std::string ActionParameter::GetLabel() const
             return "";
         if (const Ref<Hotspot> hotspot = gameObject->GetComponent<Hotspot>())
             return hotspot->GetName(Options::GetLanguage());
-        // TODO(Char): the character's name in the current language.
+        if (const Ref<Char> character = gameObject->GetComponent<Char>())
+            return character->GetName(Options::GetLanguage());
         return gameObject->Name();
     case ParameterType::InventoryItem:
         // TODO(InventoryManager): the item's label in the current language, "" without such an item.

@@ -165,7 +165,7 @@ void Player::OnEnable()
 
 void Player::Describe(TypeBuilder<Player>& type)
 {
-    type.Base<Char>()
+    type.Base<NPC>()
         .Field("id", &Player::id)
         .Field("jumpAnim", &Player::jumpAnim)
         .Field("lockedPath", &Player::lockedPath)

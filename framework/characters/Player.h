@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/characters/Char.h"
+#include "framework/characters/NPC.h"
 
 namespace Ovix
 {
@@ -18,7 +18,7 @@ enum class PlayerMoveLock
 
 /// The character that the user controls. Players of the roster are spawned from their templates and found by ID; one
 /// is the active player, and the others in a scene behave as any other character.
-class Player : public Char
+class Player : public NPC
 {
 public:
     /// 0 or above for a roster player, -1 unset (the default player), below -1 a player placed in one scene only.

@@ -28,13 +28,11 @@ void PlayerStart::PlacePlayerAt()
     const Ref<Player> player = VaraZirizev::GetPlayer();
     if (!VaraZirizev::GetSettingsManager() || !player)
         return;
-    // TODO(Char): SetLookDirection(forward, true) and Teleport, which also end the path and snap the sprite; the
-    // pose is set here until they exist.
     // TODO(SceneChanger): GetStartPosition(position), for an entry offset kept from the last scene.
     const Ref<Engine::Transform> here = GetTransform();
-    const Ref<Engine::Transform> body = player->GetTransform();
-    body->SetPosition(here->Position());
-    body->SetRotation(here->Rotation());
+    player->Halt(true);
+    player->Teleport(here->Position());
+    player->SetRotation(here->Rotation());
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings->movementMethod == MovementMethod::FirstPerson)
         mainCamera->SetFirstPerson();

@@ -634,9 +634,10 @@ void VaraZirizev::PreparePlayer()
     if (!GetPlayer() && settings && settings->movementMethod != MovementMethod::None)
         OvixDebug::LogWarning("No Player found - this can be assigned in the Settings Manager.");
 
-    if (GetPlayer())
+    if (const Ref<Player> player = GetPlayer())
     {
-        // TODO(Char): EndPath() and Halt(false) on the active player.
+        player->EndPath();
+        player->Halt(false);
     }
     // TODO(SaveSystem): SpawnFollowingPlayers().
 }

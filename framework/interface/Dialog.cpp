@@ -180,9 +180,7 @@ void Dialog::EndSpeech(int i, bool stopCharacter)
     if (stopCharacter)
     {
         if (speech->speaker)
-        {
-            // TODO(Char): StopSpeaking().
-        }
+            speech->speaker->StopSpeaking();
         else
             speech->EndSpeechAudio();
     }

@@ -186,8 +186,8 @@ void Speech::StartAudio(Ref<Engine::AudioClip> clip, const std::string& message)
     }
     else
     {
-        // TODO(Char): its speech audio source, when it names one.
-        audioSource = speaker->GetComponent<Engine::AudioSource>();
+        audioSource =
+            speaker->speechAudioSource ? speaker->speechAudioSource : speaker->GetComponent<Engine::AudioSource>();
         if (!audioSource)
         {
             OvixDebug::LogWarning(speaker->GetGameObject()->Name() + " has no audio source component!",
@@ -895,10 +895,14 @@ void Speech::ReplaceDisplayText(const std::string& newDisplayText, bool resetScr
     InitSpeech(newDisplayText, resetScrollAmount);
 }
 
-std::string Speech::GetSpeaker(int /*languageNumber*/) const
+std::string Speech::GetSpeaker(int languageNumber) const
 {
-    // TODO(Char): GetName(languageNumber), the speaker's translated display name.
-    return speaker ? realName : std::string();
+    if (!speaker)
+        return {};
+    // A named hotspot on the speaker names it, as it does in the log.
+    if (const Ref<Hotspot> hotspot = speaker->GetComponent<Hotspot>(); hotspot && !hotspot->hotspotName.empty())
+        return hotspot->GetName(languageNumber);
+    return speaker->GetName(languageNumber);
 }
 
 void Speech::UpdateVolume()
@@ -945,7 +949,8 @@ void Speech::SetSpeakerTalking(bool isTalking)
     if (!speaker)
         return;
     markedTalking = isTalking;
-    // TODO(Char): isTalking = isTalking; stopping also ends its lip sync.
+    // TODO(Char): stopping also ends its lip sync.
+    speaker->isTalking = isTalking;
 }
 
 void Speech::SetExpression(int /*expressionID*/) const
