@@ -24,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Ovix
@@ -238,7 +239,8 @@ bool PlayerMovement::ProcessHit(Vector3 point, Ref<GameObject> hitObject, bool r
     case PlayerMoveLock::AlwaysRun: run = true; break;
     case PlayerMoveLock::AlwaysWalk: run = false; break;
     default:
-        // TODO(Char): walk when the point is closer than runDistanceThreshold.
+        if (distance < player->runDistanceThreshold)
+            run = false;
         break;
     }
 
@@ -274,8 +276,9 @@ void PlayerMovement::PointMovePlayer(const std::vector<Vector3>& points, bool ru
         return;
     }
     ownPath->BuildNavPath(points);
-    // TODO(Char): SetPath(ownPath, run ? PathSpeed::Run : PathSpeed::Walk), and pathfindUpdateTime =
-    // max(0, settings->pathfindUpdateFrequency).
+    player->SetPath(ownPath, run ? PathSpeed::Run : PathSpeed::Walk);
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    player->pathfindUpdateTime = settings ? std::max(0.f, settings->pathfindUpdateFrequency) : 0;
 }
 
 void PlayerMovement::ShowClick(Vector3 point)
