@@ -4,11 +4,15 @@
 #include "framework/characters/Player.h"
 #include "framework/characters/PlayerMovement.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+
+#include <fmt/format.h>
 
 #include <optional>
 
@@ -21,21 +25,23 @@ using Engine::Vector3;
 namespace
 {
 
-/// The walkable area: a strip 16 wide and 4 high, below the middle of the view.
-constexpr std::string_view strip = "[[-8, -3], [8, -3], [8, 1], [-8, 1]]";
+/// The walkable area: a strip 16 wide and 6 high, across the middle of the view.
+constexpr std::string_view strip = "[[-8, -3], [8, -3], [8, 3], [-8, 3]]";
 
 /// A 2D game in touch mode whose player stands on the strip; each tap that walks is caught at the point-and-click
 /// event.
 class PlayerMovementTest : public NavigationScene
 {
 public:
-    void StartWith(std::string_view settings)
+    /// `hero` holds the player's components, and perhaps its children after them.
+    void StartWith(std::string_view settings,
+                   std::string_view hero = R"("components": [{"type": "Player"}, {"type": "Paths"}])")
     {
         PatchManager("SettingsManager",
                      R"({"inputMethod": "TouchScreen", "cameraPerspective": "TwoD", "movingTurning": "Engine2D", )" +
                          std::string(settings) + "}");
         StartOn(strip, R"("characterEvasion": "None")",
-                R"({"name": "Hero", "position": [0, -1, 0], "components": [{"type": "Player"}, {"type": "Paths"}]})");
+                R"({"name": "Hero", "position": [0, -1, 0], )" + std::string(hero) + "}");
         clicks = EventManager::OnPointAndClick.Subscribe([this](const std::vector<Vector3>& points, bool run) {
             walks.push_back({points, run});
         });
@@ -111,10 +117,52 @@ INSTANTIATE_TEST_SUITE_P(PlayerMovement, TapsOnAndBesideTheArea,
                              // Just below it, the search goes upward to its edge.
                              TapCase{"StraightDownFromCursor", {3, -3.5f}, Vector2{3, -3}},
                              // Above it, searching upward finds nothing.
-                             TapCase{"StraightDownFromCursor", {3, 2}, std::nullopt},
+                             TapCase{"StraightDownFromCursor", {3, 3.5f}, std::nullopt},
                              // Radially, the nearest point of the area, from any side.
-                             TapCase{"RadiallyOutwardsFromCursor", {-2, 2}, Vector2{-2, 1}},
+                             TapCase{"RadiallyOutwardsFromCursor", {-2, 3.5f}, Vector2{-2, 3}},
                              TapCase{"RadiallyOutwardsFromCursor", {-5, -4.5f}, Vector2{-5, -3}}));
+
+TEST_F(PlayerMovementTest, ATapWalksThePlayerThereAtItsSpeed_FacingTheWayItGoes)
+{
+    std::string states;
+    for (const char* name : {"idle", "walk", "run"})
+        for (const char* direction : {"D", "L", "R", "U"})
+            states += fmt::format(R"({{"name": "{}_{}"}}, )", name, direction);
+    states.resize(states.size() - 2);
+    WriteContent("animators/Hero.json", R"({"type": "AnimatorController", "layers": [{"name": "Base",
+        "defaultState": "idle_D", "states": [)" +
+                                            states + "]}]}");
+    StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor")",
+              R"("components": [{"type": "Player", "spriteChild": "Body"}, {"type": "Paths"},
+                  {"type": "Animator", "controller": "animators/Hero.json"}],
+                "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"}]}])");
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    const Ref<Engine::Animator> animator = player->GetComponent<Engine::Animator>();
+    const auto position = [&] { return Vector2(player->GetTransform()->Position()); };
+    const auto state = [&] { return std::string(animator->GetCurrentAnimatorStateInfo(0).name); };
+
+    TapAt({6, -1});
+    // Past the speeding up, a second's walk covers 2 units.
+    RunFor(0.5f);
+    const float x = position().x;
+    RunFor(1);
+    EXPECT_NEAR(position().x - x, 2, 0.1f);
+    EXPECT_EQ(state(), "walk_R");
+    ASSERT_TRUE(RunUntil([&] { return player->charState == CharState::Idle; }, 10));
+    RunFor(0.5f);
+    // It stops once within the settings' destination threshold.
+    EXPECT_NEAR(position().x, 6, GetSettings()->GetDestinationThreshold());
+    EXPECT_NEAR(position().y, -1, 0.01f);
+    EXPECT_EQ(state(), "idle_R");
+
+    // Up the screen the walk is slower.
+    TapAt({6, 2.8f});
+    RunFor(0.5f);
+    const float y = position().y;
+    RunFor(1);
+    EXPECT_NEAR(position().y - y, 1.4f, 0.1f);
+    EXPECT_EQ(state(), "walk_U");
+}
 
 TEST_F(PlayerMovementTest, ATapThatCannotMoveThePlayerSendsNoWalk)
 {
