@@ -1,5 +1,7 @@
 #include "framework/characters/Player.h"
 
+#include "framework/characters/AnimEngine.h"
+#include "framework/characters/Paths.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
@@ -8,6 +10,7 @@
 #include "framework/gameplay/Hotspot.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SceneChanger.h"
+#include "framework/save/Serializer.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/physics/CharacterController.h"
@@ -50,14 +53,18 @@ bool Player::CanBeDirectControlled() const
     return !upMovementLocked && !downMovementLocked && !leftMovementLocked && !rightMovementLocked;
 }
 
-PlayerData& Player::SaveData(PlayerData& playerData) const
+PlayerData& Player::SaveData(PlayerData& playerData)
 {
     playerData.playerID = id;
     const Vector3 position = GetTransform()->Position();
     playerData.playerLocX = position.x;
     playerData.playerLocY = position.y;
     playerData.playerLocZ = position.z;
-    playerData.playerRotY = GetTransform()->EulerAngles().y;
+    playerData.playerRotY = Math::EulerAngles(TransformRotation()).y;
+    // TODO(RememberAnimator): and only with an animator that has an animator-state component.
+    playerData.inCustomCharState = charState == CharState::Custom;
+    playerData.playerWalkSpeed = walkSpeedScale;
+    playerData.playerRunSpeed = runSpeedScale;
 
     playerData.playerUpLock = upMovementLocked;
     playerData.playerDownLock = downMovementLocked;
@@ -65,17 +72,64 @@ PlayerData& Player::SaveData(PlayerData& playerData) const
     playerData.playerRightLock = rightMovementLocked;
     playerData.playerRunLock = static_cast<int>(runningLocked);
     playerData.playerFreeAimLock = freeAimLocked;
-    playerData.playerLockHotspotHeadTurning = lockHotspotHeadTurning;
-    // TODO(RememberAnimator): and only with an animator that has an animator-state component.
-    playerData.inCustomCharState = charState == CharState::Custom;
+
+    if (AnimEngine* engine = GetAnimEngine())
+        engine->SavePlayerData(playerData, *this);
+    // TODO(AssetLoader): the asset keys of the walk and run sounds and of the portrait.
+    playerData.playerSpeechLabel = GetName();
+    playerData.playerDisplayLineID = displayLineID;
+    playerData.playerLockDirection = lockDirection;
+    playerData.playerLockScale = lockScale;
+    playerData.playerSpriteDirection = GetSpriteDirectionToSave();
+    playerData.playerSpriteScale = spriteScale;
 
     // The record is reused from one save to the next: a walk that has since ended must not come back with a load.
     playerData.playerPathData.clear();
     playerData.playerActivePath = 0;
     playerData.playerLockedPath = false;
-    // TODO(Char): the Custom state, speeds, animation engine data, sounds, portrait, name, direction, scale and
-    // sorting locks, and the active path (own-path nodes through Serializer::CreatePathData, or another path's
-    // constant ID with lockedPath), the last path, ignoreGravity, the head target and the follow data.
+    playerData.playerTargetNode = targetNode;
+    playerData.playerPrevNode = prevNode;
+    playerData.playerIsRunning = isRunning;
+    playerData.playerPathAffectY = activePath && activePath->affectY;
+    if (activePath && activePath == ownPath)
+        playerData.playerPathData = Serializer::PathDataOf(*ownPath);
+    else if (activePath)
+    {
+        playerData.playerActivePath = Serializer::GetConstantID(activePath->GetGameObject(), false);
+        playerData.playerLockedPath = lockedPath;
+    }
+    playerData.lastPlayerTargetNode = lastPathTargetNode;
+    playerData.lastPlayerPrevNode = lastPathPrevNode;
+    playerData.lastPlayerActivePath =
+        lastPathActivePath ? Serializer::GetConstantID(lastPathActivePath->GetGameObject(), false) : 0;
+    playerData.playerLockHotspotHeadTurning = lockHotspotHeadTurning;
+
+    playerData.followTargetID = 0;
+    playerData.followTargetIsPlayer = false;
+    playerData.followAcrossScenes = false;
+    if (followTarget && !IsActivePlayer())
+    {
+        playerData.followFrequency = followFrequency;
+        playerData.followDistance = followDistance;
+        playerData.followDistanceMax = followDistanceMax;
+        playerData.followFaceWhenIdle = followFaceWhenIdle;
+        playerData.followRandomDirection = followRandomDirection;
+        if (followTargetIsPlayer)
+        {
+            playerData.followTargetIsPlayer = true;
+            playerData.followAcrossScenes = followAcrossScenes;
+        }
+        else
+        {
+            playerData.followTargetID = Serializer::GetConstantID(followTarget->GetGameObject(), false);
+            if (playerData.followTargetID == 0)
+                OvixDebug::LogWarning(fmt::format("Want to save follow data for {} but {} has no ID!", Name(),
+                                                  followTarget->GetGameObject()->Name()),
+                                      Ref<Player>(this));
+        }
+    }
+    // TODO(Char): ignoreGravity, the head target, the sorting lock and map, the hand IK states and the sprite
+    // direction set, once characters keep them.
     return playerData;
 }
 
@@ -87,15 +141,63 @@ void Player::LoadData(const PlayerData& playerData)
     rightMovementLocked = playerData.playerRightLock;
     runningLocked = static_cast<PlayerMoveLock>(playerData.playerRunLock);
     freeAimLocked = playerData.playerFreeAimLock;
-    lockHotspotHeadTurning = playerData.playerLockHotspotHeadTurning;
-    // A saved custom animation stays: only a restored path makes the player halt into Idle.
-    charState = playerData.inCustomCharState ? CharState::Custom : CharState::Idle;
 
-    // TODO(Char): Teleport to the saved position, SetRotation to playerRotY, Halt and Idle when a path is restored,
-    // speeds, animation engine data, the saved path set with its nodes, running flag and
-    // affectY, the last path, the head target and the follow data.
-    GetTransform()->SetPosition({playerData.playerLocX, playerData.playerLocY, playerData.playerLocZ});
-    GetTransform()->SetEulerAngles({0, playerData.playerRotY, 0});
+    // TODO(PlayerData): UpdatePositionFromPlayerStart for a pending temporary player start.
+    Teleport({playerData.playerLocX, playerData.playerLocY, playerData.playerLocZ});
+    SetRotation(playerData.playerRotY);
+    SetMoveDirectionAsForward();
+    if (playerData.playerWalkSpeed > 0)
+        walkSpeedScale = playerData.playerWalkSpeed;
+    if (playerData.playerRunSpeed > 0)
+        runSpeedScale = playerData.playerRunSpeed;
+    if (AnimEngine* engine = GetAnimEngine())
+        engine->LoadPlayerData(playerData, *this);
+    if (!playerData.playerSpeechLabel.empty())
+        SetName(playerData.playerSpeechLabel, playerData.playerDisplayLineID);
+    lockDirection = playerData.playerLockDirection;
+    lockScale = playerData.playerLockScale;
+    if (lockDirection && !playerData.playerSpriteDirection.empty())
+    {
+        spriteDirection = playerData.playerSpriteDirection;
+        UpdateFrameFlipping(true);
+    }
+    if (lockScale)
+        spriteScale = playerData.playerSpriteScale;
+
+    if (playerData.followTargetIsPlayer)
+        FollowAssign({}, true, playerData.followFrequency, playerData.followDistance, playerData.followDistanceMax,
+                     playerData.followFaceWhenIdle, playerData.followRandomDirection);
+    else if (const Ref<Char> target = playerData.followTargetID != 0
+                                          ? ConstantID::GetComponent<Char>(playerData.followTargetID)
+                                          : Ref<Char>{})
+        FollowAssign(target, false, playerData.followFrequency, playerData.followDistance, playerData.followDistanceMax,
+                     playerData.followFaceWhenIdle, playerData.followRandomDirection);
+    else
+        StopFollowing();
+
+    // A saved custom animation stays: only a restored path makes the player halt into Idle.
+    Halt(true);
+    charState = playerData.inCustomCharState ? CharState::Custom : CharState::Idle;
+    if (!playerData.playerPathData.empty() && ownPath)
+    {
+        Serializer::RestorePathData(*ownPath, playerData.playerPathData);
+        SetPath(ownPath, playerData.playerTargetNode, playerData.playerPrevNode, playerData.playerPathAffectY);
+        isRunning = playerData.playerIsRunning;
+        lockedPath = false;
+    }
+    else if (playerData.playerActivePath != 0)
+    {
+        if (const Ref<Paths> path = ConstantID::GetComponent<Paths>(playerData.playerActivePath))
+        {
+            SetPath(path, playerData.playerTargetNode, playerData.playerPrevNode);
+            isRunning = playerData.playerIsRunning;
+            lockedPath = playerData.playerLockedPath;
+        }
+    }
+    if (playerData.lastPlayerActivePath != 0)
+        if (const Ref<Paths> path = ConstantID::GetComponent<Paths>(playerData.lastPlayerActivePath))
+            SetLastPath(path, playerData.lastPlayerTargetNode, playerData.lastPlayerPrevNode);
+    lockHotspotHeadTurning = playerData.playerLockHotspotHeadTurning;
 }
 
 Ref<Player> Player::SpawnFromPrefab(int spawnID)

@@ -61,7 +61,7 @@ public:
     void SetHotspotHeadTurnLock(bool state) { lockHotspotHeadTurning = state; }
 
     /// Fills the record with what the player's state is now, and clears what does not apply to it.
-    PlayerData& SaveData(PlayerData& playerData) const;
+    PlayerData& SaveData(PlayerData& playerData);
     void LoadData(const PlayerData& playerData);
 
     /// Called on a template: a copy of it in the open scene, under the given ID.

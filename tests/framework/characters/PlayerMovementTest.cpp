@@ -6,6 +6,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/save/PlayerData.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -162,6 +163,35 @@ TEST_F(PlayerMovementTest, ATapWalksThePlayerThereAtItsSpeed_FacingTheWayItGoes)
     RunFor(1);
     EXPECT_NEAR(position().y - y, 1.4f, 0.1f);
     EXPECT_EQ(state(), "walk_U");
+}
+
+TEST_F(PlayerMovementTest, APlayerSavedOnHisWayComesBackThereAndRunsOnToTheSamePoint)
+{
+    StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor")");
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    player->runningLocked = PlayerMoveLock::AlwaysRun;
+    TapAt({6, -1});
+    ASSERT_TRUE(player->isRunning);
+
+    PlayerData record;
+    player->SaveData(record);
+    const Vector3 saved = player->GetTransform()->Position();
+    ASSERT_GT(saved.x, 0.5f);
+    ASSERT_LT(saved.x, 5);
+    ASSERT_TRUE(RunUntil([&] { return player->charState == CharState::Idle; }, 10));
+    const Vector3 arrived = player->GetTransform()->Position();
+    EXPECT_NEAR(arrived.x, 6, 0.5f);
+
+    player->LoadData(record);
+    EXPECT_EQ(player->GetTransform()->Position(), saved);
+    EXPECT_TRUE(player->isRunning);
+    RunFrames(2);
+    EXPECT_EQ(player->charState, CharState::Move);
+    ASSERT_TRUE(RunUntil([&] { return player->charState == CharState::Idle; }, 10));
+    // From a standstill he slows to a stop a little apart, within the destination threshold.
+    const float threshold = GetSettings()->GetDestinationThreshold();
+    EXPECT_NEAR(player->GetTransform()->Position().x, arrived.x, threshold);
+    EXPECT_NEAR(player->GetTransform()->Position().y, arrived.y, threshold);
 }
 
 TEST_F(PlayerMovementTest, ATapThatCannotMoveThePlayerSendsNoWalk)
