@@ -53,6 +53,95 @@ bool Player::CanBeDirectControlled() const
     return !upMovementLocked && !downMovementLocked && !leftMovementLocked && !rightMovementLocked;
 }
 
+void Player::SetLockedPath(Ref<Paths> path)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || settings->movementMethod != MovementMethod::Direct)
+    {
+        OvixDebug::LogWarning("Path-constrained player movement is only available with Direct control.",
+                              Ref<Player>(this));
+        return;
+    }
+    if (!path || path->nodes.empty())
+        return;
+
+    lockedPath = true;
+    isRunning = path->pathSpeed == PathSpeed::Run;
+    Vector3 start = path->GetTransform()->Position();
+    if (!path->affectY)
+        start.y = GetTransform()->Position().y;
+    Teleport(start);
+    SetPath(path, 1, 0);
+    charState = CharState::Idle;
+}
+
+void Player::EndPath()
+{
+    lockedPath = false;
+    NPC::EndPath();
+}
+
+void Player::TankTurnLeft(float intensity)
+{
+    tankTurning = true;
+    tankTurnFloat = turnFloat = -intensity;
+    lookDirection = (1 - intensity) * TransformForward() - intensity * TransformRight();
+}
+
+void Player::TankTurnRight(float intensity)
+{
+    tankTurning = true;
+    tankTurnFloat = turnFloat = intensity;
+    lookDirection = (1 - intensity) * TransformForward() + intensity * TransformRight();
+}
+
+void Player::StopTankTurning()
+{
+    lookDirection = TransformForward();
+    tankTurning = false;
+}
+
+void Player::_Update()
+{
+    if (!IsActivePlayer())
+    {
+        NPC::_Update();
+        return;
+    }
+
+    // TODO(FirstPersonCamera): _UpdateFPCamera() with the movement switch on.
+    // TODO(DetectHotspots): _Update() on the vicinity detector.
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (activePath && !pausePath)
+    {
+        if (IsTurningBeforeWalking())
+        {
+            if (charState == CharState::Custom)
+                charState = CharState::Idle;
+            else if (charState == CharState::Move)
+                StartDecelerating();
+        }
+        else if (settings && stateHandler)
+        {
+            const MovementMethod method = settings->movementMethod;
+            // TODO(PlayerInteraction): also while the player walks to a hotspot (IsMovingToHotspot).
+            if ((stateHandler->IsInCutscene() && !lockedPath) || method == MovementMethod::PointAndClick ||
+                method == MovementMethod::None ||
+                (method == MovementMethod::StraightToCursor &&
+                 (settings->singleTapStraight || settings->pathfindUpdateFrequency > 0)))
+                charState = CharState::Move;
+        }
+    }
+    else if (!activePath && charState == CharState::Move && stateHandler && !stateHandler->IsInGameplay() &&
+             !stateHandler->IsPaused())
+        StartDecelerating();
+
+    // TODO(Char): a jumping player that did not jump this frame and is grounded stops jumping.
+
+    BaseUpdate();
+}
+
 PlayerData& Player::SaveData(PlayerData& playerData)
 {
     playerData.playerID = id;

@@ -49,15 +49,29 @@ public:
     int ID() const { return id; }
     /// Stores the ID; the save system then gives the player the saved data of that ID.
     void SetID(int value);
-    bool IsPlayer() const { return true; }
+    bool IsPlayer() const override { return true; }
 
     bool AllDirectionsLocked() const
     {
         return upMovementLocked && downMovementLocked && leftMovementLocked && rightMovementLocked;
     }
     bool IsLockedToPath() const { return lockedPath; }
+    /// Direct control only: the player walks forward and back along `path` alone, from its first node on.
+    void SetLockedPath(Ref<Paths> path);
+    void EndPath() override;
+
+    void TankTurnLeft(float intensity = 1);
+    void TankTurnRight(float intensity = 1);
+    void StopTankTurning() override;
+    float GetTurnFloat() const override { return tankTurning ? tankTurnFloat : turnFloat; }
+    void ForceTurnFloat(float value) { turnFloat = value; }
+    /// Stops the path being found again at intervals.
+    void CancelPathfindRecalculations() { pathfindUpdateTime = 0; }
+
+    /// The non-player update for a player that is not active; for the active one, its state follows its path.
+    void _Update() override;
     /// In gameplay, under Direct or FirstPerson movement, with no direction locked.
-    bool CanBeDirectControlled() const;
+    bool CanBeDirectControlled() const override;
     void SetHotspotHeadTurnLock(bool state) { lockHotspotHeadTurning = state; }
 
     /// Fills the record with what the player's state is now, and clears what does not apply to it.

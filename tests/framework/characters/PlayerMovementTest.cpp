@@ -233,6 +233,17 @@ TEST_F(PlayerMovementTest, AWalkingTapLeavesOneClickMarkerWhereItLanded)
     EXPECT_NEAR(second->GetTransform()->Position().x, -4, 0.02f);
 }
 
+TEST_F(PlayerMovementTest, AnOnlyPathIsRefusedOutsideDirectControl)
+{
+    StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor")");
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    player->SetLockedPath(player->GetComponent<Paths>());
+    EXPECT_FALSE(player->IsLockedToPath());
+    EXPECT_FALSE(player->GetPath());
+    EXPECT_THAT(Warnings(),
+                testing::ElementsAre("Path-constrained player movement is only available with Direct control."));
+}
+
 TEST_F(PlayerMovementTest, WithDoubleClicksRequiredASingleTapDoesNotWalk)
 {
     StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor", "doubleClickMovement": "RequiredToWalk")");
