@@ -1,5 +1,8 @@
 #include "framework/actionlists/ActionParameter.h"
 
+#include "framework/gameplay/Hotspot.h"
+#include "framework/save/Options.h"
+
 #include "framework/core/AdvGame.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/GVar.h"
@@ -226,8 +229,12 @@ std::string ActionParameter::GetLabel() const
         // TODO(InventoryManager): the document's title in the current language.
         return GetValueAsString();
     case ParameterType::GameObject:
-        // TODO(Hotspot): the hotspot's name, then TODO(Char): the character's name, both in the current language.
-        return gameObject ? gameObject->Name() : "";
+        if (!gameObject)
+            return "";
+        if (const Ref<Hotspot> hotspot = gameObject->GetComponent<Hotspot>())
+            return hotspot->GetName(Options::GetLanguage());
+        // TODO(Char): the character's name in the current language.
+        return gameObject->Name();
     case ParameterType::InventoryItem:
         // TODO(InventoryManager): the item's label in the current language, "" without such an item.
         return "";

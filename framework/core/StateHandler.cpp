@@ -587,8 +587,14 @@ void StateHandler::Update()
         // TODO(PlayerInteraction): UpdateInteraction().
         for (Ref<Highlight> highlight : highlights)
             highlight->_Update();
-        // TODO(Hotspot): SetProximity(IsInGameplay()) on every hotspot, with MouseOver detection and
-        // scaleHighlightWithMouseProximity.
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        if (settings && settings->hotspotDetection == HotspotDetection::MouseOver &&
+            settings->scaleHighlightWithMouseProximity)
+        {
+            const bool isGameplay = IsInGameplay();
+            for (Ref<Hotspot> hotspot : hotspots)
+                hotspot->SetProximity(isGameplay);
+        }
     }
 
     if (!triggerIsOff)
@@ -642,11 +648,21 @@ void StateHandler::UpdateHotspots()
     if (!hideUnhandled && !showIcons && !proximity)
         return;
 
-    for ([[maybe_unused]] Ref<Hotspot> hotspot : hotspots)
+    const bool inWorldSpace = settings->hotspotDrawing == ScreenWorld::WorldSpace;
+    // TODO(Player): the player's hotspot detector (hotspotDetector).
+    const Ref<DetectHotspots> detector;
+    for (Ref<Hotspot> hotspot : hotspots)
     {
-        // TODO(Hotspot): skip it when hideUnhandled and !UpdateUnhandledVisibility(); with showIcons UpdateIcon(),
-        // and DrawHotspotIcon(true) when hotspotDrawing is WorldSpace; with proximity UpdateProximity(the player's
-        // hotspot detector).
+        if (hideUnhandled && !hotspot->UpdateUnhandledVisibility())
+            continue;
+        if (showIcons)
+        {
+            hotspot->UpdateIcon();
+            if (inWorldSpace)
+                hotspot->DrawHotspotIcon(true);
+        }
+        if (proximity)
+            hotspot->UpdateProximity(detector);
     }
 }
 
@@ -730,7 +746,8 @@ void StateHandler::UpdateGui()
         if (settings && settings->hotspotIconDisplay != HotspotIconDisplay::Never &&
             settings->hotspotDrawing == ScreenWorld::ScreenSpace)
         {
-            // TODO(Hotspot): DrawHotspotIcon(false) on every registered hotspot.
+            for (Ref<Hotspot> hotspot : hotspots)
+                hotspot->DrawHotspotIcon(false);
         }
         if (IsInGameplay())
             for (Ref<DragBase> dragBase : dragBases)

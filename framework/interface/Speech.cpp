@@ -12,6 +12,7 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/SpeechManager.h"
 #include "framework/save/Options.h"
@@ -120,7 +121,8 @@ void Speech::Begin(const std::string& message, int lineID, Ref<Engine::AudioClip
         realName = speaker->GetGameObject()->Name();
         if (speaker->IsPlayer() && !(manager && manager->usePlayerRealName))
             realName = "Player";
-        // TODO(Hotspot): the hotspot's name, when the speaker's object has a hotspot with one.
+        if (const Ref<Hotspot> hotspot = speaker->GetComponent<Hotspot>(); hotspot && !hotspot->hotspotName.empty())
+            realName = hotspot->hotspotName;
         log.speakerName = realName;
         if (!noAnimation)
             SetSpeakerTalking(true);
