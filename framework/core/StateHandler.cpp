@@ -86,7 +86,9 @@ GameState StateHandler::GetGameState() const
     if (const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager())
         if (actionListManager->IsGameplayBlocked(nullptr, false))
             return GameState::Cutscene;
-    // TODO(PlayerInput): DialogOptions while IsInConversation(true).
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        if (playerInput->IsInConversation(true))
+            return GameState::DialogOptions;
     return GameState::Normal;
 }
 
@@ -150,7 +152,8 @@ void StateHandler::SetDraggableSystem(bool state)
     draggablesIsOff = !state;
     if (!state)
     {
-        // TODO(PlayerInput): LetGo(false) every held object.
+        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+            playerInput->LetGo();
     }
 }
 
@@ -558,8 +561,13 @@ void StateHandler::Update()
 
     if (!inputIsOff)
     {
-        // TODO(PlayerInput): DetectConversationInputs() while DialogOptions; UpdateInput();
-        // UpdateDirectInput(IsInGameplay()).
+        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        {
+            if (GetGameState() == GameState::DialogOptions)
+                playerInput->DetectConversationInputs();
+            playerInput->UpdateInput();
+            playerInput->UpdateDirectInput(IsInGameplay());
+        }
         if (GetGameState() != GameState::Paused)
         {
             // TODO(PlayerQTE): UpdateQTE().
@@ -708,7 +716,8 @@ void StateHandler::FixedUpdate()
             character->_FixedUpdate();
     for (Ref<DragBase> dragBase : dragBases)
         dragBase->_FixedUpdate();
-    // TODO(PlayerInput): _FixedUpdate().
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        playerInput->_FixedUpdate();
 }
 
 void StateHandler::OnGUI()
@@ -756,7 +765,12 @@ void StateHandler::UpdateGui()
 
     if (!inputIsOff)
     {
-        // TODO(PlayerInput): DetectConversationNumerics() while DialogOptions; DrawDragLine().
+        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        {
+            if (GetGameState() == GameState::DialogOptions)
+                playerInput->DetectConversationNumerics();
+            playerInput->DrawDragLine();
+        }
         for (Ref<ArrowPrompt> arrowPrompt : arrowPrompts)
             arrowPrompt->DrawArrows();
     }
