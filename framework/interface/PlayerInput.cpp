@@ -13,6 +13,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Container.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/InputMap.h"
@@ -125,7 +126,9 @@ void PlayerInput::UpdateInput()
     case InputMethod::TouchScreen: UpdateTouchScreen(); break;
     }
 
-    // TODO(PlayerInteraction): freeAim = zero while the player is walked to a hotspot (IsMovingToHotspot).
+    if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+        playerInteraction && playerInteraction->GetHotspotMovingTo())
+        freeAim = {};
 
     if (inGameplay)
         DetectCursorInputs();
@@ -484,7 +487,8 @@ void PlayerInput::SetMovementDragState()
         return;
     }
     // TODO(PlayerMenus): left unchanged while the pointer is over a menu or the interaction menu is on.
-    // TODO(PlayerInteraction): left unchanged while the pointer is over a hotspot.
+    if (PlayerInteraction::IsMouseOverHotspot())
+        return;
     ChangeDragState(DragState::Player);
 }
 
