@@ -11,6 +11,8 @@ class Player : public Char
 public:
     /// Negative for a player placed in a scene rather than spawned.
     int id = 0;
+    /// The legacy clip of a jump.
+    Ref<Engine::AnimationClip> jumpAnim;
 
     /// Placed in the scene and kept there for its duration.
     bool IsLocalPlayer() const { return id < -1; }

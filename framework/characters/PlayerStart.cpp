@@ -31,8 +31,8 @@ void PlayerStart::PlacePlayerAt()
     // TODO(Char): SetLookDirection(forward, true) and Teleport, which also end the path and snap the sprite; the
     // pose is set here until they exist.
     // TODO(SceneChanger): GetStartPosition(position), for an entry offset kept from the last scene.
-    const Ref<Transform> here = GetTransform();
-    const Ref<Transform> body = player->GetTransform();
+    const Ref<Engine::Transform> here = GetTransform();
+    const Ref<Engine::Transform> body = player->GetTransform();
     body->SetPosition(here->Position());
     body->SetRotation(here->Rotation());
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();

@@ -294,8 +294,7 @@ void StateHandler::Unregister(Ref<Char> character)
 
 void StateHandler::Register(Ref<FollowSortingMap> follower)
 {
-    followSortingMaps.Add(follower);
-    if (follower)
+    if (followSortingMaps.Add(follower) && follower)
         follower->UpdateSortingMap();
 }
 
@@ -306,10 +305,8 @@ void StateHandler::Unregister(Ref<FollowSortingMap> follower)
 
 void StateHandler::Register(Ref<NavMeshBase> navMesh)
 {
-    if (navMeshes.Add(navMesh))
-    {
-        // TODO(NavMeshBase): IgnoreNavMeshCollisions(null).
-    }
+    if (navMeshes.Add(navMesh) && navMesh)
+        navMesh->IgnoreNavMeshCollisions();
 }
 
 void StateHandler::Unregister(Ref<NavMeshBase> navMesh)
@@ -438,7 +435,9 @@ void StateHandler::CanGlobalOnStart()
 
 void StateHandler::IgnoreNavMeshCollisions()
 {
-    // TODO(NavMeshBase): gather the colliders of the loaded scenes and IgnoreNavMeshCollisions on every navMeshes.
+    for (Ref<NavMeshBase> navMesh : navMeshes)
+        if (navMesh)
+            navMesh->IgnoreNavMeshCollisions();
 }
 
 void StateHandler::UpdateAllMaxVolumes()
