@@ -4,12 +4,15 @@
 #include "engine/render/Camera.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/Marker.h"
+#include "framework/characters/NavigationEngine.h"
+#include "framework/characters/NavigationManager.h"
 #include "framework/characters/Player.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/EngineVersionHandler.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/GameState.h"
 #include "framework/core/OvixDebug.h"
+#include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -18,7 +21,9 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
+
 #include "framework/save/Options.h"
+#include <algorithm>
 
 namespace Ovix
 {
@@ -28,6 +33,8 @@ namespace
 
 /// Game seconds that a WalkTo button without a set proximity gives the player before the script runs.
 constexpr float walkToWithoutProximityWait = 0.6f;
+/// World units within which a WalkTo button without a set proximity needs no walk.
+constexpr float walkToReach = 2;
 
 Ovix_InteractionMethod Method()
 {
@@ -519,20 +526,17 @@ Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_p
     if (!player || inPreInteractionCutscene || !doesSomething)
         useHotspot->Deselect();
 
-    if (player && doesSomething)
+    if (player && !doesSomething)
     {
-        // TODO(Char): turn toward the hotspot's centre point, and for TurnToFace wait each fixed step while turning;
-        // follow the navigation engine's path to the marker (WalkToMarker, unless within GetDestinationThreshold(0.1))
-        // or to within the proximity (WalkTo), waiting each fixed step while the path lasts, or teleport with doSnap;
-        // with faceAfter, turn to the marker's forward or the hotspot's icon.
-        (void)doRun;
-        if (useButton->playerAction == PlayerAction::WalkTo && !useButton->setProximity && !doSnap)
-            co_await Engine::Seconds(walkToWithoutProximityWait);
-        if (useButton->setProximity && useButton->proximity < 1)
-            useButton->proximity = 1;
-        if (!useHotspot)
+        // TODO(Player): under Direct, FirstPerson and Drag movement the player's state becomes Decelerate instead.
+        player->StartDecelerating();
+    }
+    else if (player)
+    {
+        co_await WalkAndTurn(player, useHotspot, useButton, doRun, doSnap);
+        if (!useHotspot || !player)
         {
-            // The hotspot went while the player walked: end as a stop does, so the game leaves Cutscene.
+            // The hotspot or the player went during the walk: end as a stop does, so the game leaves Cutscene.
             if (run == useRun)
                 StopInteraction();
             co_return;
@@ -540,7 +544,8 @@ Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_p
         if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
             eventManager->Call_OnHotspotReach(hotspotMovingTo, useButton);
     }
-    // TODO(Char): EndPath on the player, stopping its turn for no button or a DoNothing button.
+    if (player)
+        player->EndPath({}, !doesSomething);
     hotspotMovingTo = {};
 
     useHotspot->Deselect();
@@ -558,6 +563,107 @@ Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_p
         preventInteractionsThisFrame = true;
         UpdateInteraction();
     }
+}
+
+Engine::Task PlayerInteraction::WalkAndTurn(Ref<Player> player, Ref<Hotspot> useHotspot,
+                                            std::shared_ptr<Button> useButton, bool doRun, bool doSnap)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool screenSpace = SceneSettings::ActInScreenSpace();
+    const auto flatten = [screenSpace](Vector3 direction) {
+        if (!screenSpace)
+            direction.y = 0;
+        return direction;
+    };
+    const auto playerPosition = [&player] { return player->GetTransform()->Position(); };
+    // TODO(Player): nothing moves or turns when all four of the player's movement directions are locked.
+
+    const Vector3 lookAt =
+        useHotspot->centrePoint ? useHotspot->centrePoint->Position() : useHotspot->GetTransform()->Position();
+    player->SetLookDirection(flatten(lookAt - playerPosition()), false);
+
+    switch (useButton->playerAction)
+    {
+    case PlayerAction::TurnToFace:
+        while (player && player->IsTurning())
+            co_await Engine::NextFixedStep();
+        co_return;
+    case PlayerAction::WalkToMarker:
+    {
+        const Ref<Marker> marker = useHotspot->walkToMarker;
+        if (!marker)
+            co_return;
+        const Vector3 target = marker->GetTransform()->Position();
+        const float threshold = settings ? settings->GetDestinationThreshold(0.1f) : 0.1f;
+        if (glm::distance(playerPosition(), target) > threshold && VaraZirizev::GetNavigationManager())
+        {
+            const Vector3 destination = FollowPathTo(player, useHotspot, target, doRun);
+            if (doSnap)
+                player->Teleport(destination);
+            else
+                while (player && player->GetPath())
+                    co_await Engine::NextFixedStep();
+        }
+        if (!player || !useButton->faceAfter || !marker)
+            co_return;
+        player->EndPath();
+        player->SetLookDirection(flatten(marker->GetTransform()->Forward()), doSnap);
+        while (player && player->IsTurning())
+            co_await Engine::NextFrame();
+        co_return;
+    }
+    case PlayerAction::WalkTo:
+    {
+        const Vector3 target = useHotspot->walkToMarker ? useHotspot->walkToMarker->GetTransform()->Position()
+                                                        : useHotspot->GetTransform()->Position();
+        const float stoppingDistance = useButton->setProximity ? useButton->proximity : walkToReach;
+        if (glm::distance(playerPosition(), target) > stoppingDistance)
+        {
+            Vector3 destination = playerPosition();
+            if (VaraZirizev::GetNavigationManager())
+                destination = FollowPathTo(player, useHotspot, target, doRun);
+            if (useButton->setProximity)
+            {
+                useButton->proximity = std::max(useButton->proximity, 1.0f);
+                destination.y = playerPosition().y;
+                while (!doSnap && player && useHotspot && player->GetPath() &&
+                       glm::distance(playerPosition(), destination) > useButton->proximity)
+                    co_await Engine::NextFixedStep();
+            }
+            else if (!doSnap)
+                co_await Engine::Seconds(walkToWithoutProximityWait);
+        }
+        if (!player || !useHotspot || !useButton->faceAfter)
+            co_return;
+        player->EndPath();
+        const Vector3 icon = useHotspot->GetIconPosition();
+        player->SetLookDirection(flatten(icon - playerPosition()), doSnap);
+        while (player && player->IsTurning())
+            co_await Engine::NextFrame();
+        co_return;
+    }
+    case PlayerAction::DoNothing: co_return;
+    }
+}
+
+Vector3 PlayerInteraction::FollowPathTo(Ref<Player> player, Ref<Hotspot> useHotspot, Vector3 target, bool doRun)
+{
+    // TODO(SceneSettings): in screen space the target is first moved onto the navigation plane.
+    std::vector<Vector3> points;
+    const Ref<NavigationManager> navigation = VaraZirizev::GetNavigationManager();
+    if (navigation && navigation->navigationEngine)
+        points = navigation->navigationEngine->GetPointsArray(player->GetTransform()->Position(), target, player);
+    if (points.empty())
+    {
+        OvixDebug::LogWarning("Cannot calculate path to Hotspot " + useHotspot->GetGameObject()->Name() +
+                                  "'s marker.  Moving without pathfinding!",
+                              useHotspot->GetGameObject());
+        player->MoveToPoint(target, doRun);
+        return target;
+    }
+    player->MoveAlongPoints(points, doRun, true);
+    // TODO(Char): with retro path-finding, its path update runs once at once.
+    return points.back();
 }
 
 void PlayerInteraction::RunButton(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,

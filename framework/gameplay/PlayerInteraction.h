@@ -14,6 +14,7 @@ class Hotspot;
 class InvInstance;
 class Marker;
 class Menu;
+class Player;
 enum class GameState;
 
 /// What a click asks of a hotspot.
@@ -114,6 +115,11 @@ private:
                                          const std::shared_ptr<InvInstance>& invInstance, bool& handled);
     Engine::Task UseObject(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,
                            std::shared_ptr<InvInstance> invInstance, int run);
+    /// The player's turn and walk before a button runs; it ends early when the player or the hotspot goes.
+    Engine::Task WalkAndTurn(Ref<Player> player, Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton, bool doRun,
+                             bool doSnap);
+    /// Sets the player off toward the target and answers where the walk ends.
+    static Vector3 FollowPathTo(Ref<Player> player, Ref<Hotspot> useHotspot, Vector3 target, bool doRun);
     void RunButton(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,
                    std::shared_ptr<InvInstance> invInstance);
     void OnInitialiseScene();
