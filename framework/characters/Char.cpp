@@ -4,25 +4,25 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
-#include "framework/camera/MainCamera.h"
-#include "framework/characters/AnimEngine.h"
-#include "framework/characters/Player.h"
-#include "framework/core/AdvGame.h"
-#include "framework/core/OvixDebug.h"
-#include "framework/core/SceneSettings.h"
-#include "framework/core/VaraZirizev.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/actionlists/Cutscene.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/characters/AnimEngine.h"
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/NavigationEngine.h"
 #include "framework/characters/NavigationManager.h"
 #include "framework/characters/Paths.h"
+#include "framework/characters/Player.h"
+#include "framework/core/AdvGame.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/OvixDebug.h"
 #include "framework/core/RuntimeLanguages.h"
+#include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
 
 #include <cmath>
 
@@ -43,7 +43,6 @@ std::string Mirrored(std::string direction, char from, char to)
 }
 
 } // namespace
-
 
 Char::Char() = default;
 Char::~Char() = default;
@@ -72,11 +71,6 @@ void Char::Awake()
     displayLineID = lineID;
     if (spriteChild)
         InitSpriteChild();
-    if (AnimEngine* engine = GetAnimEngine())
-    {
-        engine->TurnHead(Vector2(0, 0));
-        engine->PlayIdle();
-    }
 }
 
 void Char::OnEnable()
@@ -97,6 +91,12 @@ void Char::Start()
     // Characters made after the state handler started register late; registering twice is harmless.
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
         stateHandler->Register(Ref<Char>(this));
+    // Here rather than at wake-up, once the animation components beside the character are awake too.
+    if (AnimEngine* engine = GetAnimEngine())
+    {
+        engine->TurnHead(Vector2(0, 0));
+        engine->PlayIdle();
+    }
 }
 
 bool Char::IsPlayer() const
@@ -573,8 +573,8 @@ void Char::SetPath(Ref<Paths> path, PathSpeed speed, int newTargetNode, int newP
     activePath = path;
     targetNode = newTargetNode;
     prevNode = newPrevNode;
-    exactDestination = path->pathType == Ovix_PathType::ReverseOnly ? path->GetTransform()->Position()
-                                                                      : path->Destination();
+    exactDestination =
+        path->pathType == Ovix_PathType::ReverseOnly ? path->GetTransform()->Position() : path->Destination();
     if (turnBeforeWalking && path == ownPath && targetNode < 2 && path->nodes.size() >= 2)
         TurnBeforeWalking();
     isRunning = speed == PathSpeed::Run;
@@ -609,8 +609,8 @@ void Char::MoveToPoint(Vector3 point, bool run, bool usePathfinding)
     const Ref<NavigationManager> navigation = VaraZirizev::GetNavigationManager();
     if (usePathfinding && navigation && navigation->navigationEngine)
     {
-        UsePoints(navigation->navigationEngine->GetPointsArray(GetTransform()->Position(), point, Ref<Char>(this)),
-                  run, true, true);
+        UsePoints(navigation->navigationEngine->GetPointsArray(GetTransform()->Position(), point, Ref<Char>(this)), run,
+                  true, true);
         return;
     }
     UsePoints({point}, run, false, false);
@@ -629,8 +629,7 @@ void Char::RecalculateActivePathfind()
     const Ref<NavigationManager> navigation = VaraZirizev::GetNavigationManager();
     std::vector<Vector3> points;
     if (navigation && navigation->navigationEngine)
-        points = navigation->navigationEngine->GetPointsArray(GetTransform()->Position(), destination,
-                                                              Ref<Char>(this));
+        points = navigation->navigationEngine->GetPointsArray(GetTransform()->Position(), destination, Ref<Char>(this));
     else
         points = {destination};
     UsePoints(std::move(points), isRunning, true, true);
