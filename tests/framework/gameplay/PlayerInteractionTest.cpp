@@ -176,6 +176,38 @@ TEST_F(PlayerInteractionTest, ABlockingWalkIsACutsceneUntilTheHotspotIsReached)
     EXPECT_EQ(State(), GameState::Normal);
 }
 
+TEST_F(PlayerInteractionTest, TappingADoorWalksToItsMarkerAsACutsceneAndRunsItsListOnArrival)
+{
+    StartWith(R"("doubleTapHotspots": false)");
+    AddPlayer();
+    use->playerAction = PlayerAction::WalkToMarker;
+    use->isBlocking = true;
+    const Ref<Player> hero = VaraZirizev::GetPlayer();
+    std::vector<Vector3> reachedAt;
+    const auto subscription =
+        EventManager::OnHotspotReach.Subscribe([&](Ref<Hotspot> hotspot, std::shared_ptr<Button> button) {
+            EXPECT_EQ(hotspot, door);
+            EXPECT_EQ(button, use);
+            reachedAt.push_back(hero->GetTransform()->Position());
+        });
+
+    Tap();
+    EXPECT_EQ(State(), GameState::Cutscene);
+    EXPECT_EQ(Interacting()->GetHotspotMovingTo(), door);
+    RunFrames(10);
+    EXPECT_EQ(State(), GameState::Cutscene) << "still walking";
+    EXPECT_EQ(*runs, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return *runs > 0; }));
+    ASSERT_EQ(reachedAt.size(), 1u);
+    EXPECT_NEAR(reachedAt[0].x, 4, 0.3f)
+        << "the marker is reached, within the walk's stopping distance, before the list runs";
+    EXPECT_EQ(ListOf(use)->GetParameter(0)->gameObject, door->GetGameObject());
+    RunFrames(3);
+    EXPECT_EQ(*runs, 1);
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
 TEST_F(PlayerInteractionTest, AClickFromInsideTheRunningScriptKeepsItsOwnButton)
 {
     StartWith();
