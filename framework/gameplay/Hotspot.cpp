@@ -1,12 +1,8 @@
 #include "framework/gameplay/Hotspot.h"
 
-#include "engine/gui/Gui.h"
-#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/Interaction.h"
@@ -18,7 +14,6 @@
 #include "framework/core/ConstantID.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
-#include "framework/core/RuntimeLanguages.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -27,30 +22,17 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
-#include "framework/interface/CursorManager.h"
-#include "framework/interface/OvixScreen.h"
 
 #include <algorithm>
 
 namespace Ovix
 {
 
-namespace
-{
-
-/// The settings' layer of that name, or −1 without settings or such a layer.
-int SettingsLayer(std::string SettingsManager::*name)
+int Hotspot::SettingsLayer(std::string SettingsManager::*name)
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     return settings ? Engine::Layers::NameToLayer((*settings).*name) : -1;
 }
-
-bool IsEnabled(const std::shared_ptr<Button>& button)
-{
-    return button && !button->isDisabled;
-}
-
-} // namespace
 
 Hotspot::Hotspot() = default;
 Hotspot::~Hotspot() = default;
@@ -60,6 +42,7 @@ void Hotspot::Awake()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && settings->interactionMethod == Ovix_InteractionMethod::ContextSensitive)
         UpgradeUseButton();
+    _collider = GetComponent<Engine::Collider>();
     _collider2D = GetComponent<Engine::Collider2D>();
     lastInteractionIndex = FindFirstEnabledInteraction();
     displayLineID = lineID;
@@ -463,123 +446,6 @@ std::shared_ptr<Button> Hotspot::GetInvButtonAtInteraction(int i, const Matching
     return invButtons[position];
 }
 
-Vector3 Hotspot::GetIconPosition(bool inLocalSpace) const
-{
-    const Vector3 origin = GetTransform()->Position();
-    Vector3 position = origin;
-    if (centrePoint)
-        position = centrePoint->Position();
-    else if (_collider2D)
-        position = _collider2D->GetBounds().center;
-    // TODO(Collider): the centre of the 3D collider's bounds comes before the 2D collider's, once 3D colliders land.
-    return inLocalSpace ? position - origin : position;
-}
-
-Vector2 Hotspot::GetIconScreenPosition() const
-{
-    const Ref<Engine::Camera> camera = VaraZirizev::CameraMain();
-    const Vector3 world = GetIconPosition();
-    if (!camera)
-        return {world.x, world.y};
-    const Vector3 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
-}
-
-std::string Hotspot::GetName(int language) const
-{
-    const std::string name = hotspotName.empty() ? Name() : hotspotName;
-    if (language <= 0)
-        return name;
-    const Ref<RuntimeLanguages> languages = VaraZirizev::GetRuntimeLanguages();
-    return languages ? languages->GetTranslation(name, displayLineID, language, Ovix_TextType::Hotspot) : name;
-}
-
-std::string Hotspot::JoinLabel(const std::string& prefix, std::string name, bool lowerCaseName, int language)
-{
-    if (lowerCaseName && !prefix.empty())
-        name = Text::ToLower(name);
-    return AdvGame::CombineLanguageString(prefix, name, language, true);
-}
-
-std::string Hotspot::GetFullLabel(int language, int cursorID) const
-{
-    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (stateHandler && stateHandler->GetGameState() == GameState::DialogOptions &&
-        !(settings &&
-          (settings->allowInventoryInteractionsDuringConversations || settings->allowGameplayDuringConversations)))
-        return {};
-    return JoinLabel(GetLabelPrefix(language, cursorID), GetName(language), canBeLowerCase, language);
-}
-
-std::string Hotspot::ContextSensitivePrefix(int language) const
-{
-    // TODO(RuntimeInventory): empty while an item is selected.
-    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
-    if (!cursors || !provideUseInteraction || !GetFirstUseButton())
-        return {};
-    return cursors->GetLabelFromID(GetFirstUseIcon(), language);
-}
-
-std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
-    if (!settings || !cursors)
-        return {};
-    const Ovix_InteractionMethod method = settings->interactionMethod;
-
-    const bool givenUnset = cursorID < 0;
-    // TODO(RuntimeInventory): the first use icon only while no item is selected.
-    if (cursorID == -1 && IsSingleInteraction() && method != Ovix_InteractionMethod::ContextSensitive)
-        cursorID = GetFirstUseIcon();
-    else if (cursorID < 0)
-    {
-        // TODO(PlayerCursor): the cursor's selected icon ID; none is selected until then.
-        cursorID = -1;
-    }
-
-    // TODO(RuntimeInventory): with a selected item and inventory handling other than ChangeCursor, the item's
-    // hotspot prefix for the item's own mode (InvItem's GetLabelPrefix) is the prefix, before the walk-prefix step.
-
-    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
-    const int i = playerInteraction ? playerInteraction->InteractionIndex() : -1;
-    // TODO(PlayerMenus): whether the interaction menu is on.
-    const bool menuIsOn = false;
-
-    std::string prefix;
-    if (cursors->addHotspotPrefix)
-        switch (method)
-        {
-        case Ovix_InteractionMethod::ContextSensitive: prefix = ContextSensitivePrefix(language); break;
-        case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
-        case Ovix_InteractionMethod::CustomScript: prefix = cursors->GetLabelFromID(cursorID, language); break;
-        case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
-            if (settings->selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot)
-                prefix = cursors->GetLabelFromID(cursorID, language);
-            else if (i >= 0 && menuIsOn)
-            {
-                if (i < NumUseButtons())
-                    prefix = cursors->GetLabelFromID(useButtons[i]->iconID, language);
-                else if (matchingInvInteractionData)
-                {
-                    [[maybe_unused]] const std::shared_ptr<Button> button =
-                        GetInvButtonAtInteraction(i, *matchingInvInteractionData);
-                    // TODO(RuntimeInventory): the carried instance of button->invID takes button->selectItemMode,
-                    // and its item's hotspot-prefix label (InvItem) is the prefix.
-                }
-            }
-            else if (IsSingleInteraction())
-                prefix = ContextSensitivePrefix(language);
-            break;
-        }
-
-    // TODO(RuntimeInventory): the walk prefix also needs no item to be selected.
-    const bool walkPrefix = givenUnset && cursorID == -1 && cursors->addWalkPrefix && !menuIsOn &&
-                            !(method == Ovix_InteractionMethod::ContextSensitive && GetFirstUseButton());
-    return walkPrefix ? cursors->walkPrefix.GetLabel(language) : prefix;
-}
-
 const MatchingInvInteractionData& Hotspot::GetMatchingInvInteractionData(bool rebuild)
 {
     if (rebuild || !matchingInvInteractionData)
@@ -692,234 +558,6 @@ void Hotspot::RestoreInteraction()
     // TODO(RuntimeInventory): with items cycled as cursors, SelectItemByID of that interaction's item in mode Use, or
     // deselect.
     playerInteraction->SetInteractionIndex(index);
-}
-
-// Per-frame steps.
-
-bool Hotspot::UpdateIcon()
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!settings || !GetGameObject())
-        return false;
-    if (GetGameObject()->Layer() == SettingsLayer(&SettingsManager::deactivatedLayer))
-    {
-        iconAlpha = 0;
-        return false;
-    }
-    const Ref<Engine::Camera> camera = VaraZirizev::CameraMain();
-    if (!camera)
-        return false;
-
-    const Vector3 toHotspot = GetTransform()->Position() - camera->GetTransform()->Position();
-    if (Math::Dot(camera->GetTransform()->Forward(), toHotspot) < 0)
-    {
-        iconAlpha = 0;
-        return false;
-    }
-    // TODO(Collider): with occludeIcons outside 2D, a 3D ray from the camera to the icon on the hotspot layer that
-    // hits another object hides the icon.
-
-    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
-    if (!stateHandler || !stateHandler->IsInGameplay())
-    {
-        iconAlpha = 0;
-        return false;
-    }
-    // TODO(PlayerMenus): while the interaction menu is on and hideIconUnderInteractionMenu, chase 0 at speed 5.
-
-    switch (settings->hotspotIconDisplay)
-    {
-    case HotspotIconDisplay::ViaScriptOnly:
-    {
-        const float target = manuallyShowIcon ? 1.0f : 0.0f;
-        iconAlpha = manualShowIconSpeed <= 0 ? target : iconAlphaLerp.Update(iconAlpha, target, manualShowIconSpeed);
-        break;
-    }
-    case HotspotIconDisplay::OnlyWhenHighlighting:
-    case HotspotIconDisplay::OnlyWhenFlashing:
-        if (!highlight)
-        {
-            OvixDebug::LogWarning("Cannot display correct Hotspot Icon alpha on " + Name() +
-                                      " because it has no associated Highlight object.",
-                                  GetGameObject());
-            break;
-        }
-        // TODO(Highlight): GetHighlightIntensity() − 1 when highlighting, GetFlashAlpha() when flashing.
-        break;
-    case HotspotIconDisplay::Always: iconAlpha = 1; break;
-    case HotspotIconDisplay::Never: iconAlpha = 0; break;
-    }
-    return true;
-}
-
-void Hotspot::DrawHotspotIcon(bool inWorldSpace)
-{
-    if (iconAlpha <= 0)
-    {
-        if (iconRenderer)
-            iconRenderer->color.a = iconAlpha;
-        return;
-    }
-    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
-    if (!mainCamera || !mainCamera->GetPlayableScreenArea(false).Contains(GetIconScreenPosition()))
-        return;
-    if (inWorldSpace)
-        DrawWorldIcon();
-    else
-        DrawScreenIcon();
-}
-
-void Hotspot::DrawScreenIcon()
-{
-    DestroyWorldIcon();
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!settings)
-        return;
-    if (settings->hotspotIcon == HotspotIcon::UseIcon)
-    {
-        // TODO(CursorManager): draw the main icon's copy at the icon's screen position, animated unless the pointer is
-        // over an interaction menu.
-        return;
-    }
-    if (!settings->hotspotIconTexture)
-        return;
-
-    const float size = settings->hotspotIconSize * static_cast<float>(OvixScreen::Width());
-    const Vector2 centre = GetIconScreenPosition();
-    // The GUI measures y down from the top.
-    const Rect box{centre.x - size / 2, static_cast<float>(OvixScreen::Height()) - centre.y - size / 2, size, size};
-    const Color previous = Engine::Gui::GetColor();
-    Engine::Gui::SetColor({previous.r, previous.g, previous.b, iconAlpha});
-    Engine::Gui::DrawTexture(box, settings->hotspotIconTexture, Engine::ScaleMode::ScaleToFit);
-    Engine::Gui::SetColor(previous);
-}
-
-void Hotspot::DrawWorldIcon()
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const Ref<Engine::Camera> camera = VaraZirizev::CameraMain();
-    if (!settings || !camera)
-        return;
-
-    if (!iconRenderer)
-    {
-        const Ref<GameObject> icon = GameObject::Create(Name() + " - icon");
-        const float scale = 25 * settings->hotspotIconSize;
-        icon->GetTransform()->SetLocalScale({scale, scale, scale});
-        iconRenderer = icon->AddComponent<Engine::SpriteRenderer>();
-        if (!iconSortingLayer.empty())
-            iconRenderer->sortingLayerName = iconSortingLayer;
-        iconRenderer->sortingOrder = iconSortingOrder;
-    }
-    if (settings->hotspotIcon == HotspotIcon::UseIcon)
-    {
-        // TODO(CursorManager): the main icon's sprite.
-    }
-    else
-    {
-        if (!iconSprite && settings->hotspotIconTexture)
-            iconSprite = Engine::Sprite::Create(settings->hotspotIconTexture);
-        iconRenderer->sprite = iconSprite;
-    }
-
-    const Ref<Transform> iconTransform = iconRenderer->GetTransform();
-    iconTransform->SetPosition(GetIconPosition());
-    const Ref<Transform> cameraTransform = camera->GetTransform();
-    iconTransform->SetRotation(Math::LookRotation(cameraTransform->Forward(), cameraTransform->Up()));
-    iconRenderer->color.a = iconAlpha;
-}
-
-void Hotspot::DestroyWorldIcon()
-{
-    if (!iconRenderer)
-        return;
-    Engine::Destroy(iconRenderer->GetGameObject());
-    iconRenderer = {};
-}
-
-float Hotspot::GetProximityHighlight(bool isGameplay, Vector2 pointer) const
-{
-    if (!isGameplay || !IsOn() || GetGameObject()->Layer() == SettingsLayer(&SettingsManager::deactivatedLayer))
-        return 1;
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const Rect safeArea = OvixScreen::SafeArea();
-    const float diagonal = Math::Magnitude(Vector2{safeArea.width, safeArea.height});
-    if (!settings || diagonal <= 0)
-        return 1;
-    const float distance = Math::Distance(GetIconScreenPosition(), pointer);
-    return 1 + std::max(1 - distance / diagonal * settings->highlightProximityFactor, 0.0f);
-}
-
-void Hotspot::SetProximity(bool isGameplay)
-{
-    if (!highlight)
-        return;
-    [[maybe_unused]] const float minimum = GetProximityHighlight(isGameplay, Engine::Input::MousePosition());
-    // TODO(Highlight): SetMinHighlight(minimum − 1), since it adds the 1 itself.
-}
-
-void Hotspot::UpdateProximity(Ref<DetectHotspots> detector)
-{
-    if (!detector)
-        return;
-    // TODO(DetectHotspots): tooFarAway = !IsHotspotInTrigger(this).
-    if (tooFarAway)
-        PlaceOnDistantLayer();
-    else
-        PlaceOnHotspotLayer();
-}
-
-bool Hotspot::UpdateUnhandledVisibility()
-{
-    // TODO(PlayerCursor): the cursor's selected icon ID.
-    const int selectedIconID = -1;
-    if (HasEnabledUseInteraction(selectedIconID))
-    {
-        PlaceOnHotspotLayer();
-        return true;
-    }
-    PlaceOnDistantLayer();
-    return false;
-}
-
-void Hotspot::PlaceOnHotspotLayer()
-{
-    const int distant = SettingsLayer(&SettingsManager::distantHotspotLayer);
-    const int hotspot = SettingsLayer(&SettingsManager::hotspotLayer);
-    if (hotspot >= 0 && GetGameObject()->Layer() == distant)
-        GetGameObject()->SetLayer(hotspot);
-}
-
-void Hotspot::PlaceOnDistantLayer()
-{
-    const int distant = SettingsLayer(&SettingsManager::distantHotspotLayer);
-    const int hotspot = SettingsLayer(&SettingsManager::hotspotLayer);
-    if (distant >= 0 && GetGameObject()->Layer() == hotspot)
-        GetGameObject()->SetLayer(distant);
-}
-
-int Hotspot::GetMainIcon()
-{
-    if (mainIcon)
-        return *mainIcon;
-    const auto namesIcon = [](const std::shared_ptr<Button>& button) {
-        return IsEnabled(button) && button->iconID >= 0;
-    };
-    int iconID = -1;
-    if (provideUseInteraction && namesIcon(useButton))
-        iconID = useButton->iconID;
-    else if (provideLookInteraction && namesIcon(lookButton))
-        iconID = lookButton->iconID;
-    else if (provideUseInteraction && GetFirstUseButton())
-        iconID = GetFirstUseButton()->iconID;
-    // TODO(CursorManager): keep a copy of the cursor icon of that ID for drawing.
-    mainIcon = iconID;
-    return iconID;
-}
-
-void Hotspot::ResetMainIcon()
-{
-    mainIcon.reset();
 }
 
 void Hotspot::Describe(TypeBuilder<Hotspot>& type)

@@ -5,6 +5,7 @@
 #include "framework/core/Vocabulary.h"
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/MatchingInvInteractionData.h"
+#include "framework/interface/CursorIcon.h"
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 
 namespace Engine
 {
+class Collider;
+class Camera;
 class Collider2D;
 class Sprite;
 class SpriteRenderer;
@@ -29,6 +32,7 @@ class InteractiveBoundary;
 class InvItem;
 class Marker;
 class Menu;
+class SettingsManager;
 
 /// Where every button of a hotspot keeps its script.
 enum class InteractionSource
@@ -201,28 +205,37 @@ public:
     bool UpdateUnhandledVisibility();
     void PlaceOnHotspotLayer();
     void PlaceOnDistantLayer();
-    /// The ID of the cursor icon shown as this hotspot's icon, chosen once; −1 for none.
-    int GetMainIcon();
+    /// A copy of the cursor icon shown as this hotspot's icon, chosen once; null for none.
+    const CursorIcon* GetMainIcon();
     void ResetMainIcon();
 
     static void Describe(TypeBuilder<Hotspot>& type);
 
 private:
+    /// The settings' layer of that name, or −1 without settings or such a layer.
+    static int SettingsLayer(std::string SettingsManager::*name);
+    static bool IsEnabled(const std::shared_ptr<Button>& button) { return button && !button->isDisabled; }
     int NumUseButtons() const { return static_cast<int>(useButtons.size()); }
     bool IsUseButtonEnabled(int index) const;
     void OnSwitchCamera(Ref<_Camera> fromCamera, Ref<_Camera> toCamera, float transitionTime);
     void UpgradeUseButton();
     void SetParameters(const std::shared_ptr<Button>& button, const std::shared_ptr<InvInstance>& invInstance);
-    void DrawScreenIcon();
+    /// `centre` in pixels from the bottom left.
+    void DrawScreenIcon(Vector2 centre);
     void DrawWorldIcon();
     void DestroyWorldIcon();
+    /// Whether another object on the hotspot layer stands between the camera and the icon.
+    bool IsIconOccluded(const Engine::Camera& camera) const;
     std::string ContextSensitivePrefix(int language) const;
 
+    Ref<Engine::Collider> _collider;
     Ref<Engine::Collider2D> _collider2D;
     Ref<Engine::Sprite> iconSprite;
     Ref<Engine::SpriteRenderer> iconRenderer;
-    /// Chosen on first use.
-    std::optional<int> mainIcon;
+    /// Chosen on first use, and then empty when there is none.
+    std::optional<CursorIcon> mainIcon;
+    bool mainIconChosen = false;
+    Ref<Engine::Sprite> mainIconSprite;
     LerpUtils::FloatLerp iconAlphaLerp{true};
     std::optional<MatchingInvInteractionData> matchingInvInteractionData;
 };

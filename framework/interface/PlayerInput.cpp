@@ -2,9 +2,9 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
-#include "engine/scene/Application.h"
 #include "framework/actionlists/ActionListManager.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/camera/_Camera.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/EngineVersionHandler.h"
 #include "framework/core/EventManager.h"
@@ -13,10 +13,13 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Container.h"
+#include "framework/gameplay/Highlight.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/InputMap.h"
+#include "framework/interface/OvixScreen.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Serializer.h"
@@ -53,6 +56,8 @@ constexpr float pausedTouchDeltaFactor = 1.7f;
 /// The cursor moves at this many pixels a second per unit of speed unless it scales with the screen.
 constexpr float fixedCursorSpeed = 300;
 constexpr float freeAimToDragFactor = 500;
+/// Pixels from the press before a still pointer pans a drag-controlled camera.
+constexpr float cameraDragStartDistance = 10;
 
 bool IsHeldPhase(TouchPhase phase)
 {
@@ -164,7 +169,8 @@ void PlayerInput::UpdateTimers()
 void PlayerInput::UpdateTail()
 {
     unconstrainedMousePosition = mousePosition;
-    // TODO(MainCamera): mousePosition = LimitToAspect(mousePosition).
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+        mousePosition = mainCamera->LimitToAspect(mousePosition);
     if (resetMouseDelta)
     {
         resetMouseDelta = false;
@@ -320,8 +326,11 @@ void PlayerInput::UpdateKeyboardOrController(bool inGameplay)
         mousePosition = LockedCursorPosition();
     else
     {
-        // TODO(MainCamera): with scaleCursorSpeedWithScreen, half the playable screen's diagonal in place of 300.
-        const float step = cursorMoveSpeed * Time::UnscaledDeltaTime() * fixedCursorSpeed;
+        const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+        const float scale = settings->scaleCursorSpeedWithScreen && mainCamera
+                                ? mainCamera->PlayableScreenDiagonalLength() * 0.5f
+                                : fixedCursorSpeed;
+        const float step = cursorMoveSpeed * Time::UnscaledDeltaTime() * scale;
         xboxCursor += step * Vector2(InputGetAxis("CursorHorizontal"), InputGetAxis("CursorVertical"));
         xboxCursor = ClampToScreen(xboxCursor, ScreenSize());
         mousePosition = xboxCursor;
@@ -465,9 +474,37 @@ bool PlayerInput::SetHigherDragState(bool apply)
             ChangeDragState(DragState::Moveable);
         return true;
     }
-    // TODO(MainCamera): a drag-controlled attached camera with the camera system on pans by _Camera (kept while
-    // Moveable, left alone over a hotspot, None unless locked, moved over a pixel or 10 pixels from the start).
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    const Ref<_Camera> attached = mainCamera ? mainCamera->attachedCamera() : Ref<_Camera>{};
+    if (attached && attached->isDragControlled && !VaraZirizev::GetStateHandler()->AreCamerasDisabled())
+    {
+        if (!apply || dragState == DragState::Moveable)
+            return true;
+        if (HotspotHoldsDrag())
+            return true;
+        const bool moved = Math::Magnitude(deltaDragMouse * Time::DeltaTime()) > 1;
+        const bool away = Math::Distance(GuiCursorPosition(), dragStartPosition) >= cameraDragStartDistance;
+        ChangeDragState(cursorIsLocked || moved || away ? DragState::_Camera : DragState::None);
+        return true;
+    }
     return false;
+}
+
+/// Over a hotspot the drag state stays, unless one is selected with ContextSensitive, or with
+/// ChooseHotspotThenInteraction it has a single interaction.
+bool PlayerInput::HotspotHoldsDrag()
+{
+    if (!PlayerInteraction::IsMouseOverHotspot())
+        return false;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    const Ref<Hotspot> active = playerInteraction ? playerInteraction->GetActiveHotspot() : Ref<Hotspot>{};
+    if (!settings || !active)
+        return true;
+    if (settings->interactionMethod == Ovix_InteractionMethod::ContextSensitive)
+        return false;
+    return !(settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
+             active->IsSingleInteraction());
 }
 
 void PlayerInput::SetMovementDragState()
@@ -816,8 +853,18 @@ void PlayerInput::UpdateArrowPrompt()
 
 void PlayerInput::FlashHotspots()
 {
-    // TODO(Hotspot): every registered hotspot with a highlight that is on, has the player within its boundary and
-    // is not the selected one flashes its highlight.
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    if (!stateHandler)
+        return;
+    for (Ref<Hotspot> hotspot : stateHandler->Hotspots())
+    {
+        if (!hotspot->highlight || !hotspot->IsOn() || !hotspot->PlayerIsWithinBoundary())
+            continue;
+        if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+            playerInteraction && playerInteraction->GetActiveHotspot() == hotspot)
+            continue;
+        // TODO(Highlight): Flash().
+    }
 }
 
 // Conversations
@@ -1221,8 +1268,7 @@ Task PlayerInput::StopSimulatingAfterDelay()
 
 Vector2 PlayerInput::ScreenSize()
 {
-    const Engine::Vector2Int size = Engine::Application::GetPlatform().ScreenSize();
-    return {static_cast<float>(size.x), static_cast<float>(size.y)};
+    return {static_cast<float>(OvixScreen::Width()), static_cast<float>(OvixScreen::Height())};
 }
 
 Vector2 PlayerInput::GuiCursorPosition() const

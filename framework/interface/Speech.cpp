@@ -14,6 +14,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/interface/Dialog.h"
+#include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -723,14 +724,16 @@ bool Speech::SkipSpeechInput() const
 {
     if (minSkipTime > 0 || preventSkipping)
         return false;
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (!playerInput)
+        return false;
     const Ref<SpeechManager> manager = Manager();
     if (manager && manager->canSkipWithMouseClicks)
     {
-        // TODO(PlayerInput): true for a single or right click of the mouse state.
-        return false;
+        const MouseState state = playerInput->GetMouseState();
+        return state == MouseState::SingleClick || state == MouseState::RightClick;
     }
-    // TODO(PlayerInput): InputGetButtonDown("SkipSpeech").
-    return false;
+    return playerInput->InputGetButtonDown("SkipSpeech");
 }
 
 void Speech::UpdateInput()
@@ -768,7 +771,8 @@ void Speech::Skip()
         const SpeechGap* gap = CurrentGap();
         if (pauseIsIndefinite || (gap && gap->IsExpression()) || manager->allowSpeechSkipping)
         {
-            // TODO(PlayerInput): ResetMouseClick().
+            if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+                playerInput->ResetMouseClick();
             EndPause();
         }
         return;
@@ -780,7 +784,8 @@ void Speech::Skip()
     {
         if (holdForever && !IsScrolling())
             return;
-        // TODO(PlayerInput): ResetMouseClick().
+        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+            playerInput->ResetMouseClick();
         if (!inCutscene)
         {
             OvixDebug::LogWarning("Cannot skip the line " + log.fullText +
@@ -824,7 +829,8 @@ void Speech::Skip()
         allowed = allowed && manager->allowGameplaySpeechSkipping && inGameplay;
     if (!allowed)
         return;
-    // TODO(PlayerInput): ResetMouseClick().
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        playerInput->ResetMouseClick();
     if (manager->endScrollBeforeSkip && IsScrolling())
     {
         if (RunToNextBlockingGap())

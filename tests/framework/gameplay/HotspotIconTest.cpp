@@ -1,4 +1,5 @@
 #include "engine/render/Capture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/framework/gameplay/HotspotGame.h"
 
@@ -62,4 +63,87 @@ TEST_F(HotspotIcon, AScreenSpaceIconIsDrawnOverTheViewAtItsHotspot_UntilTheHotsp
     Find<Hotspot>("Door")->TurnOff();
     RunFrame();
     EXPECT_GT(pixel(640, 360).b, 0.9f);
+}
+
+TEST_F(HotspotIcon, TheMainIconIsTheLegacyUseIcon_ThenTheLookIcon_ThenTheFirstEnabledUseIcon)
+{
+    PatchManager(
+        "CursorManager",
+        R"({"cursorIcons": [{"id": 0, "label": "Use"}, {"id": 1, "label": "Look"}, {"id": 2, "label": "Talk"}]})");
+    StartWith(R"({"name": "A", "components": [{"type": "Hotspot", "provideUseInteraction": true,
+                  "useButton": {"iconID": 2}, "useButtons": [{"iconID": 0}]}]},
+                 {"name": "B", "components": [{"type": "Hotspot", "provideLookInteraction": true,
+                  "lookButton": {"iconID": 1}, "useButtons": [{"iconID": 0}]}]},
+                 {"name": "C", "components": [{"type": "Hotspot", "provideUseInteraction": true,
+                  "useButtons": [{"iconID": 0, "isDisabled": true}, {"iconID": 2}]}]},
+                 {"name": "D", "components": [{"type": "Hotspot"}]})");
+    const auto mainLabel = [this](std::string_view name) {
+        const CursorIcon* icon = Find<Hotspot>(name)->GetMainIcon();
+        return icon ? icon->label : "(none)";
+    };
+    EXPECT_EQ(mainLabel("A"), "Talk");
+    EXPECT_EQ(mainLabel("B"), "Look") << "use interactions are not offered";
+    EXPECT_EQ(mainLabel("C"), "Talk");
+    EXPECT_EQ(mainLabel("D"), "(none)");
+
+    const Ref<Hotspot> b = Find<Hotspot>("B");
+    b->lookButton->isDisabled = true;
+    EXPECT_EQ(mainLabel("B"), "Look") << "chosen once";
+    b->ResetMainIcon();
+    EXPECT_EQ(mainLabel("B"), "(none)");
+}
+
+TEST_F(HotspotIcon, AWorldSpaceUseIconShowsTheMainIconsPicture)
+{
+    WriteContent("art/icon.svg", iconImage);
+    PatchManager("CursorManager", R"({"cursorIcons": [{"id": 0, "label": "Use", "texture": "art/icon.svg"}]})");
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "hotspotIconDisplay": "Always",
+        "hotspotDrawing": "WorldSpace", "hotspotIcon": "UseIcon"})");
+    StartWith(R"({"name": "Door", "components": [{"type": "Hotspot", "provideUseInteraction": true,
+                  "useButtons": [{"iconID": 0}]}]})");
+    RunFrame();
+    const Ref<Engine::SpriteRenderer> icon = Find<Engine::SpriteRenderer>("Door - icon");
+    ASSERT_TRUE(icon->sprite);
+    EXPECT_EQ(icon->sprite->texture, Find<Hotspot>("Door")->GetMainIcon()->texture);
+}
+
+TEST_F(HotspotIcon, AnIconThatFollowsAMissingHighlightWarnsEachFrame)
+{
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "hotspotIconDisplay": "OnlyWhenHighlighting"})");
+    StartWith(door);
+    RunFrames(2);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("Cannot display correct Hotspot Icon alpha on "
+                                                                        "Door because it has no associated Highlight"),
+                                                     testing::HasSubstr("Door because")));
+}
+
+TEST_F(HotspotIcon, AContextSensitiveHotspotUpgradesItsModifiedLegacyUseButton)
+{
+    StartWith(R"({"name": "Door", "components": [{"type": "Hotspot", "useButton": {"playerAction": "WalkTo"}}]},
+                 {"name": "Gate", "components": [{"type": "Hotspot", "useButton": {"iconID": 3}}]})");
+    const Ref<Hotspot> doorHotspot = Find<Hotspot>("Door");
+    ASSERT_EQ(doorHotspot->useButtons.size(), 1u);
+    EXPECT_EQ(doorHotspot->useButtons[0]->playerAction, PlayerAction::WalkTo);
+    EXPECT_FALSE(doorHotspot->useButton->IsButtonModified());
+    EXPECT_TRUE(doorHotspot->provideUseInteraction);
+    EXPECT_TRUE(Find<Hotspot>("Gate")->useButtons.empty()) << "an icon alone is no change";
+    EXPECT_THAT(TakeInfos(), testing::Contains(testing::HasSubstr("Hotspot 'Door' has been temporarily upgraded")));
+}
+
+TEST_F(HotspotIcon, AnIconSitsAtTheCollidersCentre_AndAnotherHotspotInFrontHidesIt)
+{
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "hotspotIconDisplay": "Always",
+        "occludeIcons": true})");
+    StartWith(R"({"name": "Door", "components": [{"type": "BoxCollider", "center": [0, 1, 0]}, {"type": "Hotspot"}]},
+                 {"name": "Crate", "position": [0, 1, -5], "components": [{"type": "BoxCollider"}]})");
+    const Ref<Hotspot> hotspot = Find<Hotspot>("Door");
+    EXPECT_THAT(hotspot->GetIconPosition(), IsNear(Vector3(0, 1, 0)));
+    EXPECT_THAT(hotspot->GetIconPosition(true), IsNear(Vector3(0, 1, 0)));
+
+    EXPECT_FALSE(hotspot->UpdateIcon());
+    EXPECT_FLOAT_EQ(hotspot->iconAlpha, 0);
+
+    Find("Crate")->GetTransform()->SetPosition({3, 1, -5});
+    EXPECT_TRUE(hotspot->UpdateIcon());
+    EXPECT_FLOAT_EQ(hotspot->iconAlpha, 1);
 }

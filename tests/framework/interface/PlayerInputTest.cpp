@@ -2,6 +2,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Capture.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/camera/_Camera.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
@@ -437,10 +440,10 @@ TEST_F(PlayerInputTest, ThePadsStickMovesTheSimulatedCursorWithinTheScreen)
     Device().Inject({.kind = DeviceEvent::Kind::PadAdded, .text = "Pad", .pad = 1});
     Device().Inject({.kind = DeviceEvent::Kind::PadAxis, .padAxis = Engine::PadAxis::RightX, .value = 1, .pad = 1});
     RunFrame();
-    // 4 × 300 pixels a second.
-    EXPECT_NEAR(Input()->GetMousePosition().x, centre.x + 1200 * frameTime, 0.01f);
+    // Speed 4 a second, in half diagonals of the playable screen.
+    EXPECT_NEAR(Input()->GetMousePosition().x, centre.x + 4 * std::hypot(1280.f, 720.f) / 2 * frameTime, 0.01f);
     RunFor(2);
-    EXPECT_EQ(Input()->GetMousePosition(), Vector2(1280, 360)) << "held at the edge";
+    EXPECT_EQ(Input()->GetMousePosition(), Vector2(1279, 360)) << "held inside the screen's edge";
 }
 
 TEST_F(PlayerInputTest, AConversationHoldsTheGameInItsOptions_EndsWithItsEvent_AndIsSavedByItsID)
@@ -476,6 +479,54 @@ TEST_F(PlayerInputTest, AConversationHoldsTheGameInItsOptions_EndsWithItsEvent_A
     saved.activeConversation = 99;
     input->LoadMainData(saved);
     EXPECT_FALSE(input->activeConversation) << "none when its object is gone";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerInputTest, DraggingPansADragControlledCamera_OnceThePointerHasLeftThePress)
+{
+    WriteGameScene("Main", R"({"name": "Pan", "position": [0, 0, -10], "components": [{"type": "Camera"},)"
+                           R"( {"type": "GameCamera2D", "targetIsPlayer": false, "isDragControlled": true}]})");
+    StartWith();
+    VaraZirizev::GetMainCamera()->SetGameCamera(Find<_Camera>("Pan"));
+    RunFrame();
+
+    Finger(TouchPhase::Began, {100, 200});
+    RunFrames(3);
+    EXPECT_EQ(Input()->GetDragState(), DragState::None) << "a resting finger pans nothing";
+    Finger(TouchPhase::Moved, {130, 200});
+    RunFrames(2);
+    EXPECT_EQ(Input()->GetDragState(), DragState::_Camera);
+    Finger(TouchPhase::Moved, {140, 200});
+    RunFrame();
+    EXPECT_EQ(Input()->GetDragVector(), Vector2(10 / frameTime, 0)) << "the pointer's speed, pixels a second";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerInputTest, TheDragLineIsDrawnFromThePressToTheFinger)
+{
+    StartWith(R"("movementMethod": "Drag", "drawDragLine": true, "dragLineWidth": 6, "dragLineColor": "#ff0000")");
+    Finger(TouchPhase::Began, {100, 300});
+    RunFrame();
+    Finger(TouchPhase::Moved, {300, 100});
+    RunFrames(2);
+    ASSERT_EQ(Input()->dragEndPosition, Vector2(300, screenHeight - 100));
+
+    // GUI rows count down: the line runs from (100, 420) to (300, 620).
+    const Engine::CapturedImage image = Engine::Capture::Frame();
+    ASSERT_FALSE(image.IsEmpty());
+    const Engine::Color onLine = image.At(200, 520);
+    EXPECT_GT(onLine.r, 0.9f);
+    EXPECT_LT(onLine.g, 0.1f);
+    const Engine::Color beside = image.At(200, 420);
+    EXPECT_LT(beside.r, 0.9f) << "only along the line";
 }
 
 } // namespace
