@@ -71,7 +71,25 @@ void PlayerInteraction::OnEnable()
 {
     Listen(EventManager::OnInitialiseScene, &PlayerInteraction::OnInitialiseScene);
     Listen(EventManager::OnEnterGameState, &PlayerInteraction::OnEnterGameState);
-    // TODO(RuntimeInventory): OnInventoryInteract_Alt and OnInventoryCombine_Alt call OnUseInventory.
+    Listen(EventManager::OnInventoryInteract_Alt, [this](std::shared_ptr<InvInstance>, int) { OnUseInventory(); });
+    Listen(EventManager::OnInventoryCombine_Alt,
+           [this](std::shared_ptr<InvInstance>, std::shared_ptr<InvInstance>) { OnUseInventory(); });
+}
+
+void PlayerInteraction::OnUseInventory()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool halts = settings && settings->inventoryInteractionsHaltPlayer;
+    if (!hotspotMovingTo)
+    {
+        if (const Ref<Player> player = VaraZirizev::GetPlayer(); player && halts)
+            player->EndPath();
+        return;
+    }
+    if (halts)
+        StopMovingToHotspot();
+    else
+        StopInteraction();
 }
 
 void PlayerInteraction::OnInitialiseScene()
@@ -408,7 +426,8 @@ void PlayerInteraction::ClickButton(InteractionType interactionType, int selecte
         return;
     }
 
-    // TODO(Char): EndPath() on the active player.
+    if (const Ref<Player> player = VaraZirizev::GetPlayer())
+        player->EndPath();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && Method() == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
         settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot)
@@ -765,9 +784,11 @@ void PlayerInteraction::ClickHotspotToWalk(Ref<Marker> marker)
         playerInput->ResetMouseClick();
         playerInput->ResetClick();
     }
-    // TODO(Char): with a player, clear its hotspot head target and walk along the navigation engine's path to the
-    // marker, not running.
-    (void)marker;
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    if (!player || !marker)
+        return;
+    // TODO(Player): clear the hotspot head target.
+    player->MoveToPoint(marker->GetTransform()->Position(), false, true);
 }
 
 void PlayerInteraction::SetActiveHotspot(Ref<Hotspot> newHotspot)
@@ -794,7 +815,11 @@ void PlayerInteraction::DeselectHotspot(bool isInstant)
 
 void PlayerInteraction::StopMovingToHotspot()
 {
-    // TODO(Char): EndPath() on the player and clear its hotspot head target.
+    if (const Ref<Player> player = VaraZirizev::GetPlayer())
+    {
+        // TODO(Player): clear the hotspot head target.
+        player->EndPath();
+    }
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnHotspotStopMovingTo(hotspotMovingTo);
     StopInteraction();

@@ -123,6 +123,7 @@ private:
     void RunButton(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,
                    std::shared_ptr<InvInstance> invInstance);
     void OnInitialiseScene();
+    void OnUseInventory();
     void OnEnterGameState(GameState state);
 
     TaskHandle useTask;
