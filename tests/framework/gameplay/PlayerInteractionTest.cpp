@@ -208,6 +208,53 @@ TEST_F(PlayerInteractionTest, TappingADoorWalksToItsMarkerAsACutsceneAndRunsItsL
     EXPECT_EQ(State(), GameState::Normal);
 }
 
+TEST_F(PlayerInteractionTest, AWalkToButtonWalksOnlyWhenOutOfReach)
+{
+    struct Case
+    {
+        float distance;
+        bool setProximity;
+        float proximity;
+        bool runsAtOnce;
+        float reachAtRun;
+    };
+    // Without a set proximity the reach is 2 and the walk lasts 0.6 s; a proximity below 1 is raised to 1.
+    const Case cases[] = {{1.5f, false, 1, true, 1.5f}, {3, false, 1, false, 3}, {3, true, 0.5f, false, 1}};
+    StartWith();
+    AddPlayer();
+    door->walkToMarker = {};
+    use->playerAction = PlayerAction::WalkTo;
+    const Ref<Player> hero = VaraZirizev::GetPlayer();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "from " << c.distance << ", proximity " << c.setProximity);
+        *runs = 0;
+        use->setProximity = c.setProximity;
+        use->proximity = c.proximity;
+        hero->Teleport({c.distance, 0, 0});
+        float distanceAtRun = -1;
+        ListOf(use)->actions.push_back(std::make_shared<TestActions::Call>([&] {
+            distanceAtRun = glm::length(hero->GetTransform()->Position());
+            return 0.0f;
+        }));
+
+        Interacting()->UseHotspot(door, -1);
+        EXPECT_EQ(*runs > 0, c.runsAtOnce);
+        ASSERT_TRUE(RunUntil([&] { return *runs > 0; }));
+        if (c.setProximity)
+        {
+            EXPECT_EQ(use->proximity, 1);
+            EXPECT_LE(distanceAtRun, c.reachAtRun + 0.05f);
+        }
+        else if (c.runsAtOnce)
+            EXPECT_FLOAT_EQ(distanceAtRun, c.reachAtRun) << "no walk";
+        else
+            EXPECT_LT(distanceAtRun, c.reachAtRun) << "the walk began";
+        ListOf(use)->actions.pop_back();
+        RunFrames(2);
+    }
+}
+
 TEST_F(PlayerInteractionTest, AClickFromInsideTheRunningScriptKeepsItsOwnButton)
 {
     StartWith();
