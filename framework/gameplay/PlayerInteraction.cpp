@@ -19,6 +19,7 @@
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
+#include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 
@@ -915,16 +916,25 @@ void PlayerInteraction::UpdateInteractionLabel()
 std::string PlayerInteraction::GetInteractionLabel(int language) const
 {
     const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
-    if (!stateHandler)
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!stateHandler || !settings)
         return {};
     const GameState state = stateHandler->GetGameState();
-    // TODO(SettingsManager): during a conversation when inventory interactions or gameplay are allowed in it.
-    if (state == GameState::DialogOptions || state == GameState::Cutscene)
+    if (state == GameState::Cutscene)
+        return {};
+    if (state == GameState::DialogOptions && !settings->allowInventoryInteractionsDuringConversations &&
+        !settings->allowGameplayDuringConversations)
         return {};
     if (hotspot)
         return hotspot->GetFullLabel(language, -1);
-    // TODO(CursorManager): the cursor icon's label, or the walk prefix; with a selected item (RuntimeInventory) its
-    // hotspot-prefix label.
+
+    // TODO(RuntimeInventory): with a selected item, empty when inventory labels show only over hotspots or the
+    // inventory handling is ChangeCursor, else the item's hotspot-prefix label with its mode.
+    // TODO(PlayerCursor): for ChooseInteractionThenHotspot, the selected icon's label unless the cursor definition
+    // limits icon labels to hotspots; empty while any icon is selected.
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    if (cursors && cursors->addWalkPrefix)
+        return cursors->walkPrefix.GetLabel(language);
     return {};
 }
 

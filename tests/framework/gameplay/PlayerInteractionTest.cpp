@@ -330,3 +330,28 @@ TEST_F(PlayerInteractionTest, ClicksWithoutAHotspotOrOnAManualHotspotWarn)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(PlayerInteractionTest, TheLabelNamesTheSelectedHotspot_OrTheWalkPrefix_AndIsEmptyInACutscene)
+{
+    PatchManager("CursorManager", R"({"addWalkPrefix": true})");
+    StartWith();
+    door->hotspotName = "Door";
+
+    RunFrame();
+    EXPECT_EQ(Interacting()->InteractionLabel(), "Walk to");
+    Tap();
+    RunFrame();
+    EXPECT_THAT(Interacting()->InteractionLabel(), HasSubstr("Door"));
+
+    use->playerAction = PlayerAction::WalkTo;
+    use->isBlocking = true;
+    AddPlayer();
+    Interacting()->UseHotspot(door, -1);
+    RunFrame();
+    EXPECT_EQ(Interacting()->InteractionLabel(), "");
+}
+
+} // namespace
