@@ -357,12 +357,32 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
             return;
         }
     }
+    if (!settings)
+        return;
+    // TODO(RuntimeInventory): the hover-menu and selected-item conditions below also need no item hovered or
+    // selected; with a selected item, HandleInteraction() instead (nothing on the first tap of a double tap without
+    // drag-and-drop).
+    if (mouseState == MouseState::SingleClick && settings->MouseOverForInteractionMenu() &&
+        settings->SelectInteractionMethod() == SelectInteractions::ClickingMenu &&
+        settings->cancelInteractions != CancelInteractions::ClickOffMenu)
+        return;
+    // TODO(Player): with playerFacesHotspots and onlyFaceHotspotOnSelect, turn the head toward a hotspot that has
+    // playerTurnsHead.
+    // TODO(PlayerMenus): with the interaction menu on, CyclingMenuAndClickingHotspot and a SingleClick,
+    // ClickHotspotToInteract(hotspot) and stop.
     if (doubleTap && changed)
         return;
-    if (settings && settings->GetSeeInteractions() == SeeInteractions::ViaScriptOnly)
+    const SeeInteractions seeInteractions = settings->GetSeeInteractions();
+    if (seeInteractions == SeeInteractions::ViaScriptOnly)
         return;
-    // TODO(PlayerMenus): SetInteractionMenus(true, hotspot, none), and with ClickOnHotspot stop any walk to a hotspot
-    // and drop the running button; with a selected item (RuntimeInventory) HandleInteraction() instead.
+    // TODO(PlayerMenus): SetInteractionMenus(true, hotspot, none).
+    if (seeInteractions != SeeInteractions::ClickOnHotspot)
+        return;
+    if (VaraZirizev::GetPlayer() && settings->stopPlayerOnClickHotspot)
+        StopMovingToHotspot();
+    // Opening the menu drops what was under way, so the menu's choice starts afresh.
+    StopInteraction();
+    // TODO(RuntimeInventory): clear the selected item.
 }
 
 void PlayerInteraction::HandleInteraction()
