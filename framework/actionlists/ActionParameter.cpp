@@ -11,7 +11,6 @@
 #include "framework/core/LocalVariables.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/Variables.h"
-#include "framework/save/Options.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"

@@ -58,6 +58,7 @@ public:
     bool IsLockedToPath() const { return lockedPath; }
     /// Direct control only: the player walks forward and back along `path` alone, from its first node on.
     void SetLockedPath(Ref<Paths> path);
+    using NPC::EndPath;
     void EndPath() override;
 
     void TankTurnLeft(float intensity = 1);
