@@ -57,10 +57,8 @@ bool IsTwoDWith(std::initializer_list<MovingTurning> planes)
 
 void SceneSettings::OnInitGameEngine()
 {
-    if (VaraZirizev::GetNavigationManager())
-    {
-        // TODO(NavigationManager): OnAwake(navMesh).
-    }
+    if (const Ref<NavigationManager> navigationManager = VaraZirizev::GetNavigationManager())
+        navigationManager->OnAwake(navMesh);
 }
 
 void SceneSettings::AssignPlayerStart()

@@ -301,10 +301,8 @@ void StateHandler::Unregister(Ref<FollowSortingMap> follower)
 
 void StateHandler::Register(Ref<NavMeshBase> navMesh)
 {
-    if (navMeshes.Add(navMesh))
-    {
-        // TODO(NavMeshBase): IgnoreNavMeshCollisions(null).
-    }
+    if (navMeshes.Add(navMesh) && navMesh)
+        navMesh->IgnoreNavMeshCollisions();
 }
 
 void StateHandler::Unregister(Ref<NavMeshBase> navMesh)
@@ -433,7 +431,9 @@ void StateHandler::CanGlobalOnStart()
 
 void StateHandler::IgnoreNavMeshCollisions()
 {
-    // TODO(NavMeshBase): gather the colliders of the loaded scenes and IgnoreNavMeshCollisions on every navMeshes.
+    for (Ref<NavMeshBase> navMesh : navMeshes)
+        if (navMesh)
+            navMesh->IgnoreNavMeshCollisions();
 }
 
 void StateHandler::UpdateAllMaxVolumes()

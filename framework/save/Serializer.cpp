@@ -1,5 +1,6 @@
 #include "framework/save/Serializer.h"
 
+#include "framework/characters/Paths.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/save/FileFormatHandler_Xml.h"
 #include "framework/save/OptionsData.h"
@@ -117,6 +118,19 @@ std::string Serializer::CreatePathData(const std::vector<Vector3>& nodes)
         Text::AppendPart(text, "|",
                          Text::FromFloat(node.x) + ":" + Text::FromFloat(node.y) + ":" + Text::FromFloat(node.z));
     return text;
+}
+
+std::string Serializer::PathDataOf(const Paths& path)
+{
+    return CreatePathData(path.nodes);
+}
+
+void Serializer::RestorePathData(Paths& path, std::string_view text)
+{
+    path.nodes = ReadPathData(text);
+    path.pathType = Ovix_PathType::ForwardOnly;
+    path.affectY = true;
+    path.nodePause = 0;
 }
 
 std::vector<Vector3> Serializer::ReadPathData(std::string_view text)

@@ -11,6 +11,7 @@
 namespace Ovix
 {
 
+class Paths;
 struct OptionsData;
 
 /// Writes and reads every save record and every per-object state text in the save system's form, and finds the
@@ -78,12 +79,14 @@ public:
     }
 
     /// Each node as "x:y:z", joined by "|"; "" for none.
-    // TODO(Paths): CreatePathData(path) passes the path's nodes here.
     static std::string CreatePathData(const std::vector<Vector3>& nodes);
+    /// The nodes of a path in the form above.
+    static std::string PathDataOf(const Paths& path);
     /// The nodes of a path-data string; a value that does not parse is 0, and a record of fewer than three fields is
     /// skipped.
-    // TODO(Paths): RestorePathData(path, text) makes these the path's nodes, forward only, following height, no pause.
     static std::vector<Vector3> ReadPathData(std::string_view text);
+    /// Makes the nodes of the text the path's own, walked forward only, following height, without pauses.
+    static void RestorePathData(Paths& path, std::string_view text);
 
     /// A profile's options record: read whole when untagged; a text of another form gives a fresh record.
     static std::optional<OptionsData> DeserializeOptionsData(std::string_view text);

@@ -1,0 +1,207 @@
+#include "framework/characters/AnimEngine.h"
+
+#include "engine/animation/Animator.h"
+#include "framework/actions/character/ActionCharAnim.h"
+#include "framework/characters/Char.h"
+
+namespace Ovix
+{
+
+void AnimEngine::Declare(Char& owner)
+{
+    character = Ref<Char>(&owner);
+    turningStyle = TurningStyle::Script;
+    isSpriteBased = false;
+}
+
+void AnimEngine::SavePlayerData(PlayerData&, Player&) {}
+void AnimEngine::LoadPlayerData(const PlayerData&, Player&) {}
+void AnimEngine::SaveNPCData(NPCData&, Char&) {}
+void AnimEngine::LoadNPCData(const NPCData&, Char&) {}
+
+void AnimEngine::ActionCharAnimAssignValues(ActionCharAnim&, const ParameterList*) {}
+
+float AnimEngine::ActionCharAnimRun(ActionCharAnim&)
+{
+    return 0;
+}
+
+void AnimEngine::ActionCharAnimSkip(ActionCharAnim& action)
+{
+    ActionCharAnimRun(action);
+}
+
+void AnimEngine::ActionSpeechRun(ActionSpeech&) {}
+
+void AnimEngine::ActionSpeechSkip(ActionSpeech& action)
+{
+    ActionSpeechRun(action);
+}
+
+std::string AnimEngine::ActionAnimLabel(ActionAnim&)
+{
+    return {};
+}
+
+void AnimEngine::ActionAnimAssignValues(ActionAnim&, const ParameterList*) {}
+
+float AnimEngine::ActionAnimRun(ActionAnim&)
+{
+    return 0;
+}
+
+void AnimEngine::ActionAnimSkip(ActionAnim& action)
+{
+    ActionAnimRun(action);
+}
+
+float AnimEngine::ActionCharRenderRun(ActionCharRender&)
+{
+    return 0;
+}
+
+void AnimEngine::TurnHead(Vector2) {}
+
+void AnimEngine::SetFloat(Engine::Animator& animator, const std::string& parameter, float value)
+{
+    if (!parameter.empty())
+        animator.SetFloat(parameter, value);
+}
+
+void AnimEngine::SetInteger(Engine::Animator& animator, const std::string& parameter, int value)
+{
+    if (!parameter.empty())
+        animator.SetInteger(parameter, value);
+}
+
+void AnimEngine::SetBool(Engine::Animator& animator, const std::string& parameter, bool value)
+{
+    if (!parameter.empty())
+        animator.SetBool(parameter, value);
+}
+
+void AnimEngine::SetTalkValues(Engine::Animator& animator) const
+{
+    SetBool(animator, character->talkParameter, character->isTalking);
+    if (character->lipSyncGameObject)
+        SetInteger(animator, character->phonemeParameter, character->lipSyncFrame);
+    // TODO(Char): the expression parameter, the current expression's ID (0 without one), when expressions are on.
+}
+
+float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
+{
+    const Ref<Engine::Animator> animator = character->GetAnimator();
+    if (!animator)
+        return 0;
+
+    if (action.isRunning)
+    {
+        // During a cross-fade the state that counts is the one faded into.
+        const Engine::AnimatorStateInfo info = animator->IsInTransition(action.layerInt)
+                                                   ? animator->GetNextAnimatorStateInfo(action.layerInt)
+                                                   : animator->GetCurrentAnimatorStateInfo(action.layerInt);
+        if (info.normalizedTime < 0.98f)
+            return Action::defaultPauseTime;
+        action.isRunning = false;
+        return 0;
+    }
+
+    switch (action.methodAnimator)
+    {
+    case AnimMethodCharAnimator::ChangeParameterValue:
+        if (action.parameterName.empty())
+            break;
+        switch (action.animatorParameterType)
+        {
+        case AnimatorParameterType::Float: animator->SetFloat(action.parameterName, action.parameterValue); break;
+        case AnimatorParameterType::Int:
+            animator->SetInteger(action.parameterName, static_cast<int>(action.parameterValue));
+            break;
+        case AnimatorParameterType::Bool: animator->SetBool(action.parameterName, action.parameterValue > 0); break;
+        case AnimatorParameterType::Trigger: animator->SetTrigger(action.parameterName); break;
+        }
+        break;
+
+    case AnimMethodCharAnimator::SetStandard:
+        if (!action.parameterName.empty())
+        {
+            switch (action.animatorCharParameter)
+            {
+            case AnimatorCharParameter::MoveSpeedFloat: character->moveSpeedParameter = action.parameterName; break;
+            case AnimatorCharParameter::TalkBool: character->talkParameter = action.parameterName; break;
+            case AnimatorCharParameter::TurnFloat: character->turnParameter = action.parameterName; break;
+            }
+        }
+        if (action.changeSpeed)
+        {
+            character->walkSpeedScale = action.newSpeed;
+            character->runSpeedScale = action.parameterValue;
+        }
+        if (action.changeSound)
+        {
+            if (action.standard == AnimStandard::Run)
+                character->runSound = action.newSound;
+            else if (action.standard == AnimStandard::Walk)
+                character->walkSound = action.newSound;
+        }
+        break;
+
+    case AnimMethodCharAnimator::PlayCustom:
+        if (action.clip2D.empty())
+            break;
+        {
+            const std::string state = addDirection && action.includeDirection
+                                          ? action.clip2D + character->GetSpriteDirection()
+                                          : action.clip2D;
+            animator->CrossFadeInFixedTime(state, action.fadeTime, action.layerInt);
+        }
+        if (action.willWait)
+        {
+            action.isRunning = true;
+            return Action::defaultPauseTime;
+        }
+        break;
+    }
+    return 0;
+}
+
+void AnimEngine::SaveParameterNames(std::string& walk, std::string& talk, std::string& run) const
+{
+    walk = character->moveSpeedParameter;
+    talk = character->talkParameter;
+    run = character->turnParameter;
+}
+
+void AnimEngine::LoadParameterNames(const std::string& walk, const std::string& talk, const std::string& run)
+{
+    character->moveSpeedParameter = walk;
+    character->talkParameter = talk;
+    character->turnParameter = run;
+}
+
+void AnimEngine::SaveSpriteNames(std::string& idle, std::string& walk, std::string& run, std::string& talk) const
+{
+    idle = character->idleAnimSprite;
+    walk = character->walkAnimSprite;
+    run = character->runAnimSprite;
+    talk = character->talkAnimSprite;
+}
+
+void AnimEngine::LoadSpriteNames(const std::string& idle, const std::string& walk, const std::string& run,
+                                 const std::string& talk)
+{
+    character->idleAnimSprite = idle;
+    character->walkAnimSprite = walk;
+    character->runAnimSprite = run;
+    character->talkAnimSprite = talk;
+}
+
+void AnimEngine::Describe(TypeBuilder<AnimEngine>& type)
+{
+    type.Field("turningStyle", &AnimEngine::turningStyle)
+        .Field("isSpriteBased", &AnimEngine::isSpriteBased)
+        .Field("updateHeadAlways", &AnimEngine::updateHeadAlways);
+}
+ENGINE_REGISTER(AnimEngine);
+
+} // namespace Ovix

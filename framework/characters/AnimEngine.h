@@ -1,0 +1,99 @@
+#pragma once
+
+#include "framework/actionlists/Action.h"
+#include "framework/core/Vocabulary.h"
+
+#include <string>
+
+namespace Engine
+{
+class Animator;
+}
+
+namespace Ovix
+{
+
+class ActionAnim;
+class ActionCharAnim;
+class ActionCharRender;
+class ActionSpeech;
+class Char;
+class Player;
+struct NPCData;
+struct PlayerData;
+
+/// How a character turns: by the framework's own script, linearly, or by the animation's root motion.
+enum class TurningStyle
+{
+    Linear = 0,
+    Script = 1,
+    RootMotion = 2,
+};
+
+/// What shows a character: the character asks its engine to play idle, walk, run, talk and the rest, and the engine
+/// carries out the engine-specific half of the animation actions. Each character owns one, made by its class name.
+/// This base plays nothing.
+class AnimEngine : public Object
+{
+public:
+    TurningStyle turningStyle = TurningStyle::Script;
+    bool isSpriteBased = false;
+    /// Turn the head every frame, even when its angles stay the same.
+    bool updateHeadAlways = false;
+    /// The owner, which outlives its engine.
+    Ref<Char> character;
+
+    virtual void Declare(Char& owner);
+    virtual bool IKEnabled() const { return false; }
+
+    virtual void SavePlayerData(PlayerData& playerData, Player& player);
+    virtual void LoadPlayerData(const PlayerData& playerData, Player& player);
+    virtual void SaveNPCData(NPCData& npcData, Char& npc);
+    virtual void LoadNPCData(const NPCData& npcData, Char& npc);
+
+    virtual void ActionCharAnimAssignValues(ActionCharAnim& action, const ParameterList* parameters);
+    /// 0 when done; otherwise seconds to wait, or Action::defaultPauseTime for a frame.
+    virtual float ActionCharAnimRun(ActionCharAnim& action);
+    virtual void ActionCharAnimSkip(ActionCharAnim& action);
+    virtual bool ActionCharHoldPossible() const { return false; }
+    virtual void ActionSpeechRun(ActionSpeech& action);
+    virtual void ActionSpeechSkip(ActionSpeech& action);
+    virtual std::string ActionAnimLabel(ActionAnim& action);
+    virtual void ActionAnimAssignValues(ActionAnim& action, const ParameterList* parameters);
+    virtual float ActionAnimRun(ActionAnim& action);
+    virtual void ActionAnimSkip(ActionAnim& action);
+    virtual float ActionCharRenderRun(ActionCharRender& action);
+
+    virtual void PlayIdle() {}
+    virtual void PlayWalk() {}
+    virtual void PlayRun() {}
+    virtual void PlayTalk() {}
+    virtual void PlayVertical() {}
+    virtual void PlayJump() { PlayIdle(); }
+    virtual void PlayTurnLeft() { PlayIdle(); }
+    virtual void PlayTurnRight() { PlayIdle(); }
+    /// Yaw and pitch, in radians.
+    virtual void TurnHead(Vector2 angles);
+    virtual void OnSetExpression() {}
+
+    static void Describe(TypeBuilder<AnimEngine>& type);
+
+protected:
+    // For the engines that drive animator parameters. Each skips a parameter whose name is empty.
+    static void SetFloat(Engine::Animator& animator, const std::string& parameter, float value);
+    static void SetInteger(Engine::Animator& animator, const std::string& parameter, int value);
+    static void SetBool(Engine::Animator& animator, const std::string& parameter, bool value);
+    /// Whether the character talks, its lip-sync frame and its expression.
+    void SetTalkValues(Engine::Animator& animator) const;
+    /// The "Animate" action by its animator method; `addDirection` puts the sprite direction after a custom state.
+    float RunAnimatorAction(ActionCharAnim& action, bool addDirection);
+    /// Saved games keep the move-speed, talk and turn parameter names in the walk, talk and run fields.
+    void SaveParameterNames(std::string& walk, std::string& talk, std::string& run) const;
+    void LoadParameterNames(const std::string& walk, const std::string& talk, const std::string& run);
+    /// Saved games of sprite characters keep the names of the idle, walk, run and talk animations.
+    void SaveSpriteNames(std::string& idle, std::string& walk, std::string& run, std::string& talk) const;
+    void LoadSpriteNames(const std::string& idle, const std::string& walk, const std::string& run,
+                         const std::string& talk);
+};
+
+} // namespace Ovix

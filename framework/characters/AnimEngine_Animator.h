@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/characters/AnimEngine.h"
+
+namespace Ovix
+{
+
+/// Drives a 3D character's animator through its parameters: speed, talking, turning, jumping, height and the head's
+/// angles. The animation turns the character.
+class AnimEngine_Animator : public AnimEngine
+{
+public:
+    void Declare(Char& owner) override;
+    bool IKEnabled() const override { return true; }
+
+    void SavePlayerData(PlayerData& playerData, Player& player) override;
+    void LoadPlayerData(const PlayerData& playerData, Player& player) override;
+    void SaveNPCData(NPCData& npcData, Char& npc) override;
+    void LoadNPCData(const NPCData& npcData, Char& npc) override;
+
+    float ActionCharAnimRun(ActionCharAnim& action) override;
+
+    void PlayIdle() override;
+    void PlayWalk() override { PlayIdle(); }
+    void PlayRun() override { PlayIdle(); }
+    void PlayTalk() override { PlayIdle(); }
+    void PlayJump() override;
+    void PlayVertical() override;
+    void TurnHead(Vector2 angles) override;
+    void OnSetExpression() override;
+
+    static void Describe(TypeBuilder<AnimEngine_Animator>& type);
+};
+
+} // namespace Ovix

@@ -1,0 +1,239 @@
+#include "framework/characters/AnimEngine_Legacy.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "framework/actions/character/ActionCharAnim.h"
+#include "framework/characters/Char.h"
+#include "framework/characters/Player.h"
+#include "framework/core/AdvGame.h"
+#include "framework/core/AssetLoader.h"
+#include "framework/save/PlayerData.h"
+#include "framework/save/remember/NPCData.h"
+
+namespace Ovix
+{
+
+namespace
+{
+
+Engine::WrapMode WrapModeOf(AnimPlayMode mode)
+{
+    switch (mode)
+    {
+    case AnimPlayMode::Loop: return Engine::WrapMode::Loop;
+    case AnimPlayMode::PlayOnceAndClamp: return Engine::WrapMode::ClampForever;
+    case AnimPlayMode::PlayOnce: break;
+    }
+    return Engine::WrapMode::Once;
+}
+
+Engine::WrapMode WrapModeOf(AnimPlayModeBase mode)
+{
+    return mode == AnimPlayModeBase::Loop ? Engine::WrapMode::Loop : Engine::WrapMode::ClampForever;
+}
+
+} // namespace
+
+void AnimEngine_Legacy::Declare(Char& owner)
+{
+    AnimEngine::Declare(owner);
+    turningStyle = TurningStyle::Script;
+    isSpriteBased = false;
+    updateHeadAlways = false;
+}
+
+void AnimEngine_Legacy::PlayStandard(Ref<Engine::AnimationClip> clip)
+{
+    const Ref<Engine::Animation> animation = character->GetAnimation();
+    if (!clip || !animation)
+        return;
+    if (const Engine::AnimationState* state = animation->GetState(clip->Name()); state && state->enabled)
+        return;
+    lastClipName = clip->Name();
+    AdvGame::PlayAnimClip(animation, clip, Engine::WrapMode::Loop, character->animCrossfadeSpeed);
+}
+
+void AnimEngine_Legacy::PlayIdle()
+{
+    PlayStandard(character->idleAnim);
+}
+
+void AnimEngine_Legacy::PlayWalk()
+{
+    PlayStandard(character->walkAnim);
+}
+
+void AnimEngine_Legacy::PlayRun()
+{
+    PlayStandard(character->runAnim);
+}
+
+void AnimEngine_Legacy::PlayTalk()
+{
+    PlayStandard(character->talkAnim);
+}
+
+void AnimEngine_Legacy::PlayJump()
+{
+    if (const auto* player = dynamic_cast<const Player*>(&*character); player && player->jumpAnim)
+        PlayStandard(player->jumpAnim);
+    else
+        PlayIdle();
+}
+
+void AnimEngine_Legacy::PlayTurnLeft()
+{
+    PlayStandard(character->turnLeftAnim);
+}
+
+void AnimEngine_Legacy::PlayTurnRight()
+{
+    PlayStandard(character->turnRightAnim);
+}
+
+void AnimEngine_Legacy::TurnHead(Vector2 angles)
+{
+    // The engine's Animation plays one clip at a time, so the four head-look clips cannot lie over the body's.
+    // TODO(Char): blend headLookLeftAnim, headLookRightAnim, headLookUpAnim and headLookDownAnim by the angles.
+    (void)angles;
+}
+
+void AnimEngine_Legacy::OnSetExpression()
+{
+    // TODO(Shapeable): the expression's key of expressionGroupID to 100 over 0.2 s, or the group's keys to 0.
+}
+
+float AnimEngine_Legacy::StartAction(ActionCharAnim& action)
+{
+    const Ref<Engine::Animation> animation = character->GetAnimation();
+    switch (action.method)
+    {
+    case AnimMethodChar::PlayCustom:
+        if (!action.clip || !animation)
+            return 0;
+        character->charState = CharState::Custom;
+        lastClipName = action.clip->Name();
+        AdvGame::PlayAnimClip(animation, action.clip, WrapModeOf(action.playMode), action.fadeTime);
+        if (action.willWait && action.playMode != AnimPlayMode::Loop)
+        {
+            action.isRunning = true;
+            return Action::defaultPauseTime;
+        }
+        return 0;
+
+    case AnimMethodChar::StopCustom:
+        if (action.clip && animation && animation->IsPlaying(action.clip->Name()))
+            animation->Stop();
+        character->charState = CharState::Idle;
+        return 0;
+
+    case AnimMethodChar::ResetToIdle:
+        character->ResetBaseClips();
+        character->charState = CharState::Idle;
+        return 0;
+
+    case AnimMethodChar::SetStandard:
+        if (action.clip)
+        {
+            switch (action.standard)
+            {
+            case AnimStandard::Idle: character->idleAnim = action.clip; break;
+            case AnimStandard::Walk: character->walkAnim = action.clip; break;
+            case AnimStandard::Run: character->runAnim = action.clip; break;
+            case AnimStandard::Talk: character->talkAnim = action.clip; break;
+            }
+        }
+        if (action.changeSpeed && action.standard == AnimStandard::Run)
+            character->runSpeedScale = action.newSpeed;
+        else if (action.changeSpeed && action.standard == AnimStandard::Walk)
+            character->walkSpeedScale = action.newSpeed;
+        if (action.changeSound && action.standard == AnimStandard::Run)
+            character->runSound = action.newSound;
+        else if (action.changeSound && action.standard == AnimStandard::Walk)
+            character->walkSound = action.newSound;
+        return 0;
+    }
+    return 0;
+}
+
+float AnimEngine_Legacy::ActionCharAnimRun(ActionCharAnim& action)
+{
+    if (!action.isRunning)
+        return StartAction(action);
+
+    const Ref<Engine::Animation> animation = character->GetAnimation();
+    if (animation && action.clip && animation->IsPlaying(action.clip->Name()))
+    {
+        const float length = action.clip->Length();
+        if (animation->Time() < length)
+            return Action::defaultPauseTime;
+    }
+    if (action.idleAfter)
+        character->charState = CharState::Idle;
+    action.isRunning = false;
+    return 0;
+}
+
+void AnimEngine_Legacy::ActionCharAnimSkip(ActionCharAnim& action)
+{
+    const Ref<Engine::Animation> animation = character->GetAnimation();
+    if (action.method != AnimMethodChar::PlayCustom || !action.clip || !animation)
+    {
+        StartAction(action);
+        action.isRunning = false;
+        return;
+    }
+    if (action.playMode == AnimPlayMode::Loop)
+    {
+        character->charState = CharState::Custom;
+        AdvGame::PlayAnimClip(animation, action.clip, Engine::WrapMode::Loop);
+        return;
+    }
+    if (action.idleAfter)
+    {
+        character->charState = CharState::Idle;
+        return;
+    }
+    character->charState = CharState::Custom;
+    AdvGame::PlayAnimClipFrame(animation, action.clip, WrapModeOf(action.playModeBase), 1);
+}
+
+void AnimEngine_Legacy::SavePlayerData(PlayerData& playerData, Player&)
+{
+    playerData.playerIdleAnim = AssetLoader::GetAssetInstanceID(character->idleAnim);
+    playerData.playerWalkAnim = AssetLoader::GetAssetInstanceID(character->walkAnim);
+    playerData.playerRunAnim = AssetLoader::GetAssetInstanceID(character->runAnim);
+    playerData.playerTalkAnim = AssetLoader::GetAssetInstanceID(character->talkAnim);
+}
+
+void AnimEngine_Legacy::LoadPlayerData(const PlayerData& playerData, Player&)
+{
+    character->idleAnim = AssetLoader::RetrieveAsset(character->idleAnim, playerData.playerIdleAnim);
+    character->walkAnim = AssetLoader::RetrieveAsset(character->walkAnim, playerData.playerWalkAnim);
+    character->runAnim = AssetLoader::RetrieveAsset(character->runAnim, playerData.playerRunAnim);
+    character->talkAnim = AssetLoader::RetrieveAsset(character->talkAnim, playerData.playerTalkAnim);
+}
+
+void AnimEngine_Legacy::SaveNPCData(NPCData& npcData, Char&)
+{
+    npcData.idleAnim = AssetLoader::GetAssetInstanceID(character->idleAnim);
+    npcData.walkAnim = AssetLoader::GetAssetInstanceID(character->walkAnim);
+    npcData.runAnim = AssetLoader::GetAssetInstanceID(character->runAnim);
+    npcData.talkAnim = AssetLoader::GetAssetInstanceID(character->talkAnim);
+}
+
+void AnimEngine_Legacy::LoadNPCData(const NPCData& npcData, Char&)
+{
+    character->idleAnim = AssetLoader::RetrieveAsset(character->idleAnim, npcData.idleAnim);
+    character->walkAnim = AssetLoader::RetrieveAsset(character->walkAnim, npcData.walkAnim);
+    character->runAnim = AssetLoader::RetrieveAsset(character->runAnim, npcData.runAnim);
+    character->talkAnim = AssetLoader::RetrieveAsset(character->talkAnim, npcData.talkAnim);
+}
+
+void AnimEngine_Legacy::Describe(TypeBuilder<AnimEngine_Legacy>& type)
+{
+    type.Base<AnimEngine>();
+}
+ENGINE_REGISTER(AnimEngine_Legacy);
+
+} // namespace Ovix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/core/AdvGame.h"
+#include "framework/core/Vocabulary.h"
+
+namespace Ovix
+{
+
+class Char;
+
+// TODO(Paths): the speed of a path belongs with the node paths.
+enum class PathSpeed
+{
+    Walk = 0,
+    Run = 1,
+};
+
+/// Animates a sprite character on a cutscene's 2D animation track: each frame the character walks or runs while the
+/// track moves it and stands or talks while it rests, optionally facing a fixed direction.
+class CharacterAnimation2DBehaviour
+{
+public:
+    CharDirection charDirection = CharDirection::Down;
+    bool turnInstantly = false;
+    /// The shot that this behaviour belongs to.
+    Ref<Object> activeShot;
+    bool forceDirection = false;
+    PathSpeed moveSpeed = PathSpeed::Walk;
+    Vector3 lastFramePosition{};
+    Ref<Char> character;
+
+    void Init(Ref<Object> shot, CharDirection direction, bool force, PathSpeed speed, bool instant);
+    /// One frame while the track plays, with the object that the track is bound to.
+    void ProcessFrame(Ref<GameObject> bound);
+    /// When the track stops: the character is let go, and the next frame starts afresh.
+    void OnBehaviourPause();
+
+private:
+    /// The engine's answer on the first frame after a start or pause would be the distance from the origin.
+    bool hasLastFrame = false;
+
+    void Release();
+};
+
+} // namespace Ovix
