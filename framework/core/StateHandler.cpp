@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/actionlists/Ovix_Trigger.h"
@@ -431,9 +432,10 @@ void StateHandler::CanGlobalOnStart()
 
 void StateHandler::IgnoreNavMeshCollisions()
 {
+    const std::vector<Ref<Engine::Collider>> colliders = Engine::FindObjectsOfType<Engine::Collider>();
     for (Ref<NavMeshBase> navMesh : navMeshes)
         if (navMesh)
-            navMesh->IgnoreNavMeshCollisions();
+            navMesh->IgnoreNavMeshCollisions(&colliders);
 }
 
 void StateHandler::UpdateAllMaxVolumes()
