@@ -139,7 +139,8 @@ void ActionCharPathFind::Skip()
         return;
     }
     const std::vector<Vector3> points = PointsTo(Destination());
-    runtimeChar->EndPath();
+    // Halted rather than ended, which would let the character slow to a stop past the point it is put on.
+    runtimeChar->Halt();
     if (points.size() > 1)
     {
         const Vector3 lastStep = points.back() - points[points.size() - 2];

@@ -11,6 +11,7 @@
 #include "framework/core/RuntimeVariables.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
+#include "framework/interface/Speech.h"
 
 #include <fmt/format.h>
 
@@ -184,6 +185,48 @@ TEST_F(ScriptedSceneActions, FactoriesSetTheFieldsTheyName)
     EXPECT_TRUE(walk->faceAfter);
     EXPECT_EQ(walk->maxTime, 10);
     EXPECT_EQ(walk->TypeLabel(), "Character: Move to point");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ScriptedSceneActions, SeparatedLinesAreSpokenInTurnWithThePauseBetween)
+{
+    PatchManager("SpeechManager", R"({"separateLines": true, "separateLinePause": 0.5})");
+    StartOnTheQuay();
+    const Ref<Cutscene> list = ListOf(ActionSpeech::CreateNew({}, "Hoist the sails.\\nMind the gulls."));
+    list->Interact();
+    const std::shared_ptr<Speech> first = VaraZirizev::GetDialog()->GetLatestSpeech();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->FullText(), "Hoist the sails.");
+
+    ASSERT_TRUE(RunUntil([&] { return !first->isAlive; }));
+    RunFor(0.4f);
+    EXPECT_FALSE(VaraZirizev::GetDialog()->IsAnySpeechPlaying()) << "the pause between the lines";
+    RunFor(0.2f);
+    const std::shared_ptr<Speech> second = VaraZirizev::GetDialog()->GetLatestSpeech();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->FullText(), "Mind the gulls.");
+    EXPECT_TRUE(list->AreActionsRunning());
+    EXPECT_TRUE(RunUntil([&] { return !list->AreActionsRunning(); }));
+}
+
+TEST_F(ScriptedSceneActions, ABackgroundLineFinishesAtOnceAndSpeaksOnlyItsFirstSeparatedLine)
+{
+    PatchManager("SpeechManager", R"({"separateLines": true})");
+    StartOnTheQuay();
+    const Ref<Cutscene> list = ListOf(ActionSpeech::CreateNew(sailor.As<Char>(), "Aye.\nAye aye.", -1, false));
+    list->Interact();
+    EXPECT_FALSE(list->AreActionsRunning());
+    const std::vector<std::string> warnings = TakeWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("will only play 'Aye.'"));
+    const std::shared_ptr<Speech> line = VaraZirizev::GetDialog()->GetLatestSpeech();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->FullText(), "Aye.");
+    EXPECT_EQ(line->speaker, sailor.As<Char>());
 }
 
 } // namespace
