@@ -115,17 +115,19 @@ TEST_F(ScriptedSceneActions, EachActionWarnsOfAMissingSubjectAndLetsTheListGoOn)
 {
     StartOnTheQuay();
     Engine::DestroyImmediate(VaraZirizev::GetMainCamera()->GetGameObject());
+    Engine::DestroyImmediate(VaraZirizev::GetDialog());
     const Ref<Cutscene> list = Add<Cutscene>("Script");
-    list->actions = {ActionFade::CreateNew(FadeType::fadeOut, 1, true), ActionCharPathFind::CreateNew({}, dock),
-                     ActionCharPathFind::CreateNew(sailor.As<Char>(), {})};
+    list->actions = {ActionFade::CreateNew(FadeType::fadeOut, 1, true), ActionSpeech::CreateNew({}, "Ahoy"),
+                     ActionCharPathFind::CreateNew({}, dock), ActionCharPathFind::CreateNew(sailor.As<Char>(), {})};
     list->Interact();
     RunFrame();
     EXPECT_FALSE(list->AreActionsRunning());
     const std::vector<std::string> warnings = TakeWarnings();
-    ASSERT_EQ(warnings.size(), 3u);
+    ASSERT_EQ(warnings.size(), 4u);
     EXPECT_THAT(warnings[0], HasSubstr("no main camera"));
-    EXPECT_THAT(warnings[1], HasSubstr("No character to move."));
-    EXPECT_THAT(warnings[2], HasSubstr("No marker to move to."));
+    EXPECT_THAT(warnings[1], HasSubstr("no Dialog component"));
+    EXPECT_THAT(warnings[2], HasSubstr("No character to move."));
+    EXPECT_THAT(warnings[3], HasSubstr("No marker to move to."));
 }
 
 TEST_F(ScriptedSceneActions, ParametersOverrideTheFadeTimeTheLineAndTheWalksSubjects)
