@@ -111,6 +111,17 @@ TEST_F(ScriptedSceneActions, RunningAndSkippingEachActionLeaveTheSameEndState)
     }
 }
 
+TEST_F(ScriptedSceneActions, AnInstantFadeOutCoversTheViewAndFinishesAtOnceThoughItWaits)
+{
+    StartOnTheQuay();
+    const auto fade = ActionFade::CreateNew(FadeType::fadeOut, 2, true);
+    fade->isInstant = true;
+    const Ref<Cutscene> list = ListOf(fade);
+    list->Interact();
+    EXPECT_FALSE(list->AreActionsRunning());
+    EXPECT_FLOAT_EQ(VaraZirizev::GetMainCamera()->GetFadeAlpha(), 1);
+}
+
 TEST_F(ScriptedSceneActions, EachActionWarnsOfAMissingSubjectAndLetsTheListGoOn)
 {
     StartOnTheQuay();
