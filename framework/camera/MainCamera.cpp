@@ -271,11 +271,9 @@ void MainCamera::SnapToAttached()
         settings->directMovementType != DirectMovementType::RelativeToCamera)
         return;
     // So that direct movement keeps its heading across the cut.
-    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput(); playerInput && VaraZirizev::GetPlayer())
-    {
-        // TODO(Player): not while the player is on a locked path.
-        playerInput->cameraLockSnap = true;
-    }
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput(); playerInput)
+        if (const Ref<Player> player = VaraZirizev::GetPlayer(); player && !player->IsLockedToPath())
+            playerInput->cameraLockSnap = true;
 }
 
 void MainCamera::ResetMoving()

@@ -543,7 +543,10 @@ Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_p
             doSnap = useHotspot->doubleClickingHotspot == DoubleClickingHotspot::TriggersInteractionInstantly;
         }
     }
-    // TODO(Player): runningLocked AlwaysRun sets doRun, AlwaysWalk clears it.
+    if (player && player->runningLocked == PlayerMoveLock::AlwaysRun)
+        doRun = true;
+    else if (player && player->runningLocked == PlayerMoveLock::AlwaysWalk)
+        doRun = false;
 
     const bool walks = useButton && (useButton->playerAction == PlayerAction::WalkTo ||
                                      useButton->playerAction == PlayerAction::WalkToMarker);

@@ -5,6 +5,7 @@
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
+#include "framework/characters/Player.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/EngineVersionHandler.h"
 #include "framework/core/EventManager.h"
@@ -1005,14 +1006,15 @@ Vector2 PlayerInput::GetInvertedMouse() const
 
 Vector2 PlayerInput::GetFreeAim() const
 {
-    // TODO(Player): zero while the player's free aim is locked.
+    if (const Ref<Player> player = VaraZirizev::GetPlayer(); player && player->freeAimLocked)
+        return {};
     return freeAim;
 }
 
 bool PlayerInput::CanDirectControlPlayer() const
 {
-    // TODO(Player): and not all four of its movement directions are locked.
-    return static_cast<bool>(VaraZirizev::GetPlayer());
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    return player && !player->AllDirectionsLocked();
 }
 
 Vector2 PlayerInput::GetSmoothFreeAim(Vector2 targetFreeAim)
