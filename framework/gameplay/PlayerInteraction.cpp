@@ -553,8 +553,7 @@ Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_p
     const bool doesSomething = useButton && useButton->playerAction != PlayerAction::DoNothing;
     if (player)
     {
-        // TODO(Player): walks only when its movement directions are not all locked.
-        if (walks)
+        if (walks && !player->AllDirectionsLocked())
         {
             inPreInteractionCutscene = useButton->isBlocking;
             hotspotMovingTo = useHotspot;
@@ -619,7 +618,8 @@ Engine::Task PlayerInteraction::WalkAndTurn(Ref<Player> player, Ref<Hotspot> use
         return direction;
     };
     const auto playerPosition = [&player] { return player->GetTransform()->Position(); };
-    // TODO(Player): nothing moves or turns when all four of the player's movement directions are locked.
+    if (player->AllDirectionsLocked())
+        co_return;
 
     const Vector3 lookAt =
         useHotspot->centrePoint ? useHotspot->centrePoint->Position() : useHotspot->GetTransform()->Position();

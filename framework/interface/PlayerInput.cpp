@@ -784,12 +784,23 @@ void PlayerInput::UpdateDirectInput(bool isInGameplay)
 
 void PlayerInput::UpdateRunning(float& h, float& v)
 {
-    (void)h;
-    (void)v;
-    if (!VaraZirizev::GetPlayer())
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    if (!player)
         return;
-    // TODO(Player): zero v and h in the directions whose movement is locked, and take runningLocked: AlwaysWalk
-    // never runs and any value but Free always runs; what follows is the Free rule.
+    if ((player->upMovementLocked && v > 0) || (player->downMovementLocked && v < 0))
+        v = 0;
+    if ((player->leftMovementLocked && h < 0) || (player->rightMovementLocked && h > 0))
+        h = 0;
+    if (player->runningLocked == PlayerMoveLock::AlwaysWalk)
+    {
+        playerIsControlledRunning = false;
+        return;
+    }
+    if (player->runningLocked != PlayerMoveLock::Free)
+    {
+        playerIsControlledRunning = true;
+        return;
+    }
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     const bool touch = settings->IsTouchScreen();
     if (touch || settings->movementMethod == MovementMethod::Drag)
@@ -797,9 +808,11 @@ void PlayerInput::UpdateRunning(float& h, float& v)
     else
     {
         playerIsControlledRunning = InputGetAxis("Run") > 0.1f || InputGetButton("Run");
-        // TODO(Player): "ToggleRun" pressed flips toggleRun; with FirstPerson or Direct movement a set toggleRun
-        // flips the result.
-        (void)InputGetButtonDown("ToggleRun");
+        if (InputGetButtonDown("ToggleRun"))
+            player->toggleRun = !player->toggleRun;
+        if (player->toggleRun && (settings->movementMethod == MovementMethod::FirstPerson ||
+                                  settings->movementMethod == MovementMethod::Direct))
+            playerIsControlledRunning = !playerIsControlledRunning;
     }
 }
 
