@@ -570,8 +570,12 @@ Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_p
 
     if (player && !doesSomething)
     {
-        // TODO(Player): under Direct, FirstPerson and Drag movement the player's state becomes Decelerate instead.
-        player->StartDecelerating();
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        const MovementMethod method = settings ? settings->movementMethod : MovementMethod::PointAndClick;
+        if (method == MovementMethod::Direct || method == MovementMethod::FirstPerson || method == MovementMethod::Drag)
+            player->charState = CharState::Decelerate;
+        else
+            player->StartDecelerating();
     }
     else if (player)
     {

@@ -276,8 +276,10 @@ void PlayerInput::UpdateMouseAndKeyboard(bool inGameplay)
         cursorIsLocked = false;
     else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked)
         cursorIsLocked = true;
+    else if (const Ref<Player> player = VaraZirizev::GetPlayer();
+             player && player->freeAimLocked && settings->IsInFirstPerson())
+        cursorIsLocked = false;
     else
-        // TODO(Player): unlocked while the player's free aim is locked in first person.
         cursorIsLocked = toggleCursorOn;
     EngineVersionHandler::SetCursorLock(cursorIsLocked);
 
@@ -319,8 +321,10 @@ void PlayerInput::UpdateKeyboardOrController(bool inGameplay)
         cursorIsLocked = false;
     else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked)
         cursorIsLocked = true;
+    else if (const Ref<Player> player = VaraZirizev::GetPlayer();
+             player && player->freeAimLocked && settings->IsInFirstPerson())
+        cursorIsLocked = false;
     else
-        // TODO(Player): unlocked while the player's free aim is locked in first person.
         cursorIsLocked = toggleCursorOn;
 
     if (cursorIsLocked)
