@@ -153,14 +153,15 @@ void Options::LoadPrefs()
     else if (const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages())
     {
         const int count = static_cast<int>(runtimeLanguages->Languages().size());
-        if (data->language >= count)
+        // With no languages listed, an untranslated record has nothing to revert.
+        if (data->language >= count && data->language != 0)
         {
             if (count > 0)
                 OvixDebug::LogWarning("Language set to an invalid index - reverting to original language.");
             data->language = 0;
             SavePrefs(false);
         }
-        if (data->voiceLanguage >= count && SeparateVoiceAndText())
+        if (data->voiceLanguage >= count && data->voiceLanguage != 0 && SeparateVoiceAndText())
         {
             if (count > 0)
                 OvixDebug::LogWarning("Voice language set to an invalid index - reverting to original language.");

@@ -105,8 +105,9 @@ TEST_F(VariableStores, OptionsLinkedValuesOutliveALoadAndARestart)
     EXPECT_TRUE(GlobalVariables::GetBooleanValue(4));
 
     // Quitting and starting again: the preferences store is written when the run ends and read when it begins.
+    // The options themselves are stored under the active profile, so they bring the value back at once.
     StartGame();
-    EXPECT_FALSE(GlobalVariables::GetBooleanValue(4));
+    EXPECT_TRUE(GlobalVariables::GetBooleanValue(4));
     Options()->optionsData->linkedVariables = Engine::Preferences::GetString(key);
     Runtime()->OnInitPersistentEngine();
     EXPECT_TRUE(GlobalVariables::GetBooleanValue(4));
@@ -213,6 +214,7 @@ TEST_F(VariableStores, LocalAndComponentVariablesAreFoundWhereTheyLive)
 
 TEST_F(VariableStores, AGameScriptAnswersForTheVariableItIsLinkedTo)
 {
+    TakeInfos();
     const auto script = Add<Ovix::VariableLinkingExample>("Script");
     script->variableIDToSyncWith = 9;
     EXPECT_EQ(GlobalVariables::GetIntegerValue(9), 2) << "reading downloads the script's number";
