@@ -137,7 +137,8 @@ std::shared_ptr<OptionsData> Options::LoadPrefsFromID(int profileID, bool showLo
     if (doSave)
     {
         SetActiveRecord(defaults);
-        SavePrefs();
+        // Quietly: storing the defaults at first start is nothing the player did.
+        SaveActivePrefs(true, false);
     }
     return defaults;
 }
@@ -188,6 +189,11 @@ void Options::LoadPrefs()
 
 void Options::SavePrefs(bool updateVariables)
 {
+    SaveActivePrefs(updateVariables, true);
+}
+
+void Options::SaveActivePrefs(bool updateVariables, bool showLog)
+{
     const OptionsData* data = LoadedRecord();
     if (updateVariables && data)
     {
@@ -196,7 +202,7 @@ void Options::SavePrefs(bool updateVariables)
             VaraZirizev::GetOptions()->optionsData->linkedVariables =
                 VariablesString::Create(runtimeVariables->globalVars, true, VariableLocation::Global);
     }
-    SavePrefsToID(GetActiveProfileID(), data, true);
+    SavePrefsToID(GetActiveProfileID(), data, showLog);
 }
 
 void Options::SavePrefsToID(int ID, const OptionsData* data, bool showLog)

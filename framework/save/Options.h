@@ -103,6 +103,7 @@ public:
     static void Describe(TypeBuilder<Options>& type);
 
 private:
+    static void SaveActivePrefs(bool updateVariables, bool showLog);
     void OnInitialiseScene();
     Task SetMixerVolumesTask();
     /// The profile at that position, with -2 for the active one; -1, after a warning, for any other negative index

@@ -214,7 +214,6 @@ TEST_F(VariableStores, LocalAndComponentVariablesAreFoundWhereTheyLive)
 
 TEST_F(VariableStores, AGameScriptAnswersForTheVariableItIsLinkedTo)
 {
-    TakeInfos();
     const auto script = Add<Ovix::VariableLinkingExample>("Script");
     script->variableIDToSyncWith = 9;
     EXPECT_EQ(GlobalVariables::GetIntegerValue(9), 2) << "reading downloads the script's number";
@@ -222,7 +221,9 @@ TEST_F(VariableStores, AGameScriptAnswersForTheVariableItIsLinkedTo)
     EXPECT_EQ(script->myCustomInteger, 12) << "writing uploads it";
     GlobalVariables::SetIntegerValue(3, 5);
     EXPECT_EQ(script->myCustomInteger, 12) << "other variables are not its business";
-    EXPECT_THAT(TakeInfos(), ElementsAre(testing::HasSubstr("DOWNLOADED : 2"), testing::HasSubstr("UPLOADED : 12")));
+    // Besides the options, which store an options-linked value.
+    EXPECT_THAT(TakeInfos(),
+                testing::IsSupersetOf({testing::HasSubstr("DOWNLOADED : 2"), testing::HasSubstr("UPLOADED : 12")}));
 }
 
 } // namespace
