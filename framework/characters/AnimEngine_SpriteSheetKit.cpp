@@ -16,8 +16,11 @@ void AnimEngine_SpriteSheetKit::Declare(Char& owner)
     updateHeadAlways = false;
 }
 
-void AnimEngine_SpriteSheetKit::WarnMissing() const
+void AnimEngine_SpriteSheetKit::WarnMissing()
 {
+    if (warned)
+        return;
+    warned = true;
     OvixDebug::LogWarning("The 'SpriteSheetKit' animation engine needs the sprite-sheet toolkit, which this build was "
                           "made without, so the character is not animated.",
                           character);

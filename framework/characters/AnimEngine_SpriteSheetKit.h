@@ -29,7 +29,10 @@ public:
     static void Describe(TypeBuilder<AnimEngine_SpriteSheetKit>& type);
 
 private:
-    void WarnMissing() const;
+    /// Once for each engine: the character asks it to play every frame.
+    void WarnMissing();
+
+    bool warned = false;
 };
 
 } // namespace Ovix

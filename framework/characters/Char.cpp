@@ -4,12 +4,24 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/actionlists/ActionListAssetManager.h"
+#include "framework/actionlists/ActionListManager.h"
+#include "framework/actionlists/Cutscene.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/AnimEngine.h"
+#include "framework/characters/FollowSortingMap.h"
+#include "framework/characters/NavigationEngine.h"
+#include "framework/characters/NavigationManager.h"
+#include "framework/characters/Paths.h"
 #include "framework/characters/Player.h"
 #include "framework/core/AdvGame.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
+#include "framework/core/RuntimeLanguages.h"
 #include "framework/core/SceneSettings.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 
 #include <cmath>
@@ -35,9 +47,1084 @@ std::string Mirrored(std::string direction, char from, char to)
 Char::Char() = default;
 Char::~Char() = default;
 
+void Char::Awake()
+{
+    newRotation = TransformRotation();
+    isTalking = false;
+    ResetExactDestination();
+    ownPath = GetComponent<Paths>();
+    if (!ownPath)
+        ownPath = GetGameObject()->AddComponent<Paths>();
+    originalScale = GetTransform()->LocalScale();
+    charState = CharState::Idle;
+    ResetAnimationEngine();
+    ResetBaseClips();
+    if (animEngine && !(animEngine->isSpriteBased && GetRootMotionType() == RootMotionType::None))
+        antiGlideMode = false;
+    if (spriteChild && !Math::Approximately(spriteChild->LocalPosition(), Math::zero))
+        OvixDebug::LogWarning("The sprite child of '" + GetGameObject()->Name() +
+                                  "' is not positioned at (0,0,0) - is this correct?",
+                              Ref<Object>(this));
+    if (!followSortingMap)
+        followSortingMap = GetComponentInChildren<FollowSortingMap>();
+    prevHeight = GetTransform()->Position().y;
+    displayLineID = lineID;
+    if (spriteChild)
+        InitSpriteChild();
+}
+
+void Char::OnEnable()
+{
+    if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
+        stateHandler->Register(Ref<Char>(this));
+    Listen(EventManager::OnManuallyTurnOvixOff, [this] { EndPath(); });
+}
+
+void Char::OnDisable()
+{
+    if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
+        stateHandler->Unregister(Ref<Char>(this));
+}
+
+void Char::Start()
+{
+    // Characters made after the state handler started register late; registering twice is harmless.
+    if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
+        stateHandler->Register(Ref<Char>(this));
+    // Here rather than at wake-up, once the animation components beside the character are awake too.
+    if (AnimEngine* engine = GetAnimEngine())
+    {
+        engine->TurnHead(Vector2(0, 0));
+        engine->PlayIdle();
+    }
+}
+
 bool Char::IsPlayer() const
 {
     return dynamic_cast<const Player*>(this) != nullptr;
+}
+
+// --- Frame ---
+
+void Char::_Update()
+{
+    BaseUpdate();
+}
+
+void Char::BaseUpdate()
+{
+    UpdateWallReduction();
+    const float y = GetTransform()->Position().y;
+    heightChange = y - prevHeight;
+    prevHeight = y;
+    if (spriteChild && VaraZirizev::GetSettingsManager())
+        PrepareSpriteChild(SceneSettings::IsTopDown(), SceneSettings::IsEngine2D());
+    AnimUpdate();
+    SpeedUpdate();
+    PathUpdate();
+    if (!antiGlideMode)
+        MoveUpdate();
+}
+
+void Char::_LateUpdate()
+{
+    const bool hasSettings = VaraZirizev::GetSettingsManager() != nullptr;
+    if (antiGlideMode)
+    {
+        MoveUpdate();
+        if (spriteChild && hasSettings)
+            PrepareSpriteChild(SceneSettings::IsTopDown(), SceneSettings::IsEngine2D());
+    }
+    if (spriteChild && hasSettings)
+        UpdateSpriteChild(SceneSettings::IsTopDown(), SceneSettings::IsEngine2D());
+    if (followSortingMap)
+    {
+        if (!lockScale)
+            spriteScale = followSortingMap->GetLocalScale();
+        if (spriteScale > 0)
+            GetTransform()->SetLocalScale(originalScale * spriteScale);
+        sortingMapScale = lockScale ? spriteScale : followSortingMap->GetLocalSpeed();
+    }
+}
+
+void Char::_FixedUpdate()
+{
+    ApplyTurn(true);
+}
+
+void Char::UpdateWallReduction()
+{
+    // Without a physics ray against walls here, the factor stays whole.
+    wallReductionFactor = wallLerp.Update(wallReductionFactor, 1, 10);
+}
+
+void Char::AnimUpdate()
+{
+    AnimEngine* engine = GetAnimEngine();
+    if (!engine || activeCharacterAnimation2DShot)
+        return;
+    if (isJumping)
+        engine->PlayJump();
+    else if (charState == CharState::Move)
+    {
+        if (isRunning)
+            engine->PlayRun();
+        else
+            engine->PlayWalk();
+    }
+    else if (charState == CharState::Idle || charState == CharState::Decelerate)
+    {
+        if (IsTurning())
+        {
+            if (turnFloat >= 0)
+                engine->PlayTurnRight();
+            else
+                engine->PlayTurnLeft();
+        }
+        else if (isTalking &&
+                 (talkingAnimation == TalkingAnimation::Standard || animationEngine == AnimationEngine::Custom))
+            engine->PlayTalk();
+        else
+            engine->PlayIdle();
+    }
+    engine->PlayVertical();
+}
+
+// --- Speed ---
+
+void Char::SpeedUpdate()
+{
+    if (activeCharacterAnimation2DShot)
+    {
+        moveSpeed = speedLerp.Update(moveSpeed, GetTargetSpeed(), acceleration);
+        return;
+    }
+    switch (charState)
+    {
+    case CharState::Idle:
+        if (moveSpeed > 0)
+        {
+            moveSpeed = 0;
+            lastDist = Math::infinity;
+        }
+        isExactLerping = false;
+        break;
+    case CharState::Move:
+        lastDist = Math::infinity;
+        Accelerate();
+        break;
+    case CharState::Custom:
+    case CharState::Decelerate: Decelerate(); break;
+    }
+}
+
+float Char::GetTargetSpeed() const
+{
+    const float runFactor = runSpeedScale / walkSpeedScale;
+    if (animatorIsOnRoot)
+        return isRunning ? runSpeedScale : walkSpeedScale;
+    if (activeCharacterAnimation2DShot)
+        return isRunning ? runFactor : 1;
+    const float length = Math::Magnitude(moveDirection);
+    return isRunning ? length * runFactor : length;
+}
+
+void Char::Accelerate()
+{
+    if (ExactDestinationApplies() && WillStopAtNextNode())
+    {
+        AccurateAcc(GetTargetSpeed(), false);
+        return;
+    }
+    moveSpeed = speedLerp.Update(moveSpeed, GetTargetSpeed(), acceleration);
+}
+
+float Char::GetDeceleration() const
+{
+    return deceleration > 0 ? deceleration : acceleration;
+}
+
+void Char::Decelerate()
+{
+    AnimEngine* engine = GetAnimEngine();
+    if (engine && engine->turningStyle == TurningStyle::Linear)
+        moveSpeed = speedLerp.Update(moveSpeed, 0, GetDeceleration() * 3);
+    else if (ExactDestinationApplies() && !CanBeDirectControlled() && charState == CharState::Decelerate)
+        AccurateAcc(moveSpeed, true);
+    else
+    {
+        ResetExactDestination();
+        moveSpeed = speedLerp.Update(moveSpeed, 0, GetDeceleration());
+    }
+    if (moveSpeed <= 0)
+    {
+        moveSpeed = 0;
+        if (charState != CharState::Custom)
+            charState = CharState::Idle;
+    }
+}
+
+bool Char::ExactDestinationApplies() const
+{
+    if (retroPathfinding || motionControl != MotionControl::Automatic)
+        return false;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->experimentalAccuracy || settings->destinationAccuracy < 1)
+        return false;
+    if (IsPlayer() && settings->movementMethod == MovementMethod::StraightToCursor)
+        return false;
+    return !Math::Approximately(exactDestination, defaultExactDestination);
+}
+
+void Char::AccurateAcc(float targetSpeed, bool canStop)
+{
+    if (isTurningBeforeWalking)
+        return;
+    const float runFactor = isRunning ? runSpeedScale / walkSpeedScale : 1;
+    const Vector3 position = GetTransform()->Position();
+    Vector3 destination = exactDestination;
+    if (SceneSettings::IsEngine2D())
+        destination.z = position.z;
+    else
+        destination.y = position.y;
+    const float d = Math::Distance(position, destination);
+    if (canStop && d <= 0)
+    {
+        GetTransform()->SetPosition(destination);
+        charState = CharState::Idle;
+        moveSpeed = 0;
+        isExactLerping = false;
+        ResetExactDestination();
+        return;
+    }
+    const float slowDown = 3 * runFactor / GetDeceleration();
+    if (canStop && (d < slowDown * 0.25f || d > lastDist))
+    {
+        isExactLerping = true;
+        GetTransform()->SetPosition(exactPositionLerp.Update(position, destination, GetDeceleration()));
+    }
+    else
+        isExactLerping = false;
+    if (d < lastDist)
+    {
+        float f = 1;
+        if (d < slowDown)
+        {
+            f = d / slowDown;
+            isRunning = false;
+        }
+        const float rate = canStop && deceleration > 0 ? deceleration : acceleration;
+        moveSpeed = speedLerp.Update(moveSpeed, targetSpeed * f, rate);
+    }
+    if (canStop)
+    {
+        moveDirection = destination - position;
+        lastDist = d;
+    }
+}
+
+float Char::NonFacingReduction() const
+{
+    if (!activePath)
+        return 1;
+    Vector3 direction = GetTargetPosition() - GetTransform()->Position();
+    if (SceneSettings::IsEngine2D())
+        direction = Vector3(direction.x, 0, direction.y);
+    const float dot = Math::Dot(TransformForward(), Math::Normalized(direction));
+    return Math::Clamp01(dot * dot);
+}
+
+float Char::GetMoveSpeed(bool reduceNonFacing)
+{
+    if (isExactLerping && charState == CharState::Decelerate)
+        return 0;
+    if (isReversing)
+        return -moveSpeed * reverseSpeedFactor;
+    float speed = moveSpeed;
+    if (reduceNonFacing)
+    {
+        nonFacingFactor = nonFacingLerp.Update(nonFacingFactor, NonFacingReduction(), 10);
+        speed *= nonFacingFactor;
+    }
+    if (doWallReduction)
+        speed *= wallReductionFactor;
+    return speed;
+}
+
+// --- Paths ---
+
+void Char::PathUpdate()
+{
+    if (!activePath || activePath->nodes.empty())
+        return;
+
+    if (pausePath)
+    {
+        if (nodeCutscene || nodeActionListAsset)
+        {
+            const Ref<ActionListManager> lists = VaraZirizev::GetActionListManager();
+            const Ref<ActionListAssetManager> assets = VaraZirizev::GetActionListAssetManager();
+            const bool running = (nodeCutscene && lists && lists->IsListRunning(nodeCutscene)) ||
+                                 (nodeActionListAsset && assets && assets->IsListRunning(nodeActionListAsset));
+            if (running || Time::Elapsed() < pausePathTime)
+                return;
+        }
+        else if (Time::Elapsed() < pausePathTime)
+            return;
+        SetNextNodes(true);
+        if (!activePath)
+            return;
+    }
+
+    if (targetNode < 0 || targetNode >= static_cast<int>(activePath->nodes.size()))
+    {
+        OvixDebug::LogWarning("Invalid node target - cannot update pathfinding on " + GetGameObject()->Name(),
+                              Ref<Object>(this));
+        return;
+    }
+
+    if (pathfindUpdateTime > 0)
+    {
+        pathfindUpdateTime -= Time::DeltaTime();
+        if (pathfindUpdateTime <= 0)
+        {
+            pathfindUpdateTime = 0;
+            RecalculateActivePathfind();
+            if (!activePath || targetNode < 0 || targetNode >= static_cast<int>(activePath->nodes.size()))
+                return;
+        }
+    }
+
+    // A copy: the node-reached event may rebuild the own path in place.
+    const Vector3 node = activePath->nodes[targetNode];
+    const Vector3 position = GetTransform()->Position();
+    const Vector3 direction = node - position;
+    const bool is2D = SceneSettings::IsEngine2D();
+    const bool affectY = activePath->affectY;
+    if (is2D)
+    {
+        SetMoveDirection(Vector3(direction.x, direction.y, 0));
+        SetLookDirection(Vector3(direction.x, 0, direction.y), false);
+    }
+    else
+    {
+        if (affectY)
+            moveDirection = Math::Normalized(direction);
+        else
+            moveDirection = TransformForward();
+        SetLookDirection(Vector3(direction.x, 0, direction.z), false);
+    }
+
+    const float distance = Math::Magnitude(direction);
+    if (isRunning && distance > 0 && distance < runDistanceThreshold && WillStopAtNextNode())
+        isRunning = false;
+
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    float threshold = settings ? settings->GetDestinationThreshold(0.1f) : 0.1f;
+    if (isRunning && motionControl == MotionControl::Automatic)
+    {
+        const float runFactor = runSpeedScale / walkSpeedScale;
+        threshold *= ((1 - runFactor) / 20) * Math::Clamp(GetDeceleration(), 1.0f, 20.0f) + runFactor;
+    }
+    if (retroPathfinding)
+        threshold = 0.01f;
+
+    const float planar = Math::Magnitude(Vector2(direction.x, is2D ? direction.y : direction.z));
+    float reached = planar;
+    if (affectY)
+    {
+        // A node at another depth or height than the character would never be reached by the full distance alone,
+        // since movement in the plane leaves that gap as it is: the planar distance decides then.
+        const float gap = is2D ? std::abs(direction.z) : std::abs(direction.y);
+        reached = gap >= threshold ? planar : distance;
+    }
+    if (reached >= threshold)
+        return;
+
+    const Ref<Paths> path = activePath;
+    const int reachedNode = targetNode;
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnCharacterReachNode(Ref<Char>(this), path, reachedNode);
+    if (activePath != path || targetNode != reachedNode)
+        return;
+
+    if (const NodeCommand* command = path->GetCommand(reachedNode))
+    {
+        command->SetParameter(path->commandSource, GetGameObject());
+        if (activePath != path || targetNode != reachedNode)
+            return;
+        if (command->pausesCharacter && (command->cutscene || command->actionListAsset))
+        {
+            if (command->cutscene)
+                PausePath(path->nodePause, command->cutscene);
+            else
+                PausePath(path->nodePause, command->actionListAsset);
+            return;
+        }
+    }
+    if (path->nodePause > 0)
+        PausePath(path->nodePause);
+    else
+        SetNextNodes(false);
+}
+
+void Char::SetNextNodes(bool justResumedPath)
+{
+    // Teleporting to the start of a loop takes the next node again: bounded so that a path of one node cannot spin.
+    for (int guard = 0; guard < 2 && activePath; ++guard)
+    {
+        lastDist = Math::infinity;
+        pausePath = false;
+        nodeCutscene = {};
+        nodeActionListAsset = {};
+        const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+        const bool playerInGameplay = IsPlayer() && stateHandler && stateHandler->IsInGameplay();
+        const int next = activePath->GetNextNode(targetNode, prevNode, playerInGameplay);
+        prevNode = targetNode;
+        targetNode = next;
+        if (next == -1)
+        {
+            EndPath();
+            return;
+        }
+        if (next == 0 && activePath->pathType == Ovix_PathType::Loop && activePath->teleportToStart)
+        {
+            const Ref<Paths> path = activePath;
+            Teleport(path->GetTransform()->Position());
+            if (path->nodes.size() >= 2)
+                SetLookDirection(path->nodes[1] - path->nodes[0], true);
+            justResumedPath = false;
+            continue;
+        }
+        break;
+    }
+    if (justResumedPath && activePath && activePath->nodes.size() > 1 && turnBeforeWalking)
+        TurnBeforeWalking();
+}
+
+void Char::TurnBeforeWalking()
+{
+    if (!activePath || activePath->nodes.size() < 2)
+        return;
+    const int node = std::min<int>(1, static_cast<int>(activePath->nodes.size()) - 1);
+    const Vector3 direction = activePath->nodes[node] - GetTransform()->Position();
+    if (retroPathfinding && (charState == CharState::Move || charState == CharState::Decelerate))
+        charState = CharState::Idle;
+    if (SceneSettings::IsEngine2D())
+        SetLookDirection(Vector3(direction.x, 0, direction.y), false);
+    else
+        SetLookDirection(direction, false);
+    isTurningBeforeWalking = true;
+    Turn(false);
+}
+
+void Char::SetPath(Ref<Paths> path)
+{
+    if (!path)
+        return;
+    int start = 0;
+    if (path->pathType == Ovix_PathType::ReverseOnly)
+        start = static_cast<int>(path->nodes.size()) - 1;
+    else if (path == ownPath)
+        start = 1;
+    if (path->nodes.empty())
+        start = 0;
+    SetPath(path, path->pathSpeed, start, 0);
+}
+
+void Char::SetPath(Ref<Paths> path, PathSpeed speed)
+{
+    if (!path)
+        return;
+    if (path->nodes.size() == 1 && Math::Approximately(path->nodes[0], GetTransform()->Position()))
+    {
+        // A route rebuilt to where the character stands: nothing to walk, so the walk in progress ends.
+        if (path == activePath)
+            EndPath();
+        return;
+    }
+    SetPath(path, speed, path == ownPath ? 1 : 0, 0);
+}
+
+void Char::SetPath(Ref<Paths> path, int newTargetNode, int newPrevNode)
+{
+    if (path)
+        SetPath(path, path->pathSpeed, newTargetNode, newPrevNode);
+}
+
+void Char::SetPath(Ref<Paths> path, int newTargetNode, int newPrevNode, bool affectY)
+{
+    if (!path)
+        return;
+    path->affectY = affectY;
+    SetPath(path, path->pathSpeed, newTargetNode, newPrevNode);
+}
+
+void Char::SetPath(Ref<Paths> path, PathSpeed speed, int newTargetNode, int newPrevNode)
+{
+    if (!path)
+        return;
+    if (path != activePath)
+    {
+        pausePath = false;
+        nodeCutscene = {};
+        nodeActionListAsset = {};
+    }
+    activePath = path;
+    targetNode = newTargetNode;
+    prevNode = newPrevNode;
+    exactDestination =
+        path->pathType == Ovix_PathType::ReverseOnly ? path->GetTransform()->Position() : path->Destination();
+    if (turnBeforeWalking && path == ownPath && targetNode < 2 && path->nodes.size() >= 2)
+        TurnBeforeWalking();
+    isRunning = speed == PathSpeed::Run;
+    if (charState == CharState::Custom)
+        charState = CharState::Idle;
+    pathfindUpdateTime = 0;
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnCharacterSetPath(Ref<Char>(this), path);
+}
+
+void Char::UsePoints(std::vector<Vector3> points, bool run, bool usedNavigation, bool allowUpdating)
+{
+    if (points.empty())
+        return;
+    if (!ownPath)
+    {
+        OvixDebug::LogWarning(GetGameObject()->Name() + " cannot pathfind without a Paths component",
+                              Ref<Object>(this));
+        return;
+    }
+    ownPath->BuildNavPath(points);
+    SetPath(ownPath, run ? PathSpeed::Run : PathSpeed::Walk);
+    if (activePath != ownPath)
+        return;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const float frequency = settings ? std::max(0.0f, settings->pathfindUpdateFrequency) : 0;
+    pathfindUpdateTime = usedNavigation && allowUpdating ? frequency : -1;
+}
+
+void Char::MoveToPoint(Vector3 point, bool run, bool usePathfinding)
+{
+    const Ref<NavigationManager> navigation = VaraZirizev::GetNavigationManager();
+    if (usePathfinding && navigation && navigation->navigationEngine)
+    {
+        UsePoints(navigation->navigationEngine->GetPointsArray(GetTransform()->Position(), point, Ref<Char>(this)), run,
+                  true, true);
+        return;
+    }
+    UsePoints({point}, run, false, false);
+}
+
+void Char::MoveAlongPoints(std::span<const Vector3> points, bool run, bool allowUpdating)
+{
+    UsePoints(std::vector<Vector3>(points.begin(), points.end()), run, true, allowUpdating);
+}
+
+void Char::RecalculateActivePathfind()
+{
+    if (!activePath || activePath != ownPath || pausePath || pathfindUpdateTime < 0 || activePath->nodes.empty())
+        return;
+    const Vector3 destination = activePath->nodes.back();
+    const Ref<NavigationManager> navigation = VaraZirizev::GetNavigationManager();
+    std::vector<Vector3> points;
+    if (navigation && navigation->navigationEngine)
+        points = navigation->navigationEngine->GetPointsArray(GetTransform()->Position(), destination, Ref<Char>(this));
+    else
+        points = {destination};
+    UsePoints(std::move(points), isRunning, true, true);
+}
+
+void Char::EndPath()
+{
+    EndPath({}, true);
+}
+
+void Char::EndPath(Ref<Paths> optionalPath, bool stopTurningToo)
+{
+    if (optionalPath && activePath && optionalPath != activePath)
+        return;
+    if (stopTurningToo)
+        StopTurning();
+    if (activePath)
+        if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+            events->Call_OnCharacterEndPath(Ref<Char>(this), activePath);
+    if (IsPathfinding())
+        ownPath->nodes.clear();
+    else if (activePath)
+        SetLastPath(activePath, targetNode, prevNode);
+    activePath = {};
+    targetNode = 0;
+    pathfindUpdateTime = 0;
+    if (charState == CharState::Move)
+    {
+        if (retroPathfinding)
+        {
+            moveSpeed = 0;
+            StopTurning();
+            ResetExactDestination();
+            charState = CharState::Idle;
+        }
+        else
+            StartDecelerating();
+    }
+}
+
+void Char::Halt(bool haltTurning)
+{
+    if (!IsPathfinding() && activePath)
+        SetLastPath(activePath, targetNode, prevNode);
+    activePath = {};
+    targetNode = 0;
+    moveSpeed = 0;
+    if (haltTurning)
+        StopTurning();
+    ResetExactDestination();
+    if (charState == CharState::Move || charState == CharState::Decelerate)
+        charState = CharState::Idle;
+}
+
+void Char::StartDecelerating()
+{
+    if (!retroPathfinding)
+    {
+        charState = CharState::Decelerate;
+        return;
+    }
+    moveSpeed = 0;
+    ResetExactDestination();
+    if (charState == CharState::Move || charState == CharState::Decelerate)
+        charState = CharState::Idle;
+}
+
+void Char::ForceIdle()
+{
+    charState = CharState::Idle;
+}
+
+void Char::ResumeLastPath()
+{
+    if (lastPathActivePath)
+        SetPath(lastPathActivePath, lastPathActivePath->pathSpeed, lastPathTargetNode, lastPathPrevNode);
+}
+
+void Char::SetLastPath(Ref<Paths> path, int newTargetNode, int newPrevNode)
+{
+    lastPathActivePath = path;
+    lastPathTargetNode = newTargetNode;
+    lastPathPrevNode = newPrevNode;
+}
+
+void Char::ReverseDirection()
+{
+    std::swap(targetNode, prevNode);
+}
+
+void Char::PausePath(float pauseTime)
+{
+    PausePath(pauseTime, Ref<Cutscene>{});
+}
+
+void Char::PausePath(float pauseTime, Ref<Cutscene> cutscene)
+{
+    if (retroPathfinding)
+    {
+        moveSpeed = 0;
+        ResetExactDestination();
+        if (charState == CharState::Move || charState == CharState::Decelerate)
+            charState = CharState::Idle;
+    }
+    else
+        charState = CharState::Decelerate;
+    pausePath = true;
+    nodeActionListAsset = {};
+    nodeCutscene = {};
+    if (!cutscene)
+    {
+        pausePathTime = Time::Elapsed() + pauseTime;
+        return;
+    }
+    nodeCutscene = cutscene;
+    if (pauseTime > 0)
+    {
+        pausePathTime = Time::Elapsed() + pauseTime + 1;
+        RestartTask(nodeListTask, RunListAfter(pauseTime, cutscene, {}));
+    }
+    else
+    {
+        pausePathTime = Time::Elapsed();
+        cutscene->Interact();
+    }
+}
+
+void Char::PausePath(float pauseTime, Ref<ActionListAsset> actionListAsset)
+{
+    PausePath(pauseTime);
+    if (!actionListAsset)
+        return;
+    nodeActionListAsset = actionListAsset;
+    if (pauseTime > 0)
+    {
+        pausePathTime = Time::Elapsed() + pauseTime + 1;
+        RestartTask(nodeListTask, RunListAfter(pauseTime, {}, actionListAsset));
+    }
+    else
+        actionListAsset->Interact();
+}
+
+Engine::Task Char::RunListAfter(float delay, Ref<Cutscene> cutscene, Ref<ActionListAsset> asset)
+{
+    co_await Engine::Seconds(delay);
+    if (cutscene)
+        cutscene->Interact();
+    else if (asset)
+        asset->Interact();
+}
+
+bool Char::IsPathfinding() const
+{
+    return activePath && activePath == ownPath;
+}
+
+bool Char::IsMovingAlongPath() const
+{
+    return activePath && !pausePath;
+}
+
+bool Char::WillStopAtNextNode() const
+{
+    return activePath && activePath->WillStopAtNextNode(targetNode);
+}
+
+Vector3 Char::GetTargetPosition(bool wantFinalDestination) const
+{
+    if (!activePath || activePath->nodes.empty())
+        return GetTransform()->Position();
+    if (wantFinalDestination)
+        return activePath->Destination();
+    const int node = Math::Clamp(targetNode, 0, static_cast<int>(activePath->nodes.size()) - 1);
+    return activePath->nodes[node];
+}
+
+float Char::GetTargetDistance() const
+{
+    return Math::Distance(GetTransform()->Position(), GetTargetPosition());
+}
+
+// --- Turning ---
+
+bool Char::CanPhysicallyRotate() const
+{
+    const bool spriteBased = animEngine ? animEngine->isSpriteBased
+                                        : animationEngine == AnimationEngine::SpritesStandard ||
+                                              animationEngine == AnimationEngine::SpritesComplex ||
+                                              animationEngine == AnimationEngine::SpriteSheetKit;
+    return !(spriteBased && !turn2DCharactersIn3DSpace && motionControl != MotionControl::Manual);
+}
+
+Quaternion Char::TransformRotation() const
+{
+    return CanPhysicallyRotate() ? GetTransform()->Rotation() : actualRotation;
+}
+
+Vector3 Char::TransformForward() const
+{
+    return TransformRotation() * Math::forward;
+}
+
+Vector3 Char::TransformRight() const
+{
+    return TransformRotation() * Math::right;
+}
+
+void Char::SetRotationDirect(Quaternion rotation)
+{
+    if (CanPhysicallyRotate())
+        GetTransform()->SetRotation(rotation);
+    else
+        actualRotation = rotation;
+}
+
+void Char::SetLookDirection(Vector3 direction, bool isInstant)
+{
+    const Vector3 previous = Math::Normalized(lookDirection);
+    lookDirection = Vector3(direction.x, 0, direction.z);
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings();
+    if (settings && sceneSettings && settings->rotationsAffectedByVerticalReduction && SceneSettings::IsEngine2D() &&
+        settings->movementMethod == MovementMethod::PointAndClick &&
+        !Math::Approximately(Math::Normalized(lookDirection), TransformForward()) &&
+        sceneSettings->GetVerticalReductionFactor() > 0)
+        lookDirection.z /= sceneSettings->GetVerticalReductionFactor();
+    if (isInstant)
+        Turn(true);
+    if (!Math::Approximately(previous, Math::Normalized(lookDirection)))
+        if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+            events->Call_OnSetLookDirection(Ref<Char>(this), lookDirection, isInstant);
+}
+
+void Char::SetMoveDirection(Vector3 direction, bool useSmoothing)
+{
+    if (Math::SqrMagnitude(direction) <= 0)
+        return;
+    const Vector3 target = Math::Normalized(Math::LookRotation(direction) * Math::forward);
+    if (useSmoothing)
+        moveDirection = Math::Lerp(moveDirection, target, Math::Clamp01(Time::DeltaTime() * 12));
+    else
+        moveDirection = target;
+}
+
+void Char::SetMoveDirectionAsForward()
+{
+    isReversing = false;
+    moveDirection = TransformForward();
+    if (SceneSettings::IsEngine2D())
+        moveDirection = Vector3(moveDirection.x, moveDirection.z, 0);
+    moveDirection = Math::Magnitude(moveDirection) <= 0.00001f ? Math::zero : Math::Normalized(moveDirection);
+}
+
+void Char::SetMoveDirectionAsBackward()
+{
+    isReversing = true;
+    moveDirection = -TransformForward();
+    if (SceneSettings::IsEngine2D())
+        moveDirection = Vector3(moveDirection.x, moveDirection.z, 0);
+    moveDirection = Math::Magnitude(moveDirection) <= 0.00001f ? Math::zero : Math::Normalized(moveDirection);
+}
+
+void Char::SetRotation(Quaternion rotation)
+{
+    SetRotationDirect(rotation);
+    SetLookDirection(TransformForward(), true);
+}
+
+void Char::SetRotation(float angle)
+{
+    SetRotation(Math::AngleAxis(angle, Math::up));
+}
+
+void Char::StopTurning()
+{
+    SetLookDirection(TransformForward(), true);
+    newRotation = TransformRotation();
+    StopTankTurning();
+    lookAngleLerp.Reset();
+    linearLookAngleLerp.Reset();
+}
+
+Quaternion Char::GetTargetRotation() const
+{
+    if (Math::SqrMagnitude(lookDirection) <= 0)
+        return TransformRotation();
+    return Math::LookRotation(lookDirection, Math::up);
+}
+
+bool Char::IsTurning() const
+{
+    if (Math::SqrMagnitude(lookDirection) <= 0)
+        return false;
+    return Math::Angle(GetTargetRotation() * Math::forward, TransformForward()) >= turningAngleThreshold;
+}
+
+bool Char::IsTurningBeforeWalking()
+{
+    if (IsTurning() && isTurningBeforeWalking && !Math::Approximately(turnSpeed, 0))
+        return true;
+    isTurningBeforeWalking = false;
+    return false;
+}
+
+float Char::GetAngleDifference() const
+{
+    const Vector3 forward = TransformForward();
+    const float target = std::atan2(lookDirection.x, lookDirection.z);
+    const float current = std::atan2(forward.x, forward.z);
+    float difference = target - current;
+    if (difference > Math::pi)
+        difference -= 2 * Math::pi;
+    else if (difference < -Math::pi)
+        difference += 2 * Math::pi;
+    return difference;
+}
+
+float Char::ScriptTurningFactor() const
+{
+    // The engine's animators carry no root motion, so the script does all of the turning.
+    return 1;
+}
+
+void Char::Turn(bool isInstant)
+{
+    if (Math::SqrMagnitude(lookDirection) <= 0)
+        return;
+    if (turnSpeed < 0 || isInstant || (retroPathfinding && IsMovingAlongPath() && !isTurningBeforeWalking))
+    {
+        turnFloat = 0;
+        const Quaternion target = GetTargetRotation();
+        if (motionControl != MotionControl::Manual)
+            SetRotationDirect(target);
+        newRotation = target;
+        if (spriteChild && VaraZirizev::GetSettingsManager())
+            PrepareSpriteChild(SceneSettings::IsTopDown(), SceneSettings::IsEngine2D());
+        GetGameObject()->SendMessage("OnSnapRotate");
+        return;
+    }
+
+    const Vector3 forward = TransformForward();
+    float targetAngle = std::atan2(lookDirection.x, lookDirection.z);
+    const float currentAngle = std::atan2(forward.x, forward.z);
+    float difference = targetAngle - currentAngle;
+    if (difference > Math::pi)
+        targetAngle -= 2 * Math::pi;
+    else if (difference < -Math::pi)
+        targetAngle += 2 * Math::pi;
+    difference = targetAngle - currentAngle;
+    if (retroPathfinding && isTurningBeforeWalking && SceneSettings::IsEngine2D() &&
+        std::abs(difference) > Math::pi / 2 && (targetAngle < 0) != (currentAngle < 0))
+    {
+        targetAngle += currentAngle < 0 ? -2 * Math::pi : 2 * Math::pi;
+        difference = targetAngle - currentAngle;
+    }
+
+    if (Math::Approximately(difference, 0))
+    {
+        turnFloat = turnFloatLerp.Update(turnFloat, 0, turnSpeed);
+        newRotation = TransformRotation();
+        return;
+    }
+    turnFloat = turnFloatLerp.Update(turnFloat, Math::Clamp(difference * 0.5f, -1.0f, 1.0f) * turnSpeed, turnSpeed);
+    AnimEngine* engine = GetAnimEngine();
+    const float rate = turnSpeed * ScriptTurningFactor();
+    const float angle = engine && engine->turningStyle == TurningStyle::Linear
+                            ? linearLookAngleLerp.Update(currentAngle, targetAngle, rate)
+                            : lookAngleLerp.Update(currentAngle, targetAngle, rate);
+    newRotation = Math::AngleAxis(angle * 57.29578f, Math::up);
+}
+
+void Char::ApplyTurn(bool fromFixedStep)
+{
+    if (motionControl == MotionControl::Manual || Math::SqrMagnitude(lookDirection) <= 0)
+        return;
+    // Without a rigid body driving the character, the turn is written in the frame, not the physics step.
+    if (fromFixedStep || ScriptTurningFactor() <= 0)
+        return;
+    SetRotationDirect(newRotation);
+}
+
+// --- Move ---
+
+void Char::MoveUpdate()
+{
+    AnimEngine* engine = GetAnimEngine();
+    if (!engine || motionControl != MotionControl::Automatic)
+    {
+        Turn(false);
+        ApplyTurn(false);
+        return;
+    }
+    const RootMotionType rootMotion = GetRootMotionType();
+    if (Math::Approximately(moveSpeed, 0))
+        newVel = Math::zero;
+    if (rootMotion != RootMotionType::ThreeD && moveSpeed > 0)
+    {
+        newVel = moveDirection * moveSpeed * walkSpeedScale * sortingMapScale;
+        if (isReversing)
+            newVel *= reverseSpeedFactor;
+        const bool is2D = SceneSettings::IsEngine2D();
+        const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings();
+        if (SceneSettings::IsTopDown() || is2D)
+        {
+            if (is2D)
+                newVel.z = 0;
+            const float v = sceneSettings ? sceneSettings->GetVerticalReductionFactor() : 1;
+            const float a = Math::SqrMagnitude(newVel) > 0
+                                ? std::abs(Math::Dot(Math::Normalized(newVel), is2D ? Math::up : Math::forward))
+                                : 0;
+            newVel *= 1 - a + a * v;
+        }
+        else
+        {
+            newVel *= NonFacingReduction();
+            if (doWallReduction && !wallReductionOnlyParameter)
+                newVel *= wallReductionFactor;
+        }
+        if (rootMotion == RootMotionType::TwoD)
+        {
+            if (spriteDirection == "L" || spriteDirection == "R")
+                newVel.x = 0;
+            else if (spriteDirection == "U" || spriteDirection == "D")
+                newVel.y = 0;
+            else
+                newVel = Math::zero;
+        }
+        const float step = antiGlideMode ? Time::fixedDeltaTime : Time::DeltaTime();
+        if (!activeCharacterAnimation2DShot && step > 0)
+        {
+            if (retroPathfinding && IsMovingAlongPath())
+            {
+                const float speed = (isRunning ? runSpeedScale : walkSpeedScale) * sortingMapScale;
+                const Vector3 position = GetTransform()->Position();
+                const Vector3 toward = GetTargetPosition() - position;
+                const float v = sceneSettings ? sceneSettings->GetVerticalReductionFactor() : 1;
+                const float a = Math::SqrMagnitude(Vector2(toward)) > 0
+                                    ? std::abs(Math::Dot(Math::Normalized(Vector2(toward)), Vector2(0, 1)))
+                                    : 0;
+                GetTransform()->SetPosition(
+                    Math::MoveTowards(position, GetTargetPosition(), step * speed * (1 - a + a * v)));
+            }
+            else
+                GetTransform()->SetPosition(GetTransform()->Position() + newVel * step);
+        }
+    }
+    Turn(false);
+    ApplyTurn(false);
+}
+
+RootMotionType Char::GetRootMotionType() const
+{
+    // The engine's animators carry no root motion.
+    return RootMotionType::None;
+}
+
+// --- Teleporting and names ---
+
+void Char::Teleport(Vector3 position, bool recalculateActivePathFind)
+{
+    GetTransform()->SetPosition(position);
+    if (recalculateActivePathFind)
+        RecalculateActivePathfind();
+    prevHeight = position.y;
+    GetGameObject()->SendMessage("OnTeleport");
+}
+
+std::string Char::GetName(int languageNumber) const
+{
+    const std::string name = speechLabel.empty() ? GetGameObject()->Name() : speechLabel;
+    if (languageNumber <= 0 || displayLineID < 0)
+        return name;
+    const Ref<RuntimeLanguages> languages = VaraZirizev::GetRuntimeLanguages();
+    if (!languages)
+        return name;
+    const std::string translated = languages->GetTranslation(name, displayLineID, languageNumber);
+    return translated.empty() ? name : translated;
+}
+
+void Char::SetName(const std::string& newName, int newLineID)
+{
+    if (newName.empty())
+    {
+        Engine::Log::Warning("Character " + GetGameObject()->Name() + " cannot have a blank name.");
+        return;
+    }
+    speechLabel = newName;
+    displayLineID = newLineID >= 0 ? newLineID : lineID;
+}
+
+Vector3 Char::GetSpeechWorldPosition() const
+{
+    if (speechMenuPlacement)
+        return speechMenuPlacement->Position();
+    return GetTransform()->Position();
 }
 
 std::string Char::AnimEngineClassName() const
@@ -113,21 +1200,6 @@ void Char::ResetBaseClips()
         return;
     animation->Stop();
     AdvGame::CleanUnusedClips(animation);
-}
-
-void Char::SetLookDirection(Vector3 direction, bool isInstant)
-{
-    // TODO(Char): turn toward it, at once when isInstant.
-    (void)isInstant;
-    lookDirection = Vector3(direction.x, 0, direction.z);
-}
-
-float Char::GetMoveSpeed(bool reduceNonFacing) const
-{
-    // TODO(Char): no speed while closing in on an exact destination, and the wall reduction.
-    if (isReversing)
-        return -moveSpeed * reverseSpeedFactor;
-    return reduceNonFacing ? moveSpeed * nonFacingFactor : moveSpeed;
 }
 
 SpriteDirectionData& Char::GetSpriteDirectionData()
@@ -384,7 +1456,25 @@ void Char::Describe(TypeBuilder<Char>& type)
         .Field("runSpeedScale", &Char::runSpeedScale)
         .Field("reverseSpeedFactor", &Char::reverseSpeedFactor)
         .Field("walkSound", &Char::walkSound)
-        .Field("runSound", &Char::runSound);
+        .Field("runSound", &Char::runSound)
+        .Field("motionControl", &Char::motionControl)
+        .Field("speechLabel", &Char::speechLabel)
+        .Field("lineID", &Char::lineID)
+        .Field("speechColor", &Char::speechColor)
+        .Field("speechMenuPlacement", &Char::speechMenuPlacement)
+        .Field("turningAngleThreshold", &Char::turningAngleThreshold)
+        .Field("rootTurningFactor", &Char::rootTurningFactor)
+        .Field("turnSpeed", &Char::turnSpeed)
+        .Field("acceleration", &Char::acceleration)
+        .Field("deceleration", &Char::deceleration)
+        .Field("turnBeforeWalking", &Char::turnBeforeWalking)
+        .Field("runDistanceThreshold", &Char::runDistanceThreshold)
+        .Field("antiGlideMode", &Char::antiGlideMode)
+        .Field("retroPathfinding", &Char::retroPathfinding)
+        .Field("doWallReduction", &Char::doWallReduction)
+        .Field("wallLayer", &Char::wallLayer)
+        .Field("wallDistance", &Char::wallDistance)
+        .Field("wallReductionOnlyParameter", &Char::wallReductionOnlyParameter);
 }
 ENGINE_REGISTER(Char);
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "framework/characters/SpriteDirectionData.h"
+#include "framework/core/LerpUtils.h"
 #include "framework/core/Vocabulary.h"
 
+#include <limits>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -12,13 +16,19 @@ class Animation;
 class AnimationClip;
 class Animator;
 class AudioClip;
+class AudioSource;
 } // namespace Engine
 
 namespace Ovix
 {
 
+class ActionListAsset;
 class AnimEngine;
-enum class CharDirection;
+class Cutscene;
+class FollowSortingMap;
+class Paths;
+class Sound;
+enum class PathSpeed;
 
 /// How a character's animation is driven.
 enum class AnimationEngine
@@ -31,6 +41,8 @@ enum class AnimationEngine
     Custom = 5,
 };
 
+enum class CharDirection;
+
 /// What a character is doing: standing, playing a custom animation, moving, or slowing to a stop.
 enum class CharState
 {
@@ -40,6 +52,14 @@ enum class CharState
     Decelerate = 3,
 };
 
+/// Who moves a character: the framework along its paths, the framework only turning it, or a script.
+enum class MotionControl
+{
+    Automatic = 0,
+    JustTurning = 1,
+    Manual = 2,
+};
+
 /// Whether talking plays the standard talk animation or leaves the face to its own controls.
 enum class TalkingAnimation
 {
@@ -47,12 +67,20 @@ enum class TalkingAnimation
     CustomFace = 1,
 };
 
-/// Which side's sprite animations are mirrored to show the other side.
+/// Which side's animations a sprite character mirrors for the other side.
 enum class Ovix_2DFrameFlipping
 {
     None = 0,
     LeftMirrorsRight = 1,
     RightMirrorsLeft = 2,
+};
+
+/// How a sprite angle is snapped.
+enum class AngleSnapping
+{
+    None = 0,
+    NinetyDegrees = 1,
+    FortyFiveDegrees = 2,
 };
 
 /// How a sprite child turns toward the camera in 3D scenes.
@@ -63,12 +91,12 @@ enum class RotateSprite3D
     FullCameraRotation = 2,
 };
 
-/// How a sprite angle is rounded.
-enum class AngleSnapping
+/// What moves the character when its animation carries root motion.
+enum class RootMotionType
 {
     None = 0,
-    NinetyDegrees = 1,
-    FortyFiveDegrees = 2,
+    TwoD = 1,
+    ThreeD = 2,
 };
 
 /// The base of every character: movement along paths, turning and animation. The state handler drives it.
@@ -77,11 +105,24 @@ class Char : public Component
 public:
     // State.
     CharState charState = CharState::Idle;
+    MotionControl motionControl = MotionControl::Automatic;
     bool isJumping = false;
     bool isTalking = false;
     bool isUnderTimelineControl = false;
     /// The timeline shot that animates the character in 2D; while one is set the shot moves the character.
     Ref<Object> activeCharacterAnimation2DShot;
+
+    // Identity and speech.
+    /// The display name; empty means the object's name.
+    std::string speechLabel;
+    int lineID = -1;
+    /// The translation line of the name in use.
+    int displayLineID = -1;
+    Color speechColor{1, 1, 1, 1};
+    Ref<Transform> speechMenuPlacement;
+    Ref<Engine::AudioSource> speechAudioSource;
+    Ref<Sound> speechSound;
+    Ref<Engine::AudioClip> textScrollClip;
 
     // Animation.
     AnimationEngine animationEngine = AnimationEngine::SpritesStandard;
@@ -99,6 +140,10 @@ public:
     Ref<Engine::AnimationClip> headLookRightAnim;
     Ref<Engine::AnimationClip> headLookUpAnim;
     Ref<Engine::AnimationClip> headLookDownAnim;
+    Ref<Transform> upperBodyBone;
+    Ref<Transform> leftArmBone;
+    Ref<Transform> rightArmBone;
+    Ref<Transform> neckBone;
     /// Seconds.
     float animCrossfadeSpeed = 0.2f;
     std::string moveSpeedParameter = "Speed";
@@ -113,17 +158,22 @@ public:
     std::string headPitchParameter;
     std::string expressionParameter;
     std::string phonemeParameter;
+    /// 0 to 1: the share of turning left to the animator's root motion.
+    float rootTurningFactor = 0;
     int headLayer = 0;
     int mouthLayer = 0;
     /// The animator to drive, when it is not the one on the object or its sprite child.
     Ref<Engine::Animator> customAnimator;
     bool animatorIsOnRoot = false;
     bool ikHeadTurning = false;
+    /// Degrees: a smaller difference to the look direction is no turn.
+    float turningAngleThreshold = 4;
 
     // Sprites.
     /// The object below the root that carries the sprite renderer.
     Ref<Transform> spriteChild;
     bool turn2DCharactersIn3DSpace = true;
+    RotateSprite3D rotateSprite3D = RotateSprite3D::CameraFacingDirection;
     std::string idleAnimSprite = "idle";
     std::string walkAnimSprite = "walk";
     std::string runAnimSprite = "run";
@@ -131,37 +181,98 @@ public:
     bool lockScale = false;
     float spriteScale = 1;
     bool lockDirection = false;
-    /// The suffix of the direction shown.
+    /// The suffix shown now.
     std::string spriteDirection = "D";
+    Ref<FollowSortingMap> followSortingMap;
     /// Degrees in the camera's view: 0 facing the camera, 90 screen-left, 180 away, 270 screen-right.
     float spriteAngle = 0;
     bool doDirections = true;
     bool doDiagonals = false;
     bool crossfadeAnims = false;
     Ovix_2DFrameFlipping frameFlipping = Ovix_2DFrameFlipping::None;
+    bool flipCustomAnims = false;
     /// The animation shown is the mirrored side's.
     bool flipFrames = false;
-    bool flipCustomAnims = false;
-    AngleSnapping angleSnapping = AngleSnapping::None;
-    RotateSprite3D rotateSprite3D = RotateSprite3D::CameraFacingDirection;
+    /// The local scale at wake-up.
     Vector3 originalScale{1, 1, 1};
+    AngleSnapping angleSnapping = AngleSnapping::None;
+    std::string currentSpriteName;
 
     // Speeds.
+    /// World units a second at walking pace.
     float walkSpeedScale = 2;
     float runSpeedScale = 6;
     float reverseSpeedFactor = 1;
+    /// A negative value makes every turn instant.
+    float turnSpeed = 7;
+    float acceleration = 6;
+    /// 0 or less: `acceleration` serves.
+    float deceleration = 0;
+    bool turnBeforeWalking = false;
+    float runDistanceThreshold = 1;
+    /// Move only when the sprite frame changes.
+    bool antiGlideMode = false;
+    bool retroPathfinding = false;
+    float sortingMapScale = 1;
     /// In walk units: 1 is walking pace.
     float moveSpeed = 0;
     bool isRunning = false;
     bool isReversing = false;
-    float turnFloat = 0;
+    Vector3 moveDirection{0, 0, 0};
     /// Where the character turns to; its y is 0.
-    Vector3 lookDirection{0, 0, 1};
+    Vector3 lookDirection{0, 0, 0};
+    /// The rotation the character turns toward this frame.
+    Quaternion newRotation{1, 0, 0, 0};
+    float turnFloat = 0;
     float nonFacingFactor = 1;
+    /// The velocity applied this frame.
+    Vector3 newVel{0, 0, 0};
+
+    // Exact stopping.
+    Vector3 exactDestination{0, 0, 1234.5f};
+    bool isExactLerping = false;
+    float lastDist = std::numeric_limits<float>::infinity();
+
+    // Paths.
+    /// Rebuilt from each route the navigation answers; added at wake-up when missing.
+    Ref<Paths> ownPath;
+    Ref<Paths> activePath;
+    int targetNode = 0;
+    int prevNode = 0;
+    bool pausePath = false;
+    /// Game time at which a pause without a list ends.
+    float pausePathTime = 0;
+    /// The list run at a node, while the character waits for it.
+    Ref<Cutscene> nodeCutscene;
+    Ref<ActionListAsset> nodeActionListAsset;
+    /// The path interrupted last, for resuming.
+    Ref<Paths> lastPathActivePath;
+    int lastPathTargetNode = 0;
+    int lastPathPrevNode = 0;
+    /// Seconds until the route is asked again; −1 means never.
+    float pathfindUpdateTime = 0;
+    bool isTurningBeforeWalking = false;
+    bool tankTurning = false;
+
+    // Walls.
+    bool doWallReduction = false;
+    std::string wallLayer = "Default";
+    float wallDistance = 0.5f;
+    bool wallReductionOnlyParameter = true;
+    float wallReductionFactor = 1;
+    Vector3 wallRayOrigin{0, 0, 0};
+    float wallRayForward = 0;
+
+    // Height.
+    float prevHeight = 0;
     /// The change of the y position since the last frame.
     float heightChange = 0;
+
+    // Audio.
     Ref<Engine::AudioClip> walkSound;
     Ref<Engine::AudioClip> runSound;
+    Ref<Sound> soundChild;
+    Ref<Engine::AudioSource> audioSource;
 
     // Lip sync, as its player leaves them for the frame.
     /// Lip sync shows its frames through the animation engine.
@@ -170,11 +281,106 @@ public:
     /// The lip-sync frame as a part of the talk animation's length.
     float lipSyncNormalised = 0;
 
+    static constexpr Vector3 defaultExactDestination{0, 0, 1234.5f};
+
     Char();
     ~Char() override;
 
-    bool IsPlayer() const;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
 
+    virtual bool IsPlayer() const;
+    virtual bool CanBeDirectControlled() const { return false; }
+
+    // The steps of one frame, called by the state handler.
+    virtual void _Update();
+    virtual void _LateUpdate();
+    virtual void _FixedUpdate();
+
+    // Paths.
+    void SetPath(Ref<Paths> path);
+    void SetPath(Ref<Paths> path, PathSpeed speed);
+    void SetPath(Ref<Paths> path, PathSpeed speed, int newTargetNode, int newPrevNode);
+    void SetPath(Ref<Paths> path, int newTargetNode, int newPrevNode);
+    void SetPath(Ref<Paths> path, int newTargetNode, int newPrevNode, bool affectY);
+    void MoveToPoint(Vector3 point, bool run = false, bool usePathfinding = false);
+    /// Walks the points as its own path; with `allowUpdating` the route is asked again at the settings' rate.
+    void MoveAlongPoints(std::span<const Vector3> points, bool run, bool allowUpdating = true);
+    virtual void EndPath();
+    /// Nothing when `optionalPath` is given and another path is active.
+    void EndPath(Ref<Paths> optionalPath, bool stopTurningToo);
+    void Halt(bool haltTurning = true);
+    void StartDecelerating();
+    void ForceIdle();
+    void ResumeLastPath();
+    void SetLastPath(Ref<Paths> path, int newTargetNode, int newPrevNode);
+    void ReverseDirection();
+    void PausePath(float pauseTime);
+    void PausePath(float pauseTime, Ref<Cutscene> cutscene);
+    void PausePath(float pauseTime, Ref<ActionListAsset> actionListAsset);
+    Ref<Paths> GetPath() const { return activePath; }
+    int GetTargetNode() const { return targetNode; }
+    int GetPreviousNode() const { return prevNode; }
+    Ref<Paths> GetLastPath() const { return lastPathActivePath; }
+    int GetLastTargetNode() const { return lastPathTargetNode; }
+    int GetLastPrevNode() const { return lastPathPrevNode; }
+    bool IsPathfinding() const;
+    bool IsMovingAlongPath() const;
+    bool WillStopAtNextNode() const;
+    /// The target node's position, or the path's last with `wantFinalDestination`; the own position without a path.
+    Vector3 GetTargetPosition(bool wantFinalDestination = false) const;
+    float GetTargetDistance() const;
+    void RecalculateActivePathfind();
+
+    // Turning.
+    /// Keeps the direction to turn to, flat.
+    void SetLookDirection(Vector3 direction, bool isInstant);
+    void SetMoveDirection(Vector3 direction, bool useSmoothing = false);
+    void SetMoveDirectionAsForward();
+    void SetMoveDirectionAsBackward();
+    void SetRotation(Quaternion rotation);
+    /// Degrees about world up.
+    void SetRotation(float angle);
+    void StopTurning();
+    void Turn(bool isInstant);
+    bool IsTurning() const;
+    bool IsTurningBeforeWalking();
+    /// Radians from the forward vector to the look direction.
+    float GetAngleDifference() const;
+    virtual float GetTurnFloat() const { return turnFloat; }
+    Quaternion GetFrameRotation() const { return newRotation; }
+    Quaternion GetTargetRotation() const;
+    virtual void StopTankTurning() {}
+
+    // Movement.
+    /// Moves at once; with `recalculateActivePathFind` the route is asked again from there.
+    void Teleport(Vector3 position, bool recalculateActivePathFind = false);
+    /// The speed that animations show: negative while reversing; with `reduceNonFacing`, slowed while not facing
+    /// the way it goes.
+    float GetMoveSpeed(bool reduceNonFacing = false);
+    float GetTargetSpeed() const;
+    virtual void Accelerate();
+    float GetDeceleration() const;
+    Vector3 GetMoveDirection() const { return moveDirection; }
+    bool IsReversing() const { return isReversing; }
+    float GetHeightChange() const { return heightChange; }
+    MotionControl GetMotionControl() const { return motionControl; }
+    bool IsJumping() const { return isJumping; }
+    /// Sprite characters that stay flat in 2D keep their facing apart from the object's rotation.
+    bool CanPhysicallyRotate() const;
+    Quaternion TransformRotation() const;
+    Vector3 TransformForward() const;
+    Vector3 TransformRight() const;
+
+    // Identity.
+    std::string GetName(int languageNumber = 0) const;
+    void SetName(const std::string& newName, int newLineID);
+    /// The point that speech hangs over, in the world.
+    Vector3 GetSpeechWorldPosition() const;
+
+    // Engine.
     /// The engine of the chosen kind, made first when it is missing or of another kind. Null when its class cannot
     /// be made.
     AnimEngine* GetAnimEngine();
@@ -183,21 +389,14 @@ public:
     void ResetAnimationEngine();
     /// The class name of the chosen kind.
     std::string AnimEngineClassName() const;
-
     /// The custom animator, else the one on the object, else the one on the sprite child.
     Ref<Engine::Animator> GetAnimator() const;
     Ref<Engine::Animation> GetAnimation() const;
-
     /// Drops the legacy clips that play on the base layer; the sprite names stay as they are.
     void ResetBaseClips();
-    /// Keeps the direction to turn to, flat.
-    void SetLookDirection(Vector3 direction, bool isInstant);
+    RootMotionType GetRootMotionType() const;
 
-    /// The speed that animations show: negative while reversing; with `reduceNonFacing`, slowed while not facing
-    /// the way it goes.
-    float GetMoveSpeed(bool reduceNonFacing = false) const;
-    virtual float GetTurnFloat() const { return turnFloat; }
-
+    // Sprites.
     /// Made from `doDirections` and `doDiagonals` when missing or not upgraded.
     SpriteDirectionData& GetSpriteDirectionData();
     float GetSpriteAngle() const { return spriteAngle; }
@@ -214,21 +413,36 @@ public:
     void UpdateFrameFlipping(bool ignoreLockDirectionOption = false);
     static float FlattenSpriteAngle(float angle, AngleSnapping snapping);
     void InitSpriteChild();
-    // TODO(Char): call PrepareSpriteChild from the update and the turns, UpdateSpriteChild from the late update, and
-    // InitSpriteChild at wake-up, with SceneSettings::IsTopDown() and IsEngine2D().
     /// Works out the sprite angle and direction from the facing.
     void PrepareSpriteChild(bool isTopDown, bool is2D);
     /// Mirrors and turns the sprite child toward the camera.
     void UpdateSpriteChild(bool isTopDown, bool is2D);
 
-    // The steps of one frame, called by the state handler.
-    virtual void _Update() {}
-    virtual void _LateUpdate() {}
-    virtual void _FixedUpdate() {}
-
     static void Describe(TypeBuilder<Char>& type);
 
+protected:
+    /// The base steps of a frame, after those of the kinds of character.
+    void BaseUpdate();
+    /// After a node is reached or a pause ends: takes the path's next node.
+    void SetNextNodes(bool justResumedPath);
+    void TurnBeforeWalking();
+    bool ExactDestinationApplies() const;
+    void ResetExactDestination() { exactDestination = defaultExactDestination; }
+
 private:
+    void UpdateWallReduction();
+    void AnimUpdate();
+    void SpeedUpdate();
+    void PathUpdate();
+    void MoveUpdate();
+    void Decelerate();
+    void AccurateAcc(float targetSpeed, bool canStop);
+    void ApplyTurn(bool fromFixedStep);
+    float ScriptTurningFactor() const;
+    float NonFacingReduction() const;
+    void SetRotationDirect(Quaternion rotation);
+    void UsePoints(std::vector<Vector3> points, bool run, bool usedNavigation, bool allowUpdating);
+    Engine::Task RunListAfter(float delay, Ref<Cutscene> cutscene, Ref<ActionListAsset> asset);
     /// Whether the engine, or the failure to make one, is of the kind and class chosen now. Asked every frame, so it
     /// builds no name, and a class that cannot be made is warned of once.
     bool AnimEngineMatches() const;
@@ -239,6 +453,15 @@ private:
     AnimationEngine animEngineKind = AnimationEngine::SpritesStandard;
     std::string animEngineCustomClass;
     SpriteDirectionData spriteDirectionData;
+    Quaternion actualRotation{1, 0, 0, 0};
+    Engine::TaskHandle nodeListTask;
+    LerpUtils::FloatLerp turnFloatLerp{false};
+    LerpUtils::FloatLerp lookAngleLerp{false};
+    LerpUtils::FloatLerp linearLookAngleLerp{true};
+    LerpUtils::FloatLerp nonFacingLerp{false};
+    LerpUtils::FloatLerp wallLerp{false};
+    LerpUtils::FloatLerp speedLerp{false};
+    LerpUtils::Vector3Lerp exactPositionLerp{false};
 };
 
 } // namespace Ovix

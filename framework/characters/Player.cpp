@@ -7,7 +7,7 @@ namespace Ovix
 
 void Player::Describe(TypeBuilder<Player>& type)
 {
-    type.Base<Char>().Field("id", &Player::id).Field("jumpAnim", &Player::jumpAnim);
+    type.Base<NPC>().Field("id", &Player::id).Field("jumpAnim", &Player::jumpAnim);
 }
 ENGINE_REGISTER(Player);
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/characters/Char.h"
+#include "framework/characters/NPC.h"
 
 namespace Ovix
 {
 
 /// The character that the user controls; players of the roster are found by ID.
-class Player : public Char
+class Player : public NPC
 {
 public:
     /// Negative for a player placed in a scene rather than spawned.

@@ -62,6 +62,8 @@ public:
         Start();
         TakeWarnings(); // the scene has no player
         hero = Find<Char>("Hero");
+        // A character plays its engine each frame by its state; in Custom it leaves the engine to the test.
+        hero->charState = CharState::Custom;
         animator = Find<Engine::Animator>("Hero");
         engine = hero->GetAnimEngine();
     }
@@ -227,6 +229,10 @@ TEST_F(AnimEngines, LegacyClipsFollowTheCharactersState)
 TEST_F(AnimEngines, TheOutsideToolkitsEngineSaysItIsMissingAndShowsNothing)
 {
     StartWithHero(R"("animationEngine": "SpriteSheetKit")");
+    // A fresh engine, since each warns once and the start has already asked this one to play.
+    hero->SetAnimEngine(AnimationEngine::Legacy);
+    hero->SetAnimEngine(AnimationEngine::SpriteSheetKit);
+    engine = hero->GetAnimEngine();
     hero->spriteDirection = "L";
     engine->PlayWalk();
     RunFrame();
