@@ -9,6 +9,9 @@
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
 #include "framework/save/OptionsFileHandler_Prefs.h"
+#include "framework/save/OptionsFileHandler_SystemFile.h"
+
+#include "engine/core/Files.h"
 
 #include <gmock/gmock.h>
 
@@ -232,6 +235,62 @@ TEST_F(OptionsTest, ARecordOfAnotherFormLoadsAsTheDefaultsOfProfileZero)
     ASSERT_TRUE(GetOptions()->optionsData);
     EXPECT_EQ(GetOptions()->optionsData->label, "Profile 1");
     EXPECT_EQ(GetOptions()->optionsData->ID, 0);
+}
+
+TEST_F(OptionsTest, StoredLanguagesAreBroughtBackInRange)
+{
+    struct Case
+    {
+        const char* speech;
+        int stored;
+        int expected;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"({"languages": ["Original", "French"]})", 5, 0, "Language set to an invalid index"},
+        {R"({"languages": ["Original", "French", "German"], "ignoreOriginalText": true})", 0, 1, nullptr},
+        {R"({"languages": ["Original", "French", "German"]})", 2, 2, nullptr},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.speech);
+        PatchManager("SpeechManager", test.speech);
+        Start();
+        OptionsData stored = *GetOptions()->optionsData;
+        stored.language = test.stored;
+        Options::SavePrefsToID(0, &stored, false);
+        TakeWarnings();
+        Options::LoadPrefs();
+        EXPECT_EQ(Options::GetLanguage(), test.expected);
+        EXPECT_EQ(Options::LoadPrefsFromID(0, false, false)->language, test.expected) << "stored again";
+        if (test.warning)
+        {
+            EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr(test.warning)));
+        }
+        Stop();
+    }
+}
+
+TEST_F(OptionsTest, ProfilesCanBeKeptInFilesOfTheirOwn)
+{
+    Start();
+    Options::SetOptionsFileHandler(std::make_shared<OptionsFileHandler_SystemFile>());
+    Ref<Options> options = GetOptions();
+    ASSERT_EQ(options->CreateProfile("Filed"), 1);
+    Options::SetMusicVolume(0.45f);
+    const std::string profileFile = OptionsFileHandler_SystemFile::GetProfileFilePath(1);
+    EXPECT_TRUE(profileFile.ends_with("/My Game_ProfileData_1.savj"));
+    EXPECT_TRUE(Engine::Files::Exists(profileFile));
+    EXPECT_EQ(Engine::Files::Read(OptionsFileHandler_SystemFile::GetActiveProfileFilePath()), "1");
+    EXPECT_FALSE(Engine::Preferences::HasKey("Ovix_My_Game_1"));
+
+    Restart();
+    Options::SetOptionsFileHandler(std::make_shared<OptionsFileHandler_SystemFile>());
+    EXPECT_EQ(Options::GetActiveProfileID(), 1);
+    EXPECT_FLOAT_EQ(Options::GetMusicVolume(), 0.45f);
+    Options::DeleteProfilePrefs(1);
+    EXPECT_FALSE(Engine::Files::Exists(profileFile));
+    EXPECT_EQ(Options::GetActiveProfileID(), 0);
 }
 
 } // namespace
