@@ -123,8 +123,12 @@ std::shared_ptr<OptionsData> Options::LoadPrefsFromID(int profileID, bool showLo
         {
             if (std::optional<OptionsData> data = Serializer::DeserializeOptionsData(text))
                 return std::make_shared<OptionsData>(std::move(*data));
+            std::string error;
+            Serializer::DeserializeObject<OptionsData>(text, &SaveSystem::OptionsFileFormatHandler(), &error);
+            if (error.empty())
+                error = "the stored record could not be read";
             OvixDebug::LogWarning("Error retrieving OptionsData for profile #" + std::to_string(profileID) +
-                                  " - rebuilding..\nException: the stored record could not be read");
+                                  " - rebuilding..\nException: " + error);
             auto rebuilt = std::make_shared<OptionsData>(settings ? GenerateDefaultOptionsData(profileID)
                                                                   : OptionsData(profileID));
             SavePrefsToID(profileID, rebuilt.get(), false);
