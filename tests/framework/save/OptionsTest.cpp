@@ -11,7 +11,9 @@
 #include "framework/save/OptionsFileHandler_Prefs.h"
 #include "framework/save/OptionsFileHandler_SystemFile.h"
 
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Files.h"
+#include "framework/core/SettingsManager.h"
 
 #include <gmock/gmock.h>
 
@@ -235,6 +237,20 @@ TEST_F(OptionsTest, ARecordOfAnotherFormLoadsAsTheDefaultsOfProfileZero)
     ASSERT_TRUE(GetOptions()->optionsData);
     EXPECT_EQ(GetOptions()->optionsData->label, "Profile 1");
     EXPECT_EQ(GetOptions()->optionsData->ID, 0);
+}
+
+TEST_F(OptionsTest, EachSceneSetsTheMixerGroupsFromTheOptionsAFrameAfterItStarts)
+{
+    WriteContent("audio/Music.json", R"({"type": "AudioMixerGroup", "volumeParameter": "MusicVolume"})");
+    PatchManager("SettingsManager", R"({"volumeControl": "AudioMixerGroups", "musicMixerGroup": "audio/Music.json",
+                                        "musicAttentuationParameter": "MusicVolume"})");
+    Start();
+    RunFrame();
+    const Ref<Engine::AudioMixerGroup> music = GetSettings()->musicMixerGroup;
+    ASSERT_TRUE(music);
+    EXPECT_NEAR(music->GetFloat("MusicVolume").value_or(99), 20 * std::log10(0.3f), 1e-3f);
+    Options::SetMusicVolume(1);
+    EXPECT_NEAR(music->GetFloat("MusicVolume").value_or(99), 0, 1e-3f);
 }
 
 TEST_F(OptionsTest, StoredLanguagesAreBroughtBackInRange)
