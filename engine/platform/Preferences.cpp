@@ -34,6 +34,7 @@ struct Store
     bool changed = false;
     /// False when a file that could not be read or set aside stands in the way.
     bool writable = true;
+    int writes = 0;
 };
 
 RunLocal<Store> store;
@@ -214,7 +215,13 @@ bool Save()
         return false;
     }
     state.changed = false;
+    ++state.writes;
     return true;
+}
+
+int WriteCount()
+{
+    return store->writes;
 }
 
 int GetInt(std::string_view key, int defaultValue)

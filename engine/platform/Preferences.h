@@ -11,8 +11,9 @@
 ///     ...
 ///     Engine::Preferences::Close();   // before the run's state is reset
 ///
-/// What changed is written at Save and at Close, never elsewhere. A damaged file is reported, set aside beside itself
-/// and never overwritten, and the store then starts empty. Without Open the store lasts for the run alone.
+/// What changed is written at Save and at Close, never elsewhere, so a value set every frame is written once a frame. A
+/// damaged file is reported, set aside beside itself and never overwritten, and the store then starts empty. Without
+/// Open the store lasts for the run alone.
 namespace Engine::Preferences
 {
 
@@ -21,7 +22,10 @@ void Open(const std::string& file);
 /// Saves what changed, then empties the store.
 void Close();
 /// Writes the store now if anything changed. False, after an error that says why, when it could not be written.
+/// The application calls it at the end of every frame, on focus loss and on quit.
 bool Save();
+/// How many times the file has been written since the store was opened.
+int WriteCount();
 
 /// Each answers the default when the key is missing or holds a value of another kind.
 int GetInt(std::string_view key, int defaultValue = 0);

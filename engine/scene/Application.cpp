@@ -203,6 +203,8 @@ void Application::RunFrame()
     // The drawing hooks show the frame, when they drew one.
     PhaseHook::Run(Phase::Present);
     lifeCycle.EndFrame();
+    // A slider dragged over many frames changes the preferences each frame; they reach the disk once a frame at most.
+    Preferences::Save();
 }
 
 void Application::PollDevice()
@@ -226,6 +228,9 @@ void Application::Announce(const DeviceEvent& event)
             return;
         hasFocus = focus;
         Tell([focus](Component& component) { component.OnApplicationFocus(focus); });
+        // The player may not come back: what they chose must already be on disk.
+        if (!focus)
+            Preferences::Save();
         return;
     }
     case DeviceEvent::Kind::Paused:
@@ -235,7 +240,10 @@ void Application::Announce(const DeviceEvent& event)
         Tell([paused](Component& component) { component.OnApplicationPause(paused); });
         return;
     }
-    case DeviceEvent::Kind::Quit: quitting = true; return;
+    case DeviceEvent::Kind::Quit:
+        quitting = true;
+        Preferences::Save();
+        return;
     default: return;
     }
 }

@@ -37,6 +37,7 @@
 #include "framework/interface/PlayerInput.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
+#include "framework/save/Options.h"
 #include "framework/save/SceneChanger.h"
 
 namespace Ovix
@@ -394,7 +395,8 @@ void StateHandler::Initialise(bool rebuildMenus)
     const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables();
     if (runtimeVariables)
         runtimeVariables->TransferFromManager();
-    // TODO(Options): OnInitPersistentEngine().
+    if (const Ref<Options> options = VaraZirizev::GetOptions())
+        options->OnInitPersistentEngine();
     // TODO(LevelStorage): OnInitPersistentEngine().
     if (runtimeVariables)
         runtimeVariables->OnInitPersistentEngine();

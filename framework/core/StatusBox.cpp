@@ -9,6 +9,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/save/Options.h"
 
 #include "engine/core/Enum.h"
 #include "engine/gui/Gui.h"
@@ -80,7 +81,9 @@ void StatusBox::CollectLines(std::vector<std::string>& lines)
 {
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
         lines.push_back("Current game state: " + std::string(Engine::EnumName(stateHandler->GetGameState())));
-    // TODO(Options): the options' status.
+    if (const Ref<Options> options = VaraZirizev::GetOptions())
+        if (std::string status = options->DrawStatus(); !status.empty())
+            lines.push_back(std::move(status));
     // TODO(SceneChanger): the scene changer's status.
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         lines.push_back("Current player: " + player->GetGameObject()->Name());

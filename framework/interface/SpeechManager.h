@@ -64,6 +64,10 @@ public:
     /// Each language's speech bundle, a folder of the streaming assets.
     std::vector<std::string> languageAudioAssetBundles;
     std::vector<std::string> languageLipsyncAssetBundles;
+    /// Voice and text languages are chosen apart.
+    bool separateVoiceAndTextLanguages = false;
+    /// The untranslated language is not offered to the player once there is a translation.
+    bool ignoreOriginalText = false;
     /// Ovix_TextTypeFlags.
     int translatableTextTypes = static_cast<int>(Ovix_TextTypeFlags::All);
     ReferenceSpeechFiles referenceSpeechFiles = ReferenceSpeechFiles::ByDirectReference;

@@ -105,8 +105,9 @@ TEST_F(VariableStores, OptionsLinkedValuesOutliveALoadAndARestart)
     EXPECT_TRUE(GlobalVariables::GetBooleanValue(4));
 
     // Quitting and starting again: the preferences store is written when the run ends and read when it begins.
+    // The options themselves are stored under the active profile, so they bring the value back at once.
     StartGame();
-    EXPECT_FALSE(GlobalVariables::GetBooleanValue(4));
+    EXPECT_TRUE(GlobalVariables::GetBooleanValue(4));
     Options()->optionsData->linkedVariables = Engine::Preferences::GetString(key);
     Runtime()->OnInitPersistentEngine();
     EXPECT_TRUE(GlobalVariables::GetBooleanValue(4));
@@ -220,7 +221,9 @@ TEST_F(VariableStores, AGameScriptAnswersForTheVariableItIsLinkedTo)
     EXPECT_EQ(script->myCustomInteger, 12) << "writing uploads it";
     GlobalVariables::SetIntegerValue(3, 5);
     EXPECT_EQ(script->myCustomInteger, 12) << "other variables are not its business";
-    EXPECT_THAT(TakeInfos(), ElementsAre(testing::HasSubstr("DOWNLOADED : 2"), testing::HasSubstr("UPLOADED : 12")));
+    // Besides the options, which store an options-linked value.
+    EXPECT_THAT(TakeInfos(),
+                testing::IsSupersetOf({testing::HasSubstr("DOWNLOADED : 2"), testing::HasSubstr("UPLOADED : 12")}));
 }
 
 } // namespace
