@@ -5,10 +5,18 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/actionlists/Cutscene.h"
+#include "framework/audio/Sound.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/FollowSortingMap.h"
@@ -53,6 +61,7 @@ void Char::Awake()
     newRotation = TransformRotation();
     isTalking = false;
     ResetExactDestination();
+    SetWallRayFromCollider();
     ownPath = GetComponent<Paths>();
     if (!ownPath)
         ownPath = GetGameObject()->AddComponent<Paths>();
@@ -70,6 +79,10 @@ void Char::Awake()
         followSortingMap = GetComponentInChildren<FollowSortingMap>();
     prevHeight = GetTransform()->Position().y;
     displayLineID = lineID;
+    if (!speechAudioSource)
+        speechAudioSource = GetComponent<Engine::AudioSource>();
+    if (soundChild)
+        audioSource = soundChild->GetComponent<Engine::AudioSource>();
     if (spriteChild)
         InitSpriteChild();
 }
@@ -153,10 +166,98 @@ void Char::_FixedUpdate()
     ApplyTurn(true);
 }
 
+void Char::SetWallRayFromCollider()
+{
+    if (const Ref<Engine::CircleCollider2D> circle = GetComponent<Engine::CircleCollider2D>())
+    {
+        wallRayOrigin = Vector3(circle->Offset(), 0);
+        wallRayForward = circle->Radius();
+    }
+    else if (const Ref<Engine::Collider2D> collider = GetComponent<Engine::Collider2D>())
+    {
+        const Bounds bounds = collider->GetBounds();
+        wallRayOrigin = bounds.center - GetTransform()->Position();
+        wallRayForward = bounds.extents.x;
+    }
+}
+
 void Char::UpdateWallReduction()
 {
-    // Without a physics ray against walls here, the factor stays whole.
-    wallReductionFactor = wallLerp.Update(wallReductionFactor, 1, 10);
+    const Vector3 forward = TransformForward();
+    const Vector3 origin = GetTransform()->Position() + wallRayOrigin + forward * wallRayForward;
+    const LayerMask mask = LayerMask::Of(Engine::Layers::NameToLayer(wallLayer));
+    float target = 1;
+    if (SceneSettings::IsEngine2D())
+    {
+        // The facing (x, 0, z) is a direction on screen of (x, z).
+        const Vector2 direction = Math::Normalized(Vector2(forward.x, forward.z));
+        const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(Vector2(origin), direction, wallDistance, mask);
+        if (hit && hit.collider->GetGameObject() != GetGameObject())
+            target = hit.distance / wallDistance;
+    }
+    else if (Engine::PhysicsWorld::IfCreated())
+    {
+        // Only once the scene has 3D colliders: a query alone would start the 3D physics.
+        Engine::RaycastHit hit;
+        if (Engine::Physics::Raycast(origin, forward, hit, wallDistance, mask) &&
+            hit.collider->GetGameObject() != GetGameObject())
+            target = hit.distance / wallDistance;
+    }
+    wallReductionFactor = wallLerp.Update(wallReductionFactor, target, 10);
+}
+
+void Char::PlayStandardSounds()
+{
+    if (!audioSource)
+        return;
+    const Ref<Engine::AudioClip> clip = isRunning && runSound ? runSound : walkSound;
+    if (!clip || (audioSource->IsPlaying() && audioSource->Clip() == clip) || !IsGrounded())
+        return;
+    audioSource->SetClip(clip);
+    audioSource->loop = false;
+    audioSource->Play();
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnPlayFootstepSound(Ref<Char>(this), {}, clip == walkSound, audioSource, clip);
+}
+
+void Char::StopStandardSounds()
+{
+    if (!audioSource || !audioSource->IsPlaying())
+        return;
+    if ((runSound && audioSource->Clip() == runSound) || (walkSound && audioSource->Clip() == walkSound))
+        audioSource->Stop();
+}
+
+bool Char::IsGrounded(bool reportError) const
+{
+    const bool spriteBased = animEngine ? animEngine->isSpriteBased
+                                        : animationEngine == AnimationEngine::SpritesStandard ||
+                                              animationEngine == AnimationEngine::SpritesComplex ||
+                                              animationEngine == AnimationEngine::SpriteSheetKit;
+    if (spriteBased)
+        return !isJumping;
+    if (const Ref<Engine::Rigidbody> body = GetComponent<Engine::Rigidbody>())
+        if (std::abs(body->Velocity().y) > 0.1f)
+            return false;
+    if (reportError)
+        OvixDebug::LogWarning("Cannot determine if character '" + GetGameObject()->Name() +
+                                  "' is grounded - consider adding a Capsule Collider component to them.",
+                              Ref<Object>(this));
+    return false;
+}
+
+void Char::OnEnterTimeline(Ref<Engine::Director> director, int trackIndex)
+{
+    isUnderTimelineControl = true;
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnCharacterTimeline(Ref<Char>(this), director, trackIndex, true);
+}
+
+void Char::OnExitTimeline(Ref<Engine::Director> director, int trackIndex)
+{
+    isUnderTimelineControl = false;
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnCharacterTimeline(Ref<Char>(this), director, trackIndex, false);
 }
 
 void Char::AnimUpdate()
@@ -165,13 +266,17 @@ void Char::AnimUpdate()
     if (!engine || activeCharacterAnimation2DShot)
         return;
     if (isJumping)
+    {
         engine->PlayJump();
+        StopStandardSounds();
+    }
     else if (charState == CharState::Move)
     {
         if (isRunning)
             engine->PlayRun();
         else
             engine->PlayWalk();
+        PlayStandardSounds();
     }
     else if (charState == CharState::Idle || charState == CharState::Decelerate)
     {
@@ -187,7 +292,10 @@ void Char::AnimUpdate()
             engine->PlayTalk();
         else
             engine->PlayIdle();
+        StopStandardSounds();
     }
+    else
+        StopStandardSounds();
     engine->PlayVertical();
 }
 

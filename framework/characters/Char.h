@@ -17,6 +17,7 @@ class AnimationClip;
 class Animator;
 class AudioClip;
 class AudioSource;
+class Director;
 } // namespace Engine
 
 namespace Ovix
@@ -377,6 +378,11 @@ public:
     // Identity.
     std::string GetName(int languageNumber = 0) const;
     void SetName(const std::string& newName, int newLineID);
+    /// Sprite characters stand unless they jump; others without a way to test the ground do not.
+    bool IsGrounded(bool reportError = false) const;
+    void OnEnterTimeline(Ref<Engine::Director> director, int trackIndex);
+    void OnExitTimeline(Ref<Engine::Director> director, int trackIndex);
+
     /// Ends the talking state and the speech audio that plays.
     void StopSpeaking();
     /// The point that speech hangs over, in the world.
@@ -432,7 +438,11 @@ protected:
     void ResetExactDestination() { exactDestination = defaultExactDestination; }
 
 private:
+    /// The wall ray starts at the edge of the character's own collider.
+    void SetWallRayFromCollider();
     void UpdateWallReduction();
+    void PlayStandardSounds();
+    void StopStandardSounds();
     void AnimUpdate();
     void SpeedUpdate();
     void PathUpdate();
