@@ -207,3 +207,35 @@ TEST_F(NonPlayerCharacters, AnIdleCharacterStepsOutOfThePlayersWay)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(CharactersWalkingPaths, AWallAheadSlowsAWalkerThatReducesForWalls)
+{
+    StartWith(R"("doWallReduction": true, "wallDistance": 2)",
+              R"({"name": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider2D", "size": [1, 4]}]})");
+    route->nodes = {Vector3(0, 0, 0), Vector3(3.5f, 0, 0)};
+    walker->SetPath(route, PathSpeed::Walk, 1, 0);
+    ASSERT_TRUE(RunUntil([&] { return Position().x > 3.2f; }, 5));
+    EXPECT_LT(walker->wallReductionFactor, 0.9f) << "the wall's face is 1.5 units ahead or less";
+    EXPECT_LT(walker->GetMoveSpeed(), walker->moveSpeed);
+}
+
+TEST_F(CharactersWalkingPaths, ANodePauseWaitsBeforeTheNextNode)
+{
+    StartWith();
+    route->nodes = {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(1, 1, 0)};
+    route->nodePause = 1;
+    walker->SetPath(route, PathSpeed::Walk, 1, 0);
+    ASSERT_TRUE(RunUntil([&] { return walker->pausePath; }, 5));
+    EXPECT_EQ(walker->charState, CharState::Decelerate);
+    RunFor(0.8f);
+    EXPECT_TRUE(walker->pausePath);
+    EXPECT_EQ(walker->GetTargetNode(), 1);
+    RunFor(0.4f);
+    EXPECT_FALSE(walker->pausePath);
+    EXPECT_EQ(walker->GetTargetNode(), 2);
+}
+
+} // namespace
