@@ -12,6 +12,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/render/Renderer.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/ActionListManager.h"
@@ -92,6 +93,7 @@ void Char::OnEnable()
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
         stateHandler->Register(Ref<Char>(this));
     Listen(EventManager::OnManuallyTurnOvixOff, [this] { EndPath(); });
+    Listen(EventManager::OnInitialiseScene, [this] { OnInitialiseScene(); });
 }
 
 void Char::OnDisable()
@@ -1227,6 +1229,51 @@ void Char::SetName(const std::string& newName, int newLineID)
     }
     speechLabel = newName;
     displayLineID = newLineID >= 0 ? newLineID : lineID;
+}
+
+void Char::OnInitialiseScene()
+{
+    // A new scene starts without the locks that scripts of the last one set.
+    lockDirection = false;
+    lockScale = false;
+    if (followSortingMap)
+        followSortingMap->lockSorting = false;
+}
+
+void Char::SetSorting(int order)
+{
+    if (followSortingMap)
+    {
+        followSortingMap->LockSortingOrder(order);
+        return;
+    }
+    for (const Ref<Engine::Renderer>& renderer : GetComponentsInChildren<Engine::Renderer>())
+        renderer->sortingOrder = order;
+}
+
+void Char::SetSorting(const std::string& layerName)
+{
+    if (followSortingMap)
+    {
+        followSortingMap->LockSortingLayer(layerName);
+        return;
+    }
+    for (const Ref<Engine::Renderer>& renderer : GetComponentsInChildren<Engine::Renderer>())
+        renderer->sortingLayerName = layerName;
+}
+
+void Char::ReleaseSorting()
+{
+    if (followSortingMap)
+        followSortingMap->lockSorting = false;
+}
+
+void Char::SetSpeechVolume(float volume)
+{
+    if (speechSound)
+        speechSound->SetVolume(volume);
+    else if (speechAudioSource)
+        speechAudioSource->volume = volume;
 }
 
 void Char::StopSpeaking()

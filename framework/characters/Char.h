@@ -383,6 +383,12 @@ public:
     void OnEnterTimeline(Ref<Engine::Director> director, int trackIndex);
     void OnExitTimeline(Ref<Engine::Director> director, int trackIndex);
 
+    /// Locks the order, or the layer, through the sorting-map follower, or sets them on the renderers without one.
+    void SetSorting(int order);
+    void SetSorting(const std::string& layerName);
+    void ReleaseSorting();
+    void SetSpeechVolume(float volume);
+
     /// Ends the talking state and the speech audio that plays.
     void StopSpeaking();
     /// The point that speech hangs over, in the world.
@@ -441,6 +447,7 @@ private:
     /// The wall ray starts at the edge of the character's own collider.
     void SetWallRayFromCollider();
     void UpdateWallReduction();
+    void OnInitialiseScene();
     void PlayStandardSounds();
     void StopStandardSounds();
     void AnimUpdate();
