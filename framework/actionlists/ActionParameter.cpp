@@ -1,6 +1,9 @@
 #include "framework/actionlists/ActionParameter.h"
 
 #include "framework/characters/Char.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/save/Options.h"
+
 #include "framework/core/AdvGame.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/GVar.h"
@@ -8,7 +11,6 @@
 #include "framework/core/LocalVariables.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/Variables.h"
-#include "framework/save/Options.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
@@ -228,9 +230,10 @@ std::string ActionParameter::GetLabel() const
         // TODO(InventoryManager): the document's title in the current language.
         return GetValueAsString();
     case ParameterType::GameObject:
-        // TODO(Hotspot): the hotspot's name in the current language, before the character's.
         if (!gameObject)
             return "";
+        if (const Ref<Hotspot> hotspot = gameObject->GetComponent<Hotspot>())
+            return hotspot->GetName(Options::GetLanguage());
         if (const Ref<Char> character = gameObject->GetComponent<Char>())
             return character->GetName(Options::GetLanguage());
         return gameObject->Name();

@@ -1,5 +1,7 @@
 #include "framework/actionlists/SetInteractionParameters.h"
 
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/actionlists/Interaction.h"
 #include "framework/core/EventManager.h"
 #include "framework/gameplay/Hotspot.h"
 
@@ -15,9 +17,33 @@ void SetInteractionParameters::OnHotspotInteract(Ref<Hotspot> interactedHotspot,
 {
     if (!button || !hotspot || interactedHotspot != hotspot)
         return;
-    // TODO(Hotspot): match the button against the hotspot's use button `buttonIndex`, examine button, inventory
-    // button `buttonIndex` or unhandled-inventory button by interactionType, then by the hotspot's interaction
-    // source assign into the button's interaction list (InScene) or its asset (AssetFile), run index 0.
+
+    const auto at = [this](const std::vector<std::shared_ptr<Button>>& buttons) -> std::shared_ptr<Button> {
+        return buttonIndex >= 0 && buttonIndex < static_cast<int>(buttons.size()) ? buttons[buttonIndex] : nullptr;
+    };
+    std::shared_ptr<Button> expected;
+    switch (interactionType)
+    {
+    case HotspotInteractionType::Use: expected = at(hotspot->useButtons); break;
+    case HotspotInteractionType::Examine: expected = hotspot->lookButton; break;
+    case HotspotInteractionType::Inventory: expected = at(hotspot->invButtons); break;
+    case HotspotInteractionType::UnhandledInventory: expected = hotspot->unhandledInvButton; break;
+    }
+    if (!expected || expected != button)
+        return;
+
+    switch (hotspot->interactionSource)
+    {
+    case InteractionSource::InScene:
+        if (button->interaction)
+            AssignParameterValues(Ref<ActionList>(button->interaction), 0);
+        break;
+    case InteractionSource::AssetFile:
+        if (button->assetFile)
+            AssignParameterValues(button->assetFile, 0);
+        break;
+    case InteractionSource::CustomScript: break;
+    }
 }
 
 void SetInteractionParameters::Describe(TypeBuilder<SetInteractionParameters>& type)

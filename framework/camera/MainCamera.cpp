@@ -13,6 +13,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/Tags.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/PlayerInput.h"
 #include "framework/save/LoadingGame.h"
 
 namespace Ovix
@@ -269,10 +270,11 @@ void MainCamera::SnapToAttached()
         settings->movementMethod != MovementMethod::Direct ||
         settings->directMovementType != DirectMovementType::RelativeToCamera)
         return;
-    if (VaraZirizev::GetPlayerInput() && VaraZirizev::GetPlayer())
+    // So that direct movement keeps its heading across the cut.
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput(); playerInput && VaraZirizev::GetPlayer())
     {
-        // TODO(PlayerInput): set cameraLockSnap unless the player is on a locked path, so that direct movement keeps
-        // its heading across the cut.
+        // TODO(Player): not while the player is on a locked path.
+        playerInput->cameraLockSnap = true;
     }
 }
 

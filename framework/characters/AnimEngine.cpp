@@ -2,7 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "framework/actions/character/ActionCharAnim.h"
+#include "framework/actions/character/ActionCharRender.h"
+#include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/characters/Char.h"
+#include "framework/characters/FollowSortingMap.h"
 
 namespace Ovix
 {
@@ -194,6 +197,59 @@ void AnimEngine::LoadSpriteNames(const std::string& idle, const std::string& wal
     character->walkAnimSprite = walk;
     character->runAnimSprite = run;
     character->talkAnimSprite = talk;
+}
+
+void AnimEngine::PlaySpeechStates(const ActionSpeech& action, float fadeTime)
+{
+    const Ref<Engine::Animator> animator = character->GetAnimator();
+    if (!animator)
+        return;
+    const auto play = [&](bool wanted, const std::string& state, int layer) {
+        if (!wanted || state.empty())
+            return;
+        if (fadeTime > 0)
+            animator->CrossFadeInFixedTime(state, fadeTime, layer);
+        else
+            animator->Play(state, layer);
+    };
+    play(action.play2DHeadAnim, action.headClip2D, action.headLayer);
+    play(action.play2DMouthAnim, action.mouthClip2D, action.mouthLayer);
+}
+
+float AnimEngine::RunRenderAction(ActionCharRender& action, bool scaleSprite)
+{
+    const float factor = static_cast<float>(action.scale) / 100;
+    if (action.renderLock_scale == RenderLock::Set)
+    {
+        character->lockScale = true;
+        if (scaleSprite)
+            character->spriteScale = factor;
+        else
+            character->GetTransform()->SetLocalScale(character->originalScale * factor);
+    }
+    else if (action.renderLock_scale == RenderLock::Release)
+        character->lockScale = false;
+
+    if (action.renderLock_direction == RenderLock::Set)
+        character->SetSpriteDirection(action.direction);
+    else if (action.renderLock_direction == RenderLock::Release)
+        character->lockDirection = false;
+
+    if (action.renderLock_sortingMap != RenderLock::NoChange)
+        for (const Ref<FollowSortingMap>& follower : character->GetComponentsInChildren<FollowSortingMap>(true))
+        {
+            if (action.renderLock_sortingMap == RenderLock::Set)
+                follower->SetSortingMap(action.runtimeSortingMap);
+            else
+            {
+                follower->followSortingMap = true;
+                follower->UpdateSortingMap();
+            }
+        }
+
+    if (action.setNewDirections)
+        character->GetSpriteDirectionData() = action.spriteDirectionData;
+    return 0;
 }
 
 void AnimEngine::Describe(TypeBuilder<AnimEngine>& type)

@@ -92,6 +92,11 @@ protected:
     void LoadParameterNames(const std::string& walk, const std::string& talk, const std::string& run);
     /// Saved games of sprite characters keep the names of the idle, walk, run and talk animations.
     void SaveSpriteNames(std::string& idle, std::string& walk, std::string& run, std::string& talk) const;
+    /// The speech action's head and mouth states, each when its flag is on and its name is set; over `fadeTime`
+    /// seconds when above 0.
+    void PlaySpeechStates(const ActionSpeech& action, float fadeTime);
+    /// The "Change rendering" action's locks; `scaleSprite` locks the sprite scale, else the object's own scale.
+    float RunRenderAction(ActionCharRender& action, bool scaleSprite);
     void LoadSpriteNames(const std::string& idle, const std::string& walk, const std::string& run,
                          const std::string& talk);
 };

@@ -10,6 +10,9 @@ namespace Ovix
 class AnimEngine_Animator : public AnimEngine
 {
 public:
+    /// Seconds over which the speech action's head and mouth states fade in.
+    static constexpr float speechFadeTime = 0.1f;
+
     void Declare(Char& owner) override;
     bool IKEnabled() const override { return true; }
 
@@ -19,6 +22,8 @@ public:
     void LoadNPCData(const NPCData& npcData, Char& npc) override;
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    void ActionSpeechRun(ActionSpeech& action) override { PlaySpeechStates(action, speechFadeTime); }
+    float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, false); }
 
     void PlayIdle() override;
     void PlayWalk() override { PlayIdle(); }

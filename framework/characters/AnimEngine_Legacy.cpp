@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "framework/actions/character/ActionCharAnim.h"
+#include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/Player.h"
 #include "framework/core/AdvGame.h"
@@ -49,7 +50,6 @@ void AnimEngine_Legacy::PlayStandard(Ref<Engine::AnimationClip> clip)
         return;
     if (const Engine::AnimationState* state = animation->GetState(clip->Name()); state && state->enabled)
         return;
-    lastClipName = clip->Name();
     AdvGame::PlayAnimClip(animation, clip, Engine::WrapMode::Loop, character->animCrossfadeSpeed);
 }
 
@@ -112,7 +112,6 @@ float AnimEngine_Legacy::StartAction(ActionCharAnim& action)
         if (!action.clip || !animation)
             return 0;
         character->charState = CharState::Custom;
-        lastClipName = action.clip->Name();
         AdvGame::PlayAnimClip(animation, action.clip, WrapModeOf(action.playMode), action.fadeTime);
         if (action.willWait && action.playMode != AnimPlayMode::Loop)
         {
@@ -196,6 +195,17 @@ void AnimEngine_Legacy::ActionCharAnimSkip(ActionCharAnim& action)
     }
     character->charState = CharState::Custom;
     AdvGame::PlayAnimClipFrame(animation, action.clip, WrapModeOf(action.playModeBase), 1);
+}
+
+void AnimEngine_Legacy::ActionSpeechRun(ActionSpeech& action)
+{
+    const Ref<Engine::Animation> animation = character->GetAnimation();
+    if (!animation)
+        return;
+    // The engine's Animation shows one clip at a time, so the mouth clip plays only without a head clip.
+    // TODO(Char): play them on the head and mouth bones, over the body's clip.
+    if (const Ref<Engine::AnimationClip> clip = action.headClip ? action.headClip : action.mouthClip)
+        AdvGame::PlayAnimClip(animation, clip, Engine::WrapMode::Once);
 }
 
 void AnimEngine_Legacy::SavePlayerData(PlayerData& playerData, Player&)

@@ -24,6 +24,8 @@ public:
     void LoadNPCData(const NPCData& npcData, Char& npc) override;
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    void ActionSpeechRun(ActionSpeech& action) override;
+    float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, false); }
     void ActionCharAnimSkip(ActionCharAnim& action) override;
 
     void PlayIdle() override;
@@ -43,9 +45,6 @@ private:
     void PlayStandard(Ref<Engine::AnimationClip> clip);
     /// The first call of the "Animate" action.
     float StartAction(ActionCharAnim& action);
-
-    /// The name of the clip started last.
-    std::string lastClipName;
 };
 
 } // namespace Ovix

@@ -18,6 +18,7 @@ public:
     void LoadNPCData(const NPCData& npcData, Char& npc) override;
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, true); }
 
     void PlayIdle() override;
     void PlayWalk() override { PlayIdle(); }

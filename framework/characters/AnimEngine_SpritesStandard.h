@@ -23,6 +23,8 @@ public:
     void LoadNPCData(const NPCData& npcData, Char& npc) override;
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    void ActionSpeechRun(ActionSpeech& action) override { PlaySpeechStates(action, 0); }
+    float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, true); }
     void ActionCharAnimSkip(ActionCharAnim& action) override;
 
     void PlayIdle() override;

@@ -1297,9 +1297,15 @@ std::string Char::AnimEngineClassName() const
     return customAnimationClass.empty() ? std::string("AnimEngine") : customAnimationClass;
 }
 
+bool Char::AnimEngineMatches() const
+{
+    return animEngineTried && animEngineKind == animationEngine &&
+           (animationEngine != AnimationEngine::Custom || animEngineCustomClass == customAnimationClass);
+}
+
 AnimEngine* Char::GetAnimEngine()
 {
-    if (!animEngine || animEngine->Type().name != AnimEngineClassName())
+    if (!AnimEngineMatches())
         ResetAnimationEngine();
     return animEngine.get();
 }
@@ -1314,7 +1320,12 @@ void Char::SetAnimEngine(AnimationEngine kind, std::string_view customClassName)
 
 void Char::ResetAnimationEngine()
 {
+    if (AnimEngineMatches())
+        return;
     const std::string className = AnimEngineClassName();
+    animEngineTried = true;
+    animEngineKind = animationEngine;
+    animEngineCustomClass = customAnimationClass;
     if (animEngine && animEngine->Type().name == className)
         return;
     animEngine = Engine::CreateByName<AnimEngine>(className);

@@ -462,8 +462,15 @@ private:
     void SetRotationDirect(Quaternion rotation);
     void UsePoints(std::vector<Vector3> points, bool run, bool usedNavigation, bool allowUpdating);
     Engine::Task RunListAfter(float delay, Ref<Cutscene> cutscene, Ref<ActionListAsset> asset);
+    /// Whether the engine, or the failure to make one, is of the kind and class chosen now. Asked every frame, so it
+    /// builds no name, and a class that cannot be made is warned of once.
+    bool AnimEngineMatches() const;
 
     std::unique_ptr<AnimEngine> animEngine;
+    /// What the engine was made for, or tried for.
+    bool animEngineTried = false;
+    AnimationEngine animEngineKind = AnimationEngine::SpritesStandard;
+    std::string animEngineCustomClass;
     SpriteDirectionData spriteDirectionData;
     Quaternion actualRotation{1, 0, 0, 0};
     Engine::TaskHandle nodeListTask;

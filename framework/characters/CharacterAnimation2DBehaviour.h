@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/characters/Paths.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/Vocabulary.h"
 
@@ -7,13 +8,6 @@ namespace Ovix
 {
 
 class Char;
-
-// TODO(Paths): the speed of a path belongs with the node paths.
-enum class PathSpeed
-{
-    Walk = 0,
-    Run = 1,
-};
 
 /// Animates a sprite character on a cutscene's 2D animation track: each frame the character walks or runs while the
 /// track moves it and stands or talks while it rests, optionally facing a fixed direction.

@@ -3,6 +3,8 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -39,18 +41,34 @@ void NavMeshBase::RegisterWithStateHandler()
 
 void NavMeshBase::BaseAwake()
 {
+    _collider = GetComponent<Engine::Collider>();
     _meshRenderer = GetComponent<Engine::Renderer>();
+    _meshCollider = GetComponent<Engine::MeshCollider>();
     if (disableRenderer)
         Hide();
 }
 
-void NavMeshBase::IgnoreNavMeshCollisions()
+void NavMeshBase::IgnoreNavMeshCollisions(const std::vector<Ref<Engine::Collider>>* allColliders)
 {
     if (!ignoreCollisions)
         return;
-    // TODO(Collider): with the own collider enabled on an active object, gather every collider of the loaded scenes
-    // and, for each other one that is enabled, active, no trigger while the own is none, and the own no terrain,
-    // call Physics::IgnoreCollision between the two.
+    if (!_collider || !_collider->IsActiveAndEnabled())
+        return;
+
+    std::vector<Ref<Engine::Collider>> gathered;
+    if (!allColliders)
+    {
+        gathered = Engine::FindObjectsOfType<Engine::Collider>();
+        allColliders = &gathered;
+    }
+    for (const Ref<Engine::Collider>& other : *allColliders)
+    {
+        if (!other || other == _collider || !other->IsActiveAndEnabled())
+            continue;
+        if (_collider->isTrigger || other->isTrigger)
+            continue;
+        Engine::Physics::IgnoreCollision(_collider, other);
+    }
 }
 
 void NavMeshBase::Hide()
@@ -63,13 +81,14 @@ void NavMeshBase::Show()
 {
     if (_meshRenderer)
         _meshRenderer->SetEnabled(true);
-    // TODO(Collider): with a mesh filter and a mesh collider that has a mesh, show the collider's mesh.
 }
 
 void NavMeshBase::Describe(TypeBuilder<NavMeshBase>& type)
 {
     type.Field("disableRenderer", &NavMeshBase::disableRenderer)
+        .Field("_collider", &NavMeshBase::_collider)
         .Field("_meshRenderer", &NavMeshBase::_meshRenderer)
+        .Field("_meshCollider", &NavMeshBase::_meshCollider)
         .Field("ignoreCollisions", &NavMeshBase::ignoreCollisions);
 }
 ENGINE_REGISTER(NavMeshBase);

@@ -2,10 +2,14 @@
 
 #include "framework/core/Vocabulary.h"
 
+#include <vector>
+
 namespace Engine
 {
+class Collider;
+class MeshCollider;
 class Renderer;
-}
+} // namespace Engine
 
 namespace Ovix
 {
@@ -16,8 +20,10 @@ class NavMeshBase : public Component
 public:
     /// Hide the area's renderer while the game runs.
     bool disableRenderer = true;
-    // TODO(Collider): the object's own 3D collider, mesh collider and mesh filter, looked up on wake like the renderer.
+    /// The object's own components, looked up on wake.
+    Ref<Engine::Collider> _collider;
     Ref<Engine::Renderer> _meshRenderer;
+    Ref<Engine::MeshCollider> _meshCollider;
     /// Bodies pass through the area's own collider.
     bool ignoreCollisions = true;
 
@@ -28,10 +34,13 @@ public:
 
     /// Looks up the object's own components and, with disableRenderer, hides the renderer.
     void BaseAwake();
-    /// Tells the physics to let every other collider of the loaded scenes pass through this area.
-    void IgnoreNavMeshCollisions();
+    /// Tells the physics to let the other colliders pass through this area: those listed, or without a list every
+    /// collider of the loaded scenes.
+    void IgnoreNavMeshCollisions(const std::vector<Ref<Engine::Collider>>* allColliders = nullptr);
     void Hide();
+    /// Shows the renderer again.
     void Show();
+    Ref<Engine::Collider> Collider() const { return _collider; }
 
     static void Describe(TypeBuilder<NavMeshBase>& type);
 

@@ -248,31 +248,45 @@ bool NavigationEngine_PolygonCollider::CircleOnMesh(Vector2 point, float radius,
     return Engine::Physics2D::OverlapCircleNonAlloc(point, radius, results, mask) == 1;
 }
 
-float NavigationEngine_PolygonCollider::Clearance(Vector2 point, std::span<const Ref<Engine::PolygonCollider2D>> polys)
+float NavigationEngine_PolygonCollider::Clearance(Vector2 point, Vector2 direction, float radius,
+                                                  std::span<const Ref<Engine::PolygonCollider2D>> polys)
 {
+    // Within this of an edge, the point counts as on it, and nothing is vouched for.
+    constexpr float onEdge = 2 * Engine::Shape2D::touching;
+    const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
+
+    bool touches = false;
     for (const Ref<Engine::PolygonCollider2D>& poly : polys)
     {
         if (!poly || !poly->IsActiveAndEnabled())
             continue;
         const Engine::Shape2D& shape = poly->WorldShape();
         if (!shape.Contains(point))
+        {
+            touches = touches || shape.OverlapsCircle(point, radius);
             continue;
-        float nearestSquared = Math::infinity;
+        }
+        // Inside, the line leaves the area only where it crosses an edge: the nearest crossing ahead bounds it.
+        float exit = Math::infinity;
         for (const std::vector<Vector2>& path : shape.Paths())
             for (std::size_t i = 0; i < path.size(); ++i)
             {
                 const Vector2 a = path[i];
                 const Vector2 edge = path[(i + 1) % path.size()] - a;
-                const float lengthSquared = Math::Dot(edge, edge);
-                const float t =
-                    lengthSquared > 0 ? std::clamp(Math::Dot(point - a, edge) / lengthSquared, 0.0f, 1.0f) : 0;
-                const Vector2 off = point - (a + edge * t);
-                nearestSquared = std::min(nearestSquared, Math::Dot(off, off));
+                const float denominator = cross(direction, edge);
+                if (std::abs(denominator) < 1e-9f)
+                    continue;
+                const float along = cross(a - point, edge) / denominator;
+                const float onSegment = cross(a - point, direction) / denominator;
+                if (onSegment < -1e-6f || onSegment > 1 + 1e-6f || along < -onEdge)
+                    continue;
+                if (along <= onEdge)
+                    return 0;
+                exit = std::min(exit, along);
             }
-        // Kept a little short of the edge, so that rounding never claims a touch that the query would not see.
-        return std::max(std::sqrt(nearestSquared) - 2 * Engine::Shape2D::touching, 0.0f);
+        return exit == Math::infinity ? 0 : exit - onEdge;
     }
-    return 0;
+    return touches ? 0 : -1;
 }
 
 bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 startPos, Vector2 endPos)
@@ -297,12 +311,10 @@ bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 startPos, Vector2 end
         if (t <= vouchedUntil)
             continue;
         const Vector2 sample = startPos + u * t;
-        if (const float clearance = Clearance(sample, polys); clearance > 0)
-        {
+        const float clearance = Clearance(sample, u, searchRadius, polys);
+        if (clearance > 0)
             vouchedUntil = t + clearance + searchRadius;
-            continue;
-        }
-        if (!CircleOnMesh(sample, searchRadius, mask))
+        else if (clearance < 0 && !CircleOnMesh(sample, searchRadius, mask))
             return false;
     }
     return true;

@@ -66,9 +66,11 @@ private:
     LayerMask MeshMask() const;
     bool PointOnMesh(Vector2 point) const;
     bool CircleOnMesh(Vector2 point, float radius, LayerMask mask) const;
-    /// For a point inside one of the area's own colliders, how far round it every point is inside too; 0 otherwise.
-    /// A circle within that distance of the point plus its radius surely touches the area, so it needs no query.
-    static float Clearance(Vector2 point, std::span<const Ref<Engine::PolygonCollider2D>> polys);
+    /// What the area's own colliders say of a test circle, before any query: for a centre inside one of them, how far
+    /// along `direction` every point stays inside too (so circles up to that distance plus their radius further on
+    /// touch the area as well); 0 for a circle that touches one of them otherwise; -1 when only a query can tell.
+    static float Clearance(Vector2 point, Vector2 direction, float radius,
+                           std::span<const Ref<Engine::PolygonCollider2D>> polys);
     void RebuildVertexArray(const Transform& navMeshTransform, const Engine::PolygonCollider2D& poly, int polyIndex);
     void CreateCache(int i);
     void AddCharHoles(const std::vector<Ref<Engine::PolygonCollider2D>>& navPolys, Ref<Char> charToExclude,

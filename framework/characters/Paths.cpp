@@ -38,7 +38,9 @@ void NodeCommand::SetParameter(ActionListSource source, Ref<GameObject> gameObje
     }
     else if (source == ActionListSource::AssetFile && actionListAsset)
     {
-        const ParameterList& parameters = actionListAsset->DefaultParameters();
+        // The run-time parameters, which the asset's next run takes.
+        const std::shared_ptr<ParameterList> runtime = actionListAsset->GetParameters();
+        const ParameterList& parameters = runtime ? *runtime : actionListAsset->DefaultParameters();
         if (parameterID >= 0 && parameterID < int(parameters.size()) && parameters[std::size_t(parameterID)])
         {
             const Ref<ConstantID> constantID = gameObject ? gameObject->GetComponent<ConstantID>() : Ref<ConstantID>();
@@ -151,8 +153,8 @@ std::vector<Vector3> Paths::SetMaxDistances(std::span<const Vector3> pointArray,
 
 void Paths::RecalculateToCenter(Vector3 startPosition, float maxNodeDistance)
 {
-    // TODO(AdvGame): in screen-space scenes, put startPosition on the screen's navigation plane
-    // (GetScreenNavMesh) first.
+    if (SceneSettings::ActInScreenSpace())
+        startPosition = AdvGame::GetScreenNavMesh(startPosition);
     const Vector3 own = GetTransform()->Position();
     std::vector<Vector3> points;
     const Ref<NavigationManager> navigationManager = VaraZirizev::GetNavigationManager();

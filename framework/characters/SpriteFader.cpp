@@ -1,6 +1,7 @@
 #include "framework/characters/SpriteFader.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "framework/camera/CameraEnums.h"
 
 namespace Ovix
 {

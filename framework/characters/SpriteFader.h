@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/camera/CameraEnums.h"
 #include "framework/core/Vocabulary.h"
 
 #include <vector>
@@ -13,6 +12,8 @@ class SpriteRenderer;
 namespace Ovix
 {
 
+enum class FadeType;
+
 /// Fades the sprite renderer of its object, and perhaps those of its children, in and out.
 class SpriteFader final : public Component
 {
@@ -24,7 +25,8 @@ public:
     float fadeStartTime = 0;
     /// Seconds.
     float fadeTime = 0;
-    FadeType fadeType = FadeType::fadeIn;
+    /// fadeIn (0) by default.
+    FadeType fadeType{};
     Ref<Engine::SpriteRenderer> spriteRenderer;
     /// Gathered at wake-up when `affectChildren` is on.
     std::vector<Ref<Engine::SpriteRenderer>> childSprites;

@@ -141,10 +141,7 @@ void LocalVariables::AssignFromPreset(const VarPreset& varPreset)
         {
             if (value.id != variable->id)
                 continue;
-            variable->SetIntegerValue(value.val);
-            variable->SetFloatValue(value.floatVal);
-            variable->SetTextValue(value.textVal);
-            variable->SetVector3Value(value.vector3Val);
+            value.ApplyTo(*variable);
         }
     }
 }

@@ -114,10 +114,7 @@ void RuntimeVariables::AssignFromPreset(const VarPreset& varPreset, bool ignoreO
         {
             if (value.id != variable->id)
                 continue;
-            variable->SetIntegerValue(value.val);
-            variable->SetFloatValue(value.floatVal);
-            variable->SetTextValue(value.textVal);
-            variable->SetVector3Value(value.vector3Val);
+            value.ApplyTo(*variable);
             variable->Upload(VariableLocation::Global);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/actionlists/Ovix_Trigger.h"
@@ -86,7 +87,9 @@ GameState StateHandler::GetGameState() const
     if (const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager())
         if (actionListManager->IsGameplayBlocked(nullptr, false))
             return GameState::Cutscene;
-    // TODO(PlayerInput): DialogOptions while IsInConversation(true).
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        if (playerInput->IsInConversation(true))
+            return GameState::DialogOptions;
     return GameState::Normal;
 }
 
@@ -150,7 +153,8 @@ void StateHandler::SetDraggableSystem(bool state)
     draggablesIsOff = !state;
     if (!state)
     {
-        // TODO(PlayerInput): LetGo(false) every held object.
+        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+            playerInput->LetGo();
     }
 }
 
@@ -428,9 +432,10 @@ void StateHandler::CanGlobalOnStart()
 
 void StateHandler::IgnoreNavMeshCollisions()
 {
+    const std::vector<Ref<Engine::Collider>> colliders = Engine::FindObjectsOfType<Engine::Collider>();
     for (Ref<NavMeshBase> navMesh : navMeshes)
         if (navMesh)
-            navMesh->IgnoreNavMeshCollisions();
+            navMesh->IgnoreNavMeshCollisions(&colliders);
 }
 
 void StateHandler::UpdateAllMaxVolumes()
@@ -557,8 +562,13 @@ void StateHandler::Update()
 
     if (!inputIsOff)
     {
-        // TODO(PlayerInput): DetectConversationInputs() while DialogOptions; UpdateInput();
-        // UpdateDirectInput(IsInGameplay()).
+        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        {
+            if (GetGameState() == GameState::DialogOptions)
+                playerInput->DetectConversationInputs();
+            playerInput->UpdateInput();
+            playerInput->UpdateDirectInput(IsInGameplay());
+        }
         if (GetGameState() != GameState::Paused)
         {
             // TODO(PlayerQTE): UpdateQTE().
@@ -586,8 +596,14 @@ void StateHandler::Update()
         // TODO(PlayerInteraction): UpdateInteraction().
         for (Ref<Highlight> highlight : highlights)
             highlight->_Update();
-        // TODO(Hotspot): SetProximity(IsInGameplay()) on every hotspot, with MouseOver detection and
-        // scaleHighlightWithMouseProximity.
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        if (settings && settings->hotspotDetection == HotspotDetection::MouseOver &&
+            settings->scaleHighlightWithMouseProximity)
+        {
+            const bool isGameplay = IsInGameplay();
+            for (Ref<Hotspot> hotspot : hotspots)
+                hotspot->SetProximity(isGameplay);
+        }
     }
 
     if (!triggerIsOff)
@@ -641,11 +657,21 @@ void StateHandler::UpdateHotspots()
     if (!hideUnhandled && !showIcons && !proximity)
         return;
 
-    for ([[maybe_unused]] Ref<Hotspot> hotspot : hotspots)
+    const bool inWorldSpace = settings->hotspotDrawing == ScreenWorld::WorldSpace;
+    // TODO(Player): the player's hotspot detector (hotspotDetector).
+    const Ref<DetectHotspots> detector;
+    for (Ref<Hotspot> hotspot : hotspots)
     {
-        // TODO(Hotspot): skip it when hideUnhandled and !UpdateUnhandledVisibility(); with showIcons UpdateIcon(),
-        // and DrawHotspotIcon(true) when hotspotDrawing is WorldSpace; with proximity UpdateProximity(the player's
-        // hotspot detector).
+        if (hideUnhandled && !hotspot->UpdateUnhandledVisibility())
+            continue;
+        if (showIcons)
+        {
+            hotspot->UpdateIcon();
+            if (inWorldSpace)
+                hotspot->DrawHotspotIcon(true);
+        }
+        if (proximity)
+            hotspot->UpdateProximity(detector);
     }
 }
 
@@ -691,7 +717,8 @@ void StateHandler::FixedUpdate()
             character->_FixedUpdate();
     for (Ref<DragBase> dragBase : dragBases)
         dragBase->_FixedUpdate();
-    // TODO(PlayerInput): _FixedUpdate().
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        playerInput->_FixedUpdate();
 }
 
 void StateHandler::OnGUI()
@@ -729,7 +756,8 @@ void StateHandler::UpdateGui()
         if (settings && settings->hotspotIconDisplay != HotspotIconDisplay::Never &&
             settings->hotspotDrawing == ScreenWorld::ScreenSpace)
         {
-            // TODO(Hotspot): DrawHotspotIcon(false) on every registered hotspot.
+            for (Ref<Hotspot> hotspot : hotspots)
+                hotspot->DrawHotspotIcon(false);
         }
         if (IsInGameplay())
             for (Ref<DragBase> dragBase : dragBases)
@@ -738,7 +766,12 @@ void StateHandler::UpdateGui()
 
     if (!inputIsOff)
     {
-        // TODO(PlayerInput): DetectConversationNumerics() while DialogOptions; DrawDragLine().
+        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        {
+            if (GetGameState() == GameState::DialogOptions)
+                playerInput->DetectConversationNumerics();
+            playerInput->DrawDragLine();
+        }
         for (Ref<ArrowPrompt> arrowPrompt : arrowPrompts)
             arrowPrompt->DrawArrows();
     }

@@ -8,6 +8,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/MenuManager.h"
+#include "framework/interface/PlayerInput.h"
 
 #include "engine/core/Enum.h"
 #include "engine/gui/Gui.h"
@@ -85,8 +86,8 @@ void StatusBox::CollectLines(std::vector<std::string>& lines)
         lines.push_back("Current player: " + player->GetGameObject()->Name());
     if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
         lines.push_back(mainCamera->DrawStatus());
-    // TODO(PlayerInput): "Conversation: " and the conversation's object
-    // name in a conversation, then the input's status.
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        playerInput->DrawStatus(lines);
     lines.emplace_back();
     const Ref<ActionListManager> listManager = VaraZirizev::GetActionListManager();
     const Ref<ActionListAssetManager> assetManager = VaraZirizev::GetActionListAssetManager();

@@ -21,6 +21,14 @@ void PresetValue::Describe(TypeBuilder<PresetValue>& type)
         .Field("vector3Val", &PresetValue::vector3Val);
 }
 
+void PresetValue::ApplyTo(GVar& variable) const
+{
+    variable.SetIntegerValue(val);
+    variable.SetFloatValue(floatVal);
+    variable.SetTextValue(textVal);
+    variable.SetVector3Value(vector3Val);
+}
+
 VarPreset::VarPreset(const std::vector<std::shared_ptr<GVar>>& vars, const std::vector<int>& idArray)
     : label("New preset")
 {

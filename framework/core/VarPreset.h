@@ -24,6 +24,9 @@ struct PresetValue
     PresetValue() = default;
     explicit PresetValue(const GVar& variable);
 
+    /// Gives the variable these values, of every kind.
+    void ApplyTo(GVar& variable) const;
+
     static void Describe(TypeBuilder<PresetValue>& type);
 };
 

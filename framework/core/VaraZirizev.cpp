@@ -520,7 +520,8 @@ void VaraZirizev::Initialise()
         OvixDebug::LogError(
             "No MainCamera found - please click 'Organise room objects' in the Scene Manager to create one.");
 
-    // TODO(PlayerInput): OnInitGameEngine().
+    if (const Ref<PlayerInput> playerInput = GetPlayerInput())
+        playerInput->OnInitGameEngine();
     if (const Ref<LocalVariables> localVariables = GetLocalVariables())
         localVariables->OnInitGameEngine();
     if (const Ref<SceneSettings> sceneSettings = GetSceneSettings())

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "framework/core/Vocabulary.h"
+#include "framework/gameplay/HotspotPrefix.h"
+#include "framework/interface/CursorIcon.h"
+
+#include <string>
+#include <vector>
 
 namespace Ovix
 {
@@ -17,6 +22,17 @@ class CursorManager final : public Asset
 public:
     CursorRendering cursorRendering = CursorRendering::Software;
     bool lockSystemCursor = true;
+    bool addWalkPrefix = false;
+    HotspotPrefix walkPrefix{"Walk to"};
+    bool addHotspotPrefix = false;
+    /// The interaction icons.
+    std::vector<CursorIcon> cursorIcons;
+    int lookCursor_ID = 0;
+
+    /// The first icon with that ID, or null.
+    const CursorIcon* GetCursorIconFromID(int ID) const;
+    /// The icon's label in that language; "" when no icon has that ID.
+    std::string GetLabelFromID(int ID, int language) const;
 
     static void Describe(TypeBuilder<CursorManager>& type);
 };

@@ -15,6 +15,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/LipSyncFile.h"
+#include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
 
 #include <fmt/format.h>
@@ -142,7 +143,9 @@ void Dialog::_Update()
     const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
     if (stateHandler && stateHandler->GetGameState() == GameState::DialogOptions)
     {
-        // TODO(PlayerInput): end the conversation when "EndConversation" is pressed.
+        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+            if (playerInput->InputGetButtonDown("EndConversation"))
+                playerInput->EndConversation();
     }
     if (stateHandler && stateHandler->IsPaused())
         return;

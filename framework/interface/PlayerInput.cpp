@@ -1,11 +1,1321 @@
 #include "framework/interface/PlayerInput.h"
 
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "framework/actionlists/ActionListManager.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/camera/_Camera.h"
+#include "framework/core/ConstantID.h"
+#include "framework/core/EngineVersionHandler.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/OvixDebug.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
+#include "framework/gameplay/Highlight.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/interface/ArrowPrompt.h"
+#include "framework/interface/Conversation.h"
+#include "framework/interface/InputMap.h"
+#include "framework/interface/OvixScreen.h"
+#include "framework/moveables/DragBase.h"
+#include "framework/save/MainData.h"
+#include "framework/save/Serializer.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace Ovix
 {
 
+namespace
+{
+
+using Engine::TouchPhase;
+
+constexpr int dialogueOptionCount = 9;
+
+/// Built once: the option buttons are read every frame of a conversation.
+const std::array<std::string, dialogueOptionCount>& DialogueOptionNames()
+{
+    static const std::array<std::string, dialogueOptionCount> names = [] {
+        std::array<std::string, dialogueOptionCount> built;
+        for (int i = 0; i < dialogueOptionCount; ++i)
+            built[static_cast<std::size_t>(i)] = "DialogueOption" + std::to_string(i + 1);
+        return built;
+    }();
+    return names;
+}
+
+/// The click and double-click timers fall at this many seconds per second of real time.
+constexpr float timerSpeed = 4;
+/// A touch's movement while paused, when its own time since the last change is meaningless.
+constexpr float pausedTouchDeltaFactor = 1.7f;
+/// The cursor moves at this many pixels a second per unit of speed unless it scales with the screen.
+constexpr float fixedCursorSpeed = 300;
+constexpr float freeAimToDragFactor = 500;
+/// Pixels from the press before a still pointer pans a drag-controlled camera.
+constexpr float cameraDragStartDistance = 10;
+
+bool IsHeldPhase(TouchPhase phase)
+{
+    return phase == TouchPhase::Moved || phase == TouchPhase::Stationary;
+}
+
+Vector2 ClampToScreen(Vector2 point, Vector2 screen)
+{
+    return {Math::Clamp(point.x, 0.f, screen.x), Math::Clamp(point.y, 0.f, screen.y)};
+}
+
+} // namespace
+
+void PlayerInput::OnEnable()
+{
+    Listen(EventManager::OnGrabMoveable, &PlayerInput::OnGrabMoveable);
+    Listen(EventManager::OnDropMoveable, &PlayerInput::OnDropMoveable);
+}
+
+void PlayerInput::OnInitGameEngine()
+{
+    if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager())
+    {
+        InitialiseCursorLock(settings->movementMethod);
+        xboxCursor = LockedCursorPosition();
+        if (settings->CanDragCursor())
+            mousePosition = xboxCursor;
+    }
+    else
+        xboxCursor = LockedCursorPosition();
+    mouseState = MouseState::Normal;
+    ResetClick();
+}
+
+// The frame's update
+
+void PlayerInput::UpdateInput()
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!stateHandler || !settings)
+    {
+        UpdateDragLine();
+        return;
+    }
+
+    UpdateTimeCurve();
+    UpdateTimers();
+
+    bool skippedMovie = false;
+    if (!skipMovieKey.empty() && InputGetButtonDown(skipMovieKey) && !IsPaused())
+    {
+        skipMovieKey.clear();
+        skippedMovie = true;
+    }
+
+    lastMousePosition = unconstrainedMousePosition;
+    const bool inGameplay = stateHandler->IsInGameplay();
+
+    if (inGameplay && InputGetButtonDown("ToggleCursor"))
+        ToggleCursor();
+
+    if (stateHandler->GetGameState() == GameState::Cutscene && !skippedMovie && InputGetButtonDown("EndCutscene"))
+        if (const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager())
+            actionListManager->EndCutscene();
+
+    switch (settings->inputMethod)
+    {
+    case InputMethod::MouseAndKeyboard: UpdateMouseAndKeyboard(inGameplay); break;
+    case InputMethod::KeyboardOrController: UpdateKeyboardOrController(inGameplay); break;
+    case InputMethod::TouchScreen: UpdateTouchScreen(); break;
+    }
+
+    // TODO(PlayerInteraction): freeAim = zero while the player is walked to a hotspot (IsMovingToHotspot).
+
+    if (inGameplay)
+        DetectCursorInputs();
+    if (DetectDefaultInteraction())
+        return;
+    DetectInteractionCycling();
+    UpdateTail();
+}
+
+void PlayerInput::UpdateTimeCurve()
+{
+    if (timeCurve.keys.empty())
+        return;
+    const float t = Time::Elapsed() - changeTimeStart;
+    if (t <= timeCurve.EndTime())
+    {
+        SetTimeScale(timeCurve.Evaluate(t));
+        return;
+    }
+    SetTimeScale(timeCurve.keys.back().value);
+    timeCurve.keys.clear();
+}
+
+void PlayerInput::UpdateTimers()
+{
+    const float fall = timerSpeed * Time::UnscaledDeltaTime();
+    if (clickTime > 0)
+        clickTime = std::max(0.f, clickTime - fall);
+    if (doubleClickTime > 0)
+        doubleClickTime = std::max(0.f, doubleClickTime - fall);
+}
+
+void PlayerInput::UpdateTail()
+{
+    unconstrainedMousePosition = mousePosition;
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+        mousePosition = mainCamera->LimitToAspect(mousePosition);
+    if (resetMouseDelta)
+    {
+        resetMouseDelta = false;
+        lastMousePosition = unconstrainedMousePosition;
+    }
+    if (mouseState == MouseState::Normal)
+    {
+        hasUnclickedSinceClick = true;
+        canDragMoveable = true;
+    }
+
+    UpdateDrag();
+
+    if (dragState == DragState::None)
+    {
+        dragVector = {};
+        dragSpeed = 0;
+    }
+    else
+    {
+        dragVector = GuiCursorPosition() - dragStartPosition;
+        dragSpeed = Math::Magnitude(dragVector);
+    }
+
+    // TODO(ActiveInput): test the settings' active inputs in list order until the first one fires.
+
+    const Vector2 screen = ScreenSize();
+    mouseIsOnScreen =
+        mousePosition.x >= 0 && mousePosition.x <= screen.x && mousePosition.y >= 0 && mousePosition.y <= screen.y;
+    UpdateDragLine();
+}
+
+// Clicks
+
+void PlayerInput::RegisterPress()
+{
+    if (mouseState != MouseState::Normal)
+        return;
+    if (doubleClickTime > 0 && clickTime <= 0)
+    {
+        mouseState = MouseState::DoubleClick;
+        hasUnclickedSinceClick = false;
+        clickTime = clickDelay;
+        return;
+    }
+    if (clickTime > 0)
+        return;
+    dragStartPosition = GuiCursorPosition();
+    hasUnclickedSinceClick = false;
+    mouseState = MouseState::SingleClick;
+    clickTime = clickDelay;
+}
+
+void PlayerInput::SetDoubleClickState()
+{
+    switch (mouseState)
+    {
+    case MouseState::SingleClick:
+    case MouseState::RightClick:
+        lastClickWasDouble = false;
+        lastclickTime = clickDelay;
+        return;
+    case MouseState::DoubleClick:
+        lastClickWasDouble = true;
+        lastclickTime = clickDelay;
+        return;
+    case MouseState::LetGo: lastClickWasDouble = false; break;
+    default: break;
+    }
+    if (lastclickTime > 0)
+        lastclickTime = std::max(0.f, lastclickTime - Time::DeltaTime());
+}
+
+void PlayerInput::ResetClick()
+{
+    hasUnclickedSinceClick = false;
+    clickTime = clickDelay;
+}
+
+bool PlayerInput::ClickedRecently(bool checkForDouble) const
+{
+    if (lastclickTime <= 0)
+        return false;
+    return checkForDouble == lastClickWasDouble;
+}
+
+// The three ways of pointing
+
+void PlayerInput::UpdateMouseAndKeyboard(bool inGameplay)
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const GameState state = stateHandler->GetGameState();
+
+    if (state == GameState::Paused)
+        cursorIsLocked = false;
+    else if (state == GameState::DialogOptions && !settings->allowGameplayDuringConversations)
+        cursorIsLocked = false;
+    else if (IsDragObjectHeld() && settings->IsInFirstPerson() && settings->disableFreeAimWhenDragging)
+        cursorIsLocked = false;
+    else if (forceGameplayCursor == ForceGameplayCursor::KeepUnlocked)
+        cursorIsLocked = false;
+    else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked)
+        cursorIsLocked = true;
+    else
+        // TODO(Player): unlocked while the player's free aim is locked in first person.
+        cursorIsLocked = toggleCursorOn;
+    EngineVersionHandler::SetCursorLock(cursorIsLocked);
+
+    mousePosition = InputMousePosition(cursorIsLocked);
+    freeAim = GetSmoothFreeAim(InputGetFreeAim(cursorIsLocked, 1));
+
+    if (mouseState == MouseState::Normal)
+        dragState = DragState::None;
+
+    if (InputGetMouseButtonDown(0) || InputGetButtonDown("InteractionA"))
+        RegisterPress();
+    else if (!dragOverrideInput.empty() && InputGetButtonDown(dragOverrideInput))
+    {
+        if (inGameplay && mouseState == MouseState::Normal && clickTime <= 0 && doubleClickTime <= 0)
+            dragStartPosition = GuiCursorPosition();
+    }
+    else if (InputGetMouseButtonDown(1) || InputGetButtonDown("InteractionB"))
+        mouseState = MouseState::RightClick;
+    else if (dragOverrideInput.empty() ? (InputGetMouseButton(0) || InputGetButton("InteractionA"))
+                                       : InputGetButton(dragOverrideInput))
+    {
+        mouseState = MouseState::HeldDown;
+        SetDragState();
+    }
+    else if (mouseState == MouseState::HeldDown && dragState == DragState::None && clickTime <= 0)
+        mouseState = MouseState::LetGo;
+    else
+        mouseState = MouseState::Normal;
+
+    SetDoubleClickState();
+}
+
+void PlayerInput::UpdateKeyboardOrController(bool inGameplay)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+
+    if ((IsDragObjectHeld() && settings->IsInFirstPerson() && settings->disableFreeAimWhenDragging) || !inGameplay ||
+        forceGameplayCursor == ForceGameplayCursor::KeepUnlocked)
+        cursorIsLocked = false;
+    else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked)
+        cursorIsLocked = true;
+    else
+        // TODO(Player): unlocked while the player's free aim is locked in first person.
+        cursorIsLocked = toggleCursorOn;
+
+    if (cursorIsLocked)
+        mousePosition = LockedCursorPosition();
+    else
+    {
+        const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+        const float scale = settings->scaleCursorSpeedWithScreen && mainCamera
+                                ? mainCamera->PlayableScreenDiagonalLength() * 0.5f
+                                : fixedCursorSpeed;
+        const float step = cursorMoveSpeed * Time::UnscaledDeltaTime() * scale;
+        xboxCursor += step * Vector2(InputGetAxis("CursorHorizontal"), InputGetAxis("CursorVertical"));
+        xboxCursor = ClampToScreen(xboxCursor, ScreenSize());
+        mousePosition = xboxCursor;
+    }
+
+    freeAim = GetSmoothFreeAim(InputGetFreeAim(cursorIsLocked, 50));
+    if (mouseState == MouseState::Normal)
+        dragState = DragState::None;
+
+    if (InputGetButtonDown("InteractionA"))
+        RegisterPress();
+    else if (!dragOverrideInput.empty() && InputGetButtonDown(dragOverrideInput))
+    {
+        if (inGameplay && mouseState == MouseState::Normal && clickTime <= 0 && doubleClickTime <= 0)
+            dragStartPosition = GuiCursorPosition();
+    }
+    else if (InputGetButtonDown("InteractionB"))
+        mouseState = MouseState::RightClick;
+    else if (InputGetButton(dragOverrideInput.empty() ? std::string_view("InteractionA") : dragOverrideInput))
+    {
+        mouseState = MouseState::HeldDown;
+        SetDragState();
+    }
+    else
+        mouseState = MouseState::Normal;
+
+    SetDoubleClickState();
+}
+
+void PlayerInput::UpdateTouchScreen()
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool cursorDrag = settings->CanDragCursor();
+    const int touches = InputTouchCount();
+
+    if (forceGameplayCursor == ForceGameplayCursor::KeepUnlocked)
+        cursorIsLocked = false;
+    else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked)
+        cursorIsLocked = true;
+    else
+        cursorIsLocked = toggleCursorOn;
+
+    if (cursorIsLocked)
+        mousePosition = LockedCursorPosition();
+    else if (touches > 0)
+    {
+        if (!cursorDrag)
+            mousePosition = InputTouchPosition(0);
+        else if (touchTime > touchThreshold && touches == 1 && InputTouchPhase(0) == TouchPhase::Moved)
+            mousePosition = ClampToScreen(mousePosition + InputTouchDeltaPosition(0), ScreenSize());
+    }
+
+    if (mouseState == MouseState::Normal)
+        dragState = DragState::None;
+    if (touchTime > 0 && touchTime < touchThreshold)
+        dragStartPosition = GuiCursorPosition();
+
+    const TouchPhase first = touches >= 1 ? InputTouchPhase(0) : TouchPhase::Canceled;
+    if (touches == 1 && first == TouchPhase::Began &&
+        (stateHandler->GetGameState() == GameState::Cutscene || !cursorDrag))
+        RegisterPress();
+    else if (Math::Approximately(touchTime, -1))
+        RegisterPress();
+    else if (touches == 2 && InputTouchPhase(1) == TouchPhase::Began)
+    {
+        mouseState = MouseState::RightClick;
+        if (settings->IsFirstPersonDragComplex())
+            dragStartPosition = GuiCursorPosition();
+    }
+    else if (touches == 1 && IsHeldPhase(first))
+    {
+        mouseState = MouseState::HeldDown;
+        SetDragState();
+    }
+    else if (touches == 2 && IsHeldPhase(first) && settings->IsFirstPersonDragComplex())
+    {
+        mouseState = MouseState::HeldDown;
+        SetDragStateTouchScreen();
+    }
+    else if (mouseState == MouseState::HeldDown && dragState == DragState::None && clickTime <= 0)
+        mouseState = MouseState::LetGo;
+    else
+        mouseState = MouseState::Normal;
+
+    SetDoubleClickState();
+
+    if (cursorDrag)
+    {
+        if (touches >= 1)
+            touchTime += Time::UnscaledDeltaTime();
+        else
+            touchTime = (touchTime > 0 && touchTime < touchThreshold) ? -1.f : 0.f;
+    }
+
+    if (InputGetFreeAimDelegate.HasSubscribers())
+        freeAim = GetSmoothFreeAim(InputGetFreeAim(dragState == DragState::Player, 1));
+    else if (dragState == DragState::Player)
+    {
+        const float speed = settings->freeAimTouchSpeed;
+        const float y = settings->IsFirstPersonDragMovement() ? 0.f : -dragVector.y * speed;
+        freeAim = GetSmoothFreeAim({dragVector.x * speed, y});
+    }
+    else
+        freeAim = GetSmoothFreeAim({});
+}
+
+// Drag states
+
+void PlayerInput::ChangeDragState(DragState state)
+{
+    if (dragState == DragState::None && state != DragState::None)
+    {
+        resetMouseDelta = true;
+        lastMousePosition = unconstrainedMousePosition;
+    }
+    dragState = state;
+}
+
+bool PlayerInput::SetHigherDragState(bool apply)
+{
+    const bool inGameplayOrPaused = IsInGameplay() || IsPaused();
+    // TODO(RuntimeInventory): with a valid selected item, inventory drag-and-drop and the game in gameplay or
+    // paused: Inventory once dragVector reaches dragDropThreshold, else Inventory if it already is, else PreInventory.
+    if (activeDragElement && inGameplayOrPaused)
+    {
+        if (apply)
+            ChangeDragState(DragState::Menu);
+        return true;
+    }
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (activeArrows && settings->IsTouchScreen())
+    {
+        if (apply)
+            ChangeDragState(DragState::ScreenArrows);
+        return true;
+    }
+    if (IsDragObjectHeld())
+    {
+        if (apply)
+            ChangeDragState(DragState::Moveable);
+        return true;
+    }
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    const Ref<_Camera> attached = mainCamera ? mainCamera->attachedCamera() : Ref<_Camera>{};
+    if (attached && attached->isDragControlled && !VaraZirizev::GetStateHandler()->AreCamerasDisabled())
+    {
+        if (!apply || dragState == DragState::Moveable)
+            return true;
+        // TODO(PlayerInteraction): over a hotspot the state stays, unless one is selected with ContextSensitive, or
+        // with ChooseHotspotThenInteraction it has a single interaction.
+        const bool moved = Math::Magnitude(deltaDragMouse * Time::DeltaTime()) > 1;
+        const bool away = Math::Distance(GuiCursorPosition(), dragStartPosition) >= cameraDragStartDistance;
+        ChangeDragState(cursorIsLocked || moved || away ? DragState::_Camera : DragState::None);
+        return true;
+    }
+    return false;
+}
+
+void PlayerInput::SetMovementDragState()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const MovementMethod method = settings->movementMethod;
+    const bool dragsPlayer = method == MovementMethod::Drag || method == MovementMethod::StraightToCursor ||
+                             (method != MovementMethod::PointAndClick && settings->IsTouchScreen());
+    if (!dragsPlayer)
+    {
+        ChangeDragState(DragState::None);
+        return;
+    }
+    if (method == MovementMethod::None || !IsInGameplay())
+    {
+        ChangeDragState(DragState::None);
+        return;
+    }
+    // TODO(PlayerMenus): left unchanged while the pointer is over a menu or the interaction menu is on.
+    // TODO(PlayerInteraction): left unchanged while the pointer is over a hotspot.
+    ChangeDragState(DragState::Player);
+}
+
+void PlayerInput::SetDragState()
+{
+    if (SetHigherDragState(true))
+        return;
+    SetMovementDragState();
+}
+
+void PlayerInput::SetDragStateTouchScreen()
+{
+    if (SetHigherDragState(false))
+        return;
+    SetMovementDragState();
+}
+
+void PlayerInput::EnforcePreInventoryDragState()
+{
+    // TODO(RuntimeInventory): PreInventory when a valid item is selected, drag-and-drop is on, dragDropThreshold is
+    // above 0 and the game is in gameplay or paused.
+}
+
+Vector2 PlayerInput::GetDragVector() const
+{
+    return dragState == DragState::_Camera ? deltaDragMouse : dragVector;
+}
+
+bool PlayerInput::IsDragMoveSpeedOverWalkThreshold() const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return settings && dragSpeed > settings->dragWalkThreshold * 10;
+}
+
+// Dragging objects
+
+void PlayerInput::UpdateDrag()
+{
+    if (dragState != DragState::None)
+    {
+        // Items and menus are dragged while paused too, when no game time passes.
+        const float deltaTime = Time::DeltaTime();
+        const Vector2 moved =
+            freeAim != Vector2{} ? freeAim * freeAimToDragFactor : unconstrainedMousePosition - lastMousePosition;
+        deltaDragMouse = deltaTime > 0 ? moved / deltaTime : Vector2{};
+    }
+
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    // TODO(PlayerMenus): no grab while the pointer is over a menu (IsMouseOverMenu).
+    const bool wantsGrab =
+        mouseState == MouseState::HeldDown && dragState == DragState::None && stateHandler->CanInteractWithDraggables();
+    const bool inGameplay = IsInGameplay();
+    if (wantsGrab && inGameplay)
+    {
+        AttemptGrab();
+        return;
+    }
+    for (const HeldObjectData& held : heldObjectDatas)
+    {
+        // TODO(DragBase): held.AttemptRelease(!inGameplay), which keeps or lets go of the object.
+        (void)held;
+    }
+}
+
+void PlayerInput::AttemptGrab()
+{
+    if (IsDragObjectHeld())
+    {
+        LetGo();
+        return;
+    }
+    if (!canDragMoveable)
+        return;
+    canDragMoveable = false;
+    // TODO(DragBase): ray from the main camera through mousePosition, moveableRaycastLength long, against the
+    // hotspot layer; Grab(point) the hit's draggable when CanGrab(), and lastCameraPosition = the camera's position.
+}
+
+void PlayerInput::_FixedUpdate()
+{
+    const Ref<Transform> camera = VaraZirizev::CameraMainTransform();
+    if (!camera)
+        return;
+    for (const HeldObjectData& held : heldObjectDatas)
+    {
+        // TODO(DragBase): held.Drag(camera position − lastCameraPosition, deltaDragMouse, unconstrainedMousePosition).
+        (void)held;
+    }
+    lastCameraPosition = camera->Position();
+}
+
+void PlayerInput::LetGo()
+{
+    for (const HeldObjectData& held : GetHeldObjectData())
+    {
+        // TODO(DragBase): held.dragBase->LetGo(false), which raises the drop event that removes the record.
+        (void)held;
+    }
+}
+
+bool PlayerInput::IsDragObjectHeld(Ref<DragBase> dragBase) const
+{
+    return GetHeldObjectData(dragBase) != nullptr;
+}
+
+const HeldObjectData* PlayerInput::GetHeldObjectData(Ref<DragBase> dragBase) const
+{
+    if (!dragBase)
+        return nullptr;
+    for (const HeldObjectData& held : heldObjectDatas)
+        if (held.dragBase == dragBase)
+            return &held;
+    return nullptr;
+}
+
+Vector3 PlayerInput::GetDragForce(Ref<DragBase> dragBase) const
+{
+    const HeldObjectData* held = GetHeldObjectData(dragBase);
+    return held ? held->dragForce : Vector3{};
+}
+
+float PlayerInput::GetDragMovementSlowDown() const
+{
+    if (heldObjectDatas.empty() || !heldObjectDatas.front().dragBase)
+        return 1;
+    // TODO(DragBase): 1 − the first held object's playerMovementReductionFactor.
+    return 1;
+}
+
+void PlayerInput::OnGrabMoveable(Ref<DragBase> dragBase)
+{
+    if (!dragBase || IsDragObjectHeld(dragBase))
+        return;
+    heldObjectDatas.push_back({.dragBase = dragBase});
+}
+
+void PlayerInput::OnDropMoveable(Ref<DragBase> dragBase)
+{
+    if (!dragBase)
+        return;
+    std::erase_if(heldObjectDatas, [&](const HeldObjectData& held) { return held.dragBase == dragBase; });
+}
+
+// The drag line
+
+void PlayerInput::UpdateDragLine()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool drawsLine =
+        settings && dragState == DragState::Player && settings->movementMethod != MovementMethod::StraightToCursor;
+    dragEndPosition = drawsLine ? GuiCursorPosition() : Vector2{};
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnUpdateDragLine(drawsLine ? dragStartPosition : Vector2{}, dragEndPosition);
+
+    if (!activeDragElement)
+        return;
+    // TODO(MenuDrag): with mouse state Normal, CheckStop(GUI cursor) and release when it agrees; with HeldDown,
+    // DoDrag(GetDragVector()) and release when it reports the end.
+}
+
+void PlayerInput::DrawDragLine()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->drawDragLine || dragEndPosition == Vector2{})
+        return;
+    const Vector2 line = dragEndPosition - dragStartPosition;
+    const float length = Math::Magnitude(line);
+    if (length <= 0)
+        return;
+    // A thin rectangle from the start, turned about it onto the line; GUI y runs down, so the angle is clockwise.
+    const float degrees = std::atan2(line.y, line.x) * 180 / 3.14159265f;
+    const Engine::Matrix previous = Engine::Gui::GetMatrix();
+    Engine::Gui::SetMatrix(previous *
+                           Math::Compose(Vector3(dragStartPosition, 0), Math::Euler(0, 0, degrees), Vector3(1, 1, 1)));
+    const float width = settings->dragLineWidth;
+    Engine::Gui::DrawRect(Rect(0, -width / 2, length, width), settings->dragLineColor);
+    Engine::Gui::SetMatrix(previous);
+}
+
+// Cursor icons, default interactions and cycling
+
+void PlayerInput::DetectCursorInputs()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings->interactionMethod != Ovix_InteractionMethod::ChooseInteractionThenHotspot)
+        return;
+    // TODO(CursorManager): with allowIconInput, "Icon_Walk" (when the walk cursor is allowed) or the first icon
+    // whose button was pressed clears the selected item and becomes the selected cursor (PlayerCursor).
+}
+
+bool PlayerInput::DetectDefaultInteraction()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings->interactionMethod != Ovix_InteractionMethod::ChooseInteractionThenHotspot ||
+        settings->GetInventoryInteractions() != InventoryInteractions::Multiple || !settings->CanSelectItems(false))
+        return false;
+    if (!InputGetButtonDown("DefaultInteraction"))
+        return false;
+    // TODO(RuntimeInventory): when default interactions are allowed, an item is hovered and no hotspot is under the
+    // cursor (PlayerInteraction): run its default interaction, mouse state Normal, ResetClick() and answer true.
+    return false;
+}
+
+void PlayerInput::DetectInteractionCycling()
+{
+    // TODO(PlayerMenus): with CyclingMenuAndClickingHotspot and the interaction menu on, "CycleInteractionsRight"
+    // and "CycleInteractionsLeft" and the "CycleInteractions" axis (once per push past ±0.1, re-arming
+    // canCycleInteractionInput) offset the interaction (PlayerInteraction).
+}
+
+// Direct movement
+
+void PlayerInput::UpdateDirectInput(bool isInGameplay)
+{
+    if (!isInGameplay)
+    {
+        moveKeys = {};
+        return;
+    }
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return;
+
+    if (activeArrows)
+        UpdateArrowPrompt();
+    else if (settings->movementMethod != MovementMethod::PointAndClick)
+    {
+        const bool touch = settings->IsTouchScreen();
+        const bool customTouch = (settings->movementMethod == MovementMethod::FirstPerson &&
+                                  settings->firstPersonTouchScreen == FirstPersonTouchScreen::CustomInput) ||
+                                 (settings->movementMethod == MovementMethod::Direct && touch &&
+                                  settings->directTouchScreen == DirectTouchScreen::CustomInput);
+        float h = 0;
+        float v = 0;
+        if ((touch || settings->movementMethod == MovementMethod::Drag) && !customTouch)
+        {
+            if (dragState != DragState::None)
+            {
+                h = dragVector.x;
+                v = -dragVector.y;
+            }
+        }
+        else
+        {
+            h = InputGetAxisRaw("Horizontal");
+            v = InputGetAxisRaw("Vertical");
+        }
+        UpdateRunning(h, v);
+        moveKeys = CreateMoveKeys(h, v);
+    }
+
+    if (InputGetButtonDown("FlashHotspots"))
+        FlashHotspots();
+}
+
+void PlayerInput::UpdateRunning(float& h, float& v)
+{
+    (void)h;
+    (void)v;
+    if (!VaraZirizev::GetPlayer())
+        return;
+    // TODO(Player): zero v and h in the directions whose movement is locked, and take runningLocked: AlwaysWalk
+    // never runs and any value but Free always runs; what follows is the Free rule.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool touch = settings->IsTouchScreen();
+    if (touch || settings->movementMethod == MovementMethod::Drag)
+        playerIsControlledRunning = dragStartPosition != Vector2{} && dragSpeed > settings->dragRunThreshold * 10;
+    else
+    {
+        playerIsControlledRunning = InputGetAxis("Run") > 0.1f || InputGetButton("Run");
+        // TODO(Player): "ToggleRun" pressed flips toggleRun; with FirstPerson or Direct movement a set toggleRun
+        // flips the result.
+        (void)InputGetButtonDown("ToggleRun");
+    }
+}
+
+Vector2 PlayerInput::CreateMoveKeys(float h, float v)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings->movementMethod == MovementMethod::Direct && !settings->IsTouchScreen() &&
+        settings->directMovementType == DirectMovementType::RelativeToCamera)
+    {
+        const float absH = std::fabs(h);
+        const float absV = std::fabs(v);
+        if (settings->limitDirectMovement == LimitDirectMovement::FourDirections)
+        {
+            if (absH > absV)
+                v = 0;
+            else
+                h = 0;
+        }
+        else if (settings->limitDirectMovement == LimitDirectMovement::EightDirections)
+        {
+            if (absH > absV)
+                v = 0;
+            else if (absH < absV)
+                h = 0;
+            else if (absH <= 0.4f)
+                h = v = 0;
+        }
+    }
+
+    const Vector2 input(h, v);
+    if (cameraLockSnap)
+    {
+        const bool holds =
+            Math::Dot(input, input) >= 0.01f &&
+            (Math::Magnitude(moveKeys) == 0 || Math::Magnitude(input) == 0 || Math::Angle(moveKeys, input) <= 5);
+        if (holds)
+            return moveKeys;
+        cameraLockSnap = false;
+        return input;
+    }
+    if (directMovementResponsiveness <= 0)
+        return input;
+    return directMoveLerp.Update(moveKeys, input, directMovementResponsiveness);
+}
+
+void PlayerInput::UpdateArrowPrompt()
+{
+    // TODO(ArrowPrompt): by its key type, ("Horizontal", −"Vertical") or on a touch screen with ScreenArrows the
+    // drag vector ÷ dragRunThreshold ÷ dragWalkThreshold, past 0.05 (MouseAndKeyboard) or 0.95, picks DoRight,
+    // DoLeft, DoUp or DoDown; a SingleClick triggers the first arrow whose rectangle holds the GUI cursor.
+}
+
+void PlayerInput::FlashHotspots()
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    if (!stateHandler)
+        return;
+    for (Ref<Hotspot> hotspot : stateHandler->Hotspots())
+    {
+        if (!hotspot->highlight || !hotspot->IsOn() || !hotspot->PlayerIsWithinBoundary())
+            continue;
+        // TODO(PlayerInteraction): skip the selected hotspot (GetActiveHotspot()).
+        // TODO(Highlight): Flash().
+    }
+}
+
+// Conversations
+
+void PlayerInput::DetectConversationInputs()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!activeConversation || !settings || !settings->runConversationsWithKeys)
+        return;
+    const auto& names = DialogueOptionNames();
+    for (int slot = 0; slot < dialogueOptionCount; ++slot)
+        if (InputGetButtonDown(names[static_cast<std::size_t>(slot)]))
+        {
+            // TODO(Conversation): run the option in this slot.
+            return;
+        }
+}
+
+void PlayerInput::DetectConversationNumerics()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!activeConversation || !settings || !settings->runConversationsWithKeys)
+        return;
+    // The engine has no keypad keys; the main row's digits choose.
+    for (int slot = 0; slot < dialogueOptionCount; ++slot)
+        if (Engine::Input::GetKeyDown(static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::Alpha1) + slot)))
+        {
+            // TODO(Conversation): run the option in this slot.
+            return;
+        }
+}
+
+bool PlayerInput::IsInConversation(bool alsoPendingOption) const
+{
+    return activeConversation || (alsoPendingOption && pendingOptionConversation);
+}
+
+void PlayerInput::EndConversation()
+{
+    if (!activeConversation)
+        return;
+    const Ref<Conversation> ended = activeConversation;
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnEndConversation(ended);
+    activeConversation = {};
+}
+
+// Menus and arrows
+
+void PlayerInput::SetCanKeyboardControlMenusDuringGameplay(bool state)
+{
+    if (canKeyboardControlMenusDuringGameplay && !state)
+    {
+        // TODO(PlayerMenus): clear the engine-UI selection of the first menu that can be keyboard-controlled now.
+    }
+    canKeyboardControlMenusDuringGameplay = state;
+}
+
+void PlayerInput::InputControlMenu(std::shared_ptr<Menu> menu)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!menu || !settings || settings->IsTouchScreen())
+        return;
+    // TODO(Menu): for a framework-drawn menu that is on and can be keyboard-controlled now, auto-select a slot and,
+    // in DialogOptions, Paused or (with canKeyboardControlMenusDuringGameplay) gameplay, move the selection by the
+    // menu manager's raw axes, scrollingLocked staying set while either is 0.05 or more from rest.
+}
+
+void PlayerInput::RemoveActiveArrows()
+{
+    if (!activeArrows)
+        return;
+    // TODO(ArrowPrompt): disable the prompt, stop its fade-in and set its alpha to 0; it clears activeArrows.
+}
+
+bool PlayerInput::ActiveArrowsDisablingHotspots() const
+{
+    // TODO(ArrowPrompt): and its disableHotspots is set.
+    return false;
+}
+
+// Cursor lock
+
+void PlayerInput::SetInGameCursorState(bool lockState)
+{
+    toggleCursorOn = lockState;
+    if (lockState)
+        freeAimLerp.isRunning = false;
+}
+
+void PlayerInput::ToggleCursor()
+{
+    // TODO(DragBase): keep the state while a held object refuses cursor toggling (CanToggleCursor).
+    SetInGameCursorState(!toggleCursorOn);
+}
+
+void PlayerInput::InitialiseCursorLock(MovementMethod movementMethod)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return;
+    if (movementMethod != MovementMethod::FirstPerson && settings->IsInFirstPerson())
+    {
+        toggleCursorOn = false;
+        return;
+    }
+    toggleCursorOn = settings->lockCursorOnStart;
+    if (toggleCursorOn && !settings->IsInFirstPerson() && settings->inputMethod == InputMethod::MouseAndKeyboard &&
+        settings->hotspotDetection == HotspotDetection::MouseOver)
+        OvixDebug::Log("Starting a non-First Person game with a locked cursor - is this correct?");
+}
+
+Vector2 PlayerInput::LockedCursorPosition() const
+{
+    return ScreenSize() / 2.f;
+}
+
+void PlayerInput::SetSimulatedCursorPosition(Vector2 newPosition)
+{
+    xboxCursor = newPosition;
+    if (!cursorIsLocked)
+        mousePosition = xboxCursor;
+}
+
+bool PlayerInput::IsCursorReadable() const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->IsTouchScreen() || mouseState != MouseState::Normal)
+        return true;
+    // TODO(RuntimeInventory): also readable while a valid item is selected with drag-and-drop on.
+    return settings->CanDragCursor();
+}
+
+Vector2 PlayerInput::GetInvertedMouse() const
+{
+    return {mousePosition.x, ScreenSize().y - mousePosition.y};
+}
+
+Vector2 PlayerInput::GetFreeAim() const
+{
+    // TODO(Player): zero while the player's free aim is locked.
+    return freeAim;
+}
+
+bool PlayerInput::CanDirectControlPlayer() const
+{
+    // TODO(Player): and not all four of its movement directions are locked.
+    return static_cast<bool>(VaraZirizev::GetPlayer());
+}
+
+Vector2 PlayerInput::GetSmoothFreeAim(Vector2 targetFreeAim)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || settings->freeAimSmoothSpeed <= 0)
+        return targetFreeAim;
+    return freeAimLerp.Update(freeAim, targetFreeAim * GetDragMovementSlowDown(), settings->freeAimSmoothSpeed);
+}
+
+// Time
+
+void PlayerInput::SetTimeScale(float _timeScale)
+{
+    if (!(_timeScale > 0))
+        return;
+    timeScale = _timeScale;
+    if (!IsPaused())
+        Time::SetScale(timeScale);
+}
+
+void PlayerInput::SetTimeCurve(AnimationCurve _timeCurve)
+{
+    timeCurve = std::move(_timeCurve);
+    changeTimeStart = Time::Elapsed();
+}
+
+float PlayerInput::GetDeltaTime() const
+{
+    return Time::UnscaledDeltaTime();
+}
+
+// Saving
+
+MainData& PlayerInput::SaveMainData(MainData& mainData) const
+{
+    mainData.timeScale = timeScale;
+    mainData.activeArrows = activeArrows ? Serializer::GetConstantID(activeArrows->GetGameObject(), false) : 0;
+    mainData.activeConversation =
+        activeConversation ? Serializer::GetConstantID(activeConversation->GetGameObject(), false) : 0;
+    mainData.canKeyboardControlMenusDuringGameplay = canKeyboardControlMenusDuringGameplay;
+    return mainData;
+}
+
+void PlayerInput::LoadMainData(const MainData& mainData)
+{
+    LetGo();
+    RemoveActiveArrows();
+
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    ConstantIDManager* constantIDs = stateHandler ? &stateHandler->GetConstantIDManager() : nullptr;
+    if (constantIDs && mainData.activeArrows != 0)
+        if (const Ref<ArrowPrompt> arrows = constantIDs->GetComponent<ArrowPrompt>(mainData.activeArrows, true))
+        {
+            // TODO(ArrowPrompt): TurnOn() the saved prompt, which sets activeArrows.
+        }
+    activeConversation = constantIDs && mainData.activeConversation != 0
+                             ? constantIDs->GetComponent<Conversation>(mainData.activeConversation, true)
+                             : Ref<Conversation>{};
+    pendingOptionConversation = {};
+    // Applied when the game next leaves the pause, as the saved game asks.
+    timeScale = mainData.timeScale;
+    canKeyboardControlMenusDuringGameplay = mainData.canKeyboardControlMenusDuringGameplay;
+    if (mainData.toggleCursorState >= 1)
+        toggleCursorOn = mainData.toggleCursorState == 1;
+}
+
+void PlayerInput::OnLoad()
+{
+    pendingOptionConversation = {};
+    mouseState = MouseState::Normal;
+}
+
+void PlayerInput::DrawStatus(std::vector<std::string>& lines) const
+{
+    if (activeConversation)
+        lines.push_back("Conversation: " + activeConversation->GetGameObject()->Name());
+    if (heldObjectDatas.empty())
+        return;
+    std::string dragging = "Dragging: ";
+    for (const HeldObjectData& held : heldObjectDatas)
+        if (held.dragBase)
+            dragging += held.dragBase->GetGameObject()->Name() + " ";
+    lines.push_back(std::move(dragging));
+}
+
+// Named queries
+
+bool PlayerInput::IsSimulating(SimulateInputType input, std::string_view name) const
+{
+    return !menuButtonInput.empty() && menuInput == input && menuButtonInput == name;
+}
+
+bool PlayerInput::InputGetButtonDown(std::string_view axis, bool showError)
+{
+    if (axis.empty())
+        return false;
+    if (InputGetButtonDownDelegate.HasSubscribers())
+        return InputGetButtonDownDelegate.Ask(false, axis);
+
+    const std::optional<bool> engine = InputMap::Button(axis, InputMap::Reading::Down);
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!engine && showError && !(settings && settings->assumeInputsDefined))
+        OvixDebug::LogWarning(
+            fmt::format("Cannot find Input button '{}' - please define it in the Input Manager.", axis));
+    if (engine.value_or(false))
+        return true;
+    if (!IsSimulating(SimulateInputType::Button, axis))
+        return false;
+    menuButtonInput.clear();
+    return menuButtonValue > 0;
+}
+
+bool PlayerInput::InputGetButton(std::string_view axis)
+{
+    if (axis.empty())
+        return false;
+    if (InputGetButtonDelegate.HasSubscribers())
+        return InputGetButtonDelegate.Ask(false, axis);
+    if (InputMap::Button(axis, InputMap::Reading::Held).value_or(false))
+        return true;
+    if (!IsSimulating(SimulateInputType::Button, axis))
+        return false;
+    menuButtonInput.clear();
+    return menuButtonValue > 0;
+}
+
+bool PlayerInput::InputGetButtonUp(std::string_view axis) const
+{
+    if (axis.empty())
+        return false;
+    if (InputGetButtonUpDelegate.HasSubscribers())
+        return InputGetButtonUpDelegate.Ask(false, axis);
+    return InputMap::Button(axis, InputMap::Reading::Up).value_or(false);
+}
+
+float PlayerInput::InputGetAxis(std::string_view axis) const
+{
+    if (axis.empty())
+        return 0;
+    if (InputGetAxisDelegate.HasSubscribers())
+        return InputGetAxisDelegate.Ask(0.f, axis);
+    const float engine = InputMap::Axis(axis).value_or(0.f);
+    if (Math::Approximately(engine, 0) && IsSimulating(SimulateInputType::Axis, axis))
+        return menuButtonValue;
+    return engine;
+}
+
+float PlayerInput::InputGetAxisRaw(std::string_view axis) const
+{
+    // The map's axes are not smoothed, so the raw and the smoothed reading agree.
+    return InputGetAxis(axis);
+}
+
+bool PlayerInput::InputGetMouseButton(int button) const
+{
+    if (InputGetMouseButtonDelegate.HasSubscribers())
+        return InputGetMouseButtonDelegate.Ask(false, button);
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return settings && settings->inputMethod == InputMethod::MouseAndKeyboard && settings->defaultMouseClicks &&
+           Engine::Input::GetMouseButton(button);
+}
+
+bool PlayerInput::InputGetMouseButtonDown(int button) const
+{
+    if (InputGetMouseButtonDownDelegate.HasSubscribers())
+        return InputGetMouseButtonDownDelegate.Ask(false, button);
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return settings && settings->inputMethod == InputMethod::MouseAndKeyboard && settings->defaultMouseClicks &&
+           Engine::Input::GetMouseButtonDown(button);
+}
+
+Vector2 PlayerInput::InputMousePosition(bool _cursorIsLocked) const
+{
+    if (InputMousePositionDelegate.HasSubscribers())
+        return InputMousePositionDelegate.Ask({}, _cursorIsLocked);
+    return _cursorIsLocked ? LockedCursorPosition() : Engine::Input::MousePosition();
+}
+
+Vector2 PlayerInput::InputGetFreeAim(bool _cursorIsLocked, float scaleFactor) const
+{
+    if (InputGetFreeAimDelegate.HasSubscribers())
+        return InputGetFreeAimDelegate.Ask({}, _cursorIsLocked);
+    if (!_cursorIsLocked)
+        return {};
+    return {InputGetAxis("CursorHorizontal") * scaleFactor, InputGetAxis("CursorVertical") * scaleFactor};
+}
+
+int PlayerInput::InputTouchCount() const
+{
+    if (InputTouchCountDelegate.HasSubscribers())
+        return InputTouchCountDelegate.Ask(0);
+    return Engine::Input::TouchCount();
+}
+
+Vector2 PlayerInput::InputTouchPosition(int index) const
+{
+    if (InputTouchPositionDelegate.HasSubscribers())
+        return InputTouchPositionDelegate.Ask({}, index);
+    if (index < 0 || Engine::Input::TouchCount() <= index)
+        return {};
+    return Engine::Input::GetTouch(index).position;
+}
+
+Vector2 PlayerInput::InputTouchDeltaPosition(int index) const
+{
+    if (InputTouchDeltaPositionDelegate.HasSubscribers())
+        return InputTouchDeltaPositionDelegate.Ask({}, index);
+    if (index < 0 || Engine::Input::TouchCount() <= index)
+        return {};
+    const Engine::Touch touch = Engine::Input::GetTouch(index);
+    if (IsPaused())
+        return touch.deltaPosition * pausedTouchDeltaFactor;
+    // A touch that has not changed before has no time of its own; its movement stands as it is.
+    if (touch.deltaTime <= 0)
+        return touch.deltaPosition;
+    return touch.deltaPosition * (Time::DeltaTime() / touch.deltaTime);
+}
+
+Engine::TouchPhase PlayerInput::InputTouchPhase(int index) const
+{
+    if (InputGetTouchPhaseDelegate.HasSubscribers())
+        return InputGetTouchPhaseDelegate.Ask(TouchPhase::Canceled, index);
+    return Engine::Input::GetTouch(index).phase;
+}
+
+bool PlayerInput::InputAnyKey() const
+{
+    if (!menuButtonInput.empty())
+        return true;
+    return Engine::Input::AnyKey();
+}
+
+// Simulated input
+
+void PlayerInput::SimulateInput(SimulateInputType input, std::string_view axis, float value)
+{
+    if (axis.empty())
+        return;
+    menuInput = input;
+    menuButtonInput = axis;
+    menuButtonValue = input == SimulateInputType::Button ? 1.f : value;
+    RestartTask(simulationStop, StopSimulatingAfterDelay());
+}
+
+Task PlayerInput::StopSimulatingAfterDelay()
+{
+    co_await Engine::Seconds(0.1f);
+    StopSimulatingInput();
+}
+
+// Helpers
+
+Vector2 PlayerInput::ScreenSize()
+{
+    return {static_cast<float>(OvixScreen::Width()), static_cast<float>(OvixScreen::Height())};
+}
+
+Vector2 PlayerInput::GuiCursorPosition() const
+{
+    return {mousePosition.x, ScreenSize().y - mousePosition.y};
+}
+
+bool PlayerInput::IsInGameplay() const
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    return stateHandler && stateHandler->IsInGameplay();
+}
+
+bool PlayerInput::IsPaused() const
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    return stateHandler && stateHandler->IsPaused();
+}
+
 void PlayerInput::Describe(TypeBuilder<PlayerInput>& type)
 {
-    type.Field("timeScale", &PlayerInput::timeScale);
+    using P = PlayerInput;
+    type.Field("timeCurve", &P::timeCurve)
+        .Field("changeTimeStart", &P::changeTimeStart)
+        .Field("mouseState", &P::mouseState)
+        .Field("dragState", &P::dragState)
+        .Field("moveKeys", &P::moveKeys)
+        .Field("playerIsControlledRunning", &P::playerIsControlledRunning)
+        .Field("directMovementResponsiveness", &P::directMovementResponsiveness)
+        .Field("timeScale", &P::timeScale)
+        .Field("canKeyboardControlMenusDuringGameplay", &P::canKeyboardControlMenusDuringGameplay)
+        .Field("skipMovieKey", &P::skipMovieKey)
+        .Field("clickDelay", &P::clickDelay)
+        .Field("doubleClickDelay", &P::doubleClickDelay)
+        .Field("dragOverrideInput", &P::dragOverrideInput)
+        .Field("clickTime", &P::clickTime)
+        .Field("doubleClickTime", &P::doubleClickTime)
+        .Field("hasUnclickedSinceClick", &P::hasUnclickedSinceClick)
+        .Field("lastClickWasDouble", &P::lastClickWasDouble)
+        .Field("lastclickTime", &P::lastclickTime)
+        .Field("menuButtonInput", &P::menuButtonInput)
+        .Field("menuButtonValue", &P::menuButtonValue)
+        .Field("menuInput", &P::menuInput)
+        .Field("cursorMoveSpeed", &P::cursorMoveSpeed)
+        .Field("cameraLockSnap", &P::cameraLockSnap)
+        .Field("xboxCursor", &P::xboxCursor)
+        .Field("mousePosition", &P::mousePosition)
+        .Field("scrollingLocked", &P::scrollingLocked)
+        .Field("canCycleInteractionInput", &P::canCycleInteractionInput)
+        .Field("dragStartPosition", &P::dragStartPosition)
+        .Field("dragEndPosition", &P::dragEndPosition)
+        .Field("dragSpeed", &P::dragSpeed)
+        .Field("dragVector", &P::dragVector)
+        .Field("touchTime", &P::touchTime)
+        .Field("touchThreshold", &P::touchThreshold)
+        .Field("freeAim", &P::freeAim)
+        .Field("toggleCursorOn", &P::toggleCursorOn)
+        .Field("cursorIsLocked", &P::cursorIsLocked)
+        .Field("forceGameplayCursor", &P::forceGameplayCursor)
+        .Field("canDragMoveable", &P::canDragMoveable)
+        .Field("lastMousePosition", &P::lastMousePosition)
+        .Field("unconstrainedMousePosition", &P::unconstrainedMousePosition)
+        .Field("resetMouseDelta", &P::resetMouseDelta)
+        .Field("lastCameraPosition", &P::lastCameraPosition)
+        .Field("deltaDragMouse", &P::deltaDragMouse)
+        .Field("activeConversation", &P::activeConversation)
+        .Field("pendingOptionConversation", &P::pendingOptionConversation)
+        .Field("activeArrows", &P::activeArrows)
+        .Field("activeContainer", &P::activeContainer)
+        .Field("mouseIsOnScreen", &P::mouseIsOnScreen);
 }
 ENGINE_REGISTER(PlayerInput);
 

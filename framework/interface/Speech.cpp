@@ -12,7 +12,9 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/interface/Dialog.h"
+#include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -120,7 +122,8 @@ void Speech::Begin(const std::string& message, int lineID, Ref<Engine::AudioClip
         realName = speaker->GetGameObject()->Name();
         if (speaker->IsPlayer() && !(manager && manager->usePlayerRealName))
             realName = "Player";
-        // TODO(Hotspot): the hotspot's name, when the speaker's object has a hotspot with one.
+        if (const Ref<Hotspot> hotspot = speaker->GetComponent<Hotspot>(); hotspot && !hotspot->hotspotName.empty())
+            realName = hotspot->hotspotName;
         log.speakerName = realName;
         if (!noAnimation)
             SetSpeakerTalking(true);
@@ -721,14 +724,16 @@ bool Speech::SkipSpeechInput() const
 {
     if (minSkipTime > 0 || preventSkipping)
         return false;
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (!playerInput)
+        return false;
     const Ref<SpeechManager> manager = Manager();
     if (manager && manager->canSkipWithMouseClicks)
     {
-        // TODO(PlayerInput): true for a single or right click of the mouse state.
-        return false;
+        const MouseState state = playerInput->GetMouseState();
+        return state == MouseState::SingleClick || state == MouseState::RightClick;
     }
-    // TODO(PlayerInput): InputGetButtonDown("SkipSpeech").
-    return false;
+    return playerInput->InputGetButtonDown("SkipSpeech");
 }
 
 void Speech::UpdateInput()
@@ -766,7 +771,8 @@ void Speech::Skip()
         const SpeechGap* gap = CurrentGap();
         if (pauseIsIndefinite || (gap && gap->IsExpression()) || manager->allowSpeechSkipping)
         {
-            // TODO(PlayerInput): ResetMouseClick().
+            if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+                playerInput->ResetMouseClick();
             EndPause();
         }
         return;
@@ -778,7 +784,8 @@ void Speech::Skip()
     {
         if (holdForever && !IsScrolling())
             return;
-        // TODO(PlayerInput): ResetMouseClick().
+        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+            playerInput->ResetMouseClick();
         if (!inCutscene)
         {
             OvixDebug::LogWarning("Cannot skip the line " + log.fullText +
@@ -822,7 +829,8 @@ void Speech::Skip()
         allowed = allowed && manager->allowGameplaySpeechSkipping && inGameplay;
     if (!allowed)
         return;
-    // TODO(PlayerInput): ResetMouseClick().
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        playerInput->ResetMouseClick();
     if (manager->endScrollBeforeSkip && IsScrolling())
     {
         if (RunToNextBlockingGap())
@@ -889,7 +897,12 @@ void Speech::ReplaceDisplayText(const std::string& newDisplayText, bool resetScr
 
 std::string Speech::GetSpeaker(int languageNumber) const
 {
-    return speaker ? speaker->GetName(languageNumber) : std::string();
+    if (!speaker)
+        return {};
+    // A speaker with a named hotspot speaks under the hotspot's name.
+    if (const Ref<Hotspot> hotspot = speaker->GetComponent<Hotspot>(); hotspot && !hotspot->hotspotName.empty())
+        return hotspot->GetName(languageNumber);
+    return speaker->GetName(languageNumber);
 }
 
 void Speech::UpdateVolume()

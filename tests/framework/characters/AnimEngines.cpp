@@ -1,14 +1,20 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "framework/actions/character/ActionCharAnim.h"
+#include "framework/actions/character/ActionCharRender.h"
+#include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/AnimEngine_SpritesStandard.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/CharacterAnimation2DBehaviour.h"
+#include "framework/save/remember/NPCData.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/format.h>
+
+#include <numbers>
 
 using namespace Ovix;
 using Engine::Ref;
@@ -17,8 +23,9 @@ using Engine::Vector3;
 namespace
 {
 
-/// A hero with an animator of sprite states named by animation and direction ("walk_L"), each a second long, a
-/// one-second "wave", and the parameters that the parameter-driven engines set; and legacy clips for the clip engine.
+/// A hero with an animator of sprite states named by animation and direction ("walk_L"), each a second long, on
+/// the body's layer and on a head layer, a one-second "wave", and the parameters that the parameter-driven engines set;
+/// and legacy clips for the clip engine.
 class AnimEngines : public GameTest
 {
 public:
@@ -33,7 +40,11 @@ public:
                          "parameters": [{"name": "Speed"}, {"name": "IsTalking", "type": "Bool"},
                                         {"name": "Direction", "type": "Int"}, {"name": "Angle"}],
                          "layers": [{"name": "Base", "defaultState": "idle_D", "states": [)" +
-                         states + R"({"name": "wave"}]}]})");
+                         states + R"({"name": "wave"}]},
+                         {"name": "Head", "states": [)" +
+                         states + R"({"name": "hidden"}]}]})");
+        WriteContent("animations/Wave.json", R"({"type": "AnimationClip", "length": 1,
+            "curves": [{"field": "position.y", "keys": [[0, 0], [1, 0]]}]})");
         for (const char* clip : {"Idle", "Walk", "Run", "Talk"})
             WriteContent(fmt::format("animations/{}.json", clip),
                          R"({"type": "AnimationClip", "wrapMode": "Loop", "length": 1,
@@ -139,7 +150,11 @@ TEST_F(AnimEngines, AClassThatIsNoEngineLeavesTheCharacterWithoutOne)
         const std::vector<std::string> warnings = TakeWarnings();
         ASSERT_FALSE(warnings.empty()) << name;
         EXPECT_THAT(warnings.back(), testing::HasSubstr(name));
+        EXPECT_EQ(hero->GetAnimEngine(), nullptr);
+        EXPECT_TRUE(TakeWarnings().empty()) << name << ": the next frames ask again in silence";
     }
+    hero->SetAnimEngine(AnimationEngine::Animator);
+    ASSERT_NE(hero->GetAnimEngine(), nullptr) << "another kind is made afresh";
 }
 
 TEST_F(AnimEngines, SpriteStatesFollowTheCharactersStateAndDirection)
@@ -367,4 +382,146 @@ TEST_F(AnimEngines, The2DTrackNeedsASpriteEngineAndAFlatRoot)
     EXPECT_THAT(TakeWarnings(),
                 testing::ElementsAre(testing::HasSubstr("For the 2D character animation track to work, Hero's 'Turn "
                                                         "root object in 3D?' must be unchecked.")));
+}
+
+TEST_F(AnimEngines, ChangingTheRenderingLocksScaleAndDirection)
+{
+    for (const char* kind : {"SpritesStandard", "Animator"})
+    {
+        StartWithHero(fmt::format(R"("animationEngine": "{}")", kind));
+        const bool sprites = std::string_view(kind) == "SpritesStandard";
+        ActionCharRender action;
+        action.renderLock_scale = RenderLock::Set;
+        action.scale = 50;
+        action.renderLock_direction = RenderLock::Set;
+        action.direction = CharDirection::Left;
+        EXPECT_EQ(engine->ActionCharRenderRun(action), 0);
+        EXPECT_TRUE(hero->lockScale);
+        EXPECT_FLOAT_EQ(hero->spriteScale, sprites ? 0.5f : 1.0f) << kind;
+        EXPECT_FLOAT_EQ(hero->GetTransform()->LocalScale().x, sprites ? 1.0f : 0.5f)
+            << kind << ": a 3D character scales its object";
+        EXPECT_TRUE(hero->lockDirection);
+        EXPECT_EQ(hero->spriteDirection, "L");
+
+        action.renderLock_scale = RenderLock::Release;
+        action.renderLock_direction = RenderLock::Release;
+        engine->ActionCharRenderRun(action);
+        EXPECT_FALSE(hero->lockScale);
+        EXPECT_FALSE(hero->lockDirection);
+        Stop();
+    }
+}
+
+TEST_F(AnimEngines, ASpeechPlaysItsHeadStateWhenAsked)
+{
+    for (const char* kind : {"SpritesStandard", "Animator"})
+    {
+        StartWithHero(fmt::format(R"("animationEngine": "{}")", kind));
+        ActionSpeech speech;
+        speech.headClip2D = "wave";
+        engine->ActionSpeechRun(speech);
+        RunFrame();
+        EXPECT_EQ(CurrentState(), "idle_D") << kind << ": not without its flag";
+
+        speech.play2DHeadAnim = true;
+        speech.play2DMouthAnim = true; // with no name, nothing
+        engine->ActionSpeechRun(speech);
+        RunFrame();
+        const bool fades = std::string_view(kind) == "Animator";
+        EXPECT_EQ(animator->IsInTransition(0), fades) << kind;
+        RunFor(0.2f);
+        EXPECT_EQ(CurrentState(), "wave") << kind;
+        EXPECT_TRUE(TakeWarnings().empty()) << kind;
+        Stop();
+    }
+}
+
+TEST_F(AnimEngines, ASeparateHeadTalksOnItsOwnLayerInTheWayItLooks)
+{
+    StartWithHero(R"("animationEngine": "SpritesStandard", "separateTalkingLayer": true, "headLayer": 1)");
+    hero->spriteDirection = "L";
+    hero->spriteAngle = 90;
+    hero->isTalking = true;
+    engine->TurnHead({0, 0});
+    engine->PlayTalk();
+    RunFrame();
+    EXPECT_EQ(CurrentState(), "idle_L") << "the body stands";
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_L");
+
+    engine->TurnHead({std::numbers::pi_v<float> / 2, 0}); // a quarter turn further: away from the camera
+    engine->PlayTalk();
+    RunFrame();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_U");
+
+    hero->lipSyncGameObject = true;
+    hero->lipSyncNormalised = 0.5f;
+    engine->PlayTalk();
+    RunFrame();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_U");
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.5f, 1e-4f) << "the lip-sync frame";
+    EXPECT_EQ(animator->speed, 1);
+
+    hero->isTalking = false;
+    engine->PlayIdle();
+    RunFrame();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "idle_U");
+}
+
+TEST_F(AnimEngines, ALegacyCustomClipIsWaitedForAndTheCharacterThenStands)
+{
+    StartWithHero(R"("animationEngine": "Legacy", "idleAnim": "animations/Idle.json")");
+    const Ref<Engine::Animation> animation = Find<Engine::Animation>("Hero");
+    engine->PlayIdle();
+    RunFrame();
+
+    ActionCharAnim action;
+    action.clip = Engine::Assets::Load<Engine::AnimationClip>("animations/Wave.json");
+    ASSERT_TRUE(action.clip);
+    action.willWait = true;
+    EXPECT_EQ(engine->ActionCharAnimRun(action), Action::defaultPauseTime);
+    EXPECT_EQ(hero->charState, CharState::Custom);
+    float waited = 0;
+    while (action.isRunning && waited < 3)
+    {
+        RunFrame();
+        waited += frameTime;
+        engine->ActionCharAnimRun(action);
+    }
+    EXPECT_NEAR(waited, 1, 0.05f);
+    EXPECT_EQ(hero->charState, CharState::Idle);
+    EXPECT_FALSE(animation->IsPlaying("Idle")) << "until the character's update plays idle again";
+}
+
+TEST_F(AnimEngines, SavedGamesKeepTheNamesThatEachEngineGoesBy)
+{
+    const struct
+    {
+        const char* kind;
+        const char* walk;
+        const char* talk;
+        const char* run;
+    } kinds[] = {
+        {"SpritesStandard", "stroll", "chat", "dash"},
+        {"SpriteSheetKit", "stroll", "chat", "dash"},
+        {"SpritesComplex", "Pace", "Chatting", "Turning"},
+        {"Animator", "Pace", "Chatting", "Turning"},
+    };
+    for (const auto& kind : kinds)
+    {
+        StartWithHero(fmt::format(R"("animationEngine": "{}", "walkAnimSprite": "stroll", "talkAnimSprite": "chat",
+                                     "runAnimSprite": "dash", "moveSpeedParameter": "Pace",
+                                     "talkParameter": "Chatting", "turnParameter": "Turning")",
+                                  kind.kind));
+        NPCData saved;
+        engine->SaveNPCData(saved, *hero);
+        EXPECT_EQ(saved.walkAnim, kind.walk) << kind.kind;
+        EXPECT_EQ(saved.talkAnim, kind.talk) << kind.kind;
+        EXPECT_EQ(saved.runAnim, kind.run) << kind.kind;
+
+        saved.walkAnim = "other";
+        engine->LoadNPCData(saved, *hero);
+        EXPECT_EQ(std::string_view(kind.walk) == "stroll" ? hero->walkAnimSprite : hero->moveSpeedParameter, "other")
+            << kind.kind;
+        Stop();
+    }
 }

@@ -3,8 +3,11 @@
 #include "framework/characters/NavigationMesh.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
+#include "framework/core/StateHandler.h"
 
 #include "engine/core/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 using namespace Ovix;
 using Engine::Vector3;
@@ -128,4 +131,43 @@ TEST_F(NavigationScene, ACheckedAreaSaysWhatIsWrongWithItsColliders)
     EXPECT_THAT(TakeInfos(), testing::Contains(testing::StartsWith(
                                  "The NavMesh's 'Character evasion' setting should be set to 'None' for "
                                  "best performance on mobile devices.")));
+}
+
+TEST_F(GameTest, BodiesPassThroughAnAreaThatIgnoresCollisions)
+{
+    WriteGameScene("Main", R"({"name": "Floor", "components": [{"type": "BoxCollider"}, {"type": "NavigationMesh"}]},
+        {"name": "Crate", "components": [{"type": "BoxCollider"}]},
+        {"name": "Zone", "components": [{"type": "BoxCollider", "isTrigger": true}]},
+        {"name": "Plank", "components": [{"type": "BoxCollider"}, {"type": "NavigationMesh", "ignoreCollisions": false}]})");
+    Start();
+    // As when the scene's player is set: every area is told of every collider that is up by then.
+    GetStateHandler()->IgnoreNavMeshCollisions();
+    const auto collider = [&](std::string_view name) { return Find(name)->GetComponent<Engine::Collider>(); };
+
+    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(collider("Floor"), collider("Crate")));
+    EXPECT_TRUE(Engine::Physics::GetIgnoreCollision(collider("Floor"), collider("Plank")));
+    EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(collider("Floor"), collider("Zone")));
+    EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(collider("Plank"), collider("Crate")));
+}
+
+TEST_F(NavigationScene, AnAreaWithoutItsLayerOrCollidersSaysWhatIsMissing)
+{
+    WriteGameScene("Main", R"({"name": "Mesh", "components": [{"type": "NavigationMesh"}]})",
+                   R"("navigationMethod": "PolygonCollider", "navMesh": "Mesh")");
+    Start();
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0], testing::StartsWith("Can't find layer NavMesh - please define it in"));
+    EXPECT_THAT(Warnings(), testing::Contains("A 2D Collider component must be attached to Mesh for pathfinding to "
+                                              "work - please attach one."));
+    // With nothing to walk on, a path goes straight to its target.
+    EXPECT_THAT(Engine().GetPointsArray({0, 0, 0}, {3, 4, 0}, {}), ElementsAre(IsNear(Vector3(3, 4, 0))));
+}
+
+TEST_F(NavigationScene, APointAndClickSceneWithoutAnAreaSaysSo)
+{
+    WriteGameScene("Main", {}, R"("navigationMethod": "PolygonCollider")");
+    Start();
+    EXPECT_THAT(Warnings(), testing::Contains("Could not initialise NavMesh - was one set as the Default in the Scene "
+                                              "Manager?"));
 }

@@ -1,4 +1,6 @@
 #include "framework/characters/Paths.h"
+#include "framework/actionlists/ActionParameter.h"
+#include "framework/actionlists/Cutscene.h"
 #include "framework/save/Serializer.h"
 #include "tests/support/GameTest.h"
 
@@ -155,4 +157,24 @@ TEST_F(NodePaths, ASavedPathComesBackAsAForwardWalkThatFollowsHeight)
     EXPECT_EQ(restored->pathType, Ovix_PathType::ForwardOnly);
     EXPECT_TRUE(restored->affectY);
     EXPECT_EQ(restored->nodePause, 0);
+}
+
+TEST_F(NodePaths, ANodeCommandHandsTheWalkerToItsListAndRunsItUnlessTheWalkerWaitsForIt)
+{
+    Start();
+    const Ref<Cutscene> list = AddList(R"([{"type": "ActionPause", "timeToPause": 1}])", "Wave");
+    list->useParameters = true;
+    list->parameters.push_back(std::make_shared<ActionParameter>());
+    const Ref<Engine::GameObject> walker = AddObject("Walker");
+
+    NodeCommand command{.cutscene = list, .parameterID = 0, .pausesCharacter = true};
+    command.SetParameter(ActionListSource::InScene, walker);
+    EXPECT_EQ(list->parameters[0]->gameObject, walker);
+    EXPECT_FALSE(list->AreActionsRunning());
+
+    command.pausesCharacter = false;
+    command.parameterID = 5;
+    command.SetParameter(ActionListSource::InScene, AddObject("Other"));
+    EXPECT_EQ(list->parameters[0]->gameObject, walker);
+    EXPECT_TRUE(list->AreActionsRunning());
 }

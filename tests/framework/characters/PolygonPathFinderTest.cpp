@@ -4,7 +4,9 @@
 #include "framework/characters/NavigationMesh.h"
 #include "framework/core/StateHandler.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
 
 using namespace Ovix;
 using Engine::Vector2, Engine::Vector3;
@@ -217,4 +219,44 @@ TEST_F(StandingCharacters, AnAreaOfOtherThanUnitScaleGetsNoCutOutsAndSaysSoOnEve
     Path({9, 1}, {1, 1});
     const std::string warning = "Cannot create evasion Polygons inside NavMesh 'Mesh' because it has a non-unit scale.";
     EXPECT_THAT(Warnings(), ElementsAre(warning, warning));
+}
+
+TEST_F(NavigationScene, LineClearanceAgreesWithACircleQueryAtEverySample)
+{
+    // Lines between corners, along edges and across holes, and between random points in and round the room: the
+    // samples that the area's own shape vouches for must be exactly those that the physics would have found.
+    StartOn(room, HoleFields(R"("Pillar", "Notch")"),
+            pillar + ", " + Hole("Notch", "[[7, -1], [8, -1], [8, 1.5], [7, 1.5]]"));
+    NavigationEngine_PolygonCollider& engine = Engine();
+    const float radius = engine.searchRadius;
+    const Engine::LayerMask mask = Engine::LayerMask::Of(Find("Mesh")->Layer());
+    const auto plain = [&](Vector2 from, Vector2 to) {
+        const float length = Engine::Math::Distance(from, to);
+        if (length == 0)
+            return true;
+        const Vector2 u = (to - from) / length;
+        for (float t = 0; t < length; t += 100 * radius * radius)
+            if (!Engine::Physics2D::OverlapCircle(from + u * t, radius, mask))
+                return false;
+        return true;
+    };
+
+    std::vector<Vector2> points = {{0, 0}, {10, 0}, {10, 4},   {0, 4},    {4, 1}, {6, 1}, {6, 3},   {4, 3},
+                                   {7, 0}, {8, 0},  {7, 1.5f}, {8, 1.5f}, {1, 2}, {9, 2}, {5, 3.5f}};
+    Engine::Random::Seed(3);
+    for (int i = 0; i < 40; ++i)
+        points.emplace_back(Engine::Random::Range(-0.5f, 10.5f), Engine::Random::Range(-0.5f, 4.5f));
+
+    int clear = 0;
+    for (const Vector2& from : points)
+        for (const Vector2& to : points)
+        {
+            const bool expected = plain(from, to);
+            clear += expected;
+            EXPECT_EQ(engine.IsLineClear(from, to), expected)
+                << from.x << "," << from.y << " to " << to.x << "," << to.y;
+        }
+    // Both answers were met often enough to mean something.
+    EXPECT_GT(clear, 300);
+    EXPECT_LT(clear, int(points.size() * points.size()) - 300);
 }

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
+#include "framework/camera/CameraEnums.h"
 #include "framework/characters/SpriteFader.h"
 #include "tests/support/GameTest.h"
 

@@ -1,0 +1,109 @@
+#include "framework/gameplay/Hotspot.h"
+
+#include "framework/core/AdvGame.h"
+#include "framework/core/Ovix_TextType.h"
+#include "framework/core/RuntimeLanguages.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/interface/CursorManager.h"
+
+namespace Ovix
+{
+
+std::string Hotspot::GetName(int language) const
+{
+    const std::string name = hotspotName.empty() ? Name() : hotspotName;
+    if (language <= 0)
+        return name;
+    const Ref<RuntimeLanguages> languages = VaraZirizev::GetRuntimeLanguages();
+    return languages ? languages->GetTranslation(name, displayLineID, language, Ovix_TextType::Hotspot) : name;
+}
+
+std::string Hotspot::JoinLabel(const std::string& prefix, std::string name, bool lowerCaseName, int language)
+{
+    if (lowerCaseName && !prefix.empty())
+        name = Text::ToLower(name);
+    return AdvGame::CombineLanguageString(prefix, name, language, true);
+}
+
+std::string Hotspot::GetFullLabel(int language, int cursorID) const
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (stateHandler && stateHandler->GetGameState() == GameState::DialogOptions &&
+        !(settings &&
+          (settings->allowInventoryInteractionsDuringConversations || settings->allowGameplayDuringConversations)))
+        return {};
+    return JoinLabel(GetLabelPrefix(language, cursorID), GetName(language), canBeLowerCase, language);
+}
+
+std::string Hotspot::ContextSensitivePrefix(int language) const
+{
+    // TODO(RuntimeInventory): empty while an item is selected.
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    if (!cursors || !provideUseInteraction || !GetFirstUseButton())
+        return {};
+    return cursors->GetLabelFromID(GetFirstUseIcon(), language);
+}
+
+std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    if (!settings || !cursors)
+        return {};
+    const Ovix_InteractionMethod method = settings->interactionMethod;
+
+    const bool givenUnset = cursorID < 0;
+    // TODO(RuntimeInventory): the first use icon only while no item is selected.
+    if (cursorID == -1 && IsSingleInteraction() && method != Ovix_InteractionMethod::ContextSensitive)
+        cursorID = GetFirstUseIcon();
+    else if (cursorID < 0)
+    {
+        // TODO(PlayerCursor): the cursor's selected icon ID; none is selected until then.
+        cursorID = -1;
+    }
+
+    // TODO(RuntimeInventory): with a selected item and inventory handling other than ChangeCursor, the item's
+    // hotspot prefix for the item's own mode (InvItem's GetLabelPrefix) is the prefix, before the walk-prefix step.
+
+    // TODO(PlayerInteraction): the interaction index.
+    const int i = -1;
+    // TODO(PlayerMenus): whether the interaction menu is on.
+    const bool menuIsOn = false;
+
+    std::string prefix;
+    if (cursors->addHotspotPrefix)
+        switch (method)
+        {
+        case Ovix_InteractionMethod::ContextSensitive: prefix = ContextSensitivePrefix(language); break;
+        case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
+        case Ovix_InteractionMethod::CustomScript: prefix = cursors->GetLabelFromID(cursorID, language); break;
+        case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
+            if (settings->selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot)
+                prefix = cursors->GetLabelFromID(cursorID, language);
+            else if (i >= 0 && menuIsOn)
+            {
+                if (i < NumUseButtons())
+                    prefix = cursors->GetLabelFromID(useButtons[i]->iconID, language);
+                else if (matchingInvInteractionData)
+                {
+                    [[maybe_unused]] const std::shared_ptr<Button> button =
+                        GetInvButtonAtInteraction(i, *matchingInvInteractionData);
+                    // TODO(RuntimeInventory): the carried instance of button->invID takes button->selectItemMode,
+                    // and its item's hotspot-prefix label (InvItem) is the prefix.
+                }
+            }
+            else if (IsSingleInteraction())
+                prefix = ContextSensitivePrefix(language);
+            break;
+        }
+
+    // TODO(RuntimeInventory): the walk prefix also needs no item to be selected.
+    const bool walkPrefix = givenUnset && cursorID == -1 && cursors->addWalkPrefix && !menuIsOn &&
+                            !(method == Ovix_InteractionMethod::ContextSensitive && GetFirstUseButton());
+    return walkPrefix ? cursors->walkPrefix.GetLabel(language) : prefix;
+}
+
+} // namespace Ovix

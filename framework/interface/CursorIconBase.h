@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/core/Vocabulary.h"
+
+namespace Engine
+{
+class Texture;
+}
+
+namespace Ovix
+{
+
+/// An icon's picture, shared by cursors, interaction menus, hotspots and items.
+class CursorIconBase
+{
+public:
+    Ref<Engine::Texture> texture;
+
+    static void Describe(TypeBuilder<CursorIconBase>& type);
+};
+
+} // namespace Ovix
