@@ -3,6 +3,7 @@
 #include "framework/characters/Player.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/save/remember/NPCData.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -236,6 +237,42 @@ TEST_F(CharactersWalkingPaths, ANodePauseWaitsBeforeTheNextNode)
     RunFor(0.4f);
     EXPECT_FALSE(walker->pausePath);
     EXPECT_EQ(walker->GetTargetNode(), 2);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CharactersWalkingPaths, ASavedRecordBringsBackTheRouteAndTheName)
+{
+    StartWith();
+    const Vector3 points[] = {Vector3(2, 0, 0), Vector3(2, 2, 0)};
+    walker->MoveAlongPoints(points, true, false);
+    walker->SetName("Ferryman", 7);
+    RunFor(0.3f);
+    const NPCData saved = walker->SaveData({});
+    EXPECT_FALSE(saved.pathData.empty());
+    EXPECT_TRUE(saved.isRunning);
+
+    walker->Halt();
+    walker->SetName("Someone", -1);
+    walker->LoadData(saved);
+    EXPECT_TRUE(walker->IsPathfinding());
+    EXPECT_TRUE(walker->isRunning);
+    EXPECT_EQ(walker->GetName(), "Ferryman");
+    EXPECT_EQ(walker->displayLineID, 7);
+    ASSERT_TRUE(RunUntil([&] { return Stopped(); }, 10));
+    EXPECT_NEAR(Position().x, 2, 0.8f);
+    EXPECT_NEAR(Position().y, 2, 0.8f);
+
+    NPCData lost = saved;
+    lost.pathData.clear();
+    lost.pathID = 424242;
+    walker->LoadData(lost);
+    EXPECT_FALSE(walker->GetPath());
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(
+                                    "Trying to assign a path for NPC Walker, but the path was not found")));
 }
 
 } // namespace
