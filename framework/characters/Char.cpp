@@ -12,6 +12,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListAssetManager.h"
@@ -80,6 +81,26 @@ void Char::Awake()
         followSortingMap = GetComponentInChildren<FollowSortingMap>();
     prevHeight = GetTransform()->Position().y;
     displayLineID = lineID;
+    _rigidbody = GetComponent<Engine::Rigidbody>();
+    if (!_rigidbody)
+        _rigidbody2D = GetComponent<Engine::Rigidbody2D>();
+    if (_rigidbody2D)
+    {
+        originalGravityScale = _rigidbody2D->gravityScale > 0 ? _rigidbody2D->gravityScale : 1;
+        if (SceneSettings::IsEngine2D() && antiGlideMode)
+        {
+            _rigidbody2D->bodyType = Engine::RigidbodyType2D::Kinematic;
+            _rigidbody2D = {};
+            OvixDebug::LogWarning("The 2D physics body of " + GetGameObject()->Name() +
+                                      " is disabled, since it conflicts with moving only when the sprite changes.",
+                                  Ref<Object>(this));
+        }
+        else if (!SceneSettings::IsEngine2D())
+            OvixDebug::LogWarning("The sprite-based character " + GetGameObject()->Name() +
+                                      " moves in 3D and must not have a 2D physics body on its base.",
+                                  Ref<Object>(this));
+    }
+    PhysicsUpdate();
     if (!speechAudioSource)
         speechAudioSource = GetComponent<Engine::AudioSource>();
     if (soundChild)
@@ -138,6 +159,7 @@ void Char::BaseUpdate()
     AnimUpdate();
     SpeedUpdate();
     PathUpdate();
+    PhysicsUpdate();
     if (!antiGlideMode)
         MoveUpdate();
 }
@@ -165,7 +187,69 @@ void Char::_LateUpdate()
 
 void Char::_FixedUpdate()
 {
+    RigidbodyMove();
     ApplyTurn(true);
+}
+
+bool Char::UsesRigidbody() const
+{
+    return _rigidbody && useRigidbodyForMovement && !followSortingMap && !(retroPathfinding && IsMovingAlongPath());
+}
+
+bool Char::UsesRigidbody2D() const
+{
+    return _rigidbody2D && useRigidbody2DForMovement && !antiGlideMode && !(retroPathfinding && IsMovingAlongPath());
+}
+
+void Char::PhysicsUpdate()
+{
+    if (motionControl != MotionControl::Automatic)
+        return;
+    const bool noGravity =
+        ignoreGravity || (charState == CharState::Custom && moveSpeed < 0.01f) || (activePath && activePath->affectY);
+    if (_rigidbody)
+    {
+        _rigidbody->useGravity = !noGravity;
+        using Engine::RigidbodyConstraints;
+        const bool still = !isJumping && (charState == CharState::Idle || charState == CharState::Custom);
+        if (freezeRigidbodyWhenIdle)
+            _rigidbody->constraints = still ? RigidbodyConstraints::FreezeAll : RigidbodyConstraints::FreezeRotation;
+        else
+            _rigidbody->constraints = static_cast<RigidbodyConstraints>(
+                (static_cast<int>(_rigidbody->constraints) & static_cast<int>(RigidbodyConstraints::FreezePosition)) |
+                static_cast<int>(RigidbodyConstraints::FreezeRotation));
+    }
+    if (_rigidbody2D)
+        _rigidbody2D->gravityScale = noGravity ? 0 : originalGravityScale;
+}
+
+void Char::RigidbodyMove()
+{
+    if (motionControl != MotionControl::Automatic || GetRootMotionType() != RootMotionType::None)
+        return;
+    // Inside a fixed step, the step; 0 while the game is paused, when nothing moves.
+    const float frame = Time::DeltaTime();
+    if (frame <= 0)
+        return;
+    if (UsesRigidbody())
+    {
+        if (_rigidbody->isKinematic)
+            _rigidbody->MovePosition(_rigidbody->GetTransform()->Position() + newVel * frame);
+        else
+        {
+            const Vector3 velocity = _rigidbody->Velocity();
+            const Vector3 wanted = newVel + Vector3(0, velocity.y, 0);
+            _rigidbody->AddForce((wanted - velocity) * _rigidbody->mass / frame * Time::fixedDeltaTime / 0.02f);
+        }
+    }
+    else if (UsesRigidbody2D())
+    {
+        if (!_rigidbody2D->IsDynamic())
+            _rigidbody2D->MovePosition(_rigidbody2D->Position() + Vector2(newVel) * frame);
+        else
+            _rigidbody2D->AddForce((Vector2(newVel) - _rigidbody2D->velocity) * _rigidbody2D->mass / frame *
+                                   Time::fixedDeltaTime / 0.02f);
+    }
 }
 
 void Char::SetWallRayFromCollider()
@@ -1169,7 +1253,7 @@ void Char::MoveUpdate()
                 newVel = Math::zero;
         }
         const float step = antiGlideMode ? Time::fixedDeltaTime : Time::DeltaTime();
-        if (!activeCharacterAnimation2DShot && step > 0)
+        if (!activeCharacterAnimation2DShot && step > 0 && !UsesRigidbody() && !UsesRigidbody2D())
         {
             if (retroPathfinding && IsMovingAlongPath())
             {
@@ -1634,6 +1718,10 @@ void Char::Describe(TypeBuilder<Char>& type)
         .Field("runDistanceThreshold", &Char::runDistanceThreshold)
         .Field("antiGlideMode", &Char::antiGlideMode)
         .Field("retroPathfinding", &Char::retroPathfinding)
+        .Field("ignoreGravity", &Char::ignoreGravity)
+        .Field("freezeRigidbodyWhenIdle", &Char::freezeRigidbodyWhenIdle)
+        .Field("useRigidbodyForMovement", &Char::useRigidbodyForMovement)
+        .Field("useRigidbody2DForMovement", &Char::useRigidbody2DForMovement)
         .Field("doWallReduction", &Char::doWallReduction)
         .Field("wallLayer", &Char::wallLayer)
         .Field("wallDistance", &Char::wallDistance)

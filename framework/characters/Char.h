@@ -18,6 +18,8 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class Director;
+class Rigidbody;
+class Rigidbody2D;
 } // namespace Engine
 
 namespace Ovix
@@ -255,6 +257,16 @@ public:
     bool isTurningBeforeWalking = false;
     bool tankTurning = false;
 
+    // Physics.
+    bool ignoreGravity = false;
+    bool freezeRigidbodyWhenIdle = false;
+    bool useRigidbodyForMovement = true;
+    bool useRigidbody2DForMovement = false;
+    Ref<Engine::Rigidbody> _rigidbody;
+    Ref<Engine::Rigidbody2D> _rigidbody2D;
+    /// Taken from the 2D body at wake-up; 1 when that is 0 or less.
+    float originalGravityScale = 1;
+
     // Walls.
     bool doWallReduction = false;
     std::string wallLayer = "Default";
@@ -448,6 +460,11 @@ private:
     void SetWallRayFromCollider();
     void UpdateWallReduction();
     void OnInitialiseScene();
+    /// A body moves the character rather than its transform.
+    bool UsesRigidbody() const;
+    bool UsesRigidbody2D() const;
+    void PhysicsUpdate();
+    void RigidbodyMove();
     void PlayStandardSounds();
     void StopStandardSounds();
     void AnimUpdate();

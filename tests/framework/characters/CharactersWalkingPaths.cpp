@@ -1,3 +1,4 @@
+#include "engine/physics2d/Rigidbody2D.h"
 #include "framework/characters/NPC.h"
 #include "framework/characters/Paths.h"
 #include "framework/characters/Player.h"
@@ -273,6 +274,36 @@ TEST_F(CharactersWalkingPaths, ASavedRecordBringsBackTheRouteAndTheName)
     EXPECT_FALSE(walker->GetPath());
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(
                                     "Trying to assign a path for NPC Walker, but the path was not found")));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CharactersWalkingPaths, ABodyThatMovesTheWalkerCarriesItAlongThePath)
+{
+    for (const char* bodyType : {"Kinematic", "Dynamic"})
+    {
+        StartWith(R"("useRigidbody2DForMovement": true, "ignoreGravity": true)");
+        const Ref<GameObject> object = walker->GetGameObject();
+        auto body = object->AddComponent<Engine::Rigidbody2D>();
+        body->bodyType = std::string_view(bodyType) == "Kinematic" ? Engine::RigidbodyType2D::Kinematic
+                                                                   : Engine::RigidbodyType2D::Dynamic;
+        body->gravityScale = 0;
+        walker->_rigidbody2D = body;
+        route->nodes = {Vector3(0, 0, 0), Vector3(3, 0, 0)};
+        walker->SetPath(route, PathSpeed::Walk, 1, 0);
+        RunFor(0.5f);
+        if (body->IsDynamic())
+        {
+            EXPECT_GT(body->velocity.x, 1) << "the force drives the body toward walking pace";
+        }
+        ASSERT_TRUE(RunUntil([&] { return Stopped(); }, 10)) << bodyType;
+        EXPECT_NEAR(Position().x, 3, 0.8f) << bodyType;
+        EXPECT_NEAR(Position().y, 0, 0.05f) << bodyType;
+        Stop();
+    }
 }
 
 } // namespace
