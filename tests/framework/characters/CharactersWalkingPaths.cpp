@@ -307,3 +307,24 @@ TEST_F(CharactersWalkingPaths, ABodyThatMovesTheWalkerCarriesItAlongThePath)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(CharactersWalkingPaths, AWalkerThatTurnsBeforeWalkingSetsOffOnlyOnceItFacesTheWay)
+{
+    StartWith(R"("turnBeforeWalking": true)");
+    walker->MoveToPoint(Vector3(0, -3, 0));
+    EXPECT_TRUE(walker->IsTurningBeforeWalking());
+    RunFrame();
+    EXPECT_EQ(walker->charState, CharState::Idle);
+    EXPECT_EQ(Position(), Vector3(0, 0, 0)) << "no step while it turns";
+
+    ASSERT_TRUE(RunUntil([&] { return walker->charState == CharState::Move; }, 5));
+    EXPECT_LT(Engine::Math::Angle(walker->GetTransform()->Forward(), Vector3(0, 0, -1)),
+              walker->turningAngleThreshold + 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return Stopped(); }, 10));
+    EXPECT_NEAR(Position().y, -3, 0.8f);
+}
+
+} // namespace
