@@ -13,6 +13,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListAssetManager.h"
@@ -34,6 +35,8 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Dialog.h"
+#include "framework/interface/Speech.h"
 
 #include <cmath>
 
@@ -1358,6 +1361,40 @@ void Char::SetSpeechVolume(float volume)
         speechSound->SetVolume(volume);
     else if (speechAudioSource)
         speechAudioSource->volume = volume;
+}
+
+std::string Char::GetTranslatableString(int) const
+{
+    return speechLabel.empty() ? GetGameObject()->Name() : speechLabel;
+}
+
+int Char::GetTranslationID(int) const
+{
+    return lineID;
+}
+
+Vector2 Char::GetSpeechScreenPosition(bool keepWithinScreen) const
+{
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    const Ref<Engine::Camera> camera = mainCamera ? mainCamera->Camera() : Ref<Engine::Camera>{};
+    if (!camera)
+        return Vector2(0.5f, 0.5f);
+    const Vector3 point = camera->WorldToViewportPoint(GetSpeechWorldPosition());
+    Vector2 screen(point.x, 1 - point.y);
+    if (point.z < 0)
+        screen.x = keepWithinScreen ? 0.5f - screen.x : 5;
+    return screen;
+}
+
+std::shared_ptr<Speech> Char::GetCurrentSpeech() const
+{
+    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
+    if (!dialog)
+        return {};
+    for (const std::shared_ptr<Speech>& speech : dialog->speechList)
+        if (speech && speech->isAlive && speech->speaker.Get() == this)
+            return speech;
+    return {};
 }
 
 void Char::StopSpeaking()

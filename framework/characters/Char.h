@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/characters/SpriteDirectionData.h"
+#include "framework/core/ITranslatable.h"
 #include "framework/core/LerpUtils.h"
 #include "framework/core/Vocabulary.h"
 
@@ -31,6 +32,7 @@ class Cutscene;
 class FollowSortingMap;
 class Paths;
 class Sound;
+class Speech;
 enum class PathSpeed;
 
 /// How a character's animation is driven.
@@ -103,7 +105,7 @@ enum class RootMotionType
 };
 
 /// The base of every character: movement along paths, turning and animation. The state handler drives it.
-class Char : public Component
+class Char : public Component, public ITranslatable
 {
 public:
     // State.
@@ -400,6 +402,14 @@ public:
     void SetSorting(const std::string& layerName);
     void ReleaseSorting();
     void SetSpeechVolume(float volume);
+
+    /// The display name, for translation.
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
+    /// 0..1 of the view, y down; behind the camera x is mirrored when kept on screen, else put far off it.
+    Vector2 GetSpeechScreenPosition(bool keepWithinScreen) const;
+    /// The first running line that this character speaks, or none.
+    std::shared_ptr<Speech> GetCurrentSpeech() const;
 
     /// Ends the talking state and the speech audio that plays.
     void StopSpeaking();
