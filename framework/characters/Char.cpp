@@ -628,14 +628,11 @@ void Char::PathUpdate()
         threshold = 0.01f;
 
     const float planar = Math::Magnitude(Vector2(direction.x, is2D ? direction.y : direction.z));
-    float reached = planar;
-    if (affectY)
-    {
-        // A node at another depth or height than the character would never be reached by the full distance alone,
-        // since movement in the plane leaves that gap as it is: the planar distance decides then.
-        const float gap = is2D ? std::abs(direction.z) : std::abs(direction.y);
-        reached = gap >= threshold ? planar : distance;
-    }
+    float reached = affectY ? distance : planar;
+    // 2D movement leaves depth as it is, so a node at another depth would never be reached by the full distance:
+    // the planar distance decides once the depth gap alone reaches the threshold.
+    if (affectY && is2D && std::abs(direction.z) >= threshold)
+        reached = planar;
     if (reached >= threshold)
         return;
 
