@@ -34,8 +34,11 @@ void NPC::Awake()
 {
     if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager())
     {
-        LayerOn = Engine::Layers::NameToLayer(settings->hotspotLayer);
-        LayerOff = Engine::Layers::NameToLayer(settings->deactivatedLayer);
+        // A layer name that the game does not define keeps the default number.
+        if (const int on = Engine::Layers::NameToLayer(settings->hotspotLayer); on >= 0)
+            LayerOn = on;
+        if (const int off = Engine::Layers::NameToLayer(settings->deactivatedLayer); off >= 0)
+            LayerOff = off;
     }
     Char::Awake();
 }
