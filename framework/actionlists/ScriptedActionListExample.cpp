@@ -1,8 +1,12 @@
 #include "framework/actionlists/ScriptedActionListExample.h"
 
+#include "framework/actions/character/ActionCharPathFind.h"
+#include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/actions/flow/ActionComment.h"
 #include "framework/characters/Marker.h"
+#include "framework/characters/Player.h"
 #include "framework/core/OvixDebug.h"
+#include "framework/core/VaraZirizev.h"
 
 namespace Ovix
 {
@@ -21,10 +25,11 @@ void ScriptedActionListExample::RunExampleOne()
         return;
     }
 
+    const Ref<Char> player = VaraZirizev::GetPlayer().As<Char>();
     list->actions = {ActionComment::CreateNew("Running Example 1 - move the player, say something, and add an "
                                               "inventory item"),
-                     // TODO(ActionCharPathFind): the player path-finding to markerToMoveTo.
-                     // TODO(ActionSpeech): the player saying playerSpeechText, line playerSpeechTranslationID.
+                     ActionCharPathFind::CreateNew(player, markerToMoveTo),
+                     ActionSpeech::CreateNew(player, playerSpeechText, playerSpeechTranslationID),
                      // TODO(ActionInventorySet): adding item inventoryItemIDToAdd to the player's inventory.
                      ActionComment::CreateNew("Example complete!")};
     list->Interact();

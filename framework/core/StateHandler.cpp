@@ -30,6 +30,7 @@
 #include "framework/gameplay/Container.h"
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
@@ -83,7 +84,9 @@ GameState StateHandler::GetGameState() const
     if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
         mainCamera && mainCamera->IsShowingForcedOverlay())
         return GameState::Cutscene;
-    // TODO(PlayerInteraction): Cutscene while inPreInteractionCutscene.
+    if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+        playerInteraction && playerInteraction->InPreInteractionCutscene())
+        return GameState::Cutscene;
     if (const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager())
         if (actionListManager->IsGameplayBlocked(nullptr, false))
             return GameState::Cutscene;
@@ -144,7 +147,8 @@ void StateHandler::SetInteractionSystem(bool state)
     interactionIsOff = !state;
     if (!state)
     {
-        // TODO(PlayerInteraction): DeselectInstant the selected hotspot and clear the selection.
+        if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
+            playerInteraction->DeselectHotspot(true);
     }
 }
 
@@ -577,7 +581,8 @@ void StateHandler::Update()
 
     if (const Ref<Dialog> dialog = VaraZirizev::GetDialog())
         dialog->_Update();
-    // TODO(PlayerInteraction): UpdateInteractionLabel().
+    if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
+        playerInteraction->UpdateInteractionLabel();
 
     if (!cursorIsOff)
     {
@@ -593,7 +598,8 @@ void StateHandler::Update()
 
     if (!interactionIsOff)
     {
-        // TODO(PlayerInteraction): UpdateInteraction().
+        if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
+            playerInteraction->UpdateInteraction();
         for (Ref<Highlight> highlight : highlights)
             highlight->_Update();
         const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
@@ -626,7 +632,8 @@ void StateHandler::Update()
 
     if (!interactionIsOff)
     {
-        // TODO(PlayerInteraction): UpdateInventory().
+        if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
+            playerInteraction->UpdateInventory();
     }
 
     for (Ref<LimitVisibility> limitVisibility : limitVisibilities)

@@ -21,6 +21,7 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/PlayerInteraction.h"
 
 #include <algorithm>
 
@@ -106,15 +107,16 @@ void Hotspot::RunUseInteraction(int iconID)
 {
     if (useButtons.empty())
         return;
-    [[maybe_unused]] const int icon = std::max(-1, iconID);
-    // TODO(PlayerInteraction): UseHotspot(this, icon).
+    if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
+        playerInteraction->UseHotspot(Ref<Hotspot>(this), std::max(-1, iconID));
 }
 
 void Hotspot::RunExamineInteraction()
 {
     if (!lookButton)
         return;
-    // TODO(PlayerInteraction): ExamineHotspot(this).
+    if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
+        playerInteraction->ExamineHotspot(Ref<Hotspot>(this));
 }
 
 void Hotspot::RunInventoryInteraction(int invID)
@@ -145,20 +147,24 @@ void Hotspot::RunInventoryInteraction(const std::shared_ptr<InvItem>& invItem)
     RunInventoryInteraction(std::move(instance));
 }
 
-void Hotspot::RunInventoryInteraction([[maybe_unused]] std::shared_ptr<InvInstance> invInstance)
+void Hotspot::RunInventoryInteraction(std::shared_ptr<InvInstance> invInstance)
 {
     // TODO(RuntimeInventory): a null instance becomes the selected instance.
-    // TODO(PlayerInteraction): UseInventoryOnHotspot(this, invInstance, false).
+    if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
+        playerInteraction->UseInventoryOnHotspot(Ref<Hotspot>(this), std::move(invInstance), false);
 }
 
 void Hotspot::SetAsActive()
 {
-    // TODO(PlayerInteraction): SetActiveHotspot(this).
+    if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
+        playerInteraction->SetActiveHotspot(Ref<Hotspot>(this));
 }
 
 void Hotspot::SetAsInactive()
 {
-    // TODO(PlayerInteraction): SetActiveHotspot(null) when this is the active hotspot.
+    if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+        playerInteraction && playerInteraction->GetActiveHotspot().Get() == this)
+        playerInteraction->SetActiveHotspot({});
 }
 
 bool Hotspot::RunButton(const std::shared_ptr<Button>& button, const std::shared_ptr<InvInstance>& invInstance)
@@ -517,8 +523,8 @@ int Hotspot::GetNumInteractions(int m) const
 
 int Hotspot::GetActiveInvButtonID() const
 {
-    // TODO(PlayerInteraction): the interaction index.
-    const int i = -1;
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    const int i = playerInteraction ? playerInteraction->InteractionIndex() : -1;
     if (!matchingInvInteractionData)
         return -1;
     const int n = NumUseButtons();
@@ -539,12 +545,19 @@ void Hotspot::RestoreInteraction()
     if (settings->whenReselectHotspot == WhenReselectHotspot::ResetIcon)
     {
         lastInteractionIndex = 0;
-        // TODO(PlayerInteraction): the interaction index becomes 0.
+        if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
+            playerInteraction->SetInteractionIndex(0);
         return;
     }
-    // TODO(PlayerInteraction): the interaction index becomes lastInteractionIndex, or −1 when items are not cycled as
-    // cursors and it designates an inventory interaction; otherwise TODO(RuntimeInventory): SelectItemByID of that
-    // interaction's item in mode Use, or deselect.
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (!playerInteraction)
+        return;
+    int index = lastInteractionIndex;
+    if (!settings->cycleInventoryCursors && index >= NumUseButtons())
+        index = -1;
+    // TODO(RuntimeInventory): with items cycled as cursors, SelectItemByID of that interaction's item in mode Use, or
+    // deselect.
+    playerInteraction->SetInteractionIndex(index);
 }
 
 void Hotspot::Describe(TypeBuilder<Hotspot>& type)

@@ -6,6 +6,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/CursorManager.h"
 
 namespace Ovix
@@ -68,8 +69,8 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
     // TODO(RuntimeInventory): with a selected item and inventory handling other than ChangeCursor, the item's
     // hotspot prefix for the item's own mode (InvItem's GetLabelPrefix) is the prefix, before the walk-prefix step.
 
-    // TODO(PlayerInteraction): the interaction index.
-    const int i = -1;
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    const int i = playerInteraction ? playerInteraction->InteractionIndex() : -1;
     // TODO(PlayerMenus): whether the interaction menu is on.
     const bool menuIsOn = false;
 

@@ -1,9 +1,1040 @@
 #include "framework/gameplay/PlayerInteraction.h"
 
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/characters/Marker.h"
+#include "framework/characters/NavigationEngine.h"
+#include "framework/characters/NavigationManager.h"
+#include "framework/characters/Player.h"
+#include "framework/core/AdvGame.h"
+#include "framework/core/EngineVersionHandler.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/GameState.h"
+#include "framework/core/OvixDebug.h"
+#include "framework/core/SceneSettings.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Button.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/interface/CursorManager.h"
+#include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerInput.h"
+
+#include "framework/save/Options.h"
+#include <algorithm>
+
 namespace Ovix
 {
 
-void PlayerInteraction::Describe(TypeBuilder<PlayerInteraction>&) {}
+namespace
+{
+
+/// Game seconds that a WalkTo button without a set proximity gives the player before the script runs.
+constexpr float walkToWithoutProximityWait = 0.6f;
+/// World units within which a WalkTo button without a set proximity needs no walk.
+constexpr float walkToReach = 2;
+
+Ovix_InteractionMethod Method()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return settings ? settings->interactionMethod : Ovix_InteractionMethod::ContextSensitive;
+}
+
+MouseState CurrentMouseState()
+{
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    return playerInput ? playerInput->GetMouseState() : MouseState::Normal;
+}
+
+bool InGameplay()
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    return stateHandler && stateHandler->IsInGameplay();
+}
+
+/// A hotspot's icon as parts of the screen's width and height.
+Vector2 ScreenCentre(const Ref<Hotspot>& hotspot)
+{
+    const int width = OvixScreen::Width();
+    const int height = OvixScreen::Height();
+    if (!hotspot || width <= 0 || height <= 0)
+        return {0, 0};
+    const Vector2 screen = hotspot->GetIconScreenPosition();
+    return {screen.x / static_cast<float>(width), screen.y / static_cast<float>(height)};
+}
+
+} // namespace
+
+void PlayerInteraction::OnEnable()
+{
+    Listen(EventManager::OnInitialiseScene, &PlayerInteraction::OnInitialiseScene);
+    Listen(EventManager::OnEnterGameState, &PlayerInteraction::OnEnterGameState);
+    Listen(EventManager::OnInventoryInteract_Alt, [this](std::shared_ptr<InvInstance>, int) { OnUseInventory(); });
+    Listen(EventManager::OnInventoryCombine_Alt,
+           [this](std::shared_ptr<InvInstance>, std::shared_ptr<InvInstance>) { OnUseInventory(); });
+}
+
+void PlayerInteraction::OnUseInventory()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool halts = settings && settings->inventoryInteractionsHaltPlayer;
+    if (!hotspotMovingTo)
+    {
+        if (const Ref<Player> player = VaraZirizev::GetPlayer(); player && halts)
+            player->EndPath();
+        return;
+    }
+    if (halts)
+        StopMovingToHotspot();
+    else
+        StopInteraction();
+}
+
+void PlayerInteraction::OnInitialiseScene()
+{
+    StopMovingToHotspot();
+}
+
+void PlayerInteraction::OnEnterGameState(GameState state)
+{
+    if (state == GameState::Normal && hotspot)
+        hotspot->Select();
+}
+
+// The frame's update
+
+void PlayerInteraction::UpdateInteraction()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (settings)
+        hotspotLayerMask = LayerMask::Of(Engine::Layers::NameToLayer(settings->hotspotLayer));
+
+    const auto finish = [this] { preventInteractionsThisFrame = false; };
+
+    if (!InGameplay())
+    {
+        // TODO(PlayerMenus): while Paused with ChooseHotspotThenInteraction, a selection other than
+        // CyclingCursorAndClickingHotspot and a pausing interaction menu on, HandleInteractionMenu().
+        return finish();
+    }
+    if (playerInput && playerInput->GetDragState() == DragState::Moveable)
+    {
+        DeselectHotspot(true);
+        return finish();
+    }
+    // TODO(RuntimeInventory): a right click with a selected item examines or deselects it by RightClickInventory.
+
+    if (settings && settings->onlyInteractWhenCursorUnlocked && settings->IsInFirstPerson() &&
+        EngineVersionHandler::CursorLock())
+    {
+        DeselectHotspot(true);
+        return finish();
+    }
+    if (EngineUIBlocksClick())
+    {
+        DeselectHotspot(true);
+        return finish();
+    }
+    if (playerInput && !playerInput->IsCursorReadable())
+    {
+        // TODO(DetectHotspots): for PlayerVicinity on a touch screen, the player's detector highlights all it holds.
+        return finish();
+    }
+
+    HandleInteractionMenu();
+    // TODO(Player): head turning toward the active hotspot when the settings make the player face hotspots.
+    finish();
+}
+
+void PlayerInteraction::HandleInteractionMenu()
+{
+    const Ovix_InteractionMethod method = Method();
+    if (method == Ovix_InteractionMethod::CustomScript)
+        return;
+    // TODO(PlayerMenus): on LetGo off an interaction menu with ReleaseClickInteractions, SetInteractionMenus(false);
+    // and nothing while the pointer is over a menu.
+    // TODO(ArrowPrompt): nothing while an active arrow prompt disables hotspots.
+
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    const bool inPlayableArea =
+        mainCamera && playerInput && mainCamera->GetPlayableScreenArea(false).Contains(playerInput->GetMousePosition());
+    if (!inPlayableArea)
+    {
+        DeselectHotspot(false);
+        return;
+    }
+
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (method == Ovix_InteractionMethod::ChooseHotspotThenInteraction && settings &&
+        settings->SelectInteractionMethod() != SelectInteractions::CyclingCursorAndClickingHotspot)
+        ChooseHotspotThenInteractionClick();
+    else
+        ContextSensitiveClick();
+}
+
+// Finding the hotspot
+
+Ref<Hotspot> PlayerInteraction::CheckForHotspots() const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (!settings || !playerInput)
+        return {};
+    if (settings->InventoryDragDrop() && playerInput->GetMousePosition() == Vector2{0, 0})
+        return {};
+    if (playerInput->GetDragState() == DragState::_Camera)
+        return {};
+
+    switch (settings->hotspotDetection)
+    {
+    case HotspotDetection::CustomScript: return manualHotspot;
+    case HotspotDetection::PlayerVicinity:
+        // TODO(DetectHotspots): the player's detector answers its selected hotspot, or highlights all it holds and
+        // bounds the ray's hit to its trigger.
+        OvixDebug::LogWarning("Both a Player and a Hotspot Detector on that Player are required for Hotspots to be "
+                              "detected by 'Player Vicinity'");
+        break;
+    case HotspotDetection::MouseOver: break;
+    }
+    return CheckHotspotValid(HotspotUnderPointer(hotspotLayerMask));
+}
+
+Ref<Hotspot> PlayerInteraction::HotspotUnderPointer(LayerMask mask)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    if (!settings || !playerInput || !mainCamera)
+        return {};
+    const Ref<Engine::Camera> camera = mainCamera->Camera();
+    if (!camera)
+        return {};
+    // TODO(SceneSettings): a 3D scene casts a physics ray from the camera through the pointer instead.
+    const Vector2 pointer = playerInput->GetMousePosition();
+    const float depth = camera->orthographic ? 0 : -camera->GetTransform()->Position().z;
+    const Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
+    const Engine::RaycastHit2D hit =
+        EngineVersionHandler::Perform2DRaycast({world.x, world.y}, {0, 0}, settings->hotspotRaycastLength, mask);
+    if (!hit.collider)
+        return {};
+    return hit.collider->GetComponent<Hotspot>();
+}
+
+Ref<Hotspot> PlayerInteraction::CheckHotspotValid(Ref<Hotspot> candidate) const
+{
+    if (!candidate)
+        return {};
+    if (!candidate->PlayerIsWithinBoundary())
+        return {};
+    // TODO(RuntimeInventory): none with AutoDisableUnhandledHotspots when the selected item has no interaction here.
+    return candidate;
+}
+
+// The click roads
+
+void PlayerInteraction::ContextSensitiveClick()
+{
+    if (hotspot && IsInvokingDefaultInteraction() && hotspot->HasContextUse())
+    {
+        ClickButton(InteractionType::Use, -1, nullptr);
+        return;
+    }
+
+    const MouseState mouseState = CurrentMouseState();
+    if (CanDoDoubleTap())
+    {
+        if (mouseState == MouseState::SingleClick || mouseState == MouseState::DoubleClick)
+            ProcessNewHotspot(CheckForHotspots(), true);
+        else if (mouseState == MouseState::RightClick)
+            HandleInteraction();
+        return;
+    }
+
+    ProcessNewHotspot(CheckForHotspots(), false);
+    // TODO(PlayerMenus): nothing more while the pointer is over a menu.
+    if (!hotspot)
+        return;
+
+    const Ovix_InteractionMethod method = Method();
+    const bool requiresDoubleClick =
+        hotspot->doubleClickingHotspot == DoubleClickingHotspot::IsRequiredToUse &&
+        (method == Ovix_InteractionMethod::ContextSensitive ||
+         (method == Ovix_InteractionMethod::ChooseHotspotThenInteraction && hotspot->IsSingleInteraction()));
+    const bool goesOn = (mouseState == MouseState::SingleClick && !requiresDoubleClick) ||
+                        mouseState == MouseState::DoubleClick || mouseState == MouseState::RightClick ||
+                        IsDroppingInventory();
+    if (!goesOn)
+        return;
+
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || settings->SelectInteractionMethod() != SelectInteractions::CyclingCursorAndClickingHotspot)
+    {
+        HandleInteraction();
+        return;
+    }
+    // TODO(RuntimeInventory): HandleInteraction() when a valid item is selected and items are not cycled as cursors.
+    if (mouseState != MouseState::RightClick)
+        ClickHotspotToInteract(hotspot);
+}
+
+void PlayerInteraction::ProcessNewHotspot(Ref<Hotspot> newHotspot, bool doubleTap)
+{
+    if (hotspot && !newHotspot)
+        DeselectHotspot(false);
+    if (!newHotspot)
+        return;
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (CurrentMouseState() == MouseState::HeldDown && playerInput && playerInput->GetDragState() == DragState::Player)
+    {
+        DeselectHotspot(false);
+        return;
+    }
+    if (newHotspot == hotspot)
+    {
+        if (doubleTap)
+            HandleInteraction();
+        return;
+    }
+    DeselectHotspot(false);
+    hotspot = newHotspot;
+    lastHotspot = newHotspot;
+    hotspot->Select();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot)
+        hotspot->RestoreInteraction();
+}
+
+void PlayerInteraction::ChooseHotspotThenInteractionClick()
+{
+    const MouseState mouseState = CurrentMouseState();
+    const bool doubleTap = CanDoDoubleTap();
+    if (doubleTap && mouseState != MouseState::SingleClick)
+        return;
+
+    const Ref<Hotspot> newHotspot = CheckForHotspots();
+    if (!newHotspot)
+    {
+        if (hotspot)
+            DeselectHotspot(false);
+        return;
+    }
+    if (newHotspot->IsSingleInteraction())
+    {
+        ContextSensitiveClick();
+        return;
+    }
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (mouseState == MouseState::HeldDown && playerInput && playerInput->GetDragState() == DragState::Player)
+    {
+        DeselectHotspot(false);
+        return;
+    }
+
+    const bool changed = newHotspot != hotspot;
+    if (changed)
+    {
+        if (hotspot)
+            hotspot->Deselect();
+        // TODO(PlayerMenus): disable the old hotspot's menus, and turn the interaction menus off unless
+        // cancelInteractions is ViaScriptOnly.
+        hotspot = newHotspot;
+        lastHotspot = newHotspot;
+        hotspot->Select();
+    }
+
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (mouseState != MouseState::SingleClick)
+    {
+        if (!(changed && settings && settings->MouseOverForInteractionMenu() && !IsDroppingInventory()))
+        {
+            if (mouseState == MouseState::RightClick && hotspot)
+                hotspot->Deselect();
+            return;
+        }
+    }
+    if (!settings)
+        return;
+    // TODO(RuntimeInventory): the hover-menu and selected-item conditions below also need no item hovered or
+    // selected; with a selected item, HandleInteraction() instead (nothing on the first tap of a double tap without
+    // drag-and-drop).
+    if (mouseState == MouseState::SingleClick && settings->MouseOverForInteractionMenu() &&
+        settings->SelectInteractionMethod() == SelectInteractions::ClickingMenu &&
+        settings->cancelInteractions != CancelInteractions::ClickOffMenu)
+        return;
+    // TODO(Player): with playerFacesHotspots and onlyFaceHotspotOnSelect, turn the head toward a hotspot that has
+    // playerTurnsHead.
+    // TODO(PlayerMenus): with the interaction menu on, CyclingMenuAndClickingHotspot and a SingleClick,
+    // ClickHotspotToInteract(hotspot) and stop.
+    if (doubleTap && changed)
+        return;
+    const SeeInteractions seeInteractions = settings->GetSeeInteractions();
+    if (seeInteractions == SeeInteractions::ViaScriptOnly)
+        return;
+    // TODO(PlayerMenus): SetInteractionMenus(true, hotspot, none).
+    if (seeInteractions != SeeInteractions::ClickOnHotspot)
+        return;
+    if (VaraZirizev::GetPlayer() && settings->stopPlayerOnClickHotspot)
+        StopMovingToHotspot();
+    // Opening the menu drops what was under way, so the menu's choice starts afresh.
+    StopInteraction();
+    // TODO(RuntimeInventory): clear the selected item.
+}
+
+void PlayerInteraction::HandleInteraction()
+{
+    if (!hotspot)
+        return;
+    const MouseState mouseState = CurrentMouseState();
+    const bool isClick = mouseState == MouseState::SingleClick || mouseState == MouseState::DoubleClick;
+
+    // TODO(RuntimeInventory): every branch with a selected item clicks Inventory with it.
+    switch (Method())
+    {
+    case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
+        if (hotspot->IsSingleInteraction())
+            ClickButton(InteractionType::Use, -1, nullptr);
+        return;
+    case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
+        if (mouseState != MouseState::SingleClick || !hotspot->HasContextUse())
+            return;
+        if (hotspot->IsSingleInteraction())
+            ClickButton(InteractionType::Use, -1, nullptr);
+        // TODO(PlayerCursor): with a cursor icon selected, ClickButton Use with its ID and the active hotspot; with
+        // none and a walk cursor allowed, ClickHotspotToWalk(the hotspot's walk-to marker).
+        return;
+    case Ovix_InteractionMethod::ContextSensitive:
+        if (isClick)
+        {
+            // TODO(CursorManager): with RightClickCyclesModes, Examine while the cursor is in examine mode.
+            if (hotspot->HasContextUse())
+                ClickButton(InteractionType::Use, -1, nullptr);
+            // TODO(CursorManager): else Examine when it has a context look and leftClickExamine is set.
+            else if (hotspot->walkToMarker)
+                ClickHotspotToWalk(hotspot->walkToMarker);
+        }
+        else if (mouseState == MouseState::RightClick && hotspot->HasContextLook())
+            ClickButton(InteractionType::Examine, -1, nullptr);
+        return;
+    case Ovix_InteractionMethod::CustomScript: return;
+    }
+}
+
+// Clicking a button
+
+void PlayerInteraction::ClickButton(InteractionType interactionType, int selectedCursorID,
+                                    std::shared_ptr<InvInstance> invInstance, Ref<Hotspot> clickedHotspot)
+{
+    if (preventInteractionsThisFrame)
+        return;
+
+    inPreInteractionCutscene = false;
+    useTask.Stop();
+    lastClickedCursorID = selectedCursorID;
+    if (clickedHotspot)
+    {
+        hotspot = clickedHotspot;
+        lastHotspot = clickedHotspot;
+    }
+    if (!hotspot)
+    {
+        OvixDebug::LogWarning("Cannot process Hotspot interaction, because no Hotspot was set!");
+        hotspotMovingTo = {};
+        return;
+    }
+
+    if (const Ref<Player> player = VaraZirizev::GetPlayer())
+        player->EndPath();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && Method() == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
+        settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot)
+    {
+        if (settings->autoCycleWhenInteract)
+            SetNextInteraction();
+        else
+            ResetInteractionIndex();
+    }
+    // TODO(PlayerCursor): ChooseInteractionThenHotspot with autoCycleWhenInteract resets the selected icon.
+
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+    {
+        playerInput->ResetMouseClick();
+        playerInput->ResetClick();
+    }
+    button = nullptr;
+
+    bool handled = false;
+    std::shared_ptr<Button> chosen = ChooseButton(interactionType, selectedCursorID, invInstance, handled);
+    if (handled)
+    {
+        hotspotMovingTo = {};
+        return;
+    }
+    if (chosen && chosen->isDisabled)
+    {
+        chosen = nullptr;
+        if (interactionType != InteractionType::Inventory)
+        {
+            // TODO(Player): clear the hotspot head target.
+            hotspotMovingTo = {};
+            return;
+        }
+    }
+    button = chosen;
+
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnInteractHotspot(hotspot, button);
+    RestartTask(useTask, UseObject(hotspot, button, std::move(invInstance), ++useRun));
+}
+
+std::shared_ptr<Button> PlayerInteraction::ChooseButton(InteractionType interactionType, int selectedCursorID,
+                                                        const std::shared_ptr<InvInstance>& invInstance, bool& handled)
+{
+    switch (interactionType)
+    {
+    case InteractionType::Inventory:
+        if (!InvInstance::IsValid(invInstance))
+            return hotspot->provideUnhandledInvInteraction ? hotspot->unhandledInvButton : nullptr;
+        for (const std::shared_ptr<Button>& invButton : hotspot->invButtons)
+        {
+            // TODO(InvInstance): when the settings can give items, the button's selectItemMode must match the
+            // instance's mode.
+            if (!invButton->isDisabled && invButton->invID == invInstance->itemID)
+                return invButton;
+        }
+        return hotspot->provideUnhandledInvInteraction ? hotspot->unhandledInvButton : nullptr;
+    case InteractionType::Examine: return hotspot->lookButton;
+    case InteractionType::Use: break;
+    }
+
+    if (selectedCursorID == -1)
+        return hotspot->GetFirstUseButton();
+    for (const std::shared_ptr<Button>& useButton : hotspot->useButtons)
+        if (!useButton->isDisabled && useButton->iconID == selectedCursorID)
+            return useButton;
+    // TODO(CursorManager): when unhandled icons are allowed, the hotspot's enabled unhandled-use button; failing that,
+    // the cursor's unhandled interaction through RunUnhandledHotspotInteraction, clearing the selected item, and
+    // `handled` set.
+    (void)handled;
+    return nullptr;
+}
+
+Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,
+                                          std::shared_ptr<InvInstance> invInstance, int run)
+{
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    const Ovix_InteractionMethod method = Method();
+    bool doRun = false;
+    bool doSnap = false;
+
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (useHotspot == hotspotMovingTo && playerInput && playerInput->LastClickWasDouble())
+    {
+        if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+            eventManager->Call_OnDoubleClickHotspot(useHotspot);
+        if ((useHotspot->oneClick || method == Ovix_InteractionMethod::ContextSensitive) &&
+            method != Ovix_InteractionMethod::CustomScript)
+        {
+            doRun = useHotspot->doubleClickingHotspot == DoubleClickingHotspot::MakesPlayerRun;
+            doSnap = useHotspot->doubleClickingHotspot == DoubleClickingHotspot::TriggersInteractionInstantly;
+        }
+    }
+    // TODO(Player): runningLocked AlwaysRun sets doRun, AlwaysWalk clears it.
+
+    const bool walks = useButton && (useButton->playerAction == PlayerAction::WalkTo ||
+                                     useButton->playerAction == PlayerAction::WalkToMarker);
+    const bool doesSomething = useButton && useButton->playerAction != PlayerAction::DoNothing;
+    if (player)
+    {
+        // TODO(Player): walks only when its movement directions are not all locked.
+        if (walks)
+        {
+            inPreInteractionCutscene = useButton->isBlocking;
+            hotspotMovingTo = useHotspot;
+            movingToHotspotLabel = useButton->GetFullLabel(useHotspot.Get(), invInstance, Options::GetLanguage());
+        }
+        else
+        {
+            inPreInteractionCutscene = doesSomething;
+            hotspotMovingTo = {};
+        }
+    }
+    if (!player || inPreInteractionCutscene || !doesSomething)
+        useHotspot->Deselect();
+
+    if (player && !doesSomething)
+    {
+        // TODO(Player): under Direct, FirstPerson and Drag movement the player's state becomes Decelerate instead.
+        player->StartDecelerating();
+    }
+    else if (player)
+    {
+        co_await WalkAndTurn(player, useHotspot, useButton, doRun, doSnap);
+        if (!useHotspot || !player)
+        {
+            // The hotspot or the player went during the walk: end as a stop does, so the game leaves Cutscene.
+            if (run == useRun)
+                StopInteraction();
+            co_return;
+        }
+        if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+            eventManager->Call_OnHotspotReach(hotspotMovingTo, useButton);
+    }
+    if (player)
+        player->EndPath({}, !doesSomething);
+    hotspotMovingTo = {};
+
+    useHotspot->Deselect();
+    inPreInteractionCutscene = false;
+    // TODO(PlayerMenus): SetInteractionMenus(false); TODO(Player): clear the hotspot head target.
+
+    RunButton(useHotspot, useButton, invInstance);
+
+    // The script may have clicked again or stopped us: what is set now belongs to whoever did that.
+    if (run != useRun)
+        co_return;
+    button = nullptr;
+    if (InGameplay())
+    {
+        preventInteractionsThisFrame = true;
+        UpdateInteraction();
+    }
+}
+
+Engine::Task PlayerInteraction::WalkAndTurn(Ref<Player> player, Ref<Hotspot> useHotspot,
+                                            std::shared_ptr<Button> useButton, bool doRun, bool doSnap)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool screenSpace = SceneSettings::ActInScreenSpace();
+    const auto flatten = [screenSpace](Vector3 direction) {
+        if (!screenSpace)
+            direction.y = 0;
+        return direction;
+    };
+    const auto playerPosition = [&player] { return player->GetTransform()->Position(); };
+    // TODO(Player): nothing moves or turns when all four of the player's movement directions are locked.
+
+    const Vector3 lookAt =
+        useHotspot->centrePoint ? useHotspot->centrePoint->Position() : useHotspot->GetTransform()->Position();
+    player->SetLookDirection(flatten(lookAt - playerPosition()), false);
+
+    switch (useButton->playerAction)
+    {
+    case PlayerAction::TurnToFace:
+        while (player && player->IsTurning())
+            co_await Engine::NextFixedStep();
+        co_return;
+    case PlayerAction::WalkToMarker:
+    {
+        const Ref<Marker> marker = useHotspot->walkToMarker;
+        if (!marker)
+            co_return;
+        const Vector3 target = marker->GetTransform()->Position();
+        const float threshold = settings ? settings->GetDestinationThreshold(0.1f) : 0.1f;
+        if (glm::distance(playerPosition(), target) > threshold && VaraZirizev::GetNavigationManager())
+        {
+            const Vector3 destination = FollowPathTo(player, useHotspot, target, doRun);
+            if (doSnap)
+                player->Teleport(destination);
+            else
+                while (player && player->GetPath())
+                    co_await Engine::NextFixedStep();
+        }
+        if (!player || !useButton->faceAfter || !marker)
+            co_return;
+        player->EndPath();
+        player->SetLookDirection(flatten(marker->GetTransform()->Forward()), doSnap);
+        while (player && player->IsTurning())
+            co_await Engine::NextFrame();
+        co_return;
+    }
+    case PlayerAction::WalkTo:
+    {
+        const Vector3 target = useHotspot->walkToMarker ? useHotspot->walkToMarker->GetTransform()->Position()
+                                                        : useHotspot->GetTransform()->Position();
+        const float stoppingDistance = useButton->setProximity ? useButton->proximity : walkToReach;
+        if (glm::distance(playerPosition(), target) > stoppingDistance)
+        {
+            Vector3 destination = playerPosition();
+            if (VaraZirizev::GetNavigationManager())
+                destination = FollowPathTo(player, useHotspot, target, doRun);
+            if (useButton->setProximity)
+            {
+                useButton->proximity = std::max(useButton->proximity, 1.0f);
+                destination.y = playerPosition().y;
+                while (!doSnap && player && useHotspot && player->GetPath() &&
+                       glm::distance(playerPosition(), destination) > useButton->proximity)
+                    co_await Engine::NextFixedStep();
+            }
+            else if (!doSnap)
+                co_await Engine::Seconds(walkToWithoutProximityWait);
+        }
+        if (!player || !useHotspot || !useButton->faceAfter)
+            co_return;
+        player->EndPath();
+        const Vector3 icon = useHotspot->GetIconPosition();
+        player->SetLookDirection(flatten(icon - playerPosition()), doSnap);
+        while (player && player->IsTurning())
+            co_await Engine::NextFrame();
+        co_return;
+    }
+    case PlayerAction::DoNothing: co_return;
+    }
+}
+
+Vector3 PlayerInteraction::FollowPathTo(Ref<Player> player, Ref<Hotspot> useHotspot, Vector3 target, bool doRun)
+{
+    // TODO(SceneSettings): in screen space the target is first moved onto the navigation plane.
+    std::vector<Vector3> points;
+    const Ref<NavigationManager> navigation = VaraZirizev::GetNavigationManager();
+    if (navigation && navigation->navigationEngine)
+        points = navigation->navigationEngine->GetPointsArray(player->GetTransform()->Position(), target, player);
+    if (points.empty())
+    {
+        OvixDebug::LogWarning("Cannot calculate path to Hotspot " + useHotspot->GetGameObject()->Name() +
+                                  "'s marker.  Moving without pathfinding!",
+                              useHotspot->GetGameObject());
+        player->MoveToPoint(target, doRun);
+        return target;
+    }
+    player->MoveAlongPoints(points, doRun, true);
+    // TODO(Char): with retro path-finding, its path update runs once at once.
+    return points.back();
+}
+
+void PlayerInteraction::RunButton(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,
+                                  std::shared_ptr<InvInstance> invInstance)
+{
+    if (!useButton)
+    {
+        // TODO(RuntimeInventory): the item's own unhandled list, else the inventory definition's unhandled give or use
+        // list by the item's mode, through RunUnhandledHotspotInteraction; failing those, clear the selected item
+        // under drag-and-drop or with inventoryDisableLeft.
+        return;
+    }
+    // TODO(RuntimeInventory): clear the selected item under drag-and-drop or with inventoryDisableDefined.
+    if (useHotspot->RunButton(useButton, invInstance))
+        return;
+    if (useHotspot->interactionSource == InteractionSource::CustomScript)
+        return;
+    // TODO(CursorManager): for the unhandled-use button with unhandled icons allowed, the cursor's unhandled
+    // interaction for lastClickedCursorID, run with the active hotspot.
+}
+
+void PlayerInteraction::RunUnhandledHotspotInteraction(Ref<ActionListAsset> asset, Ref<Hotspot> unhandledHotspot,
+                                                       bool passHotspot)
+{
+    // TODO(RuntimeInventory): clear the selected item first with inventoryDisableUnhandled.
+    if (!asset)
+        return;
+    if (passHotspot && unhandledHotspot)
+        AdvGame::RunActionListAsset(asset, unhandledHotspot->GetGameObject());
+    else
+        AdvGame::RunActionListAsset(asset, -1, 0);
+}
+
+// Scripts' entry points
+
+void PlayerInteraction::UseHotspot(Ref<Hotspot> useHotspot, int iconID)
+{
+    ClickButton(InteractionType::Use, iconID, nullptr, useHotspot);
+}
+
+void PlayerInteraction::ExamineHotspot(Ref<Hotspot> examineHotspot)
+{
+    ClickButton(InteractionType::Examine, -1, nullptr, examineHotspot);
+}
+
+void PlayerInteraction::UseInventoryOnHotspot(Ref<Hotspot> useHotspot, std::shared_ptr<InvInstance> invInstance,
+                                              bool requireCarry)
+{
+    if (!InvInstance::IsValid(invInstance))
+        return;
+    // TODO(RuntimeInventory): with CustomScript and requireCarry, click only when the player carries the item, else
+    // log "Cannot use item " + label + " as the player is not carrying it."
+    (void)requireCarry;
+    ClickButton(InteractionType::Inventory, -1, std::move(invInstance), useHotspot);
+}
+
+void PlayerInteraction::ClickHotspotToInteract(Ref<Hotspot> clickHotspot)
+{
+    if (!clickHotspot)
+        return;
+    if (clickHotspot->GetActiveInvButtonID() == -1)
+    {
+        ClickButton(InteractionType::Use, GetActiveUseButtonIconID(), nullptr);
+        return;
+    }
+    // TODO(InventoryManager): a new instance of the item of that ID, with count 1; until items are defined the click
+    // runs as one without a valid item.
+    ClickButton(InteractionType::Inventory, -1, nullptr);
+}
+
+void PlayerInteraction::ClickInteractionIcon(std::shared_ptr<Menu> menu, int iconID)
+{
+    switch (Method())
+    {
+    case Ovix_InteractionMethod::ContextSensitive:
+        OvixDebug::LogWarning("This element is not compatible with the Context-Sensitive interaction method.");
+        return;
+    case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
+        // TODO(Menu): turn the menu off and use its item with the icon, or ClickButton Use on its hotspot.
+        (void)menu;
+        (void)iconID;
+        return;
+    case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
+        // TODO(PlayerCursor): the cursor takes that icon.
+        return;
+    case Ovix_InteractionMethod::CustomScript: return;
+    }
+}
+
+void PlayerInteraction::ClickHotspotToWalk(Ref<Marker> marker)
+{
+    button = nullptr;
+    inPreInteractionCutscene = false;
+    useTask.Stop();
+    ++useRun;
+    hotspotMovingTo = {};
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+    {
+        playerInput->ResetMouseClick();
+        playerInput->ResetClick();
+    }
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    if (!player || !marker)
+        return;
+    // TODO(Player): clear the hotspot head target.
+    player->MoveToPoint(marker->GetTransform()->Position(), false, true);
+}
+
+void PlayerInteraction::SetActiveHotspot(Ref<Hotspot> newHotspot)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || settings->hotspotDetection != HotspotDetection::CustomScript)
+        OvixDebug::LogWarning("The 'Hotspot detection method' setting must be set to 'Custom Script' in order for "
+                              "Hotspots to be set active manually.");
+    manualHotspot = newHotspot;
+    hotspot = newHotspot;
+}
+
+void PlayerInteraction::DeselectHotspot(bool isInstant)
+{
+    if (hotspot)
+    {
+        if (isInstant)
+            hotspot->DeselectInstant();
+        else
+            hotspot->Deselect();
+    }
+    hotspot = {};
+}
+
+void PlayerInteraction::StopMovingToHotspot()
+{
+    if (const Ref<Player> player = VaraZirizev::GetPlayer())
+    {
+        // TODO(Player): clear the hotspot head target.
+        player->EndPath();
+    }
+    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
+        eventManager->Call_OnHotspotStopMovingTo(hotspotMovingTo);
+    StopInteraction();
+}
+
+void PlayerInteraction::StopInteraction()
+{
+    button = nullptr;
+    inPreInteractionCutscene = false;
+    // A task stopped from inside its own script runs on to its next wait; the count tells it not to touch our state.
+    useTask.Stop();
+    ++useRun;
+    hotspotMovingTo = {};
+}
+
+// The interaction index
+
+void PlayerInteraction::OffsetInteraction(bool goForward)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !hotspot)
+        return;
+    // TODO(RuntimeInventory): the hovered item's interactions, and the matching inventory interactions with the
+    // selection of their item.
+    const int m = 0;
+    interactionIndex = goForward ? hotspot->GetNextInteraction(interactionIndex, m)
+                                 : hotspot->GetPreviousInteraction(interactionIndex, m);
+    if (settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot)
+        hotspot->lastInteractionIndex = interactionIndex;
+}
+
+void PlayerInteraction::ResetInteractionIndex()
+{
+    // TODO(RuntimeInventory): 0 when an item is hovered.
+    interactionIndex = hotspot ? hotspot->FindFirstEnabledInteraction() : -1;
+}
+
+void PlayerInteraction::PreAutoCycle()
+{
+    const int index = interactionIndex;
+    OffsetInteraction(true);
+    interactionIndex = index;
+}
+
+int PlayerInteraction::GetActiveUseButtonIconID()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return -1;
+    const SelectInteractions selection = settings->SelectInteractionMethod();
+    if (selection == SelectInteractions::ClickingMenu)
+        return -1;
+    // TODO(RuntimeInventory): the hovered item's interactions under CyclingCursorAndClickingHotspot.
+    if (!hotspot)
+        return -1;
+    const int numUse = static_cast<int>(hotspot->useButtons.size());
+    if (interactionIndex == -1)
+    {
+        // The first call answers an icon ID too, as later calls do.
+        if (selection == SelectInteractions::CyclingMenuAndClickingHotspot)
+            interactionIndex = hotspot->GetFirstUseButton() ? 0 : -1;
+        else
+            interactionIndex = hotspot->FindFirstEnabledInteraction();
+        if (interactionIndex < 0 || interactionIndex >= numUse)
+            return -1;
+        return hotspot->useButtons[interactionIndex]->iconID;
+    }
+    if (interactionIndex >= numUse)
+        return -1;
+    const std::shared_ptr<Button>& useButton = hotspot->useButtons[interactionIndex];
+    if (useButton->isDisabled)
+    {
+        ResetInteractionIndex();
+        return -1;
+    }
+    return useButton->iconID;
+}
+
+// Queries
+
+Ref<Hotspot> PlayerInteraction::GetLastOrActiveHotspot()
+{
+    if (hotspot)
+        lastHotspot = hotspot;
+    return lastHotspot;
+}
+
+void PlayerInteraction::UpdateInteractionLabel()
+{
+    interactionLabel = GetInteractionLabel(Options::GetLanguage());
+}
+
+std::string PlayerInteraction::GetInteractionLabel(int language) const
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!stateHandler || !settings)
+        return {};
+    const GameState state = stateHandler->GetGameState();
+    if (state == GameState::Cutscene)
+        return {};
+    if (state == GameState::DialogOptions && !settings->allowInventoryInteractionsDuringConversations &&
+        !settings->allowGameplayDuringConversations)
+        return {};
+    if (hotspot)
+        return hotspot->GetFullLabel(language, -1);
+
+    // TODO(RuntimeInventory): with a selected item, empty when inventory labels show only over hotspots or the
+    // inventory handling is ChangeCursor, else the item's hotspot-prefix label with its mode.
+    // TODO(PlayerCursor): for ChooseInteractionThenHotspot, the selected icon's label unless the cursor definition
+    // limits icon labels to hotspots; empty while any icon is selected.
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    if (cursors && cursors->addWalkPrefix)
+        return cursors->walkPrefix.GetLabel(language);
+    return {};
+}
+
+Vector2 PlayerInteraction::GetHotspotScreenCentre() const
+{
+    return ScreenCentre(hotspot);
+}
+
+Vector2 PlayerInteraction::GetLastHotspotScreenCentre() const
+{
+    return ScreenCentre(lastHotspot);
+}
+
+bool PlayerInteraction::DoesHotspotHaveInventoryInteraction() const
+{
+    // TODO(RuntimeInventory): an enabled inventory button of the active hotspot for the selected item's ID.
+    return false;
+}
+
+void PlayerInteraction::UpdateInventory()
+{
+    // TODO(RuntimeInventory): with no active hotspot, no running button and IsDroppingInventory(), clear the selected
+    // item, except over an engine-UI object without drag-and-drop.
+}
+
+bool PlayerInteraction::IsMouseOverHotspot()
+{
+    const Ref<PlayerInteraction> self = VaraZirizev::GetPlayerInteraction();
+    if (!self)
+        return false;
+    // TODO(PlayerCursor): false for ChooseInteractionThenHotspot with no cursor icon selected.
+    return static_cast<bool>(HotspotUnderPointer(self->hotspotLayerMask));
+}
+
+bool PlayerInteraction::IsDroppingInventory()
+{
+    // TODO(RuntimeInventory): true only with a valid selected item, by the drop rules of the settings.
+    return false;
+}
+
+bool PlayerInteraction::CanDoDoubleTap()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    // TODO(RuntimeInventory): not while a valid item is selected under drag-and-drop.
+    return settings && settings->IsTouchScreen() && settings->doubleTapHotspots;
+}
+
+bool PlayerInteraction::IsInvokingDefaultInteraction()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || settings->interactionMethod != Ovix_InteractionMethod::ChooseInteractionThenHotspot ||
+        !settings->allowDefaultinteractions)
+        return false;
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    return playerInput && playerInput->InputGetButtonDown("DefaultInteraction");
+}
+
+bool PlayerInteraction::EngineUIBlocksClick() const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->engineUIClicksAlwaysBlocks || settings->hotspotDetection != HotspotDetection::MouseOver)
+        return false;
+    // TODO(MenuSystem): on a touch screen, a touch just begun on an engine-UI object; else the pointer over one.
+    return false;
+}
+
+void PlayerInteraction::Describe(TypeBuilder<PlayerInteraction>& type)
+{
+    type.Field("inPreInteractionCutscene", &PlayerInteraction::inPreInteractionCutscene)
+        .Field("interactionLabel", &PlayerInteraction::interactionLabel)
+        .Field("hotspotMovingTo", &PlayerInteraction::hotspotMovingTo)
+        .Field("hotspot", &PlayerInteraction::hotspot)
+        .Field("lastHotspot", &PlayerInteraction::lastHotspot)
+        .Field("interactionIndex", &PlayerInteraction::interactionIndex)
+        .Field("manualHotspot", &PlayerInteraction::manualHotspot)
+        .Field("movingToHotspotLabel", &PlayerInteraction::movingToHotspotLabel)
+        .Field("preventInteractionsThisFrame", &PlayerInteraction::preventInteractionsThisFrame)
+        .Field("lastClickedCursorID", &PlayerInteraction::lastClickedCursorID)
+        .Field("hotspotLayerMask", &PlayerInteraction::hotspotLayerMask);
+}
 ENGINE_REGISTER(PlayerInteraction);
 
 } // namespace Ovix

@@ -15,6 +15,7 @@
 #include "framework/gameplay/Container.h"
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/InputMap.h"
@@ -130,7 +131,9 @@ void PlayerInput::UpdateInput()
     case InputMethod::TouchScreen: UpdateTouchScreen(); break;
     }
 
-    // TODO(PlayerInteraction): freeAim = zero while the player is walked to a hotspot (IsMovingToHotspot).
+    if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+        playerInteraction && playerInteraction->GetHotspotMovingTo())
+        freeAim = {};
 
     if (inGameplay)
         DetectCursorInputs();
@@ -477,14 +480,31 @@ bool PlayerInput::SetHigherDragState(bool apply)
     {
         if (!apply || dragState == DragState::Moveable)
             return true;
-        // TODO(PlayerInteraction): over a hotspot the state stays, unless one is selected with ContextSensitive, or
-        // with ChooseHotspotThenInteraction it has a single interaction.
+        if (HotspotHoldsDrag())
+            return true;
         const bool moved = Math::Magnitude(deltaDragMouse * Time::DeltaTime()) > 1;
         const bool away = Math::Distance(GuiCursorPosition(), dragStartPosition) >= cameraDragStartDistance;
         ChangeDragState(cursorIsLocked || moved || away ? DragState::_Camera : DragState::None);
         return true;
     }
     return false;
+}
+
+/// Over a hotspot the drag state stays, unless one is selected with ContextSensitive, or with
+/// ChooseHotspotThenInteraction it has a single interaction.
+bool PlayerInput::HotspotHoldsDrag()
+{
+    if (!PlayerInteraction::IsMouseOverHotspot())
+        return false;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    const Ref<Hotspot> active = playerInteraction ? playerInteraction->GetActiveHotspot() : Ref<Hotspot>{};
+    if (!settings || !active)
+        return true;
+    if (settings->interactionMethod == Ovix_InteractionMethod::ContextSensitive)
+        return false;
+    return !(settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
+             active->IsSingleInteraction());
 }
 
 void PlayerInput::SetMovementDragState()
@@ -504,7 +524,8 @@ void PlayerInput::SetMovementDragState()
         return;
     }
     // TODO(PlayerMenus): left unchanged while the pointer is over a menu or the interaction menu is on.
-    // TODO(PlayerInteraction): left unchanged while the pointer is over a hotspot.
+    if (PlayerInteraction::IsMouseOverHotspot())
+        return;
     ChangeDragState(DragState::Player);
 }
 
@@ -839,7 +860,9 @@ void PlayerInput::FlashHotspots()
     {
         if (!hotspot->highlight || !hotspot->IsOn() || !hotspot->PlayerIsWithinBoundary())
             continue;
-        // TODO(PlayerInteraction): skip the selected hotspot (GetActiveHotspot()).
+        if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+            playerInteraction && playerInteraction->GetActiveHotspot() == hotspot)
+            continue;
         // TODO(Highlight): Flash().
     }
 }

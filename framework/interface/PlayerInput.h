@@ -287,6 +287,7 @@ private:
     /// Whether one of the drag states above player movement takes the hold; `apply` sets it.
     bool SetHigherDragState(bool apply);
     void SetMovementDragState();
+    bool HotspotHoldsDrag();
     void ChangeDragState(DragState state);
     void UpdateDrag();
     void AttemptGrab();

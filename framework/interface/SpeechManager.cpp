@@ -126,6 +126,9 @@ void SpeechManager::Describe(TypeBuilder<SpeechManager>& type)
         .Field("phonemes", &SpeechManager::phonemes)
         .Field("lipSyncSpeed", &SpeechManager::lipSyncSpeed)
         .Field("musicDucking", &SpeechManager::musicDucking)
+        .Field("separateLines", &SpeechManager::separateLines)
+        .Field("separateLinePause", &SpeechManager::separateLinePause)
+        .Field("waitTimeOffset", &SpeechManager::waitTimeOffset)
         .Field("sfxDucking", &SpeechManager::sfxDucking);
 }
 ENGINE_REGISTER(SpeechManager);

@@ -108,6 +108,12 @@ public:
     float lipSyncSpeed = 1;
     /// 0..1: how much music and effects are lowered while speech audio plays.
     float musicDucking = 0;
+    /// Each line of a speech action's text (split at newlines) is spoken as a line of its own.
+    bool separateLines = false;
+    /// Seconds between two separated lines.
+    float separateLinePause = 1;
+    /// Seconds that a speech action waits after its last line, added to the action's own.
+    float waitTimeOffset = 0;
     float sfxDucking = 0;
 
     AutoAssetPathAndNameOverride GetAutoAssetPathAndNameOverride;

@@ -1,0 +1,357 @@
+#include "framework/gameplay/PlayerInteraction.h"
+
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "framework/actionlists/ActionParameter.h"
+#include "framework/actionlists/Interaction.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/characters/Marker.h"
+#include "framework/characters/Player.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/GameState.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Button.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/interface/PlayerInput.h"
+#include "tests/framework/actionlists/TestActions.h"
+#include "tests/support/GameTest.h"
+
+using namespace Ovix;
+using Engine::DeviceEvent;
+using Engine::TouchPhase;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+
+/// A touch-screen game with a "Door" hotspot under the middle of the screen, whose use button runs the list
+/// "UseDoor"; the list counts its runs and takes the door in its GameObject parameter.
+class PlayerInteractionTest : public GameTest
+{
+protected:
+    void StartWith(std::string_view settings = {})
+    {
+        std::string fields = R"({"inputMethod": "TouchScreen", "movementMethod": "None")";
+        if (!settings.empty())
+            fields += ", " + std::string(settings);
+        PatchManager("SettingsManager", fields + "}");
+        WriteGameScene("Main", R"(
+            {"name": "View", "tag": "MainCamera", "position": [0, 0, -10],
+             "components": [{"type": "Camera"}, {"type": "MainCamera"}]},
+            {"name": "Door", "components": [{"type": "BoxCollider2D", "size": [4, 4]}, {"type": "Hotspot"}]},
+            {"name": "DoorMarker", "position": [4, 0, 0], "components": [{"type": "Marker"}]})");
+        Start();
+        TakeWarnings();
+        // The scene's start arms the click delay, as after a click.
+        RunFrames(6);
+
+        door = Find<Hotspot>("Door");
+        door->walkToMarker = Find<Marker>("DoorMarker");
+        use = AddButton("UseDoor", runs);
+        door->useButtons = {use};
+        door->provideUseInteraction = true;
+    }
+
+    std::shared_ptr<Button> AddButton(const std::string& listName, std::shared_ptr<int> counter,
+                                      std::vector<std::shared_ptr<Action>> more = {})
+    {
+        const Ref<Ovix::Interaction> list = Add<Ovix::Interaction>(listName);
+        list->actions = {std::make_shared<TestActions::Count>(counter)};
+        list->actions.insert(list->actions.end(), more.begin(), more.end());
+        list->useParameters = true;
+        auto parameter = std::make_shared<ActionParameter>();
+        parameter->ID = 0;
+        parameter->label = "Hotspot";
+        parameter->parameterType = ParameterType::GameObject;
+        list->parameters = {parameter};
+        auto button = std::make_shared<Button>();
+        button->interaction = list;
+        button->parameterID = 0;
+        return button;
+    }
+
+    Ref<Ovix::Interaction> ListOf(const std::shared_ptr<Button>& button) { return button->interaction; }
+    Ref<PlayerInteraction> Interacting() { return VaraZirizev::GetPlayerInteraction(); }
+    GameState State() { return GetStateHandler()->GetGameState(); }
+
+    /// A finger pressed and lifted in one poll over the middle of the screen, where the door is.
+    void Tap()
+    {
+        const Vector3 centre = VaraZirizev::GetMainCamera()->Camera()->WorldToScreenPoint({0, 0, 0});
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+            Device().Inject(
+                {.kind = DeviceEvent::Kind::Touch, .position = {centre.x, centre.y}, .finger = 1, .phase = phase});
+        RunFrame();
+    }
+
+    /// Puts a player in the scene, so that buttons with a player action wait for it.
+    void AddPlayer() { VaraZirizev::SetPlayer(Add<Player>("Hero")); }
+
+    Ref<Hotspot> door;
+    std::shared_ptr<Button> use;
+    std::shared_ptr<int> runs = std::make_shared<int>(0);
+};
+
+TEST_F(PlayerInteractionTest, ATapOnAHotspotRunsItsUseListOnceWithTheHotspot)
+{
+    StartWith(R"("doubleTapHotspots": false)");
+    std::vector<std::shared_ptr<Button>> interacted;
+    const auto subscription =
+        EventManager::OnHotspotInteract.Subscribe([&](Ref<Hotspot> hotspot, std::shared_ptr<Button> button) {
+            EXPECT_EQ(hotspot, door);
+            interacted.push_back(button);
+        });
+
+    Tap();
+
+    EXPECT_EQ(*runs, 1);
+    EXPECT_THAT(interacted, ElementsAre(use));
+    EXPECT_EQ(ListOf(use)->GetParameter(0)->gameObject, door->GetGameObject());
+    EXPECT_EQ(Interacting()->button, nullptr) << "the button is dropped once its list has run";
+    RunFrames(3);
+    EXPECT_EQ(*runs, 1) << "a tap runs the list once";
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
+TEST_F(PlayerInteractionTest, WithDoubleTapTheFirstTapSelectsAndTheSecondInteracts)
+{
+    StartWith();
+
+    Tap();
+    EXPECT_EQ(Interacting()->GetActiveHotspot(), door);
+    EXPECT_EQ(*runs, 0);
+    RunFrames(30);
+    Tap();
+    EXPECT_EQ(*runs, 1);
+}
+
+TEST_F(PlayerInteractionTest, ATapOffEveryHotspotDeselectsAndRunsNothing)
+{
+    StartWith();
+    Tap();
+    ASSERT_EQ(Interacting()->GetActiveHotspot(), door);
+
+    door->GetGameObject()->GetTransform()->SetPosition({20, 0, 0});
+    RunFrames(30);
+    Tap();
+
+    EXPECT_FALSE(Interacting()->GetActiveHotspot());
+    EXPECT_EQ(Interacting()->GetLastOrActiveHotspot(), door);
+    EXPECT_EQ(*runs, 0);
+}
+
+TEST_F(PlayerInteractionTest, ADoNothingButtonRunsItsScriptInsideTheClick)
+{
+    StartWith();
+    AddPlayer();
+
+    Interacting()->UseHotspot(door, -1);
+
+    EXPECT_EQ(*runs, 1) << "no frame has passed";
+    EXPECT_FALSE(Interacting()->InPreInteractionCutscene());
+}
+
+TEST_F(PlayerInteractionTest, ABlockingWalkIsACutsceneUntilTheHotspotIsReached)
+{
+    StartWith();
+    AddPlayer();
+    use->playerAction = PlayerAction::WalkTo;
+    use->isBlocking = true;
+    std::vector<Ref<Hotspot>> reached;
+    const auto subscription = EventManager::OnHotspotReach.Subscribe(
+        [&](Ref<Hotspot> hotspot, std::shared_ptr<Button>) { reached.push_back(hotspot); });
+
+    Interacting()->UseHotspot(door, -1);
+
+    EXPECT_EQ(State(), GameState::Cutscene);
+    EXPECT_EQ(Interacting()->GetHotspotMovingTo(), door);
+    EXPECT_EQ(*runs, 0);
+    ASSERT_TRUE(RunUntil([&] { return *runs > 0; }));
+    EXPECT_THAT(reached, ElementsAre(door));
+    EXPECT_EQ(*runs, 1);
+    EXPECT_FALSE(Interacting()->GetHotspotMovingTo());
+    RunFrame();
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
+TEST_F(PlayerInteractionTest, TappingADoorWalksToItsMarkerAsACutsceneAndRunsItsListOnArrival)
+{
+    StartWith(R"("doubleTapHotspots": false)");
+    AddPlayer();
+    use->playerAction = PlayerAction::WalkToMarker;
+    use->isBlocking = true;
+    const Ref<Player> hero = VaraZirizev::GetPlayer();
+    std::vector<Vector3> reachedAt;
+    const auto subscription =
+        EventManager::OnHotspotReach.Subscribe([&](Ref<Hotspot> hotspot, std::shared_ptr<Button> button) {
+            EXPECT_EQ(hotspot, door);
+            EXPECT_EQ(button, use);
+            reachedAt.push_back(hero->GetTransform()->Position());
+        });
+
+    Tap();
+    EXPECT_EQ(State(), GameState::Cutscene);
+    EXPECT_EQ(Interacting()->GetHotspotMovingTo(), door);
+    RunFrames(10);
+    EXPECT_EQ(State(), GameState::Cutscene) << "still walking";
+    EXPECT_EQ(*runs, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return *runs > 0; }));
+    ASSERT_EQ(reachedAt.size(), 1u);
+    EXPECT_NEAR(reachedAt[0].x, 4, 0.3f)
+        << "the marker is reached, within the walk's stopping distance, before the list runs";
+    EXPECT_EQ(ListOf(use)->GetParameter(0)->gameObject, door->GetGameObject());
+    RunFrames(3);
+    EXPECT_EQ(*runs, 1);
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
+TEST_F(PlayerInteractionTest, AWalkToButtonWalksOnlyWhenOutOfReach)
+{
+    struct Case
+    {
+        float distance;
+        bool setProximity;
+        float proximity;
+        bool runsAtOnce;
+        float reachAtRun;
+    };
+    // Without a set proximity the reach is 2 and the walk lasts 0.6 s; a proximity below 1 is raised to 1.
+    const Case cases[] = {{1.5f, false, 1, true, 1.5f}, {3, false, 1, false, 3}, {3, true, 0.5f, false, 1}};
+    StartWith();
+    AddPlayer();
+    door->walkToMarker = {};
+    use->playerAction = PlayerAction::WalkTo;
+    const Ref<Player> hero = VaraZirizev::GetPlayer();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "from " << c.distance << ", proximity " << c.setProximity);
+        *runs = 0;
+        use->setProximity = c.setProximity;
+        use->proximity = c.proximity;
+        hero->Teleport({c.distance, 0, 0});
+        float distanceAtRun = -1;
+        ListOf(use)->actions.push_back(std::make_shared<TestActions::Call>([&] {
+            distanceAtRun = glm::length(hero->GetTransform()->Position());
+            return 0.0f;
+        }));
+
+        Interacting()->UseHotspot(door, -1);
+        EXPECT_EQ(*runs > 0, c.runsAtOnce);
+        ASSERT_TRUE(RunUntil([&] { return *runs > 0; }));
+        if (c.setProximity)
+        {
+            EXPECT_EQ(use->proximity, 1);
+            EXPECT_LE(distanceAtRun, c.reachAtRun + 0.05f);
+        }
+        else if (c.runsAtOnce)
+            EXPECT_FLOAT_EQ(distanceAtRun, c.reachAtRun) << "no walk";
+        else
+            EXPECT_LT(distanceAtRun, c.reachAtRun) << "the walk began";
+        ListOf(use)->actions.pop_back();
+        RunFrames(2);
+    }
+}
+
+TEST_F(PlayerInteractionTest, AClickFromInsideTheRunningScriptKeepsItsOwnButton)
+{
+    StartWith();
+    AddPlayer();
+    const auto laterRuns = std::make_shared<int>(0);
+    const std::shared_ptr<Button> later = AddButton("KnockAgain", laterRuns);
+    later->iconID = 1;
+    later->playerAction = PlayerAction::WalkTo;
+    later->isBlocking = true;
+    const std::shared_ptr<Button> first = AddButton("Knock", runs, {std::make_shared<TestActions::Call>([this] {
+                                                        Interacting()->UseHotspot(door, 1);
+                                                        return 0.0f;
+                                                    })});
+    door->useButtons = {first, later};
+
+    Interacting()->UseHotspot(door, -1);
+
+    EXPECT_EQ(*runs, 1);
+    EXPECT_EQ(Interacting()->button, later) << "the finished task left the new one's button alone";
+    EXPECT_TRUE(Interacting()->InPreInteractionCutscene());
+    ASSERT_TRUE(RunUntil([&] { return *laterRuns > 0; }));
+    EXPECT_EQ(*runs, 1);
+    EXPECT_EQ(Interacting()->button, nullptr);
+    EXPECT_FALSE(Interacting()->InPreInteractionCutscene());
+}
+
+TEST_F(PlayerInteractionTest, StoppingFromInsideTheRunningScriptEndsTheInteraction)
+{
+    StartWith();
+    AddPlayer();
+    use = AddButton("Knock", runs, {std::make_shared<TestActions::Call>([this] {
+                        Interacting()->StopInteraction();
+                        return 0.0f;
+                    })});
+    door->useButtons = {use};
+
+    Interacting()->UseHotspot(door, -1);
+
+    EXPECT_EQ(*runs, 1);
+    EXPECT_EQ(Interacting()->button, nullptr);
+    RunFrames(3);
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
+TEST_F(PlayerInteractionTest, AHotspotDestroyedDuringTheWalkReturnsTheGameToNormal)
+{
+    StartWith();
+    AddPlayer();
+    use->playerAction = PlayerAction::WalkTo;
+    use->isBlocking = true;
+    Interacting()->UseHotspot(door, -1);
+    ASSERT_EQ(State(), GameState::Cutscene);
+
+    Engine::Destroy(door->GetGameObject());
+    RunFor(1);
+
+    EXPECT_EQ(*runs, 0);
+    EXPECT_EQ(State(), GameState::Normal);
+    EXPECT_FALSE(Interacting()->GetHotspotMovingTo());
+}
+
+TEST_F(PlayerInteractionTest, ClicksWithoutAHotspotOrOnAManualHotspotWarn)
+{
+    StartWith();
+
+    Interacting()->ClickButton(InteractionType::Use, -1, nullptr);
+    Interacting()->SetActiveHotspot(door);
+
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(HasSubstr("Cannot process Hotspot interaction, because no Hotspot was set!"),
+                            HasSubstr("must be set to 'Custom Script' in order for Hotspots to be set active")));
+    EXPECT_EQ(Interacting()->GetActiveHotspot(), door) << "the assignment stands";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerInteractionTest, TheLabelNamesTheSelectedHotspot_OrTheWalkPrefix_AndIsEmptyInACutscene)
+{
+    PatchManager("CursorManager", R"({"addWalkPrefix": true})");
+    StartWith();
+    door->hotspotName = "Door";
+
+    RunFrame();
+    EXPECT_EQ(Interacting()->InteractionLabel(), "Walk to");
+    Tap();
+    RunFrame();
+    EXPECT_THAT(Interacting()->InteractionLabel(), HasSubstr("Door"));
+
+    use->playerAction = PlayerAction::WalkTo;
+    use->isBlocking = true;
+    AddPlayer();
+    Interacting()->UseHotspot(door, -1);
+    RunFrame();
+    EXPECT_EQ(Interacting()->InteractionLabel(), "");
+}
+
+} // namespace
