@@ -348,6 +348,8 @@ public:
     Vector3 GetTargetPosition(bool wantFinalDestination = false) const;
     float GetTargetDistance() const;
     void RecalculateActivePathfind();
+    /// The frame's step along the active path: pauses, arrival at the target node and the next node.
+    void PathUpdate();
 
     // Turning.
     /// Keeps the direction to turn to, flat.
@@ -479,7 +481,6 @@ private:
     void StopStandardSounds();
     void AnimUpdate();
     void SpeedUpdate();
-    void PathUpdate();
     void MoveUpdate();
     void Decelerate();
     void AccurateAcc(float targetSpeed, bool canStop);
