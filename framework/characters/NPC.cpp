@@ -334,6 +334,7 @@ NPCData NPC::SaveData(NPCData npcData)
 
 void NPC::LoadData(const NPCData& npcData)
 {
+    SetRotation(Math::Euler(npcData.RotX, npcData.RotY, npcData.RotZ));
     charState = npcData.inCustomCharState ? CharState::Custom : CharState::Idle;
     if (AnimEngine* engine = GetAnimEngine())
         engine->LoadNPCData(npcData, *this);

@@ -258,11 +258,13 @@ TEST_F(CharactersWalkingPaths, ASavedRecordBringsBackTheRouteAndTheName)
 
     walker->Halt();
     walker->SetName("Someone", -1);
+    walker->SetRotation(0.0f);
     walker->LoadData(saved);
     EXPECT_TRUE(walker->IsPathfinding());
     EXPECT_TRUE(walker->isRunning);
     EXPECT_EQ(walker->GetName(), "Ferryman");
     EXPECT_EQ(walker->displayLineID, 7);
+    EXPECT_NEAR(walker->GetTransform()->EulerAngles().y, saved.RotY, 0.01f) << "it faces as it did";
     ASSERT_TRUE(RunUntil([&] { return Stopped(); }, 10));
     EXPECT_NEAR(Position().x, 2, 0.8f);
     EXPECT_NEAR(Position().y, 2, 0.8f);
