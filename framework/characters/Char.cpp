@@ -15,6 +15,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/ActionListManager.h"
@@ -1253,7 +1254,8 @@ void Char::MoveUpdate()
                 newVel = Math::zero;
         }
         const float step = antiGlideMode ? Time::fixedDeltaTime : Time::DeltaTime();
-        if (!activeCharacterAnimation2DShot && step > 0 && !UsesRigidbody() && !UsesRigidbody2D())
+        if (!activeCharacterAnimation2DShot && step > 0 && !UsesRigidbody() && !UsesRigidbody2D() &&
+            !SameSpriteAsLastMove())
         {
             if (retroPathfinding && IsMovingAlongPath())
             {
@@ -1273,6 +1275,20 @@ void Char::MoveUpdate()
     }
     Turn(false);
     ApplyTurn(false);
+}
+
+bool Char::SameSpriteAsLastMove()
+{
+    if (!antiGlideMode || !spriteChild)
+        return false;
+    const Ref<Engine::SpriteRenderer> renderer = spriteChild->GetComponent<Engine::SpriteRenderer>();
+    if (!renderer)
+        return false;
+    const std::string name = renderer->sprite ? renderer->sprite->Name() : std::string();
+    if (name == currentSpriteName)
+        return true;
+    currentSpriteName = name;
+    return false;
 }
 
 RootMotionType Char::GetRootMotionType() const

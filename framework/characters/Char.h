@@ -477,6 +477,8 @@ private:
     bool UsesRigidbody2D() const;
     void PhysicsUpdate();
     void RigidbodyMove();
+    /// Moving only when the sprite frame changes: the frame shows the same sprite as at the last move.
+    bool SameSpriteAsLastMove();
     void PlayStandardSounds();
     void StopStandardSounds();
     void AnimUpdate();
