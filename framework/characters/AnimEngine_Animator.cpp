@@ -48,7 +48,7 @@ void AnimEngine_Animator::PlayVertical()
     if (!animator)
         return;
     SetFloat(*animator, character->verticalMovementParameter, character->heightChange);
-    // TODO(Char): isGroundedParameter from IsGrounded(), once the character checks the ground.
+    SetBool(*animator, character->isGroundedParameter, character->IsGrounded());
 }
 
 void AnimEngine_Animator::TurnHead(Vector2 angles)

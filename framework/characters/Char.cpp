@@ -5,10 +5,22 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListAssetManager.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/actionlists/Cutscene.h"
+#include "framework/audio/Sound.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/FollowSortingMap.h"
@@ -24,6 +36,8 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Dialog.h"
+#include "framework/interface/Speech.h"
 
 #include <cmath>
 
@@ -53,6 +67,7 @@ void Char::Awake()
     newRotation = TransformRotation();
     isTalking = false;
     ResetExactDestination();
+    SetWallRayFromCollider();
     ownPath = GetComponent<Paths>();
     if (!ownPath)
         ownPath = GetGameObject()->AddComponent<Paths>();
@@ -70,6 +85,30 @@ void Char::Awake()
         followSortingMap = GetComponentInChildren<FollowSortingMap>();
     prevHeight = GetTransform()->Position().y;
     displayLineID = lineID;
+    _rigidbody = GetComponent<Engine::Rigidbody>();
+    if (!_rigidbody)
+        _rigidbody2D = GetComponent<Engine::Rigidbody2D>();
+    if (_rigidbody2D)
+    {
+        originalGravityScale = _rigidbody2D->gravityScale > 0 ? _rigidbody2D->gravityScale : 1;
+        if (SceneSettings::IsEngine2D() && antiGlideMode)
+        {
+            _rigidbody2D->bodyType = Engine::RigidbodyType2D::Kinematic;
+            _rigidbody2D = {};
+            OvixDebug::LogWarning("The 2D physics body of " + GetGameObject()->Name() +
+                                      " is disabled, since it conflicts with moving only when the sprite changes.",
+                                  Ref<Object>(this));
+        }
+        else if (!SceneSettings::IsEngine2D())
+            OvixDebug::LogWarning("The sprite-based character " + GetGameObject()->Name() +
+                                      " moves in 3D and must not have a 2D physics body on its base.",
+                                  Ref<Object>(this));
+    }
+    PhysicsUpdate();
+    if (!speechAudioSource)
+        speechAudioSource = GetComponent<Engine::AudioSource>();
+    if (soundChild)
+        audioSource = soundChild->GetComponent<Engine::AudioSource>();
     if (spriteChild)
         InitSpriteChild();
 }
@@ -79,6 +118,7 @@ void Char::OnEnable()
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
         stateHandler->Register(Ref<Char>(this));
     Listen(EventManager::OnManuallyTurnOvixOff, [this] { EndPath(); });
+    Listen(EventManager::OnInitialiseScene, [this] { OnInitialiseScene(); });
 }
 
 void Char::OnDisable()
@@ -123,6 +163,7 @@ void Char::BaseUpdate()
     AnimUpdate();
     SpeedUpdate();
     PathUpdate();
+    PhysicsUpdate();
     if (!antiGlideMode)
         MoveUpdate();
 }
@@ -150,13 +191,163 @@ void Char::_LateUpdate()
 
 void Char::_FixedUpdate()
 {
+    RigidbodyMove();
     ApplyTurn(true);
+}
+
+bool Char::UsesRigidbody() const
+{
+    return _rigidbody && useRigidbodyForMovement && !followSortingMap && !(retroPathfinding && IsMovingAlongPath());
+}
+
+bool Char::UsesRigidbody2D() const
+{
+    return _rigidbody2D && useRigidbody2DForMovement && !antiGlideMode && !(retroPathfinding && IsMovingAlongPath());
+}
+
+void Char::PhysicsUpdate()
+{
+    if (motionControl != MotionControl::Automatic)
+        return;
+    const bool noGravity =
+        ignoreGravity || (charState == CharState::Custom && moveSpeed < 0.01f) || (activePath && activePath->affectY);
+    if (_rigidbody)
+    {
+        _rigidbody->useGravity = !noGravity;
+        using Engine::RigidbodyConstraints;
+        const bool still = !isJumping && (charState == CharState::Idle || charState == CharState::Custom);
+        if (freezeRigidbodyWhenIdle)
+            _rigidbody->constraints = still ? RigidbodyConstraints::FreezeAll : RigidbodyConstraints::FreezeRotation;
+        else
+            _rigidbody->constraints = static_cast<RigidbodyConstraints>(
+                (static_cast<int>(_rigidbody->constraints) & static_cast<int>(RigidbodyConstraints::FreezePosition)) |
+                static_cast<int>(RigidbodyConstraints::FreezeRotation));
+    }
+    if (_rigidbody2D)
+        _rigidbody2D->gravityScale = noGravity ? 0 : originalGravityScale;
+}
+
+void Char::RigidbodyMove()
+{
+    if (motionControl != MotionControl::Automatic || GetRootMotionType() != RootMotionType::None)
+        return;
+    // Inside a fixed step, the step; 0 while the game is paused, when nothing moves.
+    const float frame = Time::DeltaTime();
+    if (frame <= 0)
+        return;
+    if (UsesRigidbody())
+    {
+        if (_rigidbody->isKinematic)
+            _rigidbody->MovePosition(_rigidbody->GetTransform()->Position() + newVel * frame);
+        else
+        {
+            const Vector3 velocity = _rigidbody->Velocity();
+            const Vector3 wanted = newVel + Vector3(0, velocity.y, 0);
+            _rigidbody->AddForce((wanted - velocity) * _rigidbody->mass / frame * Time::fixedDeltaTime / 0.02f);
+        }
+    }
+    else if (UsesRigidbody2D())
+    {
+        if (!_rigidbody2D->IsDynamic())
+            _rigidbody2D->MovePosition(_rigidbody2D->Position() + Vector2(newVel) * frame);
+        else
+            _rigidbody2D->AddForce((Vector2(newVel) - _rigidbody2D->velocity) * _rigidbody2D->mass / frame *
+                                   Time::fixedDeltaTime / 0.02f);
+    }
+}
+
+void Char::SetWallRayFromCollider()
+{
+    if (const Ref<Engine::CircleCollider2D> circle = GetComponent<Engine::CircleCollider2D>())
+    {
+        wallRayOrigin = Vector3(circle->Offset(), 0);
+        wallRayForward = circle->Radius();
+    }
+    else if (const Ref<Engine::Collider2D> collider = GetComponent<Engine::Collider2D>())
+    {
+        const Bounds bounds = collider->GetBounds();
+        wallRayOrigin = bounds.center - GetTransform()->Position();
+        wallRayForward = bounds.extents.x;
+    }
 }
 
 void Char::UpdateWallReduction()
 {
-    // Without a physics ray against walls here, the factor stays whole.
-    wallReductionFactor = wallLerp.Update(wallReductionFactor, 1, 10);
+    const Vector3 forward = TransformForward();
+    const Vector3 origin = GetTransform()->Position() + wallRayOrigin + forward * wallRayForward;
+    const LayerMask mask = LayerMask::Of(Engine::Layers::NameToLayer(wallLayer));
+    float target = 1;
+    if (SceneSettings::IsEngine2D())
+    {
+        // The facing (x, 0, z) is a direction on screen of (x, z).
+        const Vector2 direction = Math::Normalized(Vector2(forward.x, forward.z));
+        const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(Vector2(origin), direction, wallDistance, mask);
+        if (hit && hit.collider->GetGameObject() != GetGameObject())
+            target = hit.distance / wallDistance;
+    }
+    else if (Engine::PhysicsWorld::IfCreated())
+    {
+        // Only once the scene has 3D colliders: a query alone would start the 3D physics.
+        Engine::RaycastHit hit;
+        if (Engine::Physics::Raycast(origin, forward, hit, wallDistance, mask) &&
+            hit.collider->GetGameObject() != GetGameObject())
+            target = hit.distance / wallDistance;
+    }
+    wallReductionFactor = wallLerp.Update(wallReductionFactor, target, 10);
+}
+
+void Char::PlayStandardSounds()
+{
+    if (!audioSource)
+        return;
+    const Ref<Engine::AudioClip> clip = isRunning && runSound ? runSound : walkSound;
+    if (!clip || (audioSource->IsPlaying() && audioSource->Clip() == clip) || !IsGrounded())
+        return;
+    audioSource->SetClip(clip);
+    audioSource->loop = false;
+    audioSource->Play();
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnPlayFootstepSound(Ref<Char>(this), {}, clip == walkSound, audioSource, clip);
+}
+
+void Char::StopStandardSounds()
+{
+    if (!audioSource || !audioSource->IsPlaying())
+        return;
+    if ((runSound && audioSource->Clip() == runSound) || (walkSound && audioSource->Clip() == walkSound))
+        audioSource->Stop();
+}
+
+bool Char::IsGrounded(bool reportError) const
+{
+    const bool spriteBased = animEngine ? animEngine->isSpriteBased
+                                        : animationEngine == AnimationEngine::SpritesStandard ||
+                                              animationEngine == AnimationEngine::SpritesComplex ||
+                                              animationEngine == AnimationEngine::SpriteSheetKit;
+    if (spriteBased)
+        return !isJumping;
+    if (const Ref<Engine::Rigidbody> body = GetComponent<Engine::Rigidbody>())
+        if (std::abs(body->Velocity().y) > 0.1f)
+            return false;
+    if (reportError)
+        OvixDebug::LogWarning("Cannot determine if character '" + GetGameObject()->Name() +
+                                  "' is grounded - consider adding a Capsule Collider component to them.",
+                              Ref<Object>(this));
+    return false;
+}
+
+void Char::OnEnterTimeline(Ref<Engine::Director> director, int trackIndex)
+{
+    isUnderTimelineControl = true;
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnCharacterTimeline(Ref<Char>(this), director, trackIndex, true);
+}
+
+void Char::OnExitTimeline(Ref<Engine::Director> director, int trackIndex)
+{
+    isUnderTimelineControl = false;
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnCharacterTimeline(Ref<Char>(this), director, trackIndex, false);
 }
 
 void Char::AnimUpdate()
@@ -165,13 +356,17 @@ void Char::AnimUpdate()
     if (!engine || activeCharacterAnimation2DShot)
         return;
     if (isJumping)
+    {
         engine->PlayJump();
+        StopStandardSounds();
+    }
     else if (charState == CharState::Move)
     {
         if (isRunning)
             engine->PlayRun();
         else
             engine->PlayWalk();
+        PlayStandardSounds();
     }
     else if (charState == CharState::Idle || charState == CharState::Decelerate)
     {
@@ -187,7 +382,10 @@ void Char::AnimUpdate()
             engine->PlayTalk();
         else
             engine->PlayIdle();
+        StopStandardSounds();
     }
+    else
+        StopStandardSounds();
     engine->PlayVertical();
 }
 
@@ -431,14 +629,11 @@ void Char::PathUpdate()
         threshold = 0.01f;
 
     const float planar = Math::Magnitude(Vector2(direction.x, is2D ? direction.y : direction.z));
-    float reached = planar;
-    if (affectY)
-    {
-        // A node at another depth or height than the character would never be reached by the full distance alone,
-        // since movement in the plane leaves that gap as it is: the planar distance decides then.
-        const float gap = is2D ? std::abs(direction.z) : std::abs(direction.y);
-        reached = gap >= threshold ? planar : distance;
-    }
+    float reached = affectY ? distance : planar;
+    // 2D movement leaves depth as it is, so a node at another depth would never be reached by the full distance:
+    // the planar distance decides once the depth gap alone reaches the threshold.
+    if (affectY && is2D && std::abs(direction.z) >= threshold)
+        reached = planar;
     if (reached >= threshold)
         return;
 
@@ -1059,7 +1254,8 @@ void Char::MoveUpdate()
                 newVel = Math::zero;
         }
         const float step = antiGlideMode ? Time::fixedDeltaTime : Time::DeltaTime();
-        if (!activeCharacterAnimation2DShot && step > 0)
+        if (!activeCharacterAnimation2DShot && step > 0 && !UsesRigidbody() && !UsesRigidbody2D() &&
+            !SameSpriteAsLastMove())
         {
             if (retroPathfinding && IsMovingAlongPath())
             {
@@ -1079,6 +1275,20 @@ void Char::MoveUpdate()
     }
     Turn(false);
     ApplyTurn(false);
+}
+
+bool Char::SameSpriteAsLastMove()
+{
+    if (!antiGlideMode || !spriteChild)
+        return false;
+    const Ref<Engine::SpriteRenderer> renderer = spriteChild->GetComponent<Engine::SpriteRenderer>();
+    if (!renderer)
+        return false;
+    const std::string name = renderer->sprite ? renderer->sprite->Name() : std::string();
+    if (name == currentSpriteName)
+        return true;
+    currentSpriteName = name;
+    return false;
 }
 
 RootMotionType Char::GetRootMotionType() const
@@ -1119,6 +1329,85 @@ void Char::SetName(const std::string& newName, int newLineID)
     }
     speechLabel = newName;
     displayLineID = newLineID >= 0 ? newLineID : lineID;
+}
+
+void Char::OnInitialiseScene()
+{
+    // A new scene starts without the locks that scripts of the last one set.
+    lockDirection = false;
+    lockScale = false;
+    if (followSortingMap)
+        followSortingMap->lockSorting = false;
+}
+
+void Char::SetSorting(int order)
+{
+    if (followSortingMap)
+    {
+        followSortingMap->LockSortingOrder(order);
+        return;
+    }
+    for (const Ref<Engine::Renderer>& renderer : GetComponentsInChildren<Engine::Renderer>())
+        renderer->sortingOrder = order;
+}
+
+void Char::SetSorting(const std::string& layerName)
+{
+    if (followSortingMap)
+    {
+        followSortingMap->LockSortingLayer(layerName);
+        return;
+    }
+    for (const Ref<Engine::Renderer>& renderer : GetComponentsInChildren<Engine::Renderer>())
+        renderer->sortingLayerName = layerName;
+}
+
+void Char::ReleaseSorting()
+{
+    if (followSortingMap)
+        followSortingMap->lockSorting = false;
+}
+
+void Char::SetSpeechVolume(float volume)
+{
+    if (speechSound)
+        speechSound->SetVolume(volume);
+    else if (speechAudioSource)
+        speechAudioSource->volume = volume;
+}
+
+std::string Char::GetTranslatableString(int) const
+{
+    return speechLabel.empty() ? GetGameObject()->Name() : speechLabel;
+}
+
+int Char::GetTranslationID(int) const
+{
+    return lineID;
+}
+
+Vector2 Char::GetSpeechScreenPosition(bool keepWithinScreen) const
+{
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    const Ref<Engine::Camera> camera = mainCamera ? mainCamera->Camera() : Ref<Engine::Camera>{};
+    if (!camera)
+        return Vector2(0.5f, 0.5f);
+    const Vector3 point = camera->WorldToViewportPoint(GetSpeechWorldPosition());
+    Vector2 screen(point.x, 1 - point.y);
+    if (point.z < 0)
+        screen.x = keepWithinScreen ? 0.5f - screen.x : 5;
+    return screen;
+}
+
+std::shared_ptr<Speech> Char::GetCurrentSpeech() const
+{
+    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
+    if (!dialog)
+        return {};
+    for (const std::shared_ptr<Speech>& speech : dialog->speechList)
+        if (speech && speech->isAlive && speech->speaker.Get() == this)
+            return speech;
+    return {};
 }
 
 void Char::StopSpeaking()
@@ -1479,6 +1768,10 @@ void Char::Describe(TypeBuilder<Char>& type)
         .Field("runDistanceThreshold", &Char::runDistanceThreshold)
         .Field("antiGlideMode", &Char::antiGlideMode)
         .Field("retroPathfinding", &Char::retroPathfinding)
+        .Field("ignoreGravity", &Char::ignoreGravity)
+        .Field("freezeRigidbodyWhenIdle", &Char::freezeRigidbodyWhenIdle)
+        .Field("useRigidbodyForMovement", &Char::useRigidbodyForMovement)
+        .Field("useRigidbody2DForMovement", &Char::useRigidbody2DForMovement)
         .Field("doWallReduction", &Char::doWallReduction)
         .Field("wallLayer", &Char::wallLayer)
         .Field("wallDistance", &Char::wallDistance)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/characters/SpriteDirectionData.h"
+#include "framework/core/ITranslatable.h"
 #include "framework/core/LerpUtils.h"
 #include "framework/core/Vocabulary.h"
 
@@ -17,6 +18,9 @@ class AnimationClip;
 class Animator;
 class AudioClip;
 class AudioSource;
+class Director;
+class Rigidbody;
+class Rigidbody2D;
 } // namespace Engine
 
 namespace Ovix
@@ -28,6 +32,7 @@ class Cutscene;
 class FollowSortingMap;
 class Paths;
 class Sound;
+class Speech;
 enum class PathSpeed;
 
 /// How a character's animation is driven.
@@ -100,7 +105,7 @@ enum class RootMotionType
 };
 
 /// The base of every character: movement along paths, turning and animation. The state handler drives it.
-class Char : public Component
+class Char : public Component, public ITranslatable
 {
 public:
     // State.
@@ -254,6 +259,16 @@ public:
     bool isTurningBeforeWalking = false;
     bool tankTurning = false;
 
+    // Physics.
+    bool ignoreGravity = false;
+    bool freezeRigidbodyWhenIdle = false;
+    bool useRigidbodyForMovement = true;
+    bool useRigidbody2DForMovement = false;
+    Ref<Engine::Rigidbody> _rigidbody;
+    Ref<Engine::Rigidbody2D> _rigidbody2D;
+    /// Taken from the 2D body at wake-up; 1 when that is 0 or less.
+    float originalGravityScale = 1;
+
     // Walls.
     bool doWallReduction = false;
     std::string wallLayer = "Default";
@@ -333,6 +348,8 @@ public:
     Vector3 GetTargetPosition(bool wantFinalDestination = false) const;
     float GetTargetDistance() const;
     void RecalculateActivePathfind();
+    /// The frame's step along the active path: pauses, arrival at the target node and the next node.
+    void PathUpdate();
 
     // Turning.
     /// Keeps the direction to turn to, flat.
@@ -377,6 +394,25 @@ public:
     // Identity.
     std::string GetName(int languageNumber = 0) const;
     void SetName(const std::string& newName, int newLineID);
+    /// Sprite characters stand unless they jump; others without a way to test the ground do not.
+    bool IsGrounded(bool reportError = false) const;
+    void OnEnterTimeline(Ref<Engine::Director> director, int trackIndex);
+    void OnExitTimeline(Ref<Engine::Director> director, int trackIndex);
+
+    /// Locks the order, or the layer, through the sorting-map follower, or sets them on the renderers without one.
+    void SetSorting(int order);
+    void SetSorting(const std::string& layerName);
+    void ReleaseSorting();
+    void SetSpeechVolume(float volume);
+
+    /// The display name, for translation.
+    std::string GetTranslatableString(int index) const override;
+    int GetTranslationID(int index) const override;
+    /// 0..1 of the view, y down; behind the camera x is mirrored when kept on screen, else put far off it.
+    Vector2 GetSpeechScreenPosition(bool keepWithinScreen) const;
+    /// The first running line that this character speaks, or none.
+    std::shared_ptr<Speech> GetCurrentSpeech() const;
+
     /// Ends the talking state and the speech audio that plays.
     void StopSpeaking();
     /// The point that speech hangs over, in the world.
@@ -435,10 +471,21 @@ private:
     /// Whether the engine, or the failure to make one, is of the kind and class chosen now. Asked every frame, so it
     /// builds no name, and a class that cannot be made is warned of once.
     bool AnimEngineMatches() const;
+    /// The wall ray starts at the edge of the character's own collider.
+    void SetWallRayFromCollider();
     void UpdateWallReduction();
+    void OnInitialiseScene();
+    /// A body moves the character rather than its transform.
+    bool UsesRigidbody() const;
+    bool UsesRigidbody2D() const;
+    void PhysicsUpdate();
+    void RigidbodyMove();
+    /// Moving only when the sprite frame changes: the frame shows the same sprite as at the last move.
+    bool SameSpriteAsLastMove();
+    void PlayStandardSounds();
+    void StopStandardSounds();
     void AnimUpdate();
     void SpeedUpdate();
-    void PathUpdate();
     void MoveUpdate();
     void Decelerate();
     void AccurateAcc(float targetSpeed, bool canStop);

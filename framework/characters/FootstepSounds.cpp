@@ -51,7 +51,8 @@ void FootstepSounds::PlayFootstep()
         return;
     if (doMovementCheck && (!character || character->charState != CharState::Move))
         return;
-    // TODO(Char): with doGroundedCheck, return unless character->IsGrounded(true).
+    if (doGroundedCheck && character && !character->IsGrounded(true))
+        return;
 
     const bool isRunning = character && character->isRunning;
     if (isRunning && !runSounds.empty())

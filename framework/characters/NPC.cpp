@@ -34,8 +34,11 @@ void NPC::Awake()
 {
     if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager())
     {
-        LayerOn = Engine::Layers::NameToLayer(settings->hotspotLayer);
-        LayerOff = Engine::Layers::NameToLayer(settings->deactivatedLayer);
+        // A layer name that the game does not define keeps the default number.
+        if (const int on = Engine::Layers::NameToLayer(settings->hotspotLayer); on >= 0)
+            LayerOn = on;
+        if (const int off = Engine::Layers::NameToLayer(settings->deactivatedLayer); off >= 0)
+            LayerOff = off;
     }
     Char::Awake();
 }
@@ -331,6 +334,7 @@ NPCData NPC::SaveData(NPCData npcData)
 
 void NPC::LoadData(const NPCData& npcData)
 {
+    SetRotation(Math::Euler(npcData.RotX, npcData.RotY, npcData.RotZ));
     charState = npcData.inCustomCharState ? CharState::Custom : CharState::Idle;
     if (AnimEngine* engine = GetAnimEngine())
         engine->LoadNPCData(npcData, *this);

@@ -709,7 +709,8 @@ Vector3 PlayerInteraction::FollowPathTo(Ref<Player> player, Ref<Hotspot> useHots
         return target;
     }
     player->MoveAlongPoints(points, doRun, true);
-    // TODO(Char): with retro path-finding, its path update runs once at once.
+    if (player->retroPathfinding)
+        player->PathUpdate();
     return points.back();
 }
 

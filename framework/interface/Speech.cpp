@@ -899,7 +899,7 @@ std::string Speech::GetSpeaker(int languageNumber) const
 {
     if (!speaker)
         return {};
-    // A named hotspot on the speaker names it, as it does in the log.
+    // A speaker with a named hotspot speaks under the hotspot's name.
     if (const Ref<Hotspot> hotspot = speaker->GetComponent<Hotspot>(); hotspot && !hotspot->hotspotName.empty())
         return hotspot->GetName(languageNumber);
     return speaker->GetName(languageNumber);

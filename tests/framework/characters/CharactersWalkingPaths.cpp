@@ -1,8 +1,10 @@
+#include "engine/physics2d/Rigidbody2D.h"
 #include "framework/characters/NPC.h"
 #include "framework/characters/Paths.h"
 #include "framework/characters/Player.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/save/remember/NPCData.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -204,6 +206,127 @@ TEST_F(NonPlayerCharacters, AnIdleCharacterStepsOutOfThePlayersWay)
     EXPECT_NEAR(walker->GetTargetPosition(true).x, 2.4f, 1e-3f);
     ASSERT_TRUE(RunUntil([&] { return Stopped(); }, 10));
     EXPECT_GT(Gap(), 2.5f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CharactersWalkingPaths, AWallAheadSlowsAWalkerThatReducesForWalls)
+{
+    StartWith(R"("doWallReduction": true, "wallDistance": 2)",
+              R"({"name": "Wall", "position": [5, 0, 0], "components": [{"type": "BoxCollider2D", "size": [1, 4]}]})");
+    route->nodes = {Vector3(0, 0, 0), Vector3(3.5f, 0, 0)};
+    walker->SetPath(route, PathSpeed::Walk, 1, 0);
+    ASSERT_TRUE(RunUntil([&] { return Position().x > 3.2f; }, 5));
+    EXPECT_LT(walker->wallReductionFactor, 0.9f) << "the wall's face is 1.5 units ahead or less";
+    EXPECT_LT(walker->GetMoveSpeed(), walker->moveSpeed);
+}
+
+TEST_F(CharactersWalkingPaths, ANodePauseWaitsBeforeTheNextNode)
+{
+    StartWith();
+    route->nodes = {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(1, 1, 0)};
+    route->nodePause = 1;
+    walker->SetPath(route, PathSpeed::Walk, 1, 0);
+    ASSERT_TRUE(RunUntil([&] { return walker->pausePath; }, 5));
+    EXPECT_EQ(walker->charState, CharState::Decelerate);
+    RunFor(0.8f);
+    EXPECT_TRUE(walker->pausePath);
+    EXPECT_EQ(walker->GetTargetNode(), 1);
+    RunFor(0.4f);
+    EXPECT_FALSE(walker->pausePath);
+    EXPECT_EQ(walker->GetTargetNode(), 2);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CharactersWalkingPaths, ASavedRecordBringsBackTheRouteAndTheName)
+{
+    StartWith();
+    const Vector3 points[] = {Vector3(2, 0, 0), Vector3(2, 2, 0)};
+    walker->MoveAlongPoints(points, true, false);
+    walker->SetName("Ferryman", 7);
+    RunFor(0.3f);
+    const NPCData saved = walker->SaveData({});
+    EXPECT_FALSE(saved.pathData.empty());
+    EXPECT_TRUE(saved.isRunning);
+
+    walker->Halt();
+    walker->SetName("Someone", -1);
+    walker->SetRotation(0.0f);
+    walker->LoadData(saved);
+    EXPECT_TRUE(walker->IsPathfinding());
+    EXPECT_TRUE(walker->isRunning);
+    EXPECT_EQ(walker->GetName(), "Ferryman");
+    EXPECT_EQ(walker->displayLineID, 7);
+    EXPECT_NEAR(walker->GetTransform()->EulerAngles().y, saved.RotY, 0.01f) << "it faces as it did";
+    ASSERT_TRUE(RunUntil([&] { return Stopped(); }, 10));
+    EXPECT_NEAR(Position().x, 2, 0.8f);
+    EXPECT_NEAR(Position().y, 2, 0.8f);
+
+    NPCData lost = saved;
+    lost.pathData.clear();
+    lost.pathID = 424242;
+    walker->LoadData(lost);
+    EXPECT_FALSE(walker->GetPath());
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(
+                                    "Trying to assign a path for NPC Walker, but the path was not found")));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CharactersWalkingPaths, ABodyThatMovesTheWalkerCarriesItAlongThePath)
+{
+    for (const char* bodyType : {"Kinematic", "Dynamic"})
+    {
+        StartWith(R"("useRigidbody2DForMovement": true, "ignoreGravity": true)");
+        const Ref<GameObject> object = walker->GetGameObject();
+        auto body = object->AddComponent<Engine::Rigidbody2D>();
+        body->bodyType = std::string_view(bodyType) == "Kinematic" ? Engine::RigidbodyType2D::Kinematic
+                                                                   : Engine::RigidbodyType2D::Dynamic;
+        body->gravityScale = 0;
+        walker->_rigidbody2D = body;
+        route->nodes = {Vector3(0, 0, 0), Vector3(3, 0, 0)};
+        walker->SetPath(route, PathSpeed::Walk, 1, 0);
+        RunFor(0.5f);
+        if (body->IsDynamic())
+        {
+            EXPECT_GT(body->velocity.x, 1) << "the force drives the body toward walking pace";
+        }
+        ASSERT_TRUE(RunUntil([&] { return Stopped(); }, 10)) << bodyType;
+        EXPECT_NEAR(Position().x, 3, 0.8f) << bodyType;
+        EXPECT_NEAR(Position().y, 0, 0.05f) << bodyType;
+        Stop();
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CharactersWalkingPaths, AWalkerThatTurnsBeforeWalkingSetsOffOnlyOnceItFacesTheWay)
+{
+    StartWith(R"("turnBeforeWalking": true)");
+    walker->MoveToPoint(Vector3(0, -3, 0));
+    EXPECT_TRUE(walker->IsTurningBeforeWalking());
+    RunFrame();
+    EXPECT_EQ(walker->charState, CharState::Idle);
+    EXPECT_EQ(Position(), Vector3(0, 0, 0)) << "no step while it turns";
+
+    ASSERT_TRUE(RunUntil([&] { return walker->charState == CharState::Move; }, 5));
+    EXPECT_LT(Engine::Math::Angle(walker->GetTransform()->Forward(), Vector3(0, 0, -1)),
+              walker->turningAngleThreshold + 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return Stopped(); }, 10));
+    EXPECT_NEAR(Position().y, -3, 0.8f);
 }
 
 } // namespace
