@@ -11,7 +11,7 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${OVI
 
 # g++ 12, optimising, sees bounds faults in std::string's own copying where a literal is appended; they are not ours.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds>)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds$<SEMICOLON>-Wno-stringop-overflow>)
 endif()
 
 if(OVIX_SANITIZE)
