@@ -91,6 +91,18 @@ void AnimEngine::SetTalkValues(Engine::Animator& animator) const
     // TODO(Char): the expression parameter, the current expression's ID (0 without one), when expressions are on.
 }
 
+void AnimEngine::SetStandardSpeedAndSound(const ActionCharAnim& action) const
+{
+    if (action.changeSpeed && action.standard == AnimStandard::Run)
+        character->runSpeedScale = action.newSpeed;
+    else if (action.changeSpeed && action.standard == AnimStandard::Walk)
+        character->walkSpeedScale = action.newSpeed;
+    if (action.changeSound && action.standard == AnimStandard::Run)
+        character->runSound = action.newSound;
+    else if (action.changeSound && action.standard == AnimStandard::Walk)
+        character->walkSound = action.newSound;
+}
+
 float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
 {
     const Ref<Engine::Animator> animator = character->GetAnimator();

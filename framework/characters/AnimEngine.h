@@ -85,6 +85,8 @@ protected:
     static void SetBool(Engine::Animator& animator, const std::string& parameter, bool value);
     /// Whether the character talks, its lip-sync frame and its expression.
     void SetTalkValues(Engine::Animator& animator) const;
+    /// What a SetStandard "Animate" action changes besides the animation: the run or walk speed and sound.
+    void SetStandardSpeedAndSound(const ActionCharAnim& action) const;
     /// The "Animate" action by its animator method; `addDirection` puts the sprite direction after a custom state.
     float RunAnimatorAction(ActionCharAnim& action, bool addDirection);
     /// Saved games keep the move-speed, talk and turn parameter names in the walk, talk and run fields.

@@ -142,14 +142,7 @@ float AnimEngine_Legacy::StartAction(ActionCharAnim& action)
             case AnimStandard::Talk: character->talkAnim = action.clip; break;
             }
         }
-        if (action.changeSpeed && action.standard == AnimStandard::Run)
-            character->runSpeedScale = action.newSpeed;
-        else if (action.changeSpeed && action.standard == AnimStandard::Walk)
-            character->walkSpeedScale = action.newSpeed;
-        if (action.changeSound && action.standard == AnimStandard::Run)
-            character->runSound = action.newSound;
-        else if (action.changeSound && action.standard == AnimStandard::Walk)
-            character->walkSound = action.newSound;
+        SetStandardSpeedAndSound(action);
         return 0;
     }
     return 0;

@@ -188,14 +188,7 @@ float AnimEngine_SpritesStandard::StartAction(ActionCharAnim& action)
         case AnimStandard::Run: character->runAnimSprite = action.clip2D; break;
         case AnimStandard::Talk: character->talkAnimSprite = action.clip2D; break;
         }
-        if (action.changeSpeed && action.standard == AnimStandard::Run)
-            character->runSpeedScale = action.newSpeed;
-        else if (action.changeSpeed && action.standard == AnimStandard::Walk)
-            character->walkSpeedScale = action.newSpeed;
-        if (action.changeSound && action.standard == AnimStandard::Run)
-            character->runSound = action.newSound;
-        else if (action.changeSound && action.standard == AnimStandard::Walk)
-            character->walkSound = action.newSound;
+        SetStandardSpeedAndSound(action);
     }
     else if (action.method == AnimMethodChar::ResetToIdle)
     {
