@@ -9,6 +9,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -106,10 +107,15 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
     RunFrames(2);
     EXPECT_EQ(state(), Ovix::GameState::Cutscene) << "the walk holds gameplay";
     const Engine::Ref<Ovix::Dialog> dialog = Ovix::VaraZirizev::GetDialog();
+    const Engine::Ref<Engine::PolygonCollider2D> walkway = Find<Engine::PolygonCollider2D>("Walkway");
+    int framesOffTheWalkway = 0;
     ASSERT_TRUE(RunUntil([&] {
+        if (!walkway->WorldShape().OverlapsCircle(Engine::Vector2(sailor->GetTransform()->Position()), 0.03f))
+            ++framesOffTheWalkway;
         const std::shared_ptr<Ovix::Speech> line = dialog->GetLatestSpeech();
         return line && line->FullText() == "The lamp is lit. Nobody sails blind tonight.";
     }));
+    EXPECT_EQ(framesOffTheWalkway, 0) << "he keeps out of the water";
     EXPECT_EQ(dialog->GetLatestSpeech()->SpeakerName(), "Sailor");
     const Engine::Vector3 foot = Find("LighthouseFoot")->GetTransform()->Position();
     EXPECT_LT(Engine::Math::Distance(Engine::Vector2(sailor->GetTransform()->Position()), Engine::Vector2(foot)),
