@@ -1,9 +1,18 @@
 #include "framework/camera/MainCamera.h"
+#include "framework/characters/Marker.h"
+#include "framework/characters/Player.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Speech.h"
 #include "tests/support/EngineTest.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 
 namespace
 {
@@ -51,6 +60,70 @@ TEST_F(SampleFramework, TheHarbourComesUpThroughTheFrameworkAndRunsItsStartCutsc
     RunFrames(2);
     EXPECT_FLOAT_EQ(camera->GetFadeAlpha(), 0);
     EXPECT_EQ(Ovix::VaraZirizev::GetStateHandler()->GetGameState(), Ovix::GameState::Normal);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
+/// A finger pressed and lifted in one poll at a world point, as the main camera shows it.
+void TapAt(Engine::HeadlessPlatform& device, Engine::Vector2 world)
+{
+    const Engine::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(Engine::Vector3(world, 0));
+    for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
+        device.Inject({.kind = Engine::DeviceEvent::Kind::Touch,
+                       .position = Engine::Vector2(screen),
+                       .finger = 1,
+                       .phase = phase});
+}
+
+TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSendsHimThereToSpeak)
+{
+    CopyContent("sample");
+    Start();
+    const Engine::Ref<Ovix::Player> sailor = Ovix::VaraZirizev::GetPlayer();
+    ASSERT_TRUE(sailor);
+    EXPECT_NEAR(sailor->GetTransform()->Position().x, -5, 1e-3f) << "he starts at the pier's end";
+    const auto state = [] { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); };
+    ASSERT_TRUE(RunUntil([&] { return state() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
+    RunFor(0.5f);
+
+    // Along the pier, towards the shore.
+    const Engine::Vector2 onPier(-1, -2.15f);
+    TapAt(Device(), onPier);
+    RunFrames(2);
+    const Engine::Ref<Engine::Animator> body = sailor->GetGameObject()->GetComponentInChildren<Engine::Animator>();
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(RunUntil([&] { return body->GetCurrentAnimatorStateInfo(0).name == "walk_R"; }, 1))
+        << "he walks to the right";
+    ASSERT_TRUE(RunUntil([&] { return sailor->charState == Ovix::CharState::Idle; }, 10));
+    // He slows to a stop within the destination threshold of where he was sent.
+    const float threshold = Ovix::VaraZirizev::GetSettingsManager()->GetDestinationThreshold() + 0.05f;
+    EXPECT_LT(Engine::Math::Distance(Engine::Vector2(sailor->GetTransform()->Position()), onPier), threshold);
+    RunFrames(2);
+    EXPECT_EQ(body->GetCurrentAnimatorStateInfo(0).name, "idle_R");
+    EXPECT_EQ(state(), Ovix::GameState::Normal);
+    RunFor(0.5f);
+
+    // At the lighthouse: a walk to its foot, off the pier and up the shore, as a cutscene, and a line on arrival.
+    TapAt(Device(), {5.3f, 1.3f});
+    RunFrames(2);
+    EXPECT_EQ(state(), Ovix::GameState::Cutscene) << "the walk holds gameplay";
+    const Engine::Ref<Ovix::Dialog> dialog = Ovix::VaraZirizev::GetDialog();
+    const Engine::Ref<Engine::PolygonCollider2D> walkway = Find<Engine::PolygonCollider2D>("Walkway");
+    int framesOffTheWalkway = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!walkway->WorldShape().OverlapsCircle(Engine::Vector2(sailor->GetTransform()->Position()), 0.03f))
+            ++framesOffTheWalkway;
+        const std::shared_ptr<Ovix::Speech> line = dialog->GetLatestSpeech();
+        return line && line->FullText() == "The lamp is lit. Nobody sails blind tonight.";
+    }));
+    EXPECT_EQ(framesOffTheWalkway, 0) << "he keeps out of the water";
+    EXPECT_EQ(dialog->GetLatestSpeech()->SpeakerName(), "Sailor");
+    const Engine::Vector3 foot = Find("LighthouseFoot")->GetTransform()->Position();
+    EXPECT_LT(Engine::Math::Distance(Engine::Vector2(sailor->GetTransform()->Position()), Engine::Vector2(foot)),
+              threshold);
+
+    EXPECT_TRUE(RunUntil([&] { return !dialog->IsAnySpeechPlaying(); }));
+    RunFrames(2);
+    EXPECT_EQ(state(), Ovix::GameState::Normal);
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
