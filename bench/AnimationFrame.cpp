@@ -1,4 +1,3 @@
-#include "bench/AllocationCounter.h"
 #include "bench/BenchGame.h"
 
 #include "engine/animation/Animation.h"
@@ -27,17 +26,9 @@ void FrameOfAnimatedObjects(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i)
         Engine::GameObject::Create("Animated" + std::to_string(i))
             ->AddComponent<Engine::Animation>([&](Engine::Animation& animation) { animation.clip = clip; });
-    // The first frames bind the clips and let the engine's lists reach their size.
-    for (int i = 0; i < 3; ++i)
-        game.RunFrame();
-
-    const std::uint64_t allocationsBefore = AllocationCounter::Count();
-    for (auto _ : state)
-        game.RunFrame();
-    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+    game.MeasureFrames(state);
 
     state.counters["objects"] = static_cast<double>(state.range(0));
-    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "bench/AllocationCounter.h"
 #include "bench/BenchGame.h"
 
 #include "engine/animation/Animator.h"
@@ -43,17 +42,9 @@ void FrameOfAnimatorsAtRest(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i)
         Engine::GameObject::Create("Animated" + std::to_string(i))
             ->AddComponent<Engine::Animator>([&](Engine::Animator& animator) { animator.controller = controller; });
-    // The first frames bind the clips and let the engine's lists reach their size.
-    for (int i = 0; i < 3; ++i)
-        game.RunFrame();
-
-    const std::uint64_t allocationsBefore = AllocationCounter::Count();
-    for (auto _ : state)
-        game.RunFrame();
-    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+    game.MeasureFrames(state);
 
     state.counters["animators"] = static_cast<double>(state.range(0));
-    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
 }
 
 } // namespace

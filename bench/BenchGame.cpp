@@ -1,8 +1,11 @@
 #include "bench/BenchGame.h"
 
+#include "bench/AllocationCounter.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -54,6 +57,17 @@ void BenchGame::RunFrame()
 {
     device->Advance(frameTime);
     application->RunFrame();
+}
+
+void BenchGame::MeasureFrames(benchmark::State& state, int warmUpFrames)
+{
+    for (int i = 0; i < warmUpFrames; ++i)
+        RunFrame();
+    const std::uint64_t allocationsBefore = AllocationCounter::Count();
+    for (auto _ : state)
+        RunFrame();
+    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
 }
 
 bool BenchGame::Open(const std::string& name)

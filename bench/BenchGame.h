@@ -5,6 +5,11 @@
 #include <string_view>
 #include <vector>
 
+namespace benchmark
+{
+class State;
+}
+
 namespace Engine
 {
 class Application;
@@ -29,6 +34,9 @@ public:
     /// Loads the first scene and runs one frame; false when the engine refused.
     bool Start();
     void RunFrame();
+    /// Times a frame for each iteration of the benchmark, after `warmUpFrames` that let the engine's lists reach
+    /// their size, and reports the allocations of a frame as the counter "allocationsPerFrame".
+    void MeasureFrames(benchmark::State& state, int warmUpFrames = 3);
     /// Loads a scene in single mode and runs the frame that opens it.
     bool Open(const std::string& name);
 

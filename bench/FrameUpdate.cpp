@@ -1,4 +1,3 @@
-#include "bench/AllocationCounter.h"
 #include "bench/BenchGame.h"
 #include "bench/Spinner.h"
 
@@ -21,19 +20,11 @@ void FrameOfUpdatingComponents(benchmark::State& state)
     Engine::Ref<Spinner> last;
     for (int i = 0; i < state.range(0); ++i)
         last = Engine::GameObject::Create("Spinner" + std::to_string(i))->AddComponent<Spinner>();
-    // The first frames start the components and let the engine's lists reach their size.
-    for (int i = 0; i < 3; ++i)
-        game.RunFrame();
-
-    const std::uint64_t allocationsBefore = AllocationCounter::Count();
-    for (auto _ : state)
-        game.RunFrame();
-    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+    game.MeasureFrames(state);
     if (!last || last->angle == 0)
         state.SkipWithError("The components did not update");
 
     state.counters["components"] = static_cast<double>(state.range(0));
-    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
 }
 
 } // namespace

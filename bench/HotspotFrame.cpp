@@ -1,4 +1,3 @@
-#include "bench/AllocationCounter.h"
 #include "bench/FrameworkGame.h"
 
 #include "engine/assets/Assets.h"
@@ -42,16 +41,9 @@ void HotspotFrame(benchmark::State& state)
         return;
     }
     settings->hotspotIconTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color::white);
-    for (int i = 0; i < 3; ++i)
-        game.RunFrame();
-
-    const std::uint64_t allocationsBefore = AllocationCounter::Count();
-    for (auto _ : state)
-        game.RunFrame();
-    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+    game.MeasureFrames(state);
     if (last->GetComponent<Ovix::Hotspot>()->iconAlpha != 1)
         state.SkipWithError("The icons did not show");
-    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
 }
 
 } // namespace

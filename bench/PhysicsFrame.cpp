@@ -1,4 +1,3 @@
-#include "bench/AllocationCounter.h"
 #include "bench/BenchGame.h"
 
 #include "engine/physics/BoxCollider.h"
@@ -54,16 +53,9 @@ void PhysicsFrameAtRest(benchmark::State& state)
     camera->AddComponent<BenchWallAvoider>();
 
     // The bodies settle and the contact lists reach their size.
-    for (int i = 0; i < 600; ++i)
-        game.RunFrame();
-
-    const std::uint64_t allocationsBefore = AllocationCounter::Count();
-    for (auto _ : state)
-        game.RunFrame();
-    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+    game.MeasureFrames(state, 600);
 
     state.counters["bodies"] = static_cast<double>(state.range(0));
-    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
 }
 
 } // namespace
