@@ -24,8 +24,7 @@ Vector2 CursorInfluenceCamera::CreateRotationOffset()
     if (!VaraZirizev::GetStateHandler()->IsInGameplay() || !VaraZirizev::GetPlayerInput())
         return actualCursorOffset;
 
-    // TODO(PlayerInput): GetMousePosition(), the simulated cursor included; the pointer stands in until then.
-    const Vector2 mouse = Engine::Input::MousePosition();
+    const Vector2 mouse = VaraZirizev::GetPlayerInput()->GetMousePosition();
     // Whole halves, as the screen is counted in whole pixels.
     const int halfWidth = std::max(1, OvixScreen::Width() / 2);
     const int halfHeight = std::max(1, OvixScreen::Height() / 2);
