@@ -277,22 +277,12 @@ Task SceneChanger::LoadLevelAsync(int nextSceneIndex, bool doOverlay)
         FinishLoading();
         co_return;
     }
-    operation->allowActivation = false;
-    co_await AwaitReady(operation);
+    co_await HoldUntilReleased(operation, nextSceneIndex, doOverlay);
     if (Failed(*operation))
     {
-        isLoading = false;
         FinishLoading();
         co_return;
     }
-    loadingProgress = 1;
-
-    if (doOverlay)
-    {
-        co_await Engine::EndOfFrame();
-        TakeOverlayScreenshot();
-    }
-    co_await AwaitActivation(nextSceneIndex);
     co_await Engine::EndOfFrame();
     operation->allowActivation = true;
     FinishLoading();
@@ -332,6 +322,17 @@ Task SceneChanger::LoadLoadingScene(int nextSceneIndex, int loadingSceneIndex, b
         isLoading = false;
         co_return;
     }
+    co_await HoldUntilReleased(operation, nextSceneIndex, doOverlay);
+    if (Failed(*operation))
+        co_return;
+    co_await WaitLoadingDelay();
+    operation->allowActivation = true;
+    IgnoreNavMeshCollisions();
+}
+
+Task SceneChanger::HoldUntilReleased(std::shared_ptr<Engine::SceneOperation> operation, int nextSceneIndex,
+                                     bool doOverlay)
+{
     operation->allowActivation = false;
     co_await AwaitReady(operation);
     if (Failed(*operation))
@@ -340,16 +341,12 @@ Task SceneChanger::LoadLoadingScene(int nextSceneIndex, int loadingSceneIndex, b
         co_return;
     }
     loadingProgress = 1;
-
     if (doOverlay)
     {
         co_await Engine::EndOfFrame();
         TakeOverlayScreenshot();
     }
     co_await AwaitActivation(nextSceneIndex);
-    co_await WaitLoadingDelay();
-    operation->allowActivation = true;
-    IgnoreNavMeshCollisions();
 }
 
 Task SceneChanger::AwaitReady(std::shared_ptr<Engine::SceneOperation> operation)
