@@ -6,6 +6,7 @@
 #include "framework/actionlists/Cutscene.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SceneChanger.h"
@@ -214,6 +215,20 @@ TEST_F(SubScenesOpen, LeavingTheMainSceneClosesTheSubScenes)
     EXPECT_THAT(OpenIndices(), IsEmpty());
     ASSERT_TRUE(RunUntil([] { return Engine::Scenes::Active()->Name() == "C"; }));
     EXPECT_THAT(LoadedNames(), ElementsAre("C"));
+}
+
+TEST_F(SubScenesOpen, TheAddedScenesConstantIDsAreKnownWhenItsMarkerRegisters)
+{
+    WriteGameScene("C", R"({"name": "Crate", "components": [{"type": "ConstantID", "constantID": 77}]})");
+    Start();
+    bool knownOnArrival = false;
+    const Engine::Subscription watching = EventManager::OnAddSubScene.Subscribe([&](Ref<SubScene> subScene) {
+        const Ref<Engine::Scene> scene = subScene->GetGameObject()->GetScene();
+        knownOnArrival = bool(GetStateHandler()->GetConstantIDManager().GetConstantID(77, scene, false));
+    });
+    Changer()->AddSubScene(2);
+    RunFrame();
+    EXPECT_TRUE(knownOnArrival) << "the scene's stored state can find its objects although they are still waking";
 }
 
 } // namespace
