@@ -209,7 +209,6 @@ public:
 private:
     LoadingGame _loadingGame = LoadingGame::No;
     bool isTakingSaveScreenshot = false;
-    TaskHandle saveTask;
 
     Task SaveTask(int saveID, bool overwriteLabel, std::string newLabel);
     void FillMainData();
