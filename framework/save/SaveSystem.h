@@ -208,7 +208,15 @@ public:
 
 private:
     LoadingGame _loadingGame = LoadingGame::No;
+    /// Counts the requests of a restore, so that the after-load step knows one made while it ran.
+    int loadingRequest = 0;
     bool isTakingSaveScreenshot = false;
+
+    void SetLoadingGame(LoadingGame kind)
+    {
+        _loadingGame = kind;
+        ++loadingRequest;
+    }
 
     Task SaveTask(int saveID, bool overwriteLabel, std::string newLabel);
     void FillMainData();
@@ -216,7 +224,8 @@ private:
     void UpdateSaveFileLabels();
     void LoadFailed(int saveID, std::string_view reason);
     void OnAddSubScene(Ref<SubScene> subScene);
-    void MoveInactive(int ID, std::shared_ptr<PlayerData> record);
+    /// The record of a player that may be moved: none, after a warning, for the active one.
+    std::shared_ptr<PlayerData> InactiveRecord(int ID);
 };
 
 } // namespace Ovix
