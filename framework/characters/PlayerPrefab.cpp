@@ -5,6 +5,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SceneChanger.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LifeCycle.h"
@@ -85,8 +86,11 @@ int PlayerPrefab::StartingSceneIndex() const
         if (const PlayerPrefab* defaultEntry = settings->GetDefaultPlayerPrefab(); defaultEntry == this)
             return -1;
     if (chooseSceneBy == ChooseSceneBy::Name)
-        // TODO(SceneChanger): NameToIndex, which also converts tokens.
-        return Engine::Scenes::IndexInBuild(startingSceneName);
+    {
+        const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
+        return sceneChanger ? sceneChanger->NameToIndex(startingSceneName)
+                            : Engine::Scenes::IndexInBuild(startingSceneName);
+    }
     return startingSceneIndex;
 }
 

@@ -71,11 +71,8 @@ void MultiSceneChecker::Awake()
     {
         // Opened beside the main scene: its framework stays down and a marker stands for it.
         const Ref<GameObject> marker = GameObject::Create("SubScene");
-        if (marker)
-        {
-            marker->AddComponent<SubScene>();
-            // TODO(SubScene): Initialise(this), which names the marker, moves it into this scene and registers it.
-        }
+        if (const Ref<SubScene> subScene = marker ? marker->AddComponent<SubScene>() : Ref<SubScene>())
+            subScene->Initialise(this);
         return;
     }
 

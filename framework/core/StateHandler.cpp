@@ -386,7 +386,8 @@ void StateHandler::Initialise(bool rebuildMenus)
     RegisterInitialConstantIDs();
     Time::SetScale(1);
     Engine::KeepAcrossScenes(GetGameObject());
-    // TODO(SceneChanger): OnInitPersistentEngine().
+    if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
+        sceneChanger->OnInitPersistentEngine();
     // TODO(RuntimeInventory): OnInitPersistentEngine().
     // TODO(SaveSystem): SetInitialPlayerID().
     const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages();

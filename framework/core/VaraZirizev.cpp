@@ -151,8 +151,7 @@ Ref<T> OnGameEngine(Ref<T>& cached)
 
 Ref<Engine::Scene> CurrentScene()
 {
-    // TODO(SceneChanger): CurrentScene, once the scene changer keeps it.
-    return Engine::Scenes::Active();
+    return SceneChanger::CurrentScene();
 }
 
 std::string SceneName(const Player& player)
@@ -671,8 +670,10 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 
     if (newSceneIndex >= 0)
     {
-        // TODO(SceneChanger): ChangeScene(newSceneIndex, false, true, false) in place of the plain load.
-        Engine::Scenes::Load(newSceneIndex);
+        if (const Ref<SceneChanger> sceneChanger = GetSceneChanger())
+            sceneChanger->ChangeScene(newSceneIndex, false, true, false);
+        else
+            Engine::Scenes::Load(newSceneIndex);
     }
 }
 
