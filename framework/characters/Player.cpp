@@ -9,8 +9,8 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/save/PlayerData.h"
-#include "framework/save/SceneChanger.h"
 #include "framework/save/SaveSystem.h"
+#include "framework/save/SceneChanger.h"
 #include "framework/save/Serializer.h"
 
 #include "engine/animation/AnimationClip.h"

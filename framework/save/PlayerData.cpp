@@ -31,8 +31,7 @@ bool IsCurrentPlayer(int playerID)
 }
 
 /// The scene's start for that player by the method; EnteredHere takes the start with that constant ID.
-Ref<PlayerStart> FindStart(TeleportPlayerStartMethod method, int playerID, int playerStartID,
-                           Ref<Engine::Scene> scene)
+Ref<PlayerStart> FindStart(TeleportPlayerStartMethod method, int playerID, int playerStartID, Ref<Engine::Scene> scene)
 {
     const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings();
     switch (method)
@@ -127,10 +126,9 @@ void PlayerData::UpdatePosition(int newSceneIndex, TeleportPlayerStartMethod met
         return;
     }
     const bool byID = method == TeleportPlayerStartMethod::EnteredHere && playerStartID != 0;
-    const Ref<PlayerStart> start =
-        method == TeleportPlayerStartMethod::EnteredHere && !byID
-            ? Ref<PlayerStart>()
-            : FindStart(method, playerID, playerStartID, Engine::Scenes::Active());
+    const Ref<PlayerStart> start = method == TeleportPlayerStartMethod::EnteredHere && !byID
+                                       ? Ref<PlayerStart>()
+                                       : FindStart(method, playerID, playerStartID, Engine::Scenes::Active());
     if (start)
     {
         UpdatePositionFromPlayerStart(start);

@@ -417,8 +417,7 @@ void SaveSystem::ReceiveDataToImport(const std::optional<SaveFile>& saveFile, st
     requestedImport.reset();
     const Ref<EventManager> eventManager = VaraZirizev::GetEventManager();
     std::string error;
-    std::optional<SaveData> imported =
-        dataString.empty() ? std::nullopt : ExtractMainData(dataString, &error);
+    std::optional<SaveData> imported = dataString.empty() ? std::nullopt : ExtractMainData(dataString, &error);
     if (!imported)
     {
         OvixDebug::LogWarning("Cannot import save file " + std::to_string(saveFile->saveID) + ": " +
@@ -459,9 +458,8 @@ std::string SaveSystem::CreateVariablesData(const std::vector<std::shared_ptr<GV
     return VariablesString::Create(vars, isOptionsData, location);
 }
 
-std::vector<std::shared_ptr<GVar>> SaveSystem::UnloadVariablesData(std::string_view data,
-                                                                   const std::vector<std::shared_ptr<GVar>>& existingVars,
-                                                                   bool fromOptions)
+std::vector<std::shared_ptr<GVar>> SaveSystem::UnloadVariablesData(
+    std::string_view data, const std::vector<std::shared_ptr<GVar>>& existingVars, bool fromOptions)
 {
     return VariablesString::Unload(data, existingVars, fromOptions);
 }
@@ -472,8 +470,8 @@ void SaveSystem::AssignVariables(std::string_view runtimeVariablesData, bool fro
         runtimeVariables->AssignVariables(runtimeVariablesData, fromOptions);
 }
 
-std::optional<std::vector<std::shared_ptr<GVar>>>
-SaveSystem::ExtractSaveFileVariables(const std::optional<SaveFile>& saveFile)
+std::optional<std::vector<std::shared_ptr<GVar>>> SaveSystem::ExtractSaveFileVariables(
+    const std::optional<SaveFile>& saveFile)
 {
     if (!saveFile)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Vocabulary.h"
+#include "framework/save/FileAccessState.h"
 #include "framework/save/LoadingGame.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveFile.h"

@@ -1,6 +1,7 @@
 // The save system's reading of a slot: finding it, reading the whole text before anything changes, and restoring
 // the game at the next scene start or at once.
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/actionlists/ActionListAssetManager.h"
@@ -49,15 +50,15 @@ const PlayerData* RecordOf(const SaveData& data, int playerID)
 }
 
 /// Why a scene change to that index cannot start now; empty when it can.
-std::string SceneChangeFault(int sceneIndex)
+std::string SceneChangeFault(int sceneIndex, bool forceReload)
 {
     const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
     if (!sceneChanger)
         return "there is no scene changer";
-    if (sceneChanger->isLoading)
-        return "another scene is loading";
     if (sceneIndex < 0 || sceneIndex >= Engine::Scenes::CountInBuild())
         return "its scene " + std::to_string(sceneIndex) + " is not among the scenes of this game";
+    if (!sceneChanger->CanChangeScene(sceneIndex, forceReload))
+        return "the scene cannot change now";
     return {};
 }
 
@@ -192,9 +193,9 @@ void SaveSystem::ReceiveDataToLoad(const std::optional<SaveFile>& saveFile, std:
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     const bool reload = settings && settings->reloadSceneWhenLoading;
     const bool changeScene =
-        reload || (savedScene != Engine::Scenes::Active()->BuildIndex() && activeSelectiveLoad.loadScene);
+        reload || (savedScene != SceneChanger::CurrentSceneIndex() && activeSelectiveLoad.loadScene);
     if (changeScene)
-        if (const std::string fault = SceneChangeFault(savedScene); !fault.empty())
+        if (const std::string fault = SceneChangeFault(savedScene, reload); !fault.empty())
         {
             LoadFailed(saveID, fault);
             return;
@@ -212,7 +213,12 @@ void SaveSystem::ReceiveDataToLoad(const std::optional<SaveFile>& saveFile, std:
         if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera(); reload && mainCamera)
             mainCamera->FadeOut(0, true, CameraFadePauseBehaviour::Cancel);
         SetLoadingGame(LoadingGame::InNewScene);
-        VaraZirizev::GetSceneChanger()->ChangeScene(savedScene, false, reload, false);
+        if (!VaraZirizev::GetSceneChanger()->ChangeScene(savedScene, false, reload, false))
+        {
+            // Checked above, so this is no more than a guard: a save must never wait for a change that never came.
+            _loadingGame = LoadingGame::No;
+            LoadFailed(saveID, "the scene change was refused");
+        }
         return;
     }
     if (settings && settings->playerSwitching == PlayerSwitching::Allow)
@@ -254,7 +260,7 @@ LoadingGame SaveSystem::InitAfterLoad()
         break;
     case LoadingGame::No:
         if (record)
-            record->UpdateCurrentAndShiftPrevious(Engine::Scenes::Active()->BuildIndex());
+            record->UpdateCurrentAndShiftPrevious(SceneChanger::CurrentSceneIndex());
         if (levelStorage)
             levelStorage->ReturnCurrentLevelData();
         if (sceneSettings)

@@ -70,8 +70,9 @@ std::shared_ptr<PlayerData> SaveSystem::GetPlayerData(int playerID)
 
 bool SaveSystem::DoesPlayerDataExist(int playerID) const
 {
-    return std::any_of(saveData.playerData.begin(), saveData.playerData.end(),
-                       [&](const std::shared_ptr<PlayerData>& record) { return record && record->playerID == playerID; });
+    return std::any_of(
+        saveData.playerData.begin(), saveData.playerData.end(),
+        [&](const std::shared_ptr<PlayerData>& record) { return record && record->playerID == playerID; });
 }
 
 int SaveSystem::GetPlayerSceneIndex(int ID) const
@@ -105,8 +106,7 @@ void SaveSystem::SavePlayerData(PlayerData& playerData, Ref<Player> player)
         sceneChanger->SavePlayerData(playerData);
     // TODO(RuntimeInventory): drop the crafting recipes; inventoryData = the active collection's save text; the
     // documents and the player's objectives write their fields.
-    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
-        mainCamera->SaveData(playerData);
+    // TODO(MainCamera): SaveData(playerData), the camera's fields.
     if (player)
     {
         player->SaveData(playerData);
@@ -149,8 +149,9 @@ void SaveSystem::ReturnPlayerData(const PlayerData& playerData, Ref<Player> play
 
 void SaveSystem::ReturnCameraData(const PlayerData& playerData, bool snapCamera)
 {
-    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
-        mainCamera->LoadData(playerData, snapCamera);
+    // TODO(MainCamera): LoadData(playerData, snapCamera).
+    static_cast<void>(playerData);
+    static_cast<void>(snapCamera);
 }
 
 void SaveSystem::AssignPlayerData(Ref<Player> player)
@@ -226,15 +227,20 @@ void SaveSystem::SetInitialPlayerID()
 void SaveSystem::SwitchToPlayerInDifferentScene(int playerID, int sceneIndex, bool doOverlay)
 {
     const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
-    if (!sceneChanger || sceneChanger->isLoading || sceneIndex < 0 || sceneIndex >= Engine::Scenes::CountInBuild())
+    if (!sceneChanger || !sceneChanger->CanChangeScene(sceneIndex, false))
     {
         OvixDebug::LogWarning("Cannot switch to Player ID = " + std::to_string(playerID) + " in scene " +
                               std::to_string(sceneIndex) + " because the scene cannot be opened now.");
         return;
     }
+    const int previousPlayerID = CurrentPlayerID();
     SetCurrentPlayerID(playerID);
     SetLoadingGame(LoadingGame::JustSwitchingPlayer);
-    sceneChanger->ChangeScene(sceneIndex, true, false, doOverlay);
+    if (!sceneChanger->ChangeScene(sceneIndex, true, false, doOverlay))
+    {
+        SetCurrentPlayerID(previousPlayerID);
+        _loadingGame = LoadingGame::No;
+    }
 }
 
 void SaveSystem::MoveInactivePlayerToCurrentScene(int ID, TeleportPlayerStartMethod method,

@@ -53,8 +53,7 @@ void SaveSystem::SaveGame(int saveID, bool overwriteLabel, const std::string& ne
     SaveGame(0, saveID, true, overwriteLabel, newLabel);
 }
 
-void SaveSystem::SaveGame(int elementSlot, int saveID, bool useSaveID, bool overwriteLabel,
-                          const std::string& newLabel)
+void SaveSystem::SaveGame(int elementSlot, int saveID, bool useSaveID, bool overwriteLabel, const std::string& newLabel)
 {
     const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
     if (!saveSystem)
@@ -301,8 +300,8 @@ Ref<Engine::Texture> SaveSystem::GetScreenshotTexture()
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (int row = 0; row < height; ++row)
     {
-        const int sourceY = std::clamp(static_cast<int>(areaTop + (row + 0.5f) * area.height / height), 0,
-                                       frame.height - 1);
+        const int sourceY =
+            std::clamp(static_cast<int>(areaTop + (row + 0.5f) * area.height / height), 0, frame.height - 1);
         for (int column = 0; column < width; ++column)
         {
             const int sourceX =
@@ -310,8 +309,7 @@ Ref<Engine::Texture> SaveSystem::GetScreenshotTexture()
             const std::size_t from = (static_cast<std::size_t>(sourceY) * frame.width + sourceX) * 4;
             const std::size_t to = (static_cast<std::size_t>(row) * width + column) * 4;
             for (int channel = 0; channel < 3; ++channel)
-                pixels[to + channel] =
-                    linear ? ToLinear(frame.pixels[from + channel]) : frame.pixels[from + channel];
+                pixels[to + channel] = linear ? ToLinear(frame.pixels[from + channel]) : frame.pixels[from + channel];
             pixels[to + 3] = 255;
         }
     }
