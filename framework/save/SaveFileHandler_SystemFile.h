@@ -2,7 +2,7 @@
 
 #include "framework/save/iSaveFileHandler.h"
 
-#include <cstdint>
+#include "engine/core/DateTime.h"
 
 namespace Ovix
 {
@@ -29,15 +29,21 @@ public:
     /// The slot's file name in the directory; profile -1 is the active one, and an empty override takes the save
     /// form's extension.
     static std::string GetSaveFilename(int saveID, int profileID = -1, const std::string& extensionOverride = {});
-    /// " (" and the moment in the settings' time display, ")"; "" when the settings show no time. `localSeconds`
-    /// counts from 1 January 1970 on the local calendar.
-    static std::string GetTimeString(std::int64_t localSeconds);
+    /// " (" and the moment in the settings' time display, ")"; "" when the settings show no time.
+    static std::string GetTimeString(const Engine::DateTime& moment);
+    /// The label that a slot of that ID starts from: "Autosave" for 0, else "Save " and the ID.
+    static std::string GetBaseLabel(int saveID);
+    /// The JPEG form of a slot's screenshot; empty, after a warning, when it cannot be made.
+    static std::string EncodeScreenshot(const Engine::Texture& screenshot);
 
     /// The file's text, "" when it does not exist.
     static std::string LoadFile(const std::string& path, bool doLog);
     /// The screenshot at the path, decoded once and kept until the file changes; none when it is missing or damaged.
     static Ref<Engine::Texture> LoadScreenshot(const std::string& path);
     static void DeleteScreenshot(const std::string& path);
+
+    /// The local calendar's moment from which the slots' sort times count.
+    static constexpr Engine::DateTime sortTimeOrigin{2015, 1, 1};
 
 private:
     std::vector<SaveFile> GatherSaveFiles(int profileID, bool isImport, int boolID,
