@@ -659,7 +659,8 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
         Engine::DestroyImmediate(player->GetGameObject());
 
     // TODO(SaveSystem): ClearAllData().
-    // TODO(LevelStorage): ClearAllLevelData().
+    if (const Ref<LevelStorage> levelStorage = GetLevelStorage())
+        levelStorage->ClearAllLevelData();
 
     const Ref<StateHandler> stateHandler = GetStateHandler();
     if (stateHandler)
