@@ -5,6 +5,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
 #include "engine/scene/GameObject.h"
@@ -59,7 +60,9 @@ void PlayerPrefab::SpawnInScene(bool makeActivePlayer) const
         return;
     if (makeActivePlayer)
         VaraZirizev::SetPlayer(instance);
-    // TODO(SaveSystem): when DoesPlayerDataExist(ID), AssignPlayerData(instance).
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+        saveSystem && saveSystem->DoesPlayerDataExist(ID))
+        saveSystem->AssignPlayerData(instance);
 }
 
 void PlayerPrefab::SpawnInScene(Ref<Engine::Scene> scene) const
@@ -71,7 +74,9 @@ void PlayerPrefab::SpawnInScene(Ref<Engine::Scene> scene) const
         return;
     if (scene)
         Engine::LifeCycle::MoveToScene(*instance->GetGameObject(), scene);
-    // TODO(SaveSystem): when DoesPlayerDataExist(ID), AssignPlayerData(instance).
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+        saveSystem && saveSystem->DoesPlayerDataExist(ID))
+        saveSystem->AssignPlayerData(instance);
 }
 
 void PlayerPrefab::RemoveFromScene() const

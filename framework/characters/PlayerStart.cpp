@@ -69,9 +69,9 @@ int PlayerStart::GetPlayerPreviousSceneIndex(int playerID) const
         const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
         return sceneChanger ? sceneChanger->PreviousSceneIndex() : -1;
     }
-    // TODO(SaveSystem): the previousScene of GetPlayerData(playerID), -1 when there is none.
-    static_cast<void>(playerID);
-    return -1;
+    const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+    const std::shared_ptr<PlayerData> record = saveSystem ? saveSystem->GetPlayerData(playerID) : nullptr;
+    return record ? record->previousScene : -1;
 }
 
 bool PlayerStart::MatchesPreviousScene(int playerID) const

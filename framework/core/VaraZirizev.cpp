@@ -594,7 +594,8 @@ void VaraZirizev::PreparePlayer()
     const Ref<SettingsManager> settings = GetSettingsManager();
     const Ref<SaveSystem> saveSystem = GetSaveSystem();
 
-    // TODO(SaveSystem): SpawnAllPlayers().
+    if (saveSystem)
+        saveSystem->SpawnAllPlayers();
     const std::vector<Ref<Player>> players = Engine::FindObjectsOfType<Player>();
 
     if (settings && settings->playerSwitching == PlayerSwitching::Allow)
@@ -638,7 +639,8 @@ void VaraZirizev::PreparePlayer()
         player->EndPath();
         player->Halt(false);
     }
-    // TODO(SaveSystem): SpawnFollowingPlayers().
+    if (saveSystem)
+        saveSystem->SpawnFollowingPlayers();
 }
 
 void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
@@ -657,8 +659,10 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
     if (const Ref<Player> player = GetPlayer())
         Engine::DestroyImmediate(player->GetGameObject());
 
-    // TODO(SaveSystem): ClearAllData().
-    // TODO(LevelStorage): ClearAllLevelData().
+    if (const Ref<SaveSystem> saveSystem = GetSaveSystem())
+        saveSystem->ClearAllData();
+    if (const Ref<LevelStorage> levelStorage = GetLevelStorage())
+        levelStorage->ClearAllLevelData();
 
     const Ref<StateHandler> stateHandler = GetStateHandler();
     if (stateHandler)

@@ -1,4 +1,5 @@
 #include "framework/save/SceneChanger.h"
+#include "framework/save/SaveSystem.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -207,7 +208,11 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
     if (saveRoomData)
     {
         // TODO(LevelStorage): StoreAllOpenLevelData().
-        // TODO(SaveSystem): SaveNonPlayerData(true), then SaveCurrentPlayerData().
+        if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
+        {
+            saveSystem->SaveNonPlayerData(true);
+            saveSystem->SaveCurrentPlayerData();
+        }
     }
 
     subScenes.clear();
@@ -562,8 +567,10 @@ int SceneChanger::GetPreviousSceneIndex(bool forPlayer) const
 {
     if (!forPlayer)
         return previousGlobalSceneIndex;
-    // TODO(SaveSystem): GetPlayerData(CurrentPlayerID()), whose previousScene this is; -1 without a record.
-    return -1;
+    const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+    const std::shared_ptr<PlayerData> record =
+        saveSystem ? saveSystem->GetPlayerData(saveSystem->CurrentPlayerID()) : nullptr;
+    return record ? record->previousScene : -1;
 }
 
 // Notifications

@@ -1,5 +1,6 @@
 // The scene changer's scenes opened beside the main one.
 
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
 #include "engine/scene/Scene.h"
@@ -47,7 +48,9 @@ void SceneChanger::RegisterSubScene(Ref<SubScene> subScene)
         return;
     subScenes.push_back(subScene);
 
-    // TODO(SaveSystem): SaveNonPlayerData(false), so that the players present in the new scene are recorded.
+    // The players present in the new scene are recorded.
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
+        saveSystem->SaveNonPlayerData(false);
 
     // The marker registers while its scene still wakes, so the scene's constant IDs are made known now, or the
     // stored state would find none of its objects.
