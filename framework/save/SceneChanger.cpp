@@ -1,5 +1,4 @@
 #include "framework/save/SceneChanger.h"
-#include "framework/save/SaveSystem.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -20,9 +19,11 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/save/LevelStorage.h"
 #include "framework/save/LoadingGame.h"
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SubScene.h"
 
 #include <fmt/format.h>
@@ -207,7 +208,8 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
 
     if (saveRoomData)
     {
-        // TODO(LevelStorage): StoreAllOpenLevelData().
+        if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+            levelStorage->StoreAllOpenLevelData();
         if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
         {
             saveSystem->SaveNonPlayerData(true);
@@ -517,7 +519,9 @@ void SceneChanger::ResetCurrentScene()
             mainCamera->ForceOverlayForFrames(6);
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         Engine::DestroyImmediate(player->GetGameObject());
-    // TODO(LevelStorage): forget the current scene's record, so that it opens afresh.
+    // The scene opens afresh, as if never visited.
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->ClearCurrentLevelData();
     ChangeScene(CurrentSceneIndex(), false, true, false);
 }
 

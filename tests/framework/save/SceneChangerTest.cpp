@@ -301,5 +301,27 @@ TEST_F(SceneChanging, AnObjectScheduledForDeletionLastsTheFrame_AndItsRunningLis
     EXPECT_FALSE(list);
 }
 
+TEST_F(SceneChanging, ASceneLeftWithItsDataStoredComesBackAsItWasLeft)
+{
+    WriteGameScene("Main", R"({"name": "Barrel", "components": [{"type": "RememberTransform", "constantID": 10}]})");
+    Start();
+    Find("Barrel")->GetTransform()->SetPosition({3, 1, 0});
+
+    ASSERT_TRUE(Changer()->ChangeScene(1, true));
+    ASSERT_TRUE(RunUntilActive("B"));
+    ASSERT_TRUE(Changer()->ChangeScene(0, true));
+    ASSERT_TRUE(RunUntilActive("Main"));
+    RunFrame();
+    EXPECT_THAT(Find("Barrel")->GetTransform()->Position(), IsNear(Vector3(3, 1, 0)));
+
+    Find("Barrel")->GetTransform()->SetPosition({-2, 0, 0});
+    ASSERT_TRUE(Changer()->ChangeScene(1, false)) << "left without storing";
+    ASSERT_TRUE(RunUntilActive("B"));
+    ASSERT_TRUE(Changer()->ChangeScene(0, true));
+    ASSERT_TRUE(RunUntilActive("Main"));
+    RunFrame();
+    EXPECT_THAT(Find("Barrel")->GetTransform()->Position(), IsNear(Vector3(3, 1, 0)));
+}
+
 } // namespace
 } // namespace Ovix
