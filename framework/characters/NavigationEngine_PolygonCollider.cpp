@@ -248,48 +248,25 @@ bool NavigationEngine_PolygonCollider::CircleOnMesh(Vector2 point, float radius,
     return Engine::Physics2D::OverlapCircleNonAlloc(point, radius, results, mask) == 1;
 }
 
-float NavigationEngine_PolygonCollider::Clearance(Vector2 point, Vector2 direction, float radius,
-                                                  std::span<const Ref<Engine::PolygonCollider2D>> polys)
+void NavigationEngine_PolygonCollider::RefreshEdgeGrid()
 {
-    // Within this of an edge, the point counts as on it, and nothing is vouched for.
-    constexpr float onEdge = 2 * Engine::Shape2D::touching;
-    const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
-
-    bool touches = false;
-    for (const Ref<Engine::PolygonCollider2D>& poly : polys)
-    {
-        if (!poly || !poly->IsActiveAndEnabled())
-            continue;
-        const Engine::Shape2D& shape = poly->WorldShape();
-        if (!shape.Contains(point))
-        {
-            touches = touches || shape.OverlapsCircle(point, radius);
-            continue;
-        }
-        // Inside, the line leaves the area only where it crosses an edge: the nearest crossing ahead bounds it.
-        float exit = Math::infinity;
-        for (const std::vector<Vector2>& path : shape.Paths())
-            for (std::size_t i = 0; i < path.size(); ++i)
-            {
-                const Vector2 a = path[i];
-                const Vector2 edge = path[(i + 1) % path.size()] - a;
-                const float denominator = cross(direction, edge);
-                if (std::abs(denominator) < 1e-9f)
-                    continue;
-                const float along = cross(a - point, edge) / denominator;
-                const float onSegment = cross(a - point, direction) / denominator;
-                if (onSegment < -1e-6f || onSegment > 1 + 1e-6f || along < -onEdge)
-                    continue;
-                if (along <= onEdge)
-                    return 0;
-                exit = std::min(exit, along);
-            }
-        return exit == Math::infinity ? 0 : exit - onEdge;
-    }
-    return touches ? 0 : -1;
+    // The area's own colliders are on the layer of every test, so what they contain needs no query.
+    ownShapes.clear();
+    if (const Ref<NavigationMesh> sceneMesh = SceneMesh())
+        for (const Ref<Engine::PolygonCollider2D>& poly : sceneMesh->PolygonCollider2Ds())
+            if (poly && poly->IsActiveAndEnabled())
+                ownShapes.push_back(&poly->WorldShape());
+    if (!edgeGrid.Holds(ownShapes))
+        edgeGrid.Build(ownShapes);
 }
 
 bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 startPos, Vector2 endPos)
+{
+    RefreshEdgeGrid();
+    return IsLineClearOnGrid(startPos, endPos);
+}
+
+bool NavigationEngine_PolygonCollider::IsLineClearOnGrid(Vector2 startPos, Vector2 endPos)
 {
     const Vector2 d = endPos - startPos;
     const float length = Math::Magnitude(d);
@@ -297,27 +274,26 @@ bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 startPos, Vector2 end
         return true;
     const Vector2 u = d / length;
     const float step = 100 * searchRadius * searchRadius;
+    const LayerMask mask = MeshMask();
 
-    const Ref<NavigationMesh> sceneMesh = SceneMesh();
-    const LayerMask mask = sceneMesh ? LayerMask::Of(sceneMesh->GetGameObject()->Layer()) : LayerMask{};
-    // The area's own colliders are on the mask's layer, so a sample deep inside one of them vouches for the samples
-    // near it, which are then not queried.
-    const std::span<const Ref<Engine::PolygonCollider2D>> polys =
-        sceneMesh ? std::span<const Ref<Engine::PolygonCollider2D>>(sceneMesh->PolygonCollider2Ds())
-                  : std::span<const Ref<Engine::PolygonCollider2D>>();
-    float vouchedUntil = -1;
-    for (float t = 0; t < length; t += step)
+    // A sample that the area's own shapes contain passes; and when it lies clear of every edge, so does each sample
+    // up to where the line next comes near one, which is then not tested at all.
+    for (int k = 0;; ++k)
     {
-        if (t <= vouchedUntil)
-            continue;
+        const float t = float(k) * step;
+        if (!(t < length))
+            return true;
         const Vector2 sample = startPos + u * t;
-        const float clearance = Clearance(sample, u, searchRadius, polys);
-        if (clearance > 0)
-            vouchedUntil = t + clearance + searchRadius;
-        else if (clearance < 0 && !CircleOnMesh(sample, searchRadius, mask))
+        if (edgeGrid.Contains(sample))
+        {
+            const float run = edgeGrid.FreeRun(sample, u, length - t);
+            if (run > 0)
+                // The first sample at or beyond the run's end is the next one tested.
+                k = std::max(k, int(std::floor((t + run) / step)) - 1);
+        }
+        else if (!CircleOnMesh(sample, searchRadius, mask))
             return false;
     }
-    return true;
 }
 
 Vector2 NavigationEngine_PolygonCollider::GetLineIntersect(Vector2 startPos, Vector2 endPos)
@@ -390,7 +366,7 @@ float NavigationEngine_PolygonCollider::Weight(std::span<const Vector2> points, 
         return noEdge;
     const Vector2 a = points[std::size_t(i)];
     const Vector2 b = points[std::size_t(j)];
-    return IsLineClear(a, b) ? Math::Distance(a, b) : noEdge;
+    return IsLineClearOnGrid(a, b) ? Math::Distance(a, b) : noEdge;
 }
 
 std::vector<int> NavigationEngine_PolygonCollider::BuildSpanningTree(int source, int destination,
@@ -402,11 +378,12 @@ std::vector<int> NavigationEngine_PolygonCollider::BuildSpanningTree(int source,
     predecessor.assign(std::size_t(n), unsetPredecessor);
     distance[std::size_t(source)] = 0;
 
+    // The matrix is filled from the lower index to the higher, so a line is always sampled from the same end.
     const auto weight = [&](int a, int b) {
         float& w = weights[std::size_t(a * n + b)];
         if (std::isnan(w))
         {
-            w = Weight(points, a, b);
+            w = Weight(points, std::min(a, b), std::max(a, b));
             weights[std::size_t(b * n + a)] = w;
         }
         return w;
@@ -421,7 +398,12 @@ std::vector<int> NavigationEngine_PolygonCollider::BuildSpanningTree(int source,
         {
             if (visited[std::size_t(k)])
                 continue;
-            const float w = weight(current, k);
+            // A clear edge weighs its length, so an edge that could not shorten the way to k even when clear needs no
+            // test: the outcome is the one the weight would have given.
+            const bool mayShorten =
+                distance[std::size_t(current)] + Math::Distance(points[std::size_t(current)], points[std::size_t(k)]) <
+                distance[std::size_t(k)];
+            const float w = mayShorten ? weight(current, k) : noEdge;
             const float candidate =
                 Math::Approximately(w, noEdge) ? Math::infinity : distance[std::size_t(current)] + w;
             if (candidate < distance[std::size_t(k)])
@@ -487,6 +469,7 @@ std::vector<Vector3> NavigationEngine_PolygonCollider::GetPointsArray(Vector3 or
     // With the cache the node list must be the one the cache was built from, so corners that equal an end stay in
     // it; the repeated points are dropped from the answer instead.
     const bool useCache = navMesh->characterEvasion == CharacterEvasion::None;
+    RefreshEdgeGrid();
     const std::vector<Vector2>& corners = allVertexData[std::size_t(chosen)];
     nodes.clear();
     nodes.push_back(startPoint);

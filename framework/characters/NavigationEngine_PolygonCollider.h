@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/characters/NavigationEngine.h"
+#include "framework/characters/WalkableEdgeGrid.h"
 
 #include <array>
 #include <cstdint>
@@ -66,11 +67,10 @@ private:
     LayerMask MeshMask() const;
     bool PointOnMesh(Vector2 point) const;
     bool CircleOnMesh(Vector2 point, float radius, LayerMask mask) const;
-    /// What the area's own colliders say of a test circle, before any query: for a centre inside one of them, how far
-    /// along `direction` every point stays inside too (so circles up to that distance plus their radius further on
-    /// touch the area as well); 0 for a circle that touches one of them otherwise; -1 when only a query can tell.
-    static float Clearance(Vector2 point, Vector2 direction, float radius,
-                           std::span<const Ref<Engine::PolygonCollider2D>> polys);
+    /// Files the edges of the area's own shapes, unless the grid already holds them.
+    void RefreshEdgeGrid();
+    /// IsLineClear on an edge grid known to be fresh.
+    bool IsLineClearOnGrid(Vector2 startPos, Vector2 endPos);
     void RebuildVertexArray(const Transform& navMeshTransform, const Engine::PolygonCollider2D& poly, int polyIndex);
     void CreateCache(int i);
     void AddCharHoles(const std::vector<Ref<Engine::PolygonCollider2D>>& navPolys, Ref<Char> charToExclude,
@@ -92,6 +92,8 @@ private:
     std::vector<float> distance;
     std::vector<int> predecessor;
     std::vector<std::uint8_t> visited;
+    std::vector<const Engine::Shape2D*> ownShapes;
+    WalkableEdgeGrid edgeGrid;
 };
 
 } // namespace Ovix

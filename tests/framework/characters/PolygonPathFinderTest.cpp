@@ -235,8 +235,9 @@ TEST_F(NavigationScene, LineClearanceAgreesWithACircleQueryAtEverySample)
         if (length == 0)
             return true;
         const Vector2 u = (to - from) / length;
-        for (float t = 0; t < length; t += 100 * radius * radius)
-            if (!Engine::Physics2D::OverlapCircle(from + u * t, radius, mask))
+        const float step = 100 * radius * radius;
+        for (int k = 0; float(k) * step < length; ++k)
+            if (!Engine::Physics2D::OverlapCircle(from + u * (float(k) * step), radius, mask))
                 return false;
         return true;
     };
