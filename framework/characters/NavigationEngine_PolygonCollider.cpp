@@ -2,6 +2,7 @@
 
 #include "framework/characters/Char.h"
 #include "framework/characters/NavigationMesh.h"
+#include "framework/core/EngineVersionHandler.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
@@ -220,14 +221,19 @@ void NavigationEngine_PolygonCollider::CreateCache(int i)
 {
     if (int(allCachedGraphs.size()) <= i)
         allCachedGraphs.resize(std::size_t(i) + 1);
+    std::vector<float>& graph = allCachedGraphs[std::size_t(i)];
 
+    // With character evasion the corners change on every search and the cache is never read, so none is kept.
+    const Ref<NavigationMesh> sceneMesh = SceneMesh();
+    const bool evasion = sceneMesh && sceneMesh->characterEvasion != CharacterEvasion::None;
     // The graph is filled as searches read it: every corner pair is tested at most once until the holes change.
     const std::size_t n = allVertexData[std::size_t(i)].size() + 2;
-    std::vector<float>& graph = allCachedGraphs[std::size_t(i)];
-    graph.assign(n * n, unknownWeight);
+    if (evasion)
+        graph.clear();
+    else
+        graph.assign(n * n, unknownWeight);
 
-    const Ref<NavigationMesh> sceneMesh = SceneMesh();
-    if (sceneMesh && sceneMesh->characterEvasion != CharacterEvasion::None)
+    if (evasion)
         OvixDebug::Log("The NavMesh's 'Character evasion' setting should be set to 'None' for best performance on "
                        "mobile devices.");
 }
@@ -240,12 +246,12 @@ LayerMask NavigationEngine_PolygonCollider::MeshMask() const
 
 bool NavigationEngine_PolygonCollider::PointOnMesh(Vector2 point) const
 {
-    return Engine::Physics2D::OverlapPointNonAlloc(point, results, MeshMask()) > 0;
+    return EngineVersionHandler::Perform2DOverlapPoint(point, results, MeshMask()) > 0;
 }
 
 bool NavigationEngine_PolygonCollider::CircleOnMesh(Vector2 point, float radius, LayerMask mask) const
 {
-    return Engine::Physics2D::OverlapCircleNonAlloc(point, radius, results, mask) == 1;
+    return EngineVersionHandler::Perform2DOverlapCircle(point, radius, results, mask) == 1;
 }
 
 void NavigationEngine_PolygonCollider::RefreshEdgeGrid()
@@ -422,6 +428,49 @@ std::vector<int> NavigationEngine_PolygonCollider::BuildSpanningTree(int source,
     return predecessor;
 }
 
+void NavigationEngine_PolygonCollider::AddEndsToList(std::span<const Vector2> points, Vector2 originPos,
+                                                     Vector2 targetPos, bool checkForDuplicates,
+                                                     std::vector<Vector2>& list)
+{
+    list.clear();
+    list.push_back(originPos);
+    list.push_back(targetPos);
+    for (const Vector2& point : points)
+        if (!checkForDuplicates || (!SamePoint(point, originPos) && !SamePoint(point, targetPos)))
+            list.push_back(point);
+}
+
+std::vector<int> NavigationEngine_PolygonCollider::getShortestPath(int source, int destination,
+                                                                   std::span<const int> precede)
+{
+    std::vector<int> path;
+    for (int node = destination;; node = precede[std::size_t(node)])
+    {
+        // A broken chain of predecessors would otherwise run on for ever or read outside the list.
+        if (int(path.size()) >= MAXNODES || node < 0 || node >= int(precede.size()))
+            return {};
+        path.push_back(node);
+        if (node == source)
+            return path;
+    }
+}
+
+void NavigationEngine_PolygonCollider::pointsToWeight(std::span<const Vector2> points, bool useCache, int polyIndex)
+{
+    // Weights are worked out when the search first reads them; with the cache only the two ends' are forgotten.
+    const std::size_t n = points.size();
+    if (useCache && allCachedGraphs.size() > std::size_t(polyIndex) &&
+        allCachedGraphs[std::size_t(polyIndex)].size() == n * n)
+    {
+        std::swap(weights, allCachedGraphs[std::size_t(polyIndex)]);
+        for (std::size_t k = 0; k < n; ++k)
+            for (const std::size_t end : {std::size_t(0), std::size_t(1)})
+                weights[end * n + k] = weights[k * n + end] = unknownWeight;
+    }
+    else
+        weights.assign(n * n, unknownWeight);
+}
+
 void NavigationEngine_PolygonCollider::EnsureBuiltFor(NavigationMesh& navMesh)
 {
     if (builtFor != Ref<NavigationMesh>(&navMesh))
@@ -470,26 +519,9 @@ std::vector<Vector3> NavigationEngine_PolygonCollider::GetPointsArray(Vector3 or
     // it; the repeated points are dropped from the answer instead.
     const bool useCache = navMesh->characterEvasion == CharacterEvasion::None;
     RefreshEdgeGrid();
-    const std::vector<Vector2>& corners = allVertexData[std::size_t(chosen)];
-    nodes.clear();
-    nodes.push_back(startPoint);
-    nodes.push_back(endPoint);
-    for (const Vector2& corner : corners)
-        if (useCache || (!SamePoint(corner, startPoint) && !SamePoint(corner, endPoint)))
-            nodes.push_back(corner);
+    AddEndsToList(allVertexData[std::size_t(chosen)], startPoint, endPoint, !useCache, nodes);
 
-    const std::size_t n = nodes.size();
-    if (useCache && allCachedGraphs.size() > std::size_t(chosen) &&
-        allCachedGraphs[std::size_t(chosen)].size() == n * n)
-    {
-        std::swap(weights, allCachedGraphs[std::size_t(chosen)]);
-        for (std::size_t k = 0; k < n; ++k)
-            for (const std::size_t end : {std::size_t(0), std::size_t(1)})
-                weights[end * n + k] = weights[k * n + end] = unknownWeight;
-    }
-    else
-        weights.assign(n * n, unknownWeight);
-
+    pointsToWeight(nodes, useCache, chosen);
     const std::vector<int> precede = BuildSpanningTree(0, 1, nodes);
     if (useCache && allCachedGraphs.size() > std::size_t(chosen))
         std::swap(weights, allCachedGraphs[std::size_t(chosen)]);
@@ -501,20 +533,19 @@ std::vector<Vector3> NavigationEngine_PolygonCollider::GetPointsArray(Vector3 or
         return {targetPos};
     }
 
-    std::vector<Vector3> points;
-    for (int node = 1, steps = 0;; node = precede[std::size_t(node)], ++steps)
+    const std::vector<int> path = getShortestPath(0, 1, precede);
+    if (path.empty())
     {
-        if (steps >= MAXNODES)
-        {
-            OvixDebug::LogWarning("Pathfinding error - the path to " + Text3D(targetPos) + " has more than " +
-                                  std::to_string(MAXNODES) + " nodes");
-            return {targetPos};
-        }
+        OvixDebug::LogWarning("Pathfinding error - the path to " + Text3D(targetPos) + " has more than " +
+                              std::to_string(MAXNODES) + " nodes");
+        return {targetPos};
+    }
+    std::vector<Vector3> points;
+    for (const int node : path)
+    {
         const Vector2 at = nodes[std::size_t(node)];
         if (points.empty() || !SamePoint(Vector2(points.back()), at))
             points.emplace_back(at.x, at.y, originPos.z);
-        if (node == 0)
-            break;
     }
     std::reverse(points.begin(), points.end());
 

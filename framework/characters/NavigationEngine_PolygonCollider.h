@@ -54,6 +54,14 @@ public:
     Vector2 GetNearestToMesh(Vector2 vertex, const Engine::PolygonCollider2D& poly, bool hasMultiple);
     Vector2 GetNearestOffMesh(Vector2 vertex, const Engine::PolygonCollider2D& poly);
 
+    /// The nodes of a search into `list`: the two ends, then `points`; with `checkForDuplicates` the points equal to
+    /// an end are left out, which only a search without the cached graph may do.
+    static void AddEndsToList(std::span<const Vector2> points, Vector2 originPos, Vector2 targetPos,
+                              bool checkForDuplicates, std::vector<Vector2>& list);
+    /// The nodes from `destination` back to `source`, both included, along `precede`; empty for a chain longer than
+    /// MAXNODES or one that breaks.
+    static std::vector<int> getShortestPath(int source, int destination, std::span<const int> precede);
+
     static void Describe(TypeBuilder<NavigationEngine_PolygonCollider>& type);
 
     /// Unit-like directions that shape the character cut-outs.
@@ -77,6 +85,9 @@ private:
                       NavigationMesh& navigationMesh);
     /// Makes sure the corners and graphs are those of `navMesh`, whose holes may have been reset while it was off.
     void EnsureBuiltFor(NavigationMesh& navMesh);
+    /// Readies the weights among `points` for a search: the polygon's cached graph, whose corners they must be, with
+    /// the ends' rows unknown, or, without the cache, all of them unknown.
+    void pointsToWeight(std::span<const Vector2> points, bool useCache, int polyIndex);
     /// The weight of the edge i-j: its length when the line is clear, -1 when it is not or i is j.
     float Weight(std::span<const Vector2> points, int i, int j);
     /// Dijkstra over `weights`, whose unknown (NaN) entries are worked out when first read; the predecessors, or empty
