@@ -256,14 +256,30 @@ bool NavigationEngine_PolygonCollider::CircleOnMesh(Vector2 point, float radius,
 
 void NavigationEngine_PolygonCollider::RefreshEdgeGrid()
 {
-    // The area's own colliders are on the layer of every test, so what they contain needs no query.
+    // The area's own colliders are on the layer of every test, so what they touch needs no query.
     ownShapes.clear();
+    ownColliders.clear();
     if (const Ref<NavigationMesh> sceneMesh = SceneMesh())
         for (const Ref<Engine::PolygonCollider2D>& poly : sceneMesh->PolygonCollider2Ds())
             if (poly && poly->IsActiveAndEnabled())
+            {
                 ownShapes.push_back(&poly->WorldShape());
-    if (!edgeGrid.Holds(ownShapes))
-        edgeGrid.Build(ownShapes);
+                ownColliders.push_back(poly);
+            }
+    if (!edgeGrid.Holds(ownShapes, searchRadius))
+        edgeGrid.Build(ownShapes, searchRadius);
+
+    // When nothing else on the layer comes near the area, a circle there that touches none of its own shapes touches
+    // nothing at all, and the physics need not be asked. One more entry than the area's own tells of another.
+    const Rect bounds = edgeGrid.Bounds();
+    const Vector2 border(2 * searchRadius + 1);
+    nearArea.resize(ownColliders.size() + 1);
+    const Engine::ContactFilter2D filter{.layerMask = MeshMask()};
+    const int found = Engine::Physics2D::OverlapBox(bounds.Center(), bounds.Size() + 2.f * border, 0, filter, nearArea);
+    aloneOnLayer = std::all_of(nearArea.begin(), nearArea.begin() + found, [&](const Ref<Engine::Collider2D>& hit) {
+        return std::find(ownColliders.begin(), ownColliders.end(), hit) != ownColliders.end();
+    });
+    aloneBounds = Rect::FromCenter(bounds.Center(), bounds.Size() + border);
 }
 
 bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 startPos, Vector2 endPos)
@@ -297,7 +313,11 @@ bool NavigationEngine_PolygonCollider::IsLineClearOnGrid(Vector2 startPos, Vecto
                 // The first sample at or beyond the run's end is the next one tested.
                 k = std::max(k, int(std::floor((t + run) / step)) - 1);
         }
-        else if (!CircleOnMesh(sample, searchRadius, mask))
+        else if (edgeGrid.Touches(sample, searchRadius))
+            continue;
+        else if (!(aloneOnLayer && aloneBounds.Contains(sample)) && CircleOnMesh(sample, searchRadius, mask))
+            continue;
+        else
             return false;
     }
 }

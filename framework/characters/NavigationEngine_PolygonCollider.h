@@ -104,6 +104,10 @@ private:
     std::vector<int> predecessor;
     std::vector<std::uint8_t> visited;
     std::vector<const Engine::Shape2D*> ownShapes;
+    std::vector<Ref<Engine::Collider2D>> ownColliders, nearArea;
+    /// No other collider of the layer comes within reach of the area's bounds (aloneBounds), as of the last refresh.
+    bool aloneOnLayer = false;
+    Rect aloneBounds;
     WalkableEdgeGrid edgeGrid;
 };
 

@@ -11,9 +11,9 @@ namespace Ovix
 namespace
 {
 
-/// Edges are filed in every cell that comes within this of them, which covers the touching distance of the shapes,
-/// `nearEdge` and rounding.
-constexpr float filingMargin = 0.01f;
+/// Edges are filed in every cell that comes within the reach of circle tests and this of them, which covers the
+/// touching distance of the shapes, `nearEdge` and rounding.
+constexpr float filingSlack = 0.01f;
 /// About this many cells along the longer side of the area.
 constexpr int cellsAcross = 32;
 
@@ -38,8 +38,12 @@ bool Within(float from, float rate, float low, float high, float& enter, float& 
 
 } // namespace
 
-void WalkableEdgeGrid::Build(std::span<const Engine::Shape2D* const> shapes)
+void WalkableEdgeGrid::Build(std::span<const Engine::Shape2D* const> shapes, float reach)
 {
+    builtReach = std::max(reach, 0.f);
+    const float filingMargin = builtReach + Engine::Shape2D::touching + filingSlack;
+    shapeBounds.clear();
+    shapeOutline.assign(shapes.size(), -1);
     edges.clear();
     paths.clear();
     builtPoints.clear();
@@ -51,6 +55,7 @@ void WalkableEdgeGrid::Build(std::span<const Engine::Shape2D* const> shapes)
     for (int s = 0; s < shapeCount; ++s)
     {
         const std::span<const std::vector<Vector2>> shapePaths = shapes[std::size_t(s)]->Paths();
+        shapeBounds.push_back(shapes[std::size_t(s)]->Bounds());
         for (std::size_t p = 0; p < shapePaths.size(); ++p)
         {
             const std::vector<Vector2>& path = shapePaths[p];
@@ -61,9 +66,11 @@ void WalkableEdgeGrid::Build(std::span<const Engine::Shape2D* const> shapes)
                 continue;
             const int index = int(paths.size());
             paths.push_back({s, p == 0});
+            if (p == 0)
+                shapeOutline[std::size_t(s)] = index;
             for (std::size_t i = 0; i < path.size(); ++i)
             {
-                edges.push_back({path[i], path[(i + 1) % path.size()], index});
+                edges.push_back({path[i], path[(i + 1) % path.size()], index, s});
                 least = glm::min(least, path[i]);
                 most = glm::max(most, path[i]);
             }
@@ -132,9 +139,9 @@ void WalkableEdgeGrid::Build(std::span<const Engine::Shape2D* const> shapes)
     rowStart[0] = 0;
 }
 
-bool WalkableEdgeGrid::Holds(std::span<const Engine::Shape2D* const> shapes) const
+bool WalkableEdgeGrid::Holds(std::span<const Engine::Shape2D* const> shapes, float reach) const
 {
-    if (int(shapes.size()) != shapeCount)
+    if (int(shapes.size()) != shapeCount || reach > builtReach)
         return false;
     std::size_t path = 0;
     std::size_t point = 0;
@@ -166,16 +173,16 @@ std::span<const int> WalkableEdgeGrid::Cell(int column, int row) const
     return {cellEdges.data() + cellStart[cell], cellEdges.data() + cellStart[cell + 1]};
 }
 
-bool WalkableEdgeGrid::Contains(Vector2 point)
+bool WalkableEdgeGrid::Classify(Vector2 point)
 {
     if (edges.empty())
         return false;
     const float row = std::floor((point.y - origin.y) / cellSize);
     const float column = std::floor((point.x - origin.x) / cellSize);
-    if (row < 0 || row >= float(rows) || column < 0 || column >= float(columns))
-        return false;
     std::fill(inside.begin(), inside.end(), 0);
     std::fill(near.begin(), near.end(), 0);
+    if (row < 0 || row >= float(rows) || column < 0 || column >= float(columns))
+        return false;
 
     // The shapes count crossings of a ray towards +x, even-odd; every edge that the ray can cross is in this row.
     const int r = int(row);
@@ -203,17 +210,63 @@ bool WalkableEdgeGrid::Contains(Vector2 point)
             near[std::size_t(edge.path)] = 1;
     }
 
-    // Paths of one shape are listed together, its outline first.
-    for (std::size_t p = 0; p < paths.size();)
-    {
-        bool contained = inside[p] || near[p];
-        std::size_t next = p + 1;
-        for (; next < paths.size() && !paths[next].outline; ++next)
-            if (inside[next] && !near[next])
-                contained = false;
-        if (contained)
+    return true;
+}
+
+bool WalkableEdgeGrid::ShapeContains(int shape) const
+{
+    const int outline = shapeOutline[std::size_t(shape)];
+    if (outline < 0 || !(inside[std::size_t(outline)] || near[std::size_t(outline)]))
+        return false;
+    // A shape's holes follow its outline.
+    for (std::size_t p = std::size_t(outline) + 1; p < paths.size() && !paths[p].outline; ++p)
+        if (inside[p] && !near[p])
+            return false;
+    return true;
+}
+
+bool WalkableEdgeGrid::Contains(Vector2 point)
+{
+    if (!Classify(point))
+        return false;
+    for (int shape = 0; shape < shapeCount; ++shape)
+        if (ShapeContains(shape))
             return true;
-        p = next;
+    return false;
+}
+
+bool WalkableEdgeGrid::Touches(Vector2 center, float radius)
+{
+    // As the shapes test a circle: the bounds, the centre, and then the nearest point of each edge within reach.
+    const float reach = radius + Engine::Shape2D::touching;
+    const Rect round = Rect::FromCenter(center, Vector2(reach * 2));
+    const bool centreInGrid = Classify(center);
+    for (int shape = 0; shape < shapeCount; ++shape)
+    {
+        const Rect bounds = shapeBounds[std::size_t(shape)];
+        if (shapeOutline[std::size_t(shape)] < 0 || (!round.Overlaps(bounds) && !bounds.Contains(center)))
+            continue;
+        if (centreInGrid && ShapeContains(shape))
+            return true;
+    }
+    if (edges.empty())
+        return false;
+    const float row = std::floor((center.y - origin.y) / cellSize);
+    const float column = std::floor((center.x - origin.x) / cellSize);
+    if (row < 0 || row >= float(rows) || column < 0 || column >= float(columns))
+        return false;
+    for (const int e : Cell(int(column), int(row)))
+    {
+        const Edge& edge = edges[std::size_t(e)];
+        const Rect bounds = shapeBounds[std::size_t(edge.shape)];
+        if (!round.Overlaps(bounds) && !bounds.Contains(center))
+            continue;
+        const Vector2 along = edge.b - edge.a;
+        const float length = Math::SqrMagnitude(along);
+        const Vector2 closest =
+            length <= 0 ? edge.a : edge.a + along * Math::Clamp01(Math::Dot(center - edge.a, along) / length);
+        if (Math::SqrMagnitude(closest - center) <= reach * reach && Classify(closest) && ShapeContains(edge.shape))
+            return true;
     }
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include "framework/core/Vocabulary.h"
 
+#include "engine/core/Rect.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,12 +23,17 @@ namespace Ovix
 class WalkableEdgeGrid
 {
 public:
-    /// Files the edges of `shapes` afresh. Paths of fewer than three points have no area and are left out.
-    void Build(std::span<const Engine::Shape2D* const> shapes);
-    /// The shapes are still those the grid was built from, point for point.
-    bool Holds(std::span<const Engine::Shape2D* const> shapes) const;
+    /// Files the edges of `shapes` afresh, for circle tests of radii up to `reach`. Paths of fewer than three points
+    /// have no area and are left out.
+    void Build(std::span<const Engine::Shape2D* const> shapes, float reach);
+    /// The shapes are still those the grid was built from, point for point, and it serves circles of that reach.
+    bool Holds(std::span<const Engine::Shape2D* const> shapes, float reach) const;
     /// Whether one of the shapes contains the point: the same answer as Shape2D::Contains, to the bit.
     bool Contains(Vector2 point);
+    /// Whether one of the shapes touches the circle: the same answer as Shape2D::OverlapsCircle, to the bit.
+    bool Touches(Vector2 center, float radius);
+    /// Round every edge, with the margin of the reach: circles of that reach centred outside it meet no edge.
+    Rect Bounds() const { return Rect::FromCorners(origin, origin + Vector2(float(columns), float(rows)) * cellSize); }
     /// How far along `direction` (of unit length) the ray from `point` runs before it comes within `nearEdge` of an
     /// edge; 0 when it starts that near, `limit` when it stays clear up to there.
     float FreeRun(Vector2 point, Vector2 direction, float limit) const;
@@ -40,6 +47,7 @@ private:
         Vector2 a, b;
         /// Index of the path among all the shapes' paths.
         int path;
+        int shape;
     };
     /// Which shape a path belongs to, and whether it is the shape's outline.
     struct PathInfo
@@ -48,6 +56,9 @@ private:
         bool outline;
     };
 
+    /// Sets `inside` and `near` for the point; false when it lies outside the grid, where no shape holds it.
+    bool Classify(Vector2 point);
+    bool ShapeContains(int shape) const;
     int Column(float x) const;
     int Row(float y) const;
     std::span<const int> Cell(int column, int row) const;
@@ -56,6 +67,10 @@ private:
     std::vector<Edge> edges;
     std::vector<PathInfo> paths;
     int shapeCount = 0;
+    std::vector<Rect> shapeBounds;
+    /// Index of each shape's outline among `paths`.
+    std::vector<int> shapeOutline;
+    float builtReach = 0;
     /// Edges by cell (row-major) and by row, each as offsets into one list.
     std::vector<int> cellStart, cellEdges, rowStart, rowEdges;
     Vector2 origin{0, 0};
