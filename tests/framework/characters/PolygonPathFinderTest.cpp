@@ -378,7 +378,8 @@ TEST_P(OptimisedSearch, FindsThePathsOfThePlainSampledSearch)
         const std::vector<Vector3> path = Path(search.from, search.to);
         const bool useCache = Find("Mesh")->GetComponent<NavigationMesh>()->characterEvasion == CharacterEvasion::None;
         EXPECT_EQ(path, PlainPath(search.from, search.to, useCache)) << "round " << round;
-        EXPECT_GT(path.size(), 1u) << "the case should need a search";
+        ASSERT_GT(path.size(), 1u) << "the case should need a search";
+        EXPECT_THAT(path.back(), IsNear(Vector3(search.to, 0)));
     }
     Warnings();
     TakeInfos();
@@ -387,6 +388,16 @@ TEST_P(OptimisedSearch, FindsThePathsOfThePlainSampledSearch)
 INSTANTIATE_TEST_SUITE_P(
     MeshesWithHolesAndCutOuts, OptimisedSearch,
     testing::Values(SearchCase{"RoundAPillar", room, HoleFields(R"("Pillar")"), pillar, {}, {1, 2}, {9, 2}},
+                    // Another collider on the area's layer makes a way out of the room: the path ends on it.
+                    SearchCase{"OntoAPlankOnTheLayer",
+                               room,
+                               HoleFields(R"("Pillar")"),
+                               pillar +
+                                   R"(, {"name": "Plank", "layer": "NavMesh", "position": [5.75, 4.75], "components":
+                       [{"type": "BoxCollider2D", "isTrigger": true, "size": [2.5, 2.5]}]})",
+                               {},
+                               {1, 2},
+                               {5, 5.5f}},
                     SearchCase{"ThroughAGap",
                                square,
                                HoleFields(R"("West", "East")"),
