@@ -313,7 +313,7 @@ bool NavigationEngine_PolygonCollider::IsLineClearOnGrid(Vector2 startPos, Vecto
                 // The first sample at or beyond the run's end is the next one tested.
                 k = std::max(k, int(std::floor((t + run) / step)) - 1);
         }
-        else if (edgeGrid.Touches(sample, searchRadius))
+        else if (edgeGrid.TouchesFromOutside(sample, searchRadius))
             continue;
         else if (!(aloneOnLayer && aloneBounds.Contains(sample)) && CircleOnMesh(sample, searchRadius, mask))
             continue;

@@ -70,7 +70,10 @@ void WalkableEdgeGrid::Build(std::span<const Engine::Shape2D* const> shapes, flo
                 shapeOutline[std::size_t(s)] = index;
             for (std::size_t i = 0; i < path.size(); ++i)
             {
-                edges.push_back({path[i], path[(i + 1) % path.size()], index, s});
+                const Vector2 a = path[i];
+                const Vector2 b = path[(i + 1) % path.size()];
+                const float length = Math::Magnitude(b - a);
+                edges.push_back({a, b, index, s, length > 0 ? (b - a) / length : Vector2(1, 0), length});
                 least = glm::min(least, path[i]);
                 most = glm::max(most, path[i]);
             }
@@ -235,20 +238,11 @@ bool WalkableEdgeGrid::Contains(Vector2 point)
     return false;
 }
 
-bool WalkableEdgeGrid::Touches(Vector2 center, float radius)
+bool WalkableEdgeGrid::TouchesFromOutside(Vector2 center, float radius)
 {
-    // As the shapes test a circle: the bounds, the centre, and then the nearest point of each edge within reach.
+    // As the shapes test a circle whose centre none of them holds: by the nearest point of each edge within reach.
     const float reach = radius + Engine::Shape2D::touching;
     const Rect round = Rect::FromCenter(center, Vector2(reach * 2));
-    const bool centreInGrid = Classify(center);
-    for (int shape = 0; shape < shapeCount; ++shape)
-    {
-        const Rect bounds = shapeBounds[std::size_t(shape)];
-        if (shapeOutline[std::size_t(shape)] < 0 || (!round.Overlaps(bounds) && !bounds.Contains(center)))
-            continue;
-        if (centreInGrid && ShapeContains(shape))
-            return true;
-    }
     if (edges.empty())
         return false;
     const float row = std::floor((center.y - origin.y) / cellSize);
@@ -274,9 +268,8 @@ bool WalkableEdgeGrid::Touches(Vector2 center, float radius)
 float WalkableEdgeGrid::Contact(const Edge& edge, Vector2 point, Vector2 direction, float limit) const
 {
     // The edge widened by nearEdge on every side, as a rectangle: the ray's first parameter inside it.
-    const Vector2 along = edge.b - edge.a;
-    const float length = Math::Magnitude(along);
-    const Vector2 unit = length > 0 ? along / length : Vector2(1, 0);
+    const Vector2 unit = edge.unit;
+    const float length = edge.length;
     const Vector2 normal(-unit.y, unit.x);
     const Vector2 offset = point - edge.a;
     float enter = 0;
@@ -311,7 +304,11 @@ float WalkableEdgeGrid::FreeRun(Vector2 point, Vector2 direction, float limit) c
     for (;;)
     {
         for (const int e : Cell(column, row))
+        {
             best = std::min(best, Contact(edges[std::size_t(e)], point, direction, best));
+            if (best <= 0)
+                return 0;
+        }
         const float leaving = std::min(nextX, nextY);
         if (best <= leaving || leaving >= limit)
             return best;

@@ -30,8 +30,9 @@ public:
     bool Holds(std::span<const Engine::Shape2D* const> shapes, float reach) const;
     /// Whether one of the shapes contains the point: the same answer as Shape2D::Contains, to the bit.
     bool Contains(Vector2 point);
-    /// Whether one of the shapes touches the circle: the same answer as Shape2D::OverlapsCircle, to the bit.
-    bool Touches(Vector2 center, float radius);
+    /// Whether one of the shapes touches a circle whose centre none of them contains: the same answer as
+    /// Shape2D::OverlapsCircle, to the bit.
+    bool TouchesFromOutside(Vector2 center, float radius);
     /// Round every edge, with the margin of the reach: circles of that reach centred outside it meet no edge.
     Rect Bounds() const { return Rect::FromCorners(origin, origin + Vector2(float(columns), float(rows)) * cellSize); }
     /// How far along `direction` (of unit length) the ray from `point` runs before it comes within `nearEdge` of an
@@ -48,6 +49,9 @@ private:
         /// Index of the path among all the shapes' paths.
         int path;
         int shape;
+        /// Along the edge, of unit length, and the edge's length.
+        Vector2 unit;
+        float length;
     };
     /// Which shape a path belongs to, and whether it is the shape's outline.
     struct PathInfo
