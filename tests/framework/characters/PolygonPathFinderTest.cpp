@@ -228,20 +228,6 @@ TEST_F(NavigationScene, LineClearanceAgreesWithACircleQueryAtEverySample)
     StartOn(room, HoleFields(R"("Pillar", "Notch")"),
             pillar + ", " + Hole("Notch", "[[7, -1], [8, -1], [8, 1.5], [7, 1.5]]"));
     NavigationEngine_PolygonCollider& engine = Engine();
-    const float radius = engine.searchRadius;
-    const Engine::LayerMask mask = Engine::LayerMask::Of(Find("Mesh")->Layer());
-    const auto plain = [&](Vector2 from, Vector2 to) {
-        const float length = Engine::Math::Distance(from, to);
-        if (length == 0)
-            return true;
-        const Vector2 u = (to - from) / length;
-        const float step = 100 * radius * radius;
-        for (int k = 0; float(k) * step < length; ++k)
-            if (!Engine::Physics2D::OverlapCircle(from + u * (float(k) * step), radius, mask))
-                return false;
-        return true;
-    };
-
     std::vector<Vector2> points = {{0, 0}, {10, 0}, {10, 4},   {0, 4},    {4, 1}, {6, 1}, {6, 3},   {4, 3},
                                    {7, 0}, {8, 0},  {7, 1.5f}, {8, 1.5f}, {1, 2}, {9, 2}, {5, 3.5f}};
     Engine::Random::Seed(3);
@@ -252,7 +238,7 @@ TEST_F(NavigationScene, LineClearanceAgreesWithACircleQueryAtEverySample)
     for (const Vector2& from : points)
         for (const Vector2& to : points)
         {
-            const bool expected = plain(from, to);
+            const bool expected = PlainLineClear(from, to);
             clear += expected;
             EXPECT_EQ(engine.IsLineClear(from, to), expected)
                 << from.x << "," << from.y << " to " << to.x << "," << to.y;
@@ -286,22 +272,6 @@ void PrintTo(const SearchCase& search, std::ostream* out)
 class OptimisedSearch : public StandingCharacters, public testing::WithParamInterface<SearchCase>
 {
 public:
-    /// Every sample of the line queried of the physics, as the search is defined.
-    bool PlainLineClear(Vector2 from, Vector2 to)
-    {
-        const float radius = Engine().searchRadius;
-        const Engine::LayerMask mask = Engine::LayerMask::Of(Find("Mesh")->Layer());
-        const float length = Engine::Math::Distance(from, to);
-        if (length == 0)
-            return true;
-        const Vector2 u = (to - from) / length;
-        const float step = 100 * radius * radius;
-        for (int k = 0; float(k) * step < length; ++k)
-            if (!Engine::Physics2D::OverlapCircle(from + u * (float(k) * step), radius, mask))
-                return false;
-        return true;
-    }
-
     /// The whole weight matrix, filled before Dijkstra runs over it, and the answer built from it.
     std::vector<Vector3> PlainPath(Vector2 origin, Vector2 target, bool useCache)
     {
