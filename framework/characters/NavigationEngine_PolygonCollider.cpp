@@ -300,7 +300,7 @@ bool NavigationEngine_PolygonCollider::IsLineClearOnGrid(Vector2 startPos, Vecto
 
     // A sample that the area's own shapes contain passes; and when it lies clear of every edge, so does each sample
     // up to where the line next comes near one, which is then not tested at all.
-    for (int k = 0;; ++k)
+    for (std::int64_t k = 0;; ++k)
     {
         const float t = float(k) * step;
         if (!(t < length))
@@ -309,9 +309,11 @@ bool NavigationEngine_PolygonCollider::IsLineClearOnGrid(Vector2 startPos, Vecto
         if (edgeGrid.Contains(sample))
         {
             const float run = edgeGrid.FreeRun(sample, u, length - t);
+            if (run >= length - t)
+                return true;
             if (run > 0)
                 // The first sample at or beyond the run's end is the next one tested.
-                k = std::max(k, int(std::floor((t + run) / step)) - 1);
+                k = std::max(k, std::int64_t(std::min(std::floor((t + run) / step), 1e18f)) - 1);
         }
         else if (edgeGrid.TouchesFromOutside(sample, searchRadius))
             continue;

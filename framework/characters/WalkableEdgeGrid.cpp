@@ -184,7 +184,8 @@ bool WalkableEdgeGrid::Classify(Vector2 point)
     const float column = std::floor((point.x - origin.x) / cellSize);
     std::fill(inside.begin(), inside.end(), 0);
     std::fill(near.begin(), near.end(), 0);
-    if (row < 0 || row >= float(rows) || column < 0 || column >= float(columns))
+    // Written so that a point that is not a number falls outside too.
+    if (!(row >= 0 && row < float(rows) && column >= 0 && column < float(columns)))
         return false;
 
     // The shapes count crossings of a ray towards +x, even-odd; every edge that the ray can cross is in this row.
@@ -247,7 +248,8 @@ bool WalkableEdgeGrid::TouchesFromOutside(Vector2 center, float radius)
         return false;
     const float row = std::floor((center.y - origin.y) / cellSize);
     const float column = std::floor((center.x - origin.x) / cellSize);
-    if (row < 0 || row >= float(rows) || column < 0 || column >= float(columns))
+    // Written so that a point that is not a number falls outside too.
+    if (!(row >= 0 && row < float(rows) && column >= 0 && column < float(columns)))
         return false;
     for (const int e : Cell(int(column), int(row)))
     {
