@@ -205,3 +205,27 @@ TEST_F(CameraStateSaving, WithoutAnAttachedCameraTheMainCamerasOwnPoseIsRestored
     EXPECT_NEAR(mainCamera->Transform()->EulerAngles().z, 30, 1e-3f);
     EXPECT_FALSE(mainCamera->attachedCamera());
 }
+
+TEST_F(CameraStateSaving, TheAttachedCameraJumpsToItsTargetOnlyWhenAskedTo)
+{
+    StartOn(
+        WithID(R"({"name": "Follow", "position": [0, 0, -10], "components": [{"type": "Camera"}, )"
+               R"({"type": "GameCamera2D", "targetIsPlayer": false, "target": "Walker", "lockHorizontal": false}]})",
+               21) +
+        R"(, {"name": "Walker"})");
+    const Ref<_Camera> follow = Camera("Follow");
+    mainCamera->SetGameCamera(follow);
+    PlayerData record;
+    mainCamera->SaveData(record);
+    EXPECT_EQ(record.gameCamera, 21);
+
+    Find("Walker")->GetTransform()->SetPosition({8, 0, 0});
+    RunFrame();
+    const float gliding = follow->Transform()->Position().x;
+    ASSERT_LT(gliding, 7) << "the camera glides after its target";
+    mainCamera->LoadData(record, false);
+    EXPECT_FLOAT_EQ(follow->Transform()->Position().x, gliding);
+    mainCamera->LoadData(record, true);
+    EXPECT_NEAR(follow->Transform()->Position().x, 8, 1e-3f);
+    EXPECT_NEAR(mainCamera->Transform()->Position().x, 8, 1e-3f) << "and the view with it";
+}
