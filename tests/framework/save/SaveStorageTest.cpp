@@ -268,9 +268,19 @@ TEST_F(SaveStorageTest, ImportsComeFromABesideGameAndNeverFromElsewhere)
     EXPECT_EQ(found[0].label, "Import 2");
     EXPECT_EQ(files.Load(found[0], false), "old game");
 
-    for (const char* name : {"..", "../Earlier", "/tmp"})
+    // A name is a folder beside this game's, whatever it holds.
+    ASSERT_EQ(Engine::Files::WriteSafely(Engine::Application::GetPlatform().DataHome() + "/Old_2_0.savj", "outside"),
+              std::nullopt);
+    const std::string home = Engine::Application::GetPlatform().DataHome() + "/";
+    for (const char* name : {"..", "../Earlier", "/", "Earlier/../.."})
+    {
+        const std::string directory = *SaveFileHandler_SystemFile::GetSaveDirectory(name);
+        ASSERT_EQ(directory.rfind(home, 0), 0u) << name;
+        const std::string folder = directory.substr(home.size());
+        EXPECT_EQ(folder.find('/'), folder.size() - std::string("/data").size()) << name << " gave " << folder;
+        EXPECT_NE(folder.substr(0, 2), "..") << name;
         EXPECT_TRUE(files.GatherImportFiles(0, -1, name, "Old").empty()) << name;
-    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("as it is no plain folder name")));
+    }
 }
 
 TEST_F(SaveStorageTest, ThePreferencesStoreKeepsSlotsWithTheirTimeAndPicture)
