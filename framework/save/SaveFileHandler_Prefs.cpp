@@ -1,9 +1,9 @@
 #include "framework/save/SaveFileHandler_Prefs.h"
 
 #include "engine/assets/Base64.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Application.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
@@ -46,17 +46,14 @@ std::optional<std::int64_t> ParseWhole(std::string_view text)
 
 void ReportSave(const SaveFile& saveFile, bool wasSuccessful)
 {
-    // TODO(SaveSystem): OnFinishSaveRequest(saveFile, wasSuccessful) on VaraZirizev::GetSaveSystem().
-    static_cast<void>(saveFile);
-    static_cast<void>(wasSuccessful);
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
+        saveSystem->OnFinishSaveRequest(saveFile, wasSuccessful);
 }
 
 bool PassesImportCheck(const std::string& fileData, int boolID)
 {
-    // TODO(SaveSystem): DoImportCheck(fileData, boolID) on VaraZirizev::GetSaveSystem().
-    static_cast<void>(fileData);
-    static_cast<void>(boolID);
-    return false;
+    const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+    return saveSystem && saveSystem->DoImportCheck(fileData, boolID);
 }
 
 } // namespace

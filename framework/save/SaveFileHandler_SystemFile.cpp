@@ -65,17 +65,14 @@ ScreenshotCache::Stamp StampOf(const Engine::Files::FileVersion& version)
 
 void ReportSave(const SaveFile& saveFile, bool wasSuccessful)
 {
-    // TODO(SaveSystem): OnFinishSaveRequest(saveFile, wasSuccessful) on VaraZirizev::GetSaveSystem().
-    static_cast<void>(saveFile);
-    static_cast<void>(wasSuccessful);
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
+        saveSystem->OnFinishSaveRequest(saveFile, wasSuccessful);
 }
 
 bool PassesImportCheck(const std::string& fileData, int boolID)
 {
-    // TODO(SaveSystem): DoImportCheck(fileData, boolID) on VaraZirizev::GetSaveSystem().
-    static_cast<void>(fileData);
-    static_cast<void>(boolID);
-    return false;
+    const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+    return saveSystem && saveSystem->DoImportCheck(fileData, boolID);
 }
 
 } // namespace
