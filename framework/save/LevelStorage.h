@@ -5,10 +5,17 @@
 
 #include <vector>
 
+namespace Engine
+{
+class Scene;
+}
+
 namespace Ovix
 {
 
+class ConstantIDManager;
 class Player;
+class SceneSettings;
 class SubScene;
 struct MainData;
 struct PlayerData;
@@ -56,6 +63,11 @@ private:
     /// No sub-scene stands for the current scene.
     void SaveSceneData(Ref<SubScene> subScene);
     void LoadSceneData(const SingleLevelData& levelData, Ref<SubScene> subScene);
+    void LoadSceneSettingsReferences(const SingleLevelData& levelData, Ref<Engine::Scene> scene,
+                                     Ref<SceneSettings> settings);
+    /// Removes the objects whose presence the record lacks, makes again those it spawned, and places them all.
+    void LoadTransformEntries(const SingleLevelData& levelData, Ref<Engine::Scene> scene, ConstantIDManager& registry);
+    void LoadScriptEntries(const SingleLevelData& levelData, Ref<Engine::Scene> scene, ConstantIDManager& registry);
 };
 
 } // namespace Ovix

@@ -10,6 +10,13 @@
 namespace Ovix
 {
 
+/// A designer's start state for something that a state component switches.
+enum class Ovix_OnOff
+{
+    On = 0,
+    Off = 1,
+};
+
 /// The base of every state component that turns its object's state into a saved text and back. Each kind writes a
 /// record of its own, led by its constant ID and its save-prevented flag; when several share an object, each takes
 /// from the texts stored under that ID only those that hold its own kind of record.
