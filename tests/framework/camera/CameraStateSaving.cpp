@@ -1,4 +1,5 @@
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
 #include "tests/framework/camera/CameraGame.h"
 
 using namespace Ovix;
@@ -228,4 +229,24 @@ TEST_F(CameraStateSaving, TheAttachedCameraJumpsToItsTargetOnlyWhenAskedTo)
     mainCamera->LoadData(record, true);
     EXPECT_NEAR(follow->Transform()->Position().x, 8, 1e-3f);
     EXPECT_NEAR(mainCamera->Transform()->Position().x, 8, 1e-3f) << "and the view with it";
+}
+
+TEST_F(CameraStateSaving, ASavedGameBringsTheSplitBack)
+{
+    PatchManager("SettingsManager", R"({"movementMethod": "None"})");
+    StartWithThreeCameras();
+    mainCamera->SetSplitScreen(left, right, CameraSplitOrientation::Vertical, false, 0.6f, 0.4f);
+    SaveSystem::SaveGame(1);
+    RunFrames(2);
+    mainCamera->RemoveSplitScreen();
+    mainCamera->SetGameCamera(far);
+
+    SaveSystem::LoadGame(1);
+    RunFrames(3);
+    EXPECT_EQ(mainCamera->attachedCamera(), left);
+    ASSERT_TRUE(mainCamera->isSplitScreen);
+    ExpectRect(MainRect(), {0.4f, 0, 0.6f, 1}, "the main camera on the right");
+    ExpectRect(right->Camera()->rect, {0, 0, 0.4f, 1}, "the second on the left");
+    EXPECT_THAT(PixelAt(140, height / 2), ColourNear(Color::red, 0.05f));
+    EXPECT_THAT(PixelAt(40, height / 2), ColourNear(Color::blue, 0.05f));
 }
