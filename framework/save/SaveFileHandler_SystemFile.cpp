@@ -11,8 +11,6 @@
 #include "framework/save/SaveSystem.h"
 #include "framework/save/ScreenshotCache.h"
 
-#include <filesystem>
-
 namespace Ovix
 {
 
@@ -65,37 +63,14 @@ ScreenshotCache::Stamp StampOf(const Engine::Files::FileVersion& version)
     return {version.modifiedNanoseconds, version.size, version.node};
 }
 
-void ReportSave(const SaveFile& saveFile, bool wasSuccessful)
-{
-    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
-        saveSystem->OnFinishSaveRequest(saveFile, wasSuccessful);
-}
-
-bool PassesImportCheck(const std::string& fileData, int boolID)
-{
-    const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
-    return saveSystem && saveSystem->DoImportCheck(fileData, boolID);
-}
-
 } // namespace
 
 std::optional<std::string> SaveFileHandler_SystemFile::GetSaveDirectory(const std::string& separateProjectName)
 {
-    const std::string& dataPath = Engine::Application::DataPath();
     if (separateProjectName.empty())
-        return dataPath;
-    // Another game's name picks a folder beside this game's, never one elsewhere.
-    if (separateProjectName == "." || separateProjectName == ".." ||
-        separateProjectName.find_first_of("/\\") != std::string::npos ||
-        !Engine::Files::StaysInside(separateProjectName))
-    {
-        OvixDebug::LogWarning("Cannot import save files from '" + separateProjectName +
-                              "', as it is no plain folder name.");
-        return std::nullopt;
-    }
-    // The data path is the games' folder, the product's folder and "data".
-    const std::filesystem::path games = std::filesystem::path(dataPath).parent_path().parent_path();
-    return (games / separateProjectName / std::filesystem::path(dataPath).filename()).string();
+        return Engine::Application::DataPath();
+    // The other game's folder is named as that game names it, so no name leads anywhere but beside this game's.
+    return Engine::Application::DataPathOf(separateProjectName);
 }
 
 std::string SaveFileHandler_SystemFile::GetSaveFilename(int saveID, int profileID, const std::string& extensionOverride)
@@ -165,18 +140,18 @@ void SaveFileHandler_SystemFile::Save(const SaveFile& saveFile, const std::strin
     const std::optional<std::string> path = SlotPath(saveFile.saveID, saveFile.profileID);
     if (!path)
     {
-        ReportSave(saveFile, false);
+        ReportToSaveSystem(saveFile, false);
         return;
     }
     // Written aside and renamed over the old file, so that a full disk or a crash keeps the slot as it was.
     if (const std::optional<std::string> error = Engine::Files::WriteSafely(*path, dataToSave))
     {
         OvixDebug::LogWarning("Could not save data to file '" + *path + "'. Exception: " + *error);
-        ReportSave(saveFile, false);
+        ReportToSaveSystem(saveFile, false);
         return;
     }
     OvixDebug::Log("File written: " + *path);
-    ReportSave(saveFile, true);
+    ReportToSaveSystem(saveFile, true);
 }
 
 std::string SaveFileHandler_SystemFile::Load(const SaveFile& saveFile, bool doLog)
