@@ -100,7 +100,7 @@ void MainCamera::_LateUpdate()
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
         stateHandler && stateHandler->GetGameState() == GameState::Paused)
         return;
-    // TODO(MainCamera): apply the shake.
+    UpdateShake();
 }
 
 void MainCamera::SnapshotAttached()

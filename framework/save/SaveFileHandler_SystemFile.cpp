@@ -11,8 +11,6 @@
 #include "framework/save/SaveSystem.h"
 #include "framework/save/ScreenshotCache.h"
 
-#include <filesystem>
-
 namespace Ovix
 {
 
@@ -81,21 +79,10 @@ bool PassesImportCheck(const std::string& fileData, int boolID)
 
 std::optional<std::string> SaveFileHandler_SystemFile::GetSaveDirectory(const std::string& separateProjectName)
 {
-    const std::string& dataPath = Engine::Application::DataPath();
     if (separateProjectName.empty())
-        return dataPath;
-    // Another game's name picks a folder beside this game's, never one elsewhere.
-    if (separateProjectName == "." || separateProjectName == ".." ||
-        separateProjectName.find_first_of("/\\") != std::string::npos ||
-        !Engine::Files::StaysInside(separateProjectName))
-    {
-        OvixDebug::LogWarning("Cannot import save files from '" + separateProjectName +
-                              "', as it is no plain folder name.");
-        return std::nullopt;
-    }
-    // The data path is the games' folder, the product's folder and "data".
-    const std::filesystem::path games = std::filesystem::path(dataPath).parent_path().parent_path();
-    return (games / separateProjectName / std::filesystem::path(dataPath).filename()).string();
+        return Engine::Application::DataPath();
+    // The other game's folder is named as that game names it, so no name leads anywhere but beside this game's.
+    return Engine::Application::DataPathOf(separateProjectName);
 }
 
 std::string SaveFileHandler_SystemFile::GetSaveFilename(int saveID, int profileID, const std::string& extensionOverride)

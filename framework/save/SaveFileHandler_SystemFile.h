@@ -23,8 +23,7 @@ public:
                                             const std::string& separateFilePrefix) override;
     void SaveScreenshot(const SaveFile& saveFile) override;
 
-    /// The data path; with a product name, the data path of that other game. None for a name that is no plain
-    /// folder name.
+    /// The data path; with a product name, the data path of that other game, beside this one's.
     static std::optional<std::string> GetSaveDirectory(const std::string& separateProjectName = {});
     /// The slot's file name in the directory; profile -1 is the active one, and an empty override takes the save
     /// form's extension.

@@ -6,11 +6,14 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/save/Options.h"
 #include "framework/save/SaveFileHandler_Empty.h"
 #include "framework/save/SaveFileHandler_Prefs.h"
 #include "framework/save/SaveFileHandler_SystemFile.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/ScreenshotCache.h"
 
 #include <gmock/gmock.h>
@@ -121,18 +124,32 @@ TEST_F(SaveStorageTest, SlotsAreFilesOfThePrefixSuffixAndFormInTheDataPath)
     EXPECT_THAT(TakeInfos(), Contains(StartsWith("File Read: " + path)));
 }
 
-TEST_F(SaveStorageTest, AFailedWriteReportsItAndLeavesTheOldSlotWhole)
+TEST_F(SaveStorageTest, AFailedWriteFailsTheSaveAndLeavesTheOldSlotWhole)
 {
+    PatchManager("SettingsManager", R"({"movementMethod": "None"})");
     Start();
-    WriteSlot(2, "the old game");
+    std::vector<std::string> heard;
+    const Subscription failing =
+        EventManager::OnFailSaving.Subscribe([&](int saveID) { heard.push_back("fail " + std::to_string(saveID)); });
+    const Subscription finishing = EventManager::OnFinishSaving.Subscribe(
+        [&](std::shared_ptr<SaveFile> saveFile) { heard.push_back("done " + std::to_string(saveFile->saveID)); });
+    SaveSystem::SaveGame(2);
+    RunFrames(2);
+    const std::string path = InData("Game_2_0.savj");
+    ASSERT_TRUE(Engine::Files::Exists(path));
+    EXPECT_THAT(heard, testing::ElementsAre("done 2"));
+
+    // Unlike anything a save writes, so that any write over it would show.
+    ASSERT_EQ(Engine::Files::WriteSafely(path, "the old game"), std::nullopt);
     {
         const UnwritableFolder readOnly(DataPath());
-        WriteSlot(2, "the new game");
+        SaveSystem::SaveGame(2);
+        RunFrames(2);
     }
-    EXPECT_THAT(TakeWarnings(),
-                Contains(HasSubstr("Could not save data to file '" + InData("Game_2_0.savj") + "'. Exception: ")));
-    EXPECT_EQ(Engine::Files::Read(InData("Game_2_0.savj")), "the old game");
-    EXPECT_THAT(TakeInfos(), Contains(StartsWith("File written: " + InData("Game_2_0.savj"))).Times(1));
+    EXPECT_THAT(heard, testing::ElementsAre("done 2", "fail 2"));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Could not save data to file '" + path + "'. Exception: ")));
+    EXPECT_EQ(Engine::Files::Read(path), "the old game") << "the slot's old file is whole";
+    EXPECT_THAT(TakeInfos(), Contains(StartsWith("File written: " + path)).Times(1));
 }
 
 TEST_F(SaveStorageTest, LabelsAndSortKeysComeFromTheFileTimeAsTheSettingsShowIt)
@@ -213,6 +230,20 @@ TEST_F(SaveStorageTest, ScreenshotsAreJpegFilesDecodedOnceUntilTheyChange)
                 Contains(StartsWith("Cannot save screenshot - SaveFile's screenshot variable is null.")));
 }
 
+TEST_F(SaveStorageTest, ASavedGameCarriesAScreenshotOfTheFrame)
+{
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "takeSaveScreenshots": true})");
+    Start();
+    SaveSystem::SaveGame(1);
+    RunFrames(3);
+    const std::optional<std::string> jpeg = Engine::Files::Read(InData("Game_1_0.jpg"));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->substr(0, 2), "\xFF\xD8");
+    const std::optional<SaveFile> found = VaraZirizev::GetSaveSystem()->GetSaveFile(1);
+    ASSERT_TRUE(found && found->screenShot);
+    EXPECT_GT(found->screenShot->Width(), 0);
+}
+
 TEST_F(SaveStorageTest, ADamagedScreenshotLeavesTheSlotListedWithoutAPicture)
 {
     PatchManager("SettingsManager", R"({"takeSaveScreenshots": true})");
@@ -268,9 +299,19 @@ TEST_F(SaveStorageTest, ImportsComeFromABesideGameAndNeverFromElsewhere)
     EXPECT_EQ(found[0].label, "Import 2");
     EXPECT_EQ(files.Load(found[0], false), "old game");
 
-    for (const char* name : {"..", "../Earlier", "/tmp"})
+    // A name is a folder beside this game's, whatever it holds.
+    ASSERT_EQ(Engine::Files::WriteSafely(Engine::Application::GetPlatform().DataHome() + "/Old_2_0.savj", "outside"),
+              std::nullopt);
+    const std::string home = Engine::Application::GetPlatform().DataHome() + "/";
+    for (const char* name : {"..", "../Earlier", "/", "Earlier/../.."})
+    {
+        const std::string directory = *SaveFileHandler_SystemFile::GetSaveDirectory(name);
+        ASSERT_EQ(directory.rfind(home, 0), 0u) << name;
+        const std::string folder = directory.substr(home.size());
+        EXPECT_EQ(folder.find('/'), folder.size() - std::string("/data").size()) << name << " gave " << folder;
+        EXPECT_NE(folder.substr(0, 2), "..") << name;
         EXPECT_TRUE(files.GatherImportFiles(0, -1, name, "Old").empty()) << name;
-    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("as it is no plain folder name")));
+    }
 }
 
 TEST_F(SaveStorageTest, ThePreferencesStoreKeepsSlotsWithTheirTimeAndPicture)
