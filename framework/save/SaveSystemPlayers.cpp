@@ -106,7 +106,8 @@ void SaveSystem::SavePlayerData(PlayerData& playerData, Ref<Player> player)
         sceneChanger->SavePlayerData(playerData);
     // TODO(RuntimeInventory): drop the crafting recipes; inventoryData = the active collection's save text; the
     // documents and the player's objectives write their fields.
-    // TODO(MainCamera): SaveData(playerData), the camera's fields.
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+        mainCamera->SaveData(playerData);
     if (player)
     {
         player->SaveData(playerData);
@@ -154,9 +155,8 @@ void SaveSystem::ReturnPlayerData(const PlayerData& playerData, Ref<Player> play
 
 void SaveSystem::ReturnCameraData(const PlayerData& playerData, bool snapCamera)
 {
-    // TODO(MainCamera): LoadData(playerData, snapCamera).
-    static_cast<void>(playerData);
-    static_cast<void>(snapCamera);
+    if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+        mainCamera->LoadData(playerData, snapCamera);
 }
 
 void SaveSystem::AssignPlayerData(Ref<Player> player)

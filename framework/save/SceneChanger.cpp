@@ -1,5 +1,4 @@
 #include "framework/save/SceneChanger.h"
-#include "framework/save/SaveSystem.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -20,9 +19,11 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/save/LevelStorage.h"
 #include "framework/save/LoadingGame.h"
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SubScene.h"
 
 #include <fmt/format.h>
@@ -207,7 +208,8 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
 
     if (saveRoomData)
     {
-        // TODO(LevelStorage): StoreAllOpenLevelData().
+        if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+            levelStorage->StoreAllOpenLevelData();
         if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
         {
             saveSystem->SaveNonPlayerData(true);

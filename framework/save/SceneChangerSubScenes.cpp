@@ -1,6 +1,5 @@
 // The scene changer's scenes opened beside the main one.
 
-#include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
 #include "engine/scene/Scene.h"
@@ -11,6 +10,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SubScene.h"
 
 #include <fmt/format.h>
