@@ -38,9 +38,13 @@ RunLocal<SaveFileHandler_SystemFile> systemFile;
 const FileFormatHandler_Binary binaryForm;
 const FileFormatHandler_Json jsonForm;
 
-std::string EscapeDivider(std::string_view part)
+/// A part with its own dividers escaped; most parts have none, and are megabytes long.
+void AppendEscaped(std::string& text, std::string_view part)
 {
-    return Text::ReplaceAll(part, SaveSystem::mainDataDivider, SaveSystem::mainDataDivider_Replacement);
+    if (part.find(SaveSystem::mainDataDivider) == std::string_view::npos)
+        text += part;
+    else
+        text += Text::ReplaceAll(part, SaveSystem::mainDataDivider, SaveSystem::mainDataDivider_Replacement);
 }
 
 std::string UnescapeDivider(std::string_view part)
@@ -90,7 +94,12 @@ void SaveSystem::SetOptionsFileFormatHandler(std::shared_ptr<iFileFormatHandler>
 
 std::string SaveSystem::MergeData(std::string_view mainData, std::string_view levelData)
 {
-    return EscapeDivider(mainData) + std::string(mainDataDivider) + EscapeDivider(levelData);
+    std::string text;
+    text.reserve(mainData.size() + mainDataDivider.size() + levelData.size());
+    AppendEscaped(text, mainData);
+    text += mainDataDivider;
+    AppendEscaped(text, levelData);
+    return text;
 }
 
 std::optional<std::size_t> SaveSystem::GetDivider(std::string_view text)
