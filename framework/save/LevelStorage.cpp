@@ -49,9 +49,10 @@ SceneContext ContextOf(Ref<SubScene> subScene)
     SceneContext context;
     if (subScene)
     {
-        // TODO(SubScene): take the scene index, settings and local variables that the marker holds.
-        context.scene = subScene->GetGameObject()->GetScene();
-        context.sceneNumber = context.scene ? context.scene->BuildIndex() : -1;
+        context.sceneNumber = subScene->SceneIndex();
+        context.scene = Engine::Scenes::FindLoaded(context.sceneNumber);
+        context.sceneSettings = subScene->GetSceneSettings();
+        context.localVariables = subScene->GetLocalVariables();
         return context;
     }
     context.scene = Engine::Scenes::Active();
@@ -193,7 +194,9 @@ void LevelStorage::StoreSubSceneData(Ref<SubScene> subScene)
 void LevelStorage::StoreAllOpenLevelData()
 {
     SaveSceneData({});
-    // TODO(SceneChanger): then StoreSubSceneData for each of SubScenes(), in the list's order.
+    if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
+        for (const Ref<SubScene>& subScene : sceneChanger->SubScenes())
+            StoreSubSceneData(subScene);
 }
 
 void LevelStorage::ReturnCurrentLevelData()
