@@ -75,6 +75,13 @@ void WarnUnnumbered(const Component& component)
                           component.GetGameObject());
 }
 
+/// Switched on and on an active object, also while its scene is still waking, as a sub-scene is when its marker
+/// registers.
+bool SwitchedOn(const Component& component)
+{
+    return component.Enabled() && component.GetGameObject()->ActiveInHierarchy();
+}
+
 /// How far below its scene's root an object stands.
 int Depth(const Component& component)
 {
@@ -273,7 +280,7 @@ void LevelStorage::SaveSceneData(Ref<SubScene> subScene)
 
         for (const Ref<Remember>& remember : registry->GetComponents<Remember>(context.scene))
         {
-            if (!remember->IsActiveAndEnabled())
+            if (!SwitchedOn(*remember))
                 continue;
             if (remember->GetConstantID() == 0)
                 WarnUnnumbered(*remember);
@@ -414,7 +421,7 @@ void LevelStorage::LoadScriptEntries(const SingleLevelData& levelData, Ref<Engin
     // Indexed once, after the transform entries, which may have made objects.
     std::unordered_map<int, std::vector<Ref<Remember>>> byID;
     for (const Ref<Remember>& remember : registry.GetComponents<Remember>(scene))
-        if (remember->IsActiveAndEnabled())
+        if (SwitchedOn(*remember))
             byID[remember->GetConstantID()].push_back(remember);
 
     for (const ScriptData& entry : levelData.allScriptData)
@@ -425,7 +432,7 @@ void LevelStorage::LoadScriptEntries(const SingleLevelData& levelData, Ref<Engin
         if (found == byID.end())
             continue;
         for (const Ref<Remember>& remember : found->second)
-            if (remember && remember->IsActiveAndEnabled())
+            if (remember && SwitchedOn(*remember))
                 remember->LoadData(entry.data);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SceneChanger.h"
 #include "framework/save/remember/NameData.h"
 #include "framework/save/remember/RememberName.h"
 #include "framework/save/remember/RememberTransform.h"
@@ -285,6 +286,33 @@ TEST_F(ScenesRemembered, PlayerAndPersistentStateTravelOnlyInTheirRecords)
     Storage()->LoadPersistentData(mainData);
     EXPECT_EQ(Find("Hero")->GetTransform()->GetChild(0)->GetGameObject()->Name(), "Hat");
     EXPECT_EQ(lantern->Name(), "Lantern");
+}
+
+TEST_F(ScenesRemembered, ASubSceneIsStoredAsItClosesAndRestoredWhenItOpensAgain)
+{
+    WriteGameScene("Attic", R"({"name": "Chest", "components": [{"type": "RememberName", "constantID": 70}]})");
+    StartWith(R"({"name": "Sign", "components": [{"type": "RememberName", "constantID": 71}]})");
+    const Ref<SceneChanger> changer = VaraZirizev::GetSceneChanger();
+    const int attic = Engine::Scenes::IndexInBuild("Attic");
+    ASSERT_TRUE(changer->AddSubScene(attic));
+    RunFrame();
+    Find("Chest")->SetName("Open chest");
+
+    Storage()->StoreAllOpenLevelData();
+    ASSERT_EQ(Storage()->allLevelData.size(), 2u);
+    EXPECT_THAT(ScriptIDs(*Storage()->GetLevelData()), ElementsAre(71)) << "the main scene's record holds its own";
+    EXPECT_THAT(ScriptIDs(*Storage()->GetLevelData(attic)), ElementsAre(70));
+
+    Storage()->ClearAllLevelData();
+    ASSERT_TRUE(changer->RemoveScene(attic));
+    RunFrames(2);
+    ASSERT_TRUE(Storage()->GetLevelData(attic)) << "stored as it closed";
+    EXPECT_FALSE(Engine::GameObject::Find("Open chest"));
+
+    ASSERT_TRUE(changer->AddSubScene(attic));
+    RunFrame();
+    EXPECT_TRUE(Engine::GameObject::Find("Open chest"));
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 
 } // namespace
