@@ -1,5 +1,6 @@
 #include "tests/framework/save/RememberGame.h"
 
+#include "framework/characters/Player.h"
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SceneChanger.h"
@@ -267,8 +268,8 @@ TEST_F(ScenesRemembered, PlayerAndPersistentStateTravelOnlyInTheirRecords)
     Engine::KeepAcrossScenes(lantern);
 
     PlayerData playerData;
-    Storage()->SavePlayerData(VaraZirizev::GetPlayer(), playerData);
-    ASSERT_EQ(playerData.playerScriptData.size(), 1u);
+    VaraZirizev::GetPlayer()->SaveData(playerData);
+    ASSERT_EQ(playerData.playerScriptData.size(), 1u) << "the player's own save takes its state components";
     EXPECT_EQ(playerData.playerScriptData[0].objectID, 40);
     MainData mainData;
     Storage()->SavePersistentData(mainData);
@@ -282,7 +283,7 @@ TEST_F(ScenesRemembered, PlayerAndPersistentStateTravelOnlyInTheirRecords)
 
     Find("Hero/Hat")->SetName("Cap");
     lantern->SetName("Torch");
-    Storage()->LoadPlayerData(VaraZirizev::GetPlayer(), playerData);
+    VaraZirizev::GetPlayer()->LoadData(playerData);
     Storage()->LoadPersistentData(mainData);
     EXPECT_EQ(Find("Hero")->GetTransform()->GetChild(0)->GetGameObject()->Name(), "Hat");
     EXPECT_EQ(lantern->Name(), "Lantern");
