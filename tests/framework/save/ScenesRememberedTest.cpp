@@ -1,6 +1,11 @@
 #include "tests/framework/save/RememberGame.h"
 
+#include "framework/actionlists/Cutscene.h"
 #include "framework/characters/Player.h"
+#include "framework/characters/PlayerStart.h"
+#include "framework/core/GVar.h"
+#include "framework/core/LocalVariables.h"
+#include "framework/core/SceneSettings.h"
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SceneChanger.h"
@@ -314,6 +319,42 @@ TEST_F(ScenesRemembered, ASubSceneIsStoredAsItClosesAndRestoredWhenItOpensAgain)
     RunFrame();
     EXPECT_TRUE(Engine::GameObject::Find("Open chest"));
     EXPECT_THAT(Warnings(), testing::IsEmpty());
+}
+
+TEST_F(ScenesRemembered, TheScenesOwnVariablesAndTheSettingsReferencesComeBack)
+{
+    StartWith(
+        R"({"name": "EastGate", "components": [{"type": "PlayerStart"}, {"type": "ConstantID", "constantID": 80}]},
+                 {"name": "WestGate", "components": [{"type": "PlayerStart"}, {"type": "ConstantID", "constantID": 81}]},
+                 {"name": "Welcome", "components": [{"type": "Cutscene"}, {"type": "ConstantID", "constantID": 82}]})",
+        R"("defaultPlayerStart": "EastGate")");
+    // The scene's file would declare the variable; here each opening of the scene is given it.
+    const auto declareCoins = [] {
+        auto coins = std::make_shared<GVar>();
+        coins->id = 2;
+        coins->type = VariableType::Integer;
+        coins->val = 1;
+        VaraZirizev::GetLocalVariables()->localVars = {coins};
+    };
+    declareCoins();
+    LocalVariables::SetIntegerValue(2, 6);
+    GetSceneSettings()->defaultPlayerStart = Find<PlayerStart>("WestGate");
+    GetSceneSettings()->cutsceneOnStart = Find<Cutscene>("Welcome");
+
+    Storage()->StoreCurrentLevelData();
+    const SingleLevelData stored = *Storage()->GetLevelData();
+    EXPECT_EQ(stored.playerStart, 81);
+    EXPECT_EQ(stored.onStartCutscene, 82);
+    EXPECT_EQ(stored.onLoadCutscene, 0);
+    Open("Elsewhere");
+    Open("Main");
+    declareCoins();
+    Storage()->ReturnCurrentLevelData();
+
+    EXPECT_EQ(LocalVariables::GetIntegerValue(2), 6);
+    EXPECT_EQ(GetSceneSettings()->defaultPlayerStart, Find<PlayerStart>("WestGate"));
+    EXPECT_EQ(GetSceneSettings()->cutsceneOnStart, Find<Cutscene>("Welcome"));
+    EXPECT_FALSE(GetSceneSettings()->cutsceneOnLoad) << "an ID of 0 finds nothing and changes nothing";
 }
 
 } // namespace
