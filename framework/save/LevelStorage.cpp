@@ -49,8 +49,8 @@ SceneContext ContextOf(Ref<SubScene> subScene)
     SceneContext context;
     if (subScene)
     {
+        context.scene = subScene->GetGameObject()->GetScene();
         context.sceneNumber = subScene->SceneIndex();
-        context.scene = Engine::Scenes::FindLoaded(context.sceneNumber);
         context.sceneSettings = subScene->GetSceneSettings();
         context.localVariables = subScene->GetLocalVariables();
         return context;

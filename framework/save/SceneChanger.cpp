@@ -519,6 +519,7 @@ void SceneChanger::ResetCurrentScene()
             mainCamera->ForceOverlayForFrames(6);
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         Engine::DestroyImmediate(player->GetGameObject());
+    // The scene opens afresh, as if never visited.
     if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
         levelStorage->ClearCurrentLevelData();
     ChangeScene(CurrentSceneIndex(), false, true, false);
