@@ -267,10 +267,12 @@ void LevelStorage::SaveSceneData(Ref<SubScene> subScene)
     {
         // Parents first, so that a restored child placed in world space is not moved again by its parent, and a
         // spawned parent exists before its children look for it.
-        std::vector<Ref<RememberTransform>> transforms = registry->GetComponents<RememberTransform>(context.scene);
+        std::vector<std::pair<int, Ref<RememberTransform>>> transforms;
+        for (const Ref<RememberTransform>& transform : registry->GetComponents<RememberTransform>(context.scene))
+            transforms.emplace_back(Depth(*transform), transform);
         std::stable_sort(transforms.begin(), transforms.end(),
-                         [](const auto& a, const auto& b) { return Depth(*a) < Depth(*b); });
-        for (const Ref<RememberTransform>& transform : transforms)
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [depth, transform] : transforms)
         {
             if (transform->GetConstantID() == 0)
                 WarnUnnumbered(*transform);
