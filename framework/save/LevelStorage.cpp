@@ -403,7 +403,7 @@ void LevelStorage::LoadTransformEntries(const SingleLevelData& levelData, Ref<En
         Ref<RememberTransform> transform = registry.GetComponent<RememberTransform>(entry.objectID, scene, false);
         if (!transform && entry.bringBack && !entry.savePrevented)
         {
-            transform = templates.Spawn(entry);
+            transform = templates.Spawn(entry, scene);
             if (!transform)
                 OvixDebug::LogWarning("Could not find Resources prefab with ID " + Text::FromInt(entry.objectID) +
                                       " - is it placed in a Resources folder?");

@@ -14,6 +14,7 @@
 #include "framework/save/remember/RememberTransform.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 
@@ -296,6 +297,7 @@ TEST_F(ScenesRemembered, PlayerAndPersistentStateTravelOnlyInTheirRecords)
 
 TEST_F(ScenesRemembered, ASubSceneIsStoredAsItClosesAndRestoredWhenItOpensAgain)
 {
+    WriteContent("resources/SaveableData/Prefabs/Crate.json", crateTemplate);
     WriteGameScene("Attic", R"({"name": "Chest", "components": [{"type": "RememberName", "constantID": 70}]})");
     StartWith(R"({"name": "Sign", "components": [{"type": "RememberName", "constantID": 71}]})");
     const Ref<SceneChanger> changer = VaraZirizev::GetSceneChanger();
@@ -303,6 +305,9 @@ TEST_F(ScenesRemembered, ASubSceneIsStoredAsItClosesAndRestoredWhenItOpensAgain)
     ASSERT_TRUE(changer->AddSubScene(attic));
     RunFrame();
     Find("Chest")->SetName("Open chest");
+    const Ref<Engine::Scene> atticScene = Find("Open chest")->GetScene();
+    atticScene->Adopt(SpawnCrate({1, 2, 0})->GetGameObject());
+    TakeInfos();
 
     Storage()->StoreAllOpenLevelData();
     ASSERT_EQ(Storage()->allLevelData.size(), 2u);
@@ -315,9 +320,15 @@ TEST_F(ScenesRemembered, ASubSceneIsStoredAsItClosesAndRestoredWhenItOpensAgain)
     ASSERT_TRUE(Storage()->GetLevelData(attic)) << "stored as it closed";
     EXPECT_FALSE(Engine::GameObject::Find("Open chest"));
 
+    EXPECT_TRUE(Named("Crate").empty());
+
     ASSERT_TRUE(changer->AddSubScene(attic));
     RunFrame();
     EXPECT_TRUE(Engine::GameObject::Find("Open chest"));
+    const std::vector<Ref<RememberTransform>> crates = Named("Crate");
+    ASSERT_EQ(crates.size(), 1u);
+    EXPECT_EQ(crates[0]->GetGameObject()->GetScene(), Find("Open chest")->GetScene()) << "back in the attic";
+    EXPECT_THAT(crates[0]->GetTransform()->Position(), IsNear(Vector3(1, 2, 0)));
     EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 
