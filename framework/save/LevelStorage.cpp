@@ -75,6 +75,13 @@ void WarnUnnumbered(const Component& component)
                           component.GetGameObject());
 }
 
+/// Switched on and on an active object, also while its scene is still waking, as a sub-scene is when its marker
+/// registers.
+bool SwitchedOn(const Component& component)
+{
+    return component.Enabled() && component.GetGameObject()->ActiveInHierarchy();
+}
+
 /// How far below its scene's root an object stands.
 int Depth(const Component& component)
 {
@@ -260,10 +267,12 @@ void LevelStorage::SaveSceneData(Ref<SubScene> subScene)
     {
         // Parents first, so that a restored child placed in world space is not moved again by its parent, and a
         // spawned parent exists before its children look for it.
-        std::vector<Ref<RememberTransform>> transforms = registry->GetComponents<RememberTransform>(context.scene);
+        std::vector<std::pair<int, Ref<RememberTransform>>> transforms;
+        for (const Ref<RememberTransform>& transform : registry->GetComponents<RememberTransform>(context.scene))
+            transforms.emplace_back(Depth(*transform), transform);
         std::stable_sort(transforms.begin(), transforms.end(),
-                         [](const auto& a, const auto& b) { return Depth(*a) < Depth(*b); });
-        for (const Ref<RememberTransform>& transform : transforms)
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [depth, transform] : transforms)
         {
             if (transform->GetConstantID() == 0)
                 WarnUnnumbered(*transform);
@@ -273,7 +282,7 @@ void LevelStorage::SaveSceneData(Ref<SubScene> subScene)
 
         for (const Ref<Remember>& remember : registry->GetComponents<Remember>(context.scene))
         {
-            if (!remember->IsActiveAndEnabled())
+            if (!SwitchedOn(*remember))
                 continue;
             if (remember->GetConstantID() == 0)
                 WarnUnnumbered(*remember);
@@ -394,7 +403,7 @@ void LevelStorage::LoadTransformEntries(const SingleLevelData& levelData, Ref<En
         Ref<RememberTransform> transform = registry.GetComponent<RememberTransform>(entry.objectID, scene, false);
         if (!transform && entry.bringBack && !entry.savePrevented)
         {
-            transform = templates.Spawn(entry);
+            transform = templates.Spawn(entry, scene);
             if (!transform)
                 OvixDebug::LogWarning("Could not find Resources prefab with ID " + Text::FromInt(entry.objectID) +
                                       " - is it placed in a Resources folder?");
@@ -414,7 +423,7 @@ void LevelStorage::LoadScriptEntries(const SingleLevelData& levelData, Ref<Engin
     // Indexed once, after the transform entries, which may have made objects.
     std::unordered_map<int, std::vector<Ref<Remember>>> byID;
     for (const Ref<Remember>& remember : registry.GetComponents<Remember>(scene))
-        if (remember->IsActiveAndEnabled())
+        if (SwitchedOn(*remember))
             byID[remember->GetConstantID()].push_back(remember);
 
     for (const ScriptData& entry : levelData.allScriptData)
@@ -425,7 +434,7 @@ void LevelStorage::LoadScriptEntries(const SingleLevelData& levelData, Ref<Engin
         if (found == byID.end())
             continue;
         for (const Ref<Remember>& remember : found->second)
-            if (remember && remember->IsActiveAndEnabled())
+            if (remember && SwitchedOn(*remember))
                 remember->LoadData(entry.data);
     }
 }
