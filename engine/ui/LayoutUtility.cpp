@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutUtility.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutItem.h"
 
@@ -37,7 +38,31 @@ float Combined(const RectTransform& rect, RectAxis axis, Read&& read)
     return result;
 }
 
+void LayOut(GameObject& object, RectAxis axis)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    // A fitter sizes its own rectangle before a group on it places the children in it.
+    for (const bool self : {true, false})
+        object.ForEachComponent<LayoutController>([&](LayoutController& controller) {
+            const auto* component = dynamic_cast<const Component*>(&controller);
+            if (controller.ControlsSelf() == self && (!component || component->Enabled()))
+                controller.SetLayout(axis);
+        });
+    const auto& children = object.GetTransform()->Children();
+    for (std::size_t index = 0; index < children.size(); ++index)
+        if (const Ref<Transform> child = children[index])
+            LayOut(*child->GetGameObject(), axis);
+}
+
 } // namespace
+
+void RebuildLayout(const RectTransform& root)
+{
+    GameObject& object = *root.GetGameObject();
+    LayOut(object, RectAxis::Horizontal);
+    LayOut(object, RectAxis::Vertical);
+}
 
 float GetMinSize(const RectTransform& rect, RectAxis axis)
 {

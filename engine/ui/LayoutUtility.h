@@ -15,6 +15,8 @@ float GetPreferredSize(const RectTransform& rect, RectAxis axis);
 float GetFlexibleSize(const RectTransform& rect, RectAxis axis);
 /// Whether a layout group passes the object over (a LayoutElement with ignoreLayout).
 bool IgnoresLayout(const RectTransform& rect);
+/// Runs the layout of the rectangle and everything under it now, as the frame's layout pass would.
+void RebuildLayout(const RectTransform& root);
 
 } // namespace LayoutUtility
 
