@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace Engine
@@ -16,19 +18,31 @@ void RectOffset::Describe(TypeBuilder<RectOffset>& type)
 
 void LayoutGroup::FindChildren()
 {
-    rectChildren.clear();
-    for (const Ref<Transform>& child : GetTransform()->Children())
+    if (const std::uint64_t version = Scenes::HierarchyVersion(); version != candidatesVersion)
     {
-        if (!child || !child->GetGameObject()->ActiveInHierarchy())
-            continue;
-        const Ref<RectTransform> rect = child->GetComponent<RectTransform>();
-        if (rect && !LayoutUtility::IgnoresLayout(*rect))
-            rectChildren.push_back(rect);
+        candidatesVersion = version;
+        candidates.clear();
+        for (const Ref<Transform>& child : GetTransform()->Children())
+            if (child && child->GetGameObject()->ActiveInHierarchy())
+                if (const Ref<RectTransform> rect = child->GetComponent<RectTransform>())
+                    candidates.push_back({rect, child->GetComponent<LayoutElement>()});
+    }
+    // Whether a child ignores the layout is read each time: it is a field, not the hierarchy.
+    rectChildren.clear();
+    for (const Candidate& candidate : candidates)
+    {
+        const LayoutElement* element = candidate.element.Get();
+        if (candidate.rect && !(element && element->Enabled() && element->ignoreLayout))
+            rectChildren.push_back(candidate.rect);
     }
 }
 
 void LayoutGroup::CalculateLayoutInput(RectAxis axis)
 {
+    const std::uint64_t pass = LayoutUtility::CurrentPass();
+    if (pass != 0 && calculatedIn[int(axis)] == pass)
+        return;
+    calculatedIn[int(axis)] = pass;
     FindChildren();
     CalculateTotals(axis);
 }

@@ -9,6 +9,8 @@
 namespace Engine
 {
 
+class LayoutElement;
+
 /// Room kept inside a rectangle's edges, in canvas units.
 struct RectOffset
 {
@@ -56,7 +58,17 @@ protected:
 private:
     void FindChildren();
 
+    /// The active children with a rectangle, found again only when the hierarchy changes.
+    struct Candidate
+    {
+        Ref<RectTransform> rect;
+        Ref<LayoutElement> element;
+    };
+    std::vector<Candidate> candidates;
+    std::uint64_t candidatesVersion = 0;
     std::vector<Ref<RectTransform>> rectChildren;
+    /// The layout pass in which the totals along each axis were last worked out.
+    std::uint64_t calculatedIn[2] = {0, 0};
     float totalMin[2] = {0, 0};
     float totalPreferred[2] = {0, 0};
     float totalFlexible[2] = {0, 0};

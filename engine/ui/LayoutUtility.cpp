@@ -5,6 +5,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutItem.h"
 
+#include "engine/core/RunLocal.h"
+
 #include <limits>
 
 namespace Engine::LayoutUtility
@@ -13,19 +15,30 @@ namespace Engine::LayoutUtility
 namespace
 {
 
+struct Passes
+{
+    std::uint64_t count = 0;
+    std::uint64_t current = 0;
+};
+
+RunLocal<Passes> passes;
+
 template <class Read>
 float Combined(const RectTransform& rect, RectAxis axis, Read&& read)
 {
     float result = 0;
     int priority = std::numeric_limits<int>::min();
-    rect.GetGameObject()->ForEachComponent<LayoutItem>([&](LayoutItem& item) {
-        if (const auto* component = dynamic_cast<const Component*>(&item); component && !component->Enabled())
-            return;
+    for (const RectTransform::LayoutItemEntry& entry : rect.LayoutItems())
+    {
+        const Component* component = entry.component.Get();
+        if (!component || !component->Enabled())
+            continue;
+        LayoutItem& item = *entry.item;
         // Asked afresh each time, so that a size is right without a layout pass; what is measured is kept.
         item.CalculateLayoutInput(axis);
         const float value = read(item);
         if (value < 0)
-            return;
+            continue;
         const int own = item.LayoutPriority();
         if (own > priority)
         {
@@ -34,7 +47,7 @@ float Combined(const RectTransform& rect, RectAxis axis, Read&& read)
         }
         else if (own == priority && value > result)
             result = value;
-    });
+    }
     return result;
 }
 
@@ -60,8 +73,28 @@ void LayOut(GameObject& object, RectAxis axis)
 void RebuildLayout(const RectTransform& root)
 {
     GameObject& object = *root.GetGameObject();
-    LayOut(object, RectAxis::Horizontal);
-    LayOut(object, RectAxis::Vertical);
+    for (const RectAxis axis : {RectAxis::Horizontal, RectAxis::Vertical})
+    {
+        const Pass pass;
+        LayOut(object, axis);
+    }
+}
+
+std::uint64_t CurrentPass()
+{
+    const Passes* state = passes.IfCreated();
+    return state ? state->current : 0;
+}
+
+Pass::Pass()
+{
+    Passes& state = *passes;
+    state.current = ++state.count;
+}
+
+Pass::~Pass()
+{
+    passes->current = 0;
 }
 
 float GetMinSize(const RectTransform& rect, RectAxis axis)
