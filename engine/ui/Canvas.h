@@ -36,7 +36,6 @@ public:
     /// For a nested canvas: draw by its own sortingOrder rather than as part of its parent.
     bool overrideSorting = false;
     int sortingOrder = 0;
-    std::string sortingLayerName = "Default";
     /// Draw corners on whole pixels.
     bool pixelPerfect = false;
 
