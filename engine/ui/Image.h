@@ -37,6 +37,7 @@ class Image : public Graphic, public LayoutItem
 {
 public:
     Ref<Sprite> sprite;
+    /// Written "imageType" in content, where "type" names the component.
     ImageType type = ImageType::Simple;
     /// Fits the sprite into the rectangle at its own shape, about the pivot, for Simple and Filled.
     bool preserveAspect = false;
