@@ -23,7 +23,7 @@ public:
     Ref<EventSystem> GetEventSystem() const { return eventSystem; }
     /// The event system's current selection.
     Ref<GameObject> SelectedObject() const;
-    void SetSelectedObject(Ref<GameObject> selected) const;
+    void SetSelectedObject(Ref<GameObject> selected);
 
 private:
     Ref<EventSystem> eventSystem;

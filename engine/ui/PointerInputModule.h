@@ -16,6 +16,8 @@ class PointerInputModule : public BaseInputModule
 public:
     bool IsPointerOverGameObject(std::int64_t pointerId) const override;
 
+    static void Describe(TypeBuilder<PointerInputModule>& type);
+
 protected:
     /// The mouse's three buttons as the module sees them in a frame: the left button's record carries the hover.
     struct MouseButtonFrame
@@ -41,7 +43,8 @@ protected:
     /// Brings the mouse's three records up to this frame; the right and middle share the left's raycast.
     const MouseFrame& GetMousePointerEventData();
 
-    void ProcessPress(PointerEventData& pointer, bool pressed, bool released);
+    /// A finger's pointer leaves everything when it lifts; the mouse's stays over what it is over.
+    void ProcessPress(PointerEventData& pointer, bool pressed, bool released, bool isTouch);
     void ProcessMove(PointerEventData& pointer);
     void ProcessDrag(PointerEventData& pointer);
     void ProcessScroll(PointerEventData& pointer);
@@ -53,8 +56,8 @@ protected:
 
 private:
     void Raycast(PointerEventData& pointer);
-    void ReleasePress(PointerEventData& pointer);
-    void BeginPress(PointerEventData& pointer);
+    void BeginPress(PointerEventData& pointer, bool isTouch);
+    void ReleasePress(PointerEventData& pointer, bool isTouch);
     bool ShouldStartDrag(const PointerEventData& pointer) const;
 
     std::vector<std::unique_ptr<PointerEventData>> pointers;

@@ -36,7 +36,6 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
 
-    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
