@@ -30,25 +30,34 @@ bool Allows(Navigation::Mode mode, Navigation::Mode axis)
     return (static_cast<int>(mode) & static_cast<int>(axis)) != 0 && mode != Navigation::Mode::Explicit;
 }
 
-/// The point where a ray from the rectangle's centre in `direction` leaves it, in its object's space.
-Vector3 PointOnRectEdge(const RectTransform* rect, Vector2 direction)
+/// A point of the selectable's own space in the world, with its rectangle's placement brought up to date.
+Vector3 WorldPoint(const Selectable& selectable, Vector2 local)
 {
+    if (const Ref<RectTransform> rect = selectable.GetComponent<RectTransform>())
+    {
+        Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+    }
+    return selectable.GetTransform()->TransformPoint({local.x, local.y, 0});
+}
+
+/// The point where a ray from the rectangle's centre in `direction` leaves it, in the world.
+Vector3 PointOnRectEdge(const Selectable& selectable, Vector2 direction)
+{
+    const Ref<RectTransform> rect = selectable.GetComponent<RectTransform>();
     if (!rect)
-        return {};
+        return WorldPoint(selectable, {});
     const Rect area = rect->GetRect();
     const float longest = std::max(std::abs(direction.x), std::abs(direction.y));
     if (longest > 0)
         direction /= longest;
-    const Vector2 point = area.Center() + area.Size() * direction * 0.5f;
-    return {point.x, point.y, 0};
+    return WorldPoint(selectable, area.Center() + area.Size() * direction * 0.5f);
 }
 
 Vector3 WorldCenter(const Selectable& selectable)
 {
-    const Ref<Transform> transform = selectable.GetTransform();
     const Ref<RectTransform> rect = selectable.GetComponent<RectTransform>();
-    const Vector2 center = rect ? rect->GetRect().Center() : Vector2();
-    return transform->TransformPoint({center.x, center.y, 0});
+    return WorldPoint(selectable, rect ? rect->GetRect().Center() : Vector2());
 }
 
 bool IsCandidate(const Selectable& candidate, const Selectable& from)
@@ -157,10 +166,8 @@ Ref<Selectable> Selectable::FindSelectable(Vector3 direction) const
     if (Math::SqrMagnitude(direction) == 0)
         return {};
     direction = Math::Normalized(direction);
-    const Ref<Transform> transform = GetTransform();
-    const Vector3 local = Math::Inverse(transform->Rotation()) * direction;
-    const Vector3 from =
-        transform->TransformPoint(PointOnRectEdge(GetComponent<RectTransform>().Get(), Vector2(local)));
+    const Vector3 local = Math::Inverse(GetTransform()->Rotation()) * direction;
+    const Vector3 from = PointOnRectEdge(*this, Vector2(local));
 
     // The nearest wins, the more so the closer it lies to the direction: dot / distance², that is cos / distance.
     float bestScore = -std::numeric_limits<float>::infinity();
