@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/scene/DesignerEvent.h"
 
+#include <memory>
+
 namespace Engine
 {
 
@@ -12,16 +14,28 @@ template <class... Args>
 class UiEvent : public DesignerEvent
 {
 public:
+    UiEvent() = default;
+    /// A copy has the designer's calls and, like any event, none of the listeners.
+    UiEvent(const UiEvent& other) : DesignerEvent(other) {}
+    UiEvent& operator=(const UiEvent& other)
+    {
+        DesignerEvent::operator=(other);
+        return *this;
+    }
+    /// A move takes the listeners along, so that a list of events may grow.
+    UiEvent(UiEvent&&) noexcept = default;
+    UiEvent& operator=(UiEvent&&) noexcept = default;
+
     /// Kept until RemoveAllListeners. With an engine object as owner, it is never called once that is destroyed.
     template <class Handler>
     void AddListener(Handler handler)
     {
-        kept += listeners.Subscribe(std::move(handler));
+        kept += Listeners().Subscribe(std::move(handler));
     }
     template <class Owner, class Handler>
     void AddListener(Owner* owner, Handler handler)
     {
-        kept += listeners.Subscribe(owner, std::move(handler));
+        kept += Listeners().Subscribe(owner, std::move(handler));
     }
     /// Ends every listener added with AddListener; the designer's calls stay.
     void RemoveAllListeners() { kept.Clear(); }
@@ -30,19 +44,27 @@ public:
     template <class Handler>
     Subscription Subscribe(Handler handler)
     {
-        return listeners.Subscribe(std::move(handler));
+        return Listeners().Subscribe(std::move(handler));
     }
 
     void Invoke(const Args&... args) const
     {
         DesignerEvent::Invoke();
-        listeners(args...);
+        if (listeners)
+            (*listeners)(args...);
     }
 
     static void Describe(TypeBuilder<UiEvent>& type) { type.Field("calls", &UiEvent::calls); }
 
 private:
-    Event<Args...> listeners;
+    Event<Args...>& Listeners()
+    {
+        if (!listeners)
+            listeners = std::make_unique<Event<Args...>>();
+        return *listeners;
+    }
+
+    std::unique_ptr<Event<Args...>> listeners;
     Subscriptions kept;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "tests/engine/ui/UiInputTest.h"
@@ -212,4 +213,18 @@ TEST_F(PointerEvents, AClickInContentCallsTheMethodThatTheDesignerNamed)
     Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
     Tap({50, 50});
     EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(PointerEvents, AnEventTriggerCallsWhatIsListedForEachKindOfEvent)
+{
+    StartWithButton();
+    const Ref<EventTrigger> trigger = play->GetGameObject()->AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    trigger->EntryFor(EventTrigger::EventType::PointerDown).callback.AddListener([&](BaseEventData* data) {
+        seen.push_back(static_cast<PointerEventData*>(data)->position == Vector2(150, 120) ? "down here" : "down");
+    });
+    trigger->EntryFor(EventTrigger::EventType::PointerEnter).callback.AddListener([&] { seen.push_back("enter"); });
+    Tap({150, 120});
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down here"}));
+    EXPECT_EQ(clicks, 1) << "the button beside it still clicks";
 }
