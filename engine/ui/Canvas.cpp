@@ -3,6 +3,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,17 +26,34 @@ Ref<Canvas> CanvasAbove(const Component& component)
 
 } // namespace
 
+const Canvas::Links& Canvas::Linked() const
+{
+    const std::uint64_t version = Scenes::HierarchyVersion();
+    if (links.version != version)
+    {
+        links.version = version;
+        links.above = CanvasAbove(*this);
+        links.scaler = GetComponent<CanvasScaler>();
+    }
+    return links;
+}
+
 Ref<Canvas> Canvas::RootCanvas() const
 {
     Ref<Canvas> root(const_cast<Canvas*>(this));
-    while (const Ref<Canvas> above = CanvasAbove(*root))
+    while (const Ref<Canvas> above = root->Linked().above)
         root = above;
     return root;
 }
 
 bool Canvas::IsRootCanvas() const
 {
-    return !CanvasAbove(*this);
+    return !Linked().above;
+}
+
+Ref<CanvasScaler> Canvas::RootScaler() const
+{
+    return RootCanvas()->Linked().scaler;
 }
 
 float Canvas::ScaleFactor() const
@@ -43,7 +61,7 @@ float Canvas::ScaleFactor() const
     const Ref<Canvas> root = RootCanvas();
     if (root->renderMode == RenderMode::WorldSpace)
         return 1;
-    const Ref<CanvasScaler> scaler = root->GetComponent<CanvasScaler>();
+    const Ref<CanvasScaler> scaler = root->Linked().scaler;
     return scaler ? scaler->CurrentScaleFactor() : 1;
 }
 
@@ -51,8 +69,14 @@ int Canvas::RenderOrder() const
 {
     if (overrideSorting)
         return sortingOrder;
-    const Ref<Canvas> above = CanvasAbove(*this);
+    const Ref<Canvas> above = Linked().above;
     return above ? above->RenderOrder() : sortingOrder;
+}
+
+const CanvasTree& Canvas::Tree() const
+{
+    tree.Refresh(*this);
+    return tree;
 }
 
 Ref<Camera> Canvas::EventCamera() const

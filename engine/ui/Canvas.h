@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/CanvasTree.h"
 
 namespace Engine
 {
@@ -45,6 +46,8 @@ public:
     /// Canvas units to screen pixels: the scaler's, when the root canvas has one, else 1. A world canvas keeps its
     /// object's scale and gives 1.
     float ScaleFactor() const;
+    /// The scaler on the root canvas's object, or absent.
+    Ref<CanvasScaler> RootScaler() const;
     /// The sorting order that the canvas draws and is hit by: its own when it is a root or overrides, else its root's.
     int RenderOrder() const;
     /// The camera that shows the canvas: none for an overlay, worldCamera for a camera canvas (none when unset), and
@@ -64,7 +67,23 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The objects that it draws itself, brought up to date when the hierarchy has changed.
+    const CanvasTree& Tree() const;
+
     static void Describe(TypeBuilder<Canvas>& type);
+
+private:
+    /// What the hierarchy says about the canvas, found again only when it changes.
+    struct Links
+    {
+        std::uint64_t version = 0;
+        Ref<Canvas> above;
+        Ref<CanvasScaler> scaler;
+    };
+    const Links& Linked() const;
+
+    mutable Links links;
+    mutable CanvasTree tree;
 };
 
 } // namespace Engine

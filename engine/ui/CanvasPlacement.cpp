@@ -9,14 +9,12 @@
 namespace Engine
 {
 
-bool CanvasPlacement::OfRoot(const GameObject& object, Vector2 pivot, CanvasPlacement& placement)
+bool CanvasPlacement::OfRoot(const Canvas& canvas, Vector2 pivot, CanvasPlacement& placement)
 {
-    const Ref<Canvas> canvas = object.GetComponent<Canvas>();
-    if (!canvas || canvas->renderMode == RenderMode::WorldSpace || !canvas->IsRootCanvas())
+    if (canvas.renderMode == RenderMode::WorldSpace || !canvas.IsRootCanvas())
         return false;
-    const float factor = canvas->ScaleFactor();
-    const Ref<Camera> camera =
-        canvas->renderMode == RenderMode::ScreenSpaceCamera ? canvas->worldCamera : Ref<Camera>();
+    const float factor = canvas.ScaleFactor();
+    const Ref<Camera> camera = canvas.renderMode == RenderMode::ScreenSpaceCamera ? canvas.worldCamera : Ref<Camera>();
     if (!camera)
     {
         const Vector2 screen(Application::GetPlatform().ScreenSize());
@@ -28,7 +26,7 @@ bool CanvasPlacement::OfRoot(const GameObject& object, Vector2 pivot, CanvasPlac
     }
     const Rect pixels = camera->PixelRect();
     placement.size = pixels.Size() / factor;
-    const float distance = canvas->planeDistance;
+    const float distance = canvas.planeDistance;
     // Corners of the view at the plane, so that any projection, off-centre ones too, is filled.
     const Vector3 lowerLeft = camera->ViewportToWorldPoint({0, 0, distance});
     const Vector3 upperLeft = camera->ViewportToWorldPoint({0, 1, distance});

@@ -5,7 +5,7 @@
 namespace Engine
 {
 
-class GameObject;
+class Canvas;
 class Transform;
 
 /// Where a root canvas that is shown on the screen sits: filling the screen in pixels for an overlay, or the view of
@@ -19,8 +19,8 @@ struct CanvasPlacement
     /// World units for each canvas unit.
     float scale = 1;
 
-    /// False when the object carries no root canvas, or a world-space one, which keeps its own pose and size.
-    static bool OfRoot(const GameObject& object, Vector2 pivot, CanvasPlacement& placement);
+    /// False for a canvas under another or a world-space one, which keep their own pose and size.
+    static bool OfRoot(const Canvas& canvas, Vector2 pivot, CanvasPlacement& placement);
     /// Sets the pose where it differs, so that a canvas at rest moves nothing.
     void Apply(Transform& transform) const;
 };

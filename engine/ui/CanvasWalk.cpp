@@ -1,18 +1,51 @@
 #include "engine/ui/CanvasWalk.h"
 
+#include "engine/core/RunLocal.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace Engine
 {
 
-bool CanvasWalk::MaskArea(const GameObject& object, Rect& area, bool& showsGraphic)
+namespace
 {
-    const Ref<Mask> mask = object.GetComponent<Mask>();
-    const Ref<RectMask2D> rectMask = object.GetComponent<RectMask2D>();
+
+RunLocal<std::vector<CanvasWalk::State>> scratch;
+
+} // namespace
+
+std::vector<CanvasWalk::State>& CanvasWalk::Scratch()
+{
+    return *scratch;
+}
+
+CanvasWalk::State CanvasWalk::StartOf(const Canvas& canvas)
+{
+    State state;
+    const Ref<Transform> parent = canvas.GetTransform()->Parent();
+    if (!canvas.IsRootCanvas() && parent)
+    {
+        const CanvasGroup::Effect above = CanvasGroup::Of(*parent->GetGameObject());
+        state.alpha = above.alpha;
+        state.blocksRaycasts = above.blocksRaycasts;
+    }
+    return state;
+}
+
+void CanvasWalk::Apply(const CanvasGroup& group, State& state)
+{
+    state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
+    state.blocksRaycasts =
+        group.ignoreParentGroups ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
+}
+
+bool CanvasWalk::MaskArea(const CanvasTree::Node& node, Rect& area, bool& showsGraphic)
+{
+    const Mask* mask = node.mask.Get();
+    const RectMask2D* rectMask = node.rectMask.Get();
     const bool byMask = mask && mask->Enabled();
     const bool byRectMask = rectMask && rectMask->Enabled();
-    const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    const RectTransform* rect = node.rect.Get();
     if ((!byMask && !byRectMask) || !rect)
         return false;
     area = rect->ScreenRect();

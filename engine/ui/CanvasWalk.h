@@ -7,11 +7,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 namespace Engine
 {
 
-/// Visits the graphics of one canvas in drawing order, with what the canvas groups and masks above each allow. A
-/// nested canvas that overrides the sorting is a walk of its own; a disabled one hides what is under it. The
+/// Visits the graphics of one canvas in drawing order, with what the canvas groups and masks above each allow. The
 /// rectangles are brought up to date on the way down.
 class CanvasWalk
 {
@@ -25,67 +26,62 @@ public:
         Rect clip{};
         /// A mask's own graphic that it does not show.
         bool hidden = false;
+        /// Under a mask that shows nothing.
+        bool clippedAway = false;
     };
 
     /// `visit(Graphic&, const State&)` for each enabled graphic of an active object.
     template <class Visit>
     static void Graphics(const Canvas& canvas, Visit&& visit)
     {
-        State state;
-        const Ref<Transform> parent = canvas.GetTransform()->Parent();
-        if (!canvas.IsRootCanvas() && parent)
+        const CanvasTree& tree = canvas.Tree();
+        const auto& nodes = tree.Nodes();
+        std::vector<State>& states = Scratch();
+        if (states.size() < nodes.size())
+            states.resize(nodes.size());
+        const State start = StartOf(canvas);
+        for (std::size_t index = 0; index < nodes.size(); ++index)
         {
-            const CanvasGroup::Effect above = CanvasGroup::Of(*parent->GetGameObject());
-            state.alpha = above.alpha;
-            state.blocksRaycasts = above.blocksRaycasts;
+            const CanvasTree::Node& node = nodes[index];
+            State state = node.parent < 0 ? start : states[std::size_t(node.parent)];
+            if (state.clippedAway)
+            {
+                states[index] = state;
+                continue;
+            }
+            if (node.rect)
+                node.rect->Refresh();
+            for (int group = node.firstGroup; group < node.firstGroup + node.groupCount; ++group)
+                if (CanvasGroup* found = tree.Groups()[std::size_t(group)].Get(); found && found->Enabled())
+                    Apply(*found, state);
+            Rect area;
+            bool showsGraphic = true;
+            const bool masked = MaskArea(node, area, showsGraphic);
+            State own = state;
+            own.hidden = masked && !showsGraphic;
+            for (int graphic = node.firstGraphic; graphic < node.firstGraphic + node.graphicCount; ++graphic)
+                if (Graphic* found = tree.Graphics()[std::size_t(graphic)].Get(); found && found->Enabled())
+                    visit(*found, own);
+            if (masked)
+            {
+                state.clip = state.clipped ? state.clip.Intersection(area) : area;
+                state.clipped = true;
+                state.clippedAway = state.clip.width <= 0 || state.clip.height <= 0;
+            }
+            states[index] = state;
         }
-        Walk(*canvas.GetGameObject(), true, state, visit);
     }
 
-    /// Whether the object carries an enabled mask, and the screen rectangle it shows; `showsGraphic` is false for a
+    /// Whether the node carries an enabled mask, and the screen rectangle it shows; `showsGraphic` is false for a
     /// mask that hides its own graphic.
-    static bool MaskArea(const GameObject& object, Rect& area, bool& showsGraphic);
+    static bool MaskArea(const CanvasTree::Node& node, Rect& area, bool& showsGraphic);
 
 private:
-    template <class Visit>
-    static void Walk(GameObject& object, bool isRoot, State state, Visit& visit)
-    {
-        if (!object.ActiveInHierarchy())
-            return;
-        if (!isRoot)
-            if (const Ref<Canvas> nested = object.GetComponent<Canvas>();
-                nested && (!nested->Enabled() || nested->overrideSorting))
-                return;
-        if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>())
-            rect->Refresh();
-        object.ForEachComponent<CanvasGroup>([&](CanvasGroup& group) {
-            if (!group.Enabled())
-                return;
-            state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
-            state.blocksRaycasts =
-                group.ignoreParentGroups ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
-        });
-        Rect area;
-        bool showsGraphic = true;
-        const bool masked = MaskArea(object, area, showsGraphic);
-        State own = state;
-        own.hidden = masked && !showsGraphic;
-        object.ForEachComponent<Graphic>([&](Graphic& graphic) {
-            if (graphic.Enabled())
-                visit(graphic, own);
-        });
-        if (masked)
-        {
-            state.clip = state.clipped ? state.clip.Intersection(area) : area;
-            state.clipped = true;
-            if (state.clip.width <= 0 || state.clip.height <= 0)
-                return;
-        }
-        const auto& children = object.GetTransform()->Children();
-        for (std::size_t index = 0; index < children.size(); ++index)
-            if (const Ref<Transform> child = children[index])
-                Walk(*child->GetGameObject(), false, state, visit);
-    }
+    /// What the groups above a nested canvas allow.
+    static State StartOf(const Canvas& canvas);
+    static void Apply(const CanvasGroup& group, State& state);
+    /// Kept for every walk, since walks do not nest.
+    static std::vector<State>& Scratch();
 };
 
 } // namespace Engine

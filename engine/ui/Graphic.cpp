@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Phase.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -51,7 +52,12 @@ Ref<RectTransform> Graphic::GetRectTransform() const
 
 Ref<Canvas> Graphic::GetCanvas() const
 {
-    return GetComponentInParent<Canvas>();
+    if (const std::uint64_t version = Scenes::HierarchyVersion(); version != canvasVersion)
+    {
+        canvasVersion = version;
+        canvas = GetComponentInParent<Canvas>();
+    }
+    return canvas;
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb)

@@ -47,6 +47,9 @@ private:
     bool StepFade(float scaledDelta, float unscaledDelta);
     void StartFade(Color target, float duration, bool ignoreTimeScale);
 
+    /// The nearest canvas, found again only when the hierarchy changes.
+    mutable Ref<Canvas> canvas;
+    mutable std::uint64_t canvasVersion = 0;
     Color tint = Color::white;
     Color fadeFrom = Color::white;
     Color fadeTo = Color::white;

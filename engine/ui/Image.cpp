@@ -56,7 +56,7 @@ float Image::PixelsPerUnit() const
     const float spritePixels = shown ? shown->pixelsPerUnit : 100;
     float reference = defaultReferencePixelsPerUnit;
     if (const Ref<Canvas> canvas = GetCanvas())
-        if (const Ref<CanvasScaler> scaler = canvas->RootCanvas()->GetComponent<CanvasScaler>())
+        if (const Ref<CanvasScaler> scaler = canvas->RootScaler())
             reference = scaler->referencePixelsPerUnit;
     const float perUnit =
         spritePixels / (reference > 0 ? reference : defaultReferencePixelsPerUnit) * pixelsPerUnitMultiplier;

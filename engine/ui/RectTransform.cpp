@@ -2,8 +2,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPlacement.h"
+#include "engine/ui/LayoutItem.h"
 
 #include <algorithm>
 
@@ -65,6 +67,30 @@ void RectTransform::SetAnchoredPosition3D(Vector3 position)
     transform->SetLocalPosition({local.x, local.y, position.z});
 }
 
+const RectTransform::Links& RectTransform::Linked() const
+{
+    const std::uint64_t version = Scenes::HierarchyVersion();
+    if (links.version == version)
+        return links;
+    links.version = version;
+    const Ref<Transform> parent = GetTransform()->Parent();
+    links.parent = parent ? parent->GetComponent<RectTransform>() : Ref<RectTransform>();
+    links.ownCanvas = GetComponent<Canvas>();
+    links.nearestCanvas = links.ownCanvas ? links.ownCanvas : GetComponentInParent<Canvas>();
+    links.layoutItems.clear();
+    GetGameObject()->ForEachComponent<Component>([&](Component& component) {
+        if (auto* item = dynamic_cast<LayoutItem*>(&component))
+            links.layoutItems.push_back({&component, item});
+    });
+    return links;
+}
+
+bool RectTransform::ScreenPlacement(CanvasPlacement& placement) const
+{
+    const Canvas* canvas = Linked().ownCanvas.Get();
+    return canvas && CanvasPlacement::OfRoot(*canvas, pivot, placement);
+}
+
 Rect RectTransform::ParentRectangle() const
 {
     const Ref<RectTransform> parent = ParentRect();
@@ -81,7 +107,7 @@ Rect RectTransform::GetRect() const
 {
     Vector2 size;
     CanvasPlacement placement;
-    if (CanvasPlacement::OfRoot(*GetGameObject(), pivot, placement))
+    if (ScreenPlacement(placement))
         size = placement.size;
     else
         size = ParentRectangle().Size() * (anchorMax - anchorMin) + sizeDelta;
@@ -162,20 +188,19 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 
 Ref<RectTransform> RectTransform::ParentRect() const
 {
-    const Ref<Transform> parent = GetTransform()->Parent();
-    return parent ? parent->GetComponent<RectTransform>() : Ref<RectTransform>();
+    return Linked().parent;
 }
 
 Ref<Canvas> RectTransform::GetCanvas() const
 {
-    return GetComponentInParent<Canvas>();
+    return Linked().nearestCanvas;
 }
 
 void RectTransform::Refresh() const
 {
     Transform& transform = *GetTransform();
     CanvasPlacement placement;
-    if (CanvasPlacement::OfRoot(*GetGameObject(), pivot, placement))
+    if (ScreenPlacement(placement))
     {
         placement.Apply(transform);
         return;

@@ -3,11 +3,15 @@
 #include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace Engine
 {
 
 class Canvas;
 class Camera;
+class LayoutItem;
+struct CanvasPlacement;
 
 /// An edge of the parent's rectangle, for placing a child against it.
 enum class RectEdge
@@ -77,12 +81,38 @@ public:
     /// Sets the object's local position (and, for a root canvas, its pose) from the fields, if they differ.
     void Refresh() const;
 
+    struct LayoutItemEntry
+    {
+        Ref<Component> component;
+        /// The same object as `component`, used only while that is true.
+        LayoutItem* item = nullptr;
+    };
+    /// The components on the object that tell the layout its sizes.
+    const std::vector<LayoutItemEntry>& LayoutItems() const { return Linked().layoutItems; }
+
     static void Describe(TypeBuilder<RectTransform>& type);
 
 private:
+    /// What the hierarchy says about the rectangle, found again only when it changes.
+    struct Links
+    {
+        std::uint64_t version = 0;
+        Ref<RectTransform> parent;
+        /// On this object.
+        Ref<Canvas> ownCanvas;
+        /// On this object or above.
+        Ref<Canvas> nearestCanvas;
+        std::vector<LayoutItemEntry> layoutItems;
+    };
+    const Links& Linked() const;
+
     /// The parent's rectangle in its own space; for a root without a canvas, a rectangle of its own size.
     Rect ParentRectangle() const;
     Vector2 LocalPivotPosition(Rect parent) const;
+    /// Whether the object carries a root canvas placed on the screen, and where.
+    bool ScreenPlacement(CanvasPlacement& placement) const;
+
+    mutable Links links;
 };
 
 } // namespace Engine

@@ -61,16 +61,16 @@ bool UiText::Lay(Laid& laid, int pixelSize, float wrapWidth)
 
 Vector2 UiText::NaturalSize()
 {
-    if (text.empty() || !Lay(measured, fontSize, 0))
+    if (text.empty() || !Lay(natural, fontSize, 0))
         return {0, 0};
-    return {measured.layout.Width(), measured.layout.Height()};
+    return {natural.layout.Width(), natural.layout.Height()};
 }
 
 float UiText::HeightAtWidth(float width)
 {
-    if (text.empty() || !Lay(measured, fontSize, WrapWidthOf(width)))
+    if (text.empty() || !Lay(wrapped, fontSize, WrapWidthOf(width)))
         return 0;
-    return measured.layout.Height();
+    return wrapped.layout.Height();
 }
 
 int UiText::DrawnFontSize()
@@ -85,9 +85,9 @@ int UiText::DrawnFontSize()
     int low = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
     int high = std::max(low, resizeTextMaxSize);
     const auto fits = [&](int size) {
-        if (!Lay(measured, size, WrapWidthOf(room.x)))
+        if (!Lay(wrapped, size, WrapWidthOf(room.x)))
             return true;
-        const TextLayout& layout = measured.layout;
+        const TextLayout& layout = wrapped.layout;
         return layout.Height() <= room.y + fitTolerance &&
                (horizontalOverflow == HorizontalWrapMode::Overflow || layout.Width() <= room.x + fitTolerance);
     };

@@ -81,7 +81,9 @@ private:
         return horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(width, 1e-3f) : 0;
     }
 
-    Laid measured;
+    /// Unwrapped; wrapped at the width last asked about, which best fit also uses; and as drawn.
+    Laid natural;
+    Laid wrapped;
     Laid drawn;
     Vector2 preferred{};
     /// The best fit last found, and for what.
