@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine
@@ -11,13 +11,8 @@ namespace Engine
 class Scrollbar : public Selectable, public InitializePotentialDragHandler, public BeginDragHandler, public DragHandler
 {
 public:
-    enum class Direction
-    {
-        LeftToRight = 0,
-        RightToLeft = 1,
-        BottomToTop = 2,
-        TopToBottom = 3,
-    };
+    /// As a slider's.
+    using Direction = Slider::Direction;
 
     /// Placed within its parent's rectangle by the value and the size.
     Ref<RectTransform> handleRect;
