@@ -8,7 +8,9 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/save/LevelStorage.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 #include "framework/save/Serializer.h"
 
@@ -39,7 +41,8 @@ void Player::SetID(int value)
         OvixDebug::LogWarning("The use of 'in-scene' local Players is not recommended when Player-switching is enabled "
                               "- consider using the 'Player: Switch' Action to change Player instead.",
                               Ref<Player>(this));
-    // TODO(SaveSystem): AssignPlayerData(this), so that the player takes the saved data of its ID.
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
+        saveSystem->AssignPlayerData(this);
 }
 
 bool Player::CanBeDirectControlled() const
@@ -219,6 +222,8 @@ PlayerData& Player::SaveData(PlayerData& playerData)
     }
     // TODO(Char): ignoreGravity, the head target, the sorting lock and map, the hand IK states and the sprite
     // direction set, once characters keep them.
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->SavePlayerData(Ref<Player>(this), playerData);
     return playerData;
 }
 
@@ -231,7 +236,7 @@ void Player::LoadData(const PlayerData& playerData)
     runningLocked = static_cast<PlayerMoveLock>(playerData.playerRunLock);
     freeAimLocked = playerData.playerFreeAimLock;
 
-    // TODO(PlayerData): UpdatePositionFromPlayerStart for a pending temporary player start.
+    // A pending player start was resolved into the record by the save system before it came here.
     Teleport({playerData.playerLocX, playerData.playerLocY, playerData.playerLocZ});
     SetRotation(playerData.playerRotY);
     SetMoveDirectionAsForward();
@@ -287,6 +292,8 @@ void Player::LoadData(const PlayerData& playerData)
         if (const Ref<Paths> path = ConstantID::GetComponent<Paths>(playerData.lastPlayerActivePath))
             SetLastPath(path, playerData.lastPlayerTargetNode, playerData.lastPlayerPrevNode);
     lockHotspotHeadTurning = playerData.playerLockHotspotHeadTurning;
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->LoadPlayerData(Ref<Player>(this), playerData);
 }
 
 Ref<Player> Player::SpawnFromPrefab(int spawnID)
