@@ -155,40 +155,33 @@ void Selectable::Select()
     eventSystem->SetSelectedGameObject(GetGameObject());
 }
 
-Ref<Selectable> Selectable::FindSelectableOnLeft() const
+Ref<Selectable> Selectable::FindOnSide(const Ref<Selectable>& link, Navigation::Mode axis, Vector3 direction) const
 {
     if (navigation.mode == Navigation::Mode::Explicit)
-        return navigation.selectOnLeft;
-    if (Allows(navigation.mode, Navigation::Mode::Horizontal))
-        return FindSelectable(GetTransform()->Rotation() * Vector3(-1, 0, 0));
+        return link;
+    if (Allows(navigation.mode, axis))
+        return FindSelectable(GetTransform()->Rotation() * direction);
     return {};
+}
+
+Ref<Selectable> Selectable::FindSelectableOnLeft() const
+{
+    return FindOnSide(navigation.selectOnLeft, Navigation::Mode::Horizontal, {-1, 0, 0});
 }
 
 Ref<Selectable> Selectable::FindSelectableOnRight() const
 {
-    if (navigation.mode == Navigation::Mode::Explicit)
-        return navigation.selectOnRight;
-    if (Allows(navigation.mode, Navigation::Mode::Horizontal))
-        return FindSelectable(GetTransform()->Rotation() * Vector3(1, 0, 0));
-    return {};
+    return FindOnSide(navigation.selectOnRight, Navigation::Mode::Horizontal, {1, 0, 0});
 }
 
 Ref<Selectable> Selectable::FindSelectableOnUp() const
 {
-    if (navigation.mode == Navigation::Mode::Explicit)
-        return navigation.selectOnUp;
-    if (Allows(navigation.mode, Navigation::Mode::Vertical))
-        return FindSelectable(GetTransform()->Rotation() * Vector3(0, 1, 0));
-    return {};
+    return FindOnSide(navigation.selectOnUp, Navigation::Mode::Vertical, {0, 1, 0});
 }
 
 Ref<Selectable> Selectable::FindSelectableOnDown() const
 {
-    if (navigation.mode == Navigation::Mode::Explicit)
-        return navigation.selectOnDown;
-    if (Allows(navigation.mode, Navigation::Mode::Vertical))
-        return FindSelectable(GetTransform()->Rotation() * Vector3(0, -1, 0));
-    return {};
+    return FindOnSide(navigation.selectOnDown, Navigation::Mode::Vertical, {0, -1, 0});
 }
 
 Ref<Selectable> Selectable::FindSelectable(Vector3 direction) const

@@ -183,6 +183,8 @@ private:
     friend struct SelectableRegistry;
 
     SelectionState WorkOutState() const;
+    /// The explicit link, or the nearest that way when the navigation allows that axis.
+    Ref<Selectable> FindOnSide(const Ref<Selectable>& link, Navigation::Mode axis, Vector3 direction) const;
     void Navigate(AxisEventData& eventData, Ref<Selectable> target);
     /// The neighbour on that side for Horizontal or Vertical navigation with wrap-around: the farthest the other way.
     Ref<Selectable> FindWrapped(Vector3 direction) const;
