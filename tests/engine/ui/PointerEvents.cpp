@@ -220,19 +220,6 @@ TEST_F(PointerEvents, TheCanvasInFrontTakesTheTap)
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(PointerEvents, AClickInContentCallsTheMethodThatTheDesignerNamed)
-{
-    StartUi();
-    AddCanvas("Menu", At("Quit", {0, 0, 100, 100},
-                         R"({"type": "Button", "onClick": {"calls": [{"target": "Confirm", "method": "Press"}]}})") +
-                          "," + At("Confirm", {0, 200, 100, 100}, R"({"type": "Button"})"));
-    RunFrame();
-    int confirmed = 0;
-    Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
-    Tap({50, 50});
-    EXPECT_EQ(confirmed, 1);
-}
-
 TEST_F(PointerEvents, AnEventTriggerCallsWhatIsListedForEachKindOfEvent)
 {
     StartWithButton();
@@ -261,4 +248,37 @@ TEST_F(PointerEvents, AGameThatMovesItsOwnCursorDrivesTheUiThroughAnInputOverrid
     cursor->released = true;
     RunFrame();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerEvents, ListenersAddedAgainAfterRemovingAllFireOnceAndTheDesignersCallsStay)
+{
+    StartUi();
+    AddCanvas("Menu", At("Save", {0, 0, 100, 100},
+                         R"({"type": "Button", "onClick": {"calls": [{"target": "Confirm", "method": "Press"}]}})") +
+                          "," + At("Confirm", {0, 200, 100, 100}, R"({"type": "Button"})"));
+    RunFrame();
+    const Ref<Button> save = Find<Button>("Save");
+    int saved = 0;
+    int confirmed = 0;
+    Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
+    for (int binding = 0; binding < 2; ++binding)
+    {
+        save->onClick.RemoveAllListeners();
+        save->onClick.AddListener([&] { ++saved; });
+    }
+    Tap({50, 50});
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(confirmed, 1);
+}
+TEST_F(PointerEvents, AClickInContentCallsTheMethodThatTheDesignerNamed)
+{
+    StartUi();
+    AddCanvas("Menu", At("Quit", {0, 0, 100, 100},
+                         R"({"type": "Button", "onClick": {"calls": [{"target": "Confirm", "method": "Press"}]}})") +
+                          "," + At("Confirm", {0, 200, 100, 100}, R"({"type": "Button"})"));
+    RunFrame();
+    int confirmed = 0;
+    Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
+    Tap({50, 50});
+    EXPECT_EQ(confirmed, 1);
 }
