@@ -36,6 +36,18 @@ float Guarded(float factor)
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize, float dpi) const
 {
+    const Memo asked{
+        screenSize,         dpi,          uiScaleMode,      scaleFactor, referenceResolution, screenMatchMode,
+        matchWidthOrHeight, physicalUnit, fallbackScreenDPI};
+    if (asked == memo)
+        return memo.factor;
+    memo = asked;
+    memo.factor = Compute(screenSize, dpi);
+    return memo.factor;
+}
+
+float CanvasScaler::Compute(Vector2 screenSize, float dpi) const
+{
     switch (uiScaleMode)
     {
     case ScaleMode::ConstantPixelSize: return Guarded(scaleFactor);

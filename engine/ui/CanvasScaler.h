@@ -59,6 +59,32 @@ public:
     float CurrentScaleFactor() const;
 
     static void Describe(TypeBuilder<CanvasScaler>& type);
+
+private:
+    /// The last factor worked out, and from what, since it is asked for each rectangle of the canvas.
+    struct Memo
+    {
+        Vector2 screen{-1, -1};
+        float dpi = -1;
+        ScaleMode mode = ScaleMode::ConstantPixelSize;
+        float scaleFactor = 0;
+        Vector2 referenceResolution{};
+        ScreenMatchMode matchMode = ScreenMatchMode::MatchWidthOrHeight;
+        float match = 0;
+        PhysicalUnit unit = PhysicalUnit::Points;
+        float fallbackDpi = 0;
+        float factor = 1;
+
+        bool operator==(const Memo& other) const
+        {
+            return screen == other.screen && dpi == other.dpi && mode == other.mode &&
+                   scaleFactor == other.scaleFactor && referenceResolution == other.referenceResolution &&
+                   matchMode == other.matchMode && match == other.match && unit == other.unit &&
+                   fallbackDpi == other.fallbackDpi;
+        }
+    };
+    mutable Memo memo;
+    float Compute(Vector2 screenSize, float dpi) const;
 };
 
 } // namespace Engine

@@ -100,10 +100,7 @@ Rect Image::DrawnRect(Rect rect) const
 
 void Image::Paint(CanvasPainter& painter)
 {
-    const Ref<RectTransform> transform = GetRectTransform();
-    if (!transform)
-        return;
-    const Rect rect = DrawnRect(transform->GetRect());
+    const Rect rect = DrawnRect(painter.GraphicRect());
     const Color tint = DrawnColor();
     const Ref<Sprite> shown = ActiveSprite();
     const Texture* texture = shown ? &shown->GetTexture() : nullptr;

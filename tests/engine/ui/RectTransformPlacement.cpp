@@ -164,3 +164,23 @@ TEST_F(RectTransformPlacement, ACameraCanvasFillsTheCameraViewAtItsPlaneDistance
     ExpectRect(Rect("Corner")->ScreenRect(), {150, 150, 50, 50}, "corner");
     EXPECT_TRUE(Rect("Corner")->ContainsScreenPoint({175, 175}));
 }
+
+TEST_F(RectTransformPlacement, ALookupInsideACanvasFindsItsOwnCopyInactiveChildrenIncluded)
+{
+    StartScreen({400, 300});
+    constexpr std::string_view menu =
+        R"({{"name": "{}", "components": [{{"type": "RectTransform"}}, {{"type": "Canvas"}}],
+        "children": [{{"name": "Hidden", "active": false, "children": [{{"name": "Slot",
+                       "components": [{{"type": "RectTransform"}}]}}]}}]}})";
+    const auto first = AddUi(fmt::format(menu, "First"));
+    const auto second = AddUi(fmt::format(menu, "Second"));
+    const auto slotNamed = [](RectTransform& rect) { return rect.GetGameObject()->Name() == "Slot"; };
+    const Ref<RectTransform> inFirst = first->GetComponent<Canvas>()->FindInside<RectTransform>(slotNamed);
+    const Ref<RectTransform> inSecond = second->GetComponent<Canvas>()->FindInside<RectTransform>(slotNamed);
+    ASSERT_TRUE(inFirst);
+    ASSERT_TRUE(inSecond);
+    EXPECT_TRUE(inFirst->GetTransform()->IsChildOf(first->GetTransform()));
+    EXPECT_TRUE(inSecond->GetTransform()->IsChildOf(second->GetTransform()));
+    EXPECT_FALSE(first->GetComponent<Canvas>()->FindInside<RectTransform>(
+        [](RectTransform& rect) { return rect.GetGameObject()->Name() == "Missing"; }));
+}
