@@ -79,6 +79,13 @@ float CanvasScaler::Compute(Vector2 screenSize, float dpi) const
     return 1;
 }
 
+float CanvasScaler::SpritePixelsPerUnit() const
+{
+    if (uiScaleMode != ScaleMode::ConstantPhysicalSize || defaultSpriteDPI <= 0)
+        return referencePixelsPerUnit;
+    return referencePixelsPerUnit * PointsPerUnit(physicalUnit) / defaultSpriteDPI;
+}
+
 float CanvasScaler::CurrentScaleFactor() const
 {
     const Platform& platform = Application::GetPlatform();

@@ -49,6 +49,7 @@ public:
     /// when the screen gives none.
     PhysicalUnit physicalUnit = PhysicalUnit::Points;
     float fallbackScreenDPI = 96;
+    /// For ConstantPhysicalSize: the dots per inch at which sprites were drawn.
     float defaultSpriteDPI = 96;
     /// Sprite pixels per canvas unit, against the sprite's own pixelsPerUnit.
     float referencePixelsPerUnit = 100;
@@ -57,6 +58,9 @@ public:
     float ScaleFactorFor(Vector2 screenSize, float dpi) const;
     /// For the screen now.
     float CurrentScaleFactor() const;
+    /// Sprite pixels per canvas unit: `referencePixelsPerUnit`, and for a physical size scaled from the sprites'
+    /// dots per inch to the unit's.
+    float SpritePixelsPerUnit() const;
 
     static void Describe(TypeBuilder<CanvasScaler>& type);
 

@@ -57,7 +57,7 @@ float Image::PixelsPerUnit() const
     float reference = defaultReferencePixelsPerUnit;
     if (const Ref<Canvas> canvas = GetCanvas())
         if (const Ref<CanvasScaler> scaler = canvas->RootScaler())
-            reference = scaler->referencePixelsPerUnit;
+            reference = scaler->SpritePixelsPerUnit();
     const float perUnit =
         spritePixels / (reference > 0 ? reference : defaultReferencePixelsPerUnit) * pixelsPerUnitMultiplier;
     return perUnit > 0 ? perUnit : 1;

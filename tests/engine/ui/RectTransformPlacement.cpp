@@ -129,6 +129,9 @@ TEST_F(RectTransformPlacement, TheScalerSizesTheCanvasForTheScreen)
         // Whatever the factor, a stretched child fills the screen, and the canvas is the screen over the factor.
         ExpectRect(Rect("Full")->ScreenRect(), {0, 0, float(test.screen.x), float(test.screen.y)}, test.name);
         EXPECT_THAT(root->GetRect().Size(), IsNear(Vector2(test.screen) / test.factor, 1e-2f)) << test.name;
+        // A sprite's pixels per unit follow a physical size: 96 dot sprites at 72 points to the inch.
+        const float spritePixels = root->GetComponent<CanvasScaler>()->SpritePixelsPerUnit();
+        EXPECT_NEAR(spritePixels, std::string_view(test.name).starts_with("physical") ? 75 : 100, 1e-3f) << test.name;
         DestroyImmediate(root->GetGameObject());
     }
 }
