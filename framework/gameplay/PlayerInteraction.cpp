@@ -21,6 +21,7 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
 #include "framework/save/Options.h"
@@ -408,20 +409,37 @@ void PlayerInteraction::HandleInteraction()
         // none and a walk cursor allowed, ClickHotspotToWalk(the hotspot's walk-to marker).
         return;
     case Ovix_InteractionMethod::ContextSensitive:
+    {
+        const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+        const bool cyclesModes =
+            cursorManager && cursorManager->lookUseCursorAction == LookUseCursorAction::RightClickCyclesModes;
         if (isClick)
-        {
-            // TODO(CursorManager): with RightClickCyclesModes, Examine while the cursor is in examine mode.
-            if (hotspot->HasContextUse())
-                ClickButton(InteractionType::Use, -1, nullptr);
-            // TODO(CursorManager): else Examine when it has a context look and leftClickExamine is set.
-            else if (hotspot->walkToMarker)
-                ClickHotspotToWalk(hotspot->walkToMarker);
-        }
-        else if (mouseState == MouseState::RightClick && hotspot->HasContextLook())
+            ContextSensitiveUse(cyclesModes, cursorManager && cursorManager->leftClickExamine);
+        else if (mouseState == MouseState::RightClick && hotspot->HasContextLook() && !cyclesModes)
             ClickButton(InteractionType::Examine, -1, nullptr);
         return;
+    }
     case Ovix_InteractionMethod::CustomScript: return;
     }
+}
+
+void PlayerInteraction::ContextSensitiveUse(bool cyclesModes, bool leftClickExamine)
+{
+    if (cyclesModes)
+    {
+        const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+        if (cursor && cursor->ContextCycleExamine() && hotspot->HasContextLook())
+            ClickButton(InteractionType::Examine, -1, nullptr);
+        else if (hotspot->HasContextUse())
+            ClickButton(InteractionType::Use, -1, nullptr);
+        return;
+    }
+    if (hotspot->HasContextUse())
+        ClickButton(InteractionType::Use, -1, nullptr);
+    else if (hotspot->HasContextLook() && leftClickExamine)
+        ClickButton(InteractionType::Examine, -1, nullptr);
+    else if (hotspot->walkToMarker)
+        ClickHotspotToWalk(hotspot->walkToMarker);
 }
 
 // Clicking a button

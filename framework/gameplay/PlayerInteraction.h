@@ -111,6 +111,8 @@ private:
     void ChooseHotspotThenInteractionClick();
     void ProcessNewHotspot(Ref<Hotspot> newHotspot, bool doubleTap);
     void HandleInteraction();
+    /// A context-sensitive click without an item: use, examine or walk to the active hotspot.
+    void ContextSensitiveUse(bool cyclesModes, bool leftClickExamine);
     std::shared_ptr<Button> ChooseButton(InteractionType interactionType, int selectedCursorID,
                                          const std::shared_ptr<InvInstance>& invInstance, bool& handled);
     Engine::Task UseObject(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,

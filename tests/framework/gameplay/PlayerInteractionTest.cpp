@@ -355,3 +355,22 @@ TEST_F(PlayerInteractionTest, TheLabelNamesTheSelectedHotspot_OrTheWalkPrefix_An
 }
 
 } // namespace
+
+TEST_F(PlayerInteractionTest, ALeftClickExaminesAHotspotWithoutAUseOnlyWhenTheCursorSaysSo)
+{
+    for (const bool leftClickExamine : {false, true})
+    {
+        PatchManager("CursorManager", leftClickExamine ? R"({"leftClickExamine": true})" : "{}");
+        StartWith(R"("doubleTapHotspots": false)");
+        const auto looks = std::make_shared<int>(0);
+        door->lookButton = AddButton("LookAtDoor", looks);
+        door->provideLookInteraction = true;
+        door->provideUseInteraction = false;
+
+        Tap();
+
+        EXPECT_EQ(*looks, leftClickExamine ? 1 : 0) << leftClickExamine;
+        EXPECT_EQ(*runs, 0);
+        Stop();
+    }
+}
