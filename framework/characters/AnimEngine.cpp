@@ -86,8 +86,8 @@ void AnimEngine::SetBool(Engine::Animator& animator, const std::string& paramete
 void AnimEngine::SetTalkValues(Engine::Animator& animator) const
 {
     SetBool(animator, character->talkParameter, character->isTalking);
-    if (character->lipSyncGameObject)
-        SetInteger(animator, character->phonemeParameter, character->lipSyncFrame);
+    if (character->LipSyncGameObject())
+        SetInteger(animator, character->phonemeParameter, character->GetLipSyncFrame());
     // TODO(Char): the expression parameter, the current expression's ID (0 without one), when expressions are on.
 }
 

@@ -9,6 +9,8 @@
 #include "framework/characters/AnimEngine_SpritesStandard.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/CharacterAnimation2DBehaviour.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/interface/SpeechManager.h"
 #include "framework/save/remember/NPCData.h"
 #include "tests/support/GameTest.h"
 
@@ -453,8 +455,12 @@ TEST_F(AnimEngines, ASeparateHeadTalksOnItsOwnLayerInTheWayItLooks)
     RunFrame();
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_U");
 
-    hero->lipSyncGameObject = true;
-    hero->lipSyncNormalised = 0.5f;
+    const Ref<SpeechManager> speechManager = VaraZirizev::GetSpeechManager();
+    speechManager->lipSyncOutput = LipSyncOutput::PortraitAndGameObject;
+    speechManager->phonemes = {"", "AEI", "OU"};
+    LipSyncShape open;
+    open.frame = 1;
+    hero->StartLipSync({open});
     engine->PlayTalk();
     RunFrame();
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_U");
