@@ -32,6 +32,7 @@
 #include "framework/characters/Paths.h"
 #include "framework/characters/Player.h"
 #include "framework/characters/Shapeable.h"
+#include "framework/characters/SortingMap.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
@@ -43,6 +44,7 @@
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Speech.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/save/Serializer.h"
 
 #include <cmath>
 
@@ -1467,6 +1469,53 @@ void Char::StopSpeaking()
     StopLipSync();
     if (speechAudioSource && speechAudioSource->IsPlaying())
         speechAudioSource->Stop();
+}
+
+Char::SavedHeadAndSorting Char::SaveHeadAndSorting(const std::string& owner) const
+{
+    SavedHeadAndSorting saved;
+    if (headFacing == HeadFacing::Manual && headTurnTarget)
+    {
+        saved.isHeadTurning = true;
+        saved.headTargetID = Serializer::GetConstantID(headTurnTarget->GetGameObject(), false);
+        if (saved.headTargetID == 0)
+            OvixDebug::LogWarning(owner + "'s head-turning target Transform, " +
+                                      headTurnTarget->GetGameObject()->Name() +
+                                      ", was not saved because it has no Constant ID",
+                                  Ref<Object>(const_cast<Char*>(this)));
+        saved.headTargetOffset = headTurnTargetOffset;
+    }
+
+    // The sprite child's follower and renderer, else the object's own.
+    const Ref<GameObject> sprite = spriteChild ? spriteChild->GetGameObject() : Ref<GameObject>{};
+    Ref<FollowSortingMap> follower = sprite ? sprite->GetComponent<FollowSortingMap>() : Ref<FollowSortingMap>{};
+    if (!follower)
+        follower = GetComponent<FollowSortingMap>();
+    Ref<Engine::Renderer> renderer = sprite ? sprite->GetComponent<Engine::Renderer>() : Ref<Engine::Renderer>{};
+    if (!renderer)
+        renderer = GetComponent<Engine::Renderer>();
+    if (follower)
+        saved.lockSorting = follower->lockSorting;
+    if (renderer)
+    {
+        saved.sortingOrder = renderer->sortingOrder;
+        saved.sortingLayer = renderer->sortingLayerName;
+    }
+    if (followSortingMap)
+    {
+        saved.followSortingMap = followSortingMap->followSortingMap;
+        if (!followSortingMap->followSortingMap && followSortingMap->customSortingMap)
+        {
+            saved.customSortingMapID =
+                Serializer::GetConstantID(followSortingMap->customSortingMap->GetGameObject(), false);
+            if (saved.customSortingMapID == 0)
+                OvixDebug::LogWarning(owner + "'s SortingMap, " +
+                                          followSortingMap->customSortingMap->GetGameObject()->Name() +
+                                          ", was not saved because it has no Constant ID",
+                                      Ref<Object>(const_cast<Char*>(this)));
+        }
+    }
+    return saved;
 }
 
 const CursorIconBase& Char::GetPortrait() const

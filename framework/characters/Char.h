@@ -572,6 +572,21 @@ public:
     static void Describe(TypeBuilder<Char>& type);
 
 protected:
+    /// What a save keeps of the head target and the sorting, alike for players and other characters.
+    struct SavedHeadAndSorting
+    {
+        bool isHeadTurning = false;
+        int headTargetID = 0;
+        Vector3 headTargetOffset{0, 0, 0};
+        bool lockSorting = false;
+        int sortingOrder = 0;
+        std::string sortingLayer;
+        bool followSortingMap = false;
+        int customSortingMapID = 0;
+    };
+    /// `owner` opens the warnings of what cannot be saved: "The Player", "The NPC Bob".
+    SavedHeadAndSorting SaveHeadAndSorting(const std::string& owner) const;
+
     /// The base steps of a frame, after those of the kinds of character.
     void BaseUpdate();
     /// After a node is reached or a pause ends: takes the path's next node.
