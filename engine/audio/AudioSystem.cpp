@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/RunLocal.h"
@@ -102,10 +103,23 @@ void AudioSystem::PlaceListener()
     device->SetListenerPose(transform->Position(), transform->Forward(), transform->Up());
 }
 
+void AudioSystem::AddTransition(Ref<AudioMixer> mixer)
+{
+    transitions.Remove(mixer);
+    transitions.Add(mixer);
+}
+
 void AudioSystem::Update()
 {
     PlaceListener();
     const float seconds = Time::UnscaledDeltaTime();
+    // Before the sources, so that they sound at this frame's volumes.
+    for (Ref<AudioMixer> mixer : transitions)
+    {
+        mixer->StepTransition(seconds);
+        if (!mixer->IsInTransition())
+            transitions.Remove(mixer);
+    }
     for (Ref<AudioSource> source : sounding)
         if (!source->UpdateVoices(seconds))
             sounding.Remove(source);

@@ -9,6 +9,7 @@ namespace Engine
 
 class AudioDevice;
 class AudioListener;
+class AudioMixer;
 class AudioSource;
 
 /// The run's sound: the device once a voice needs it, the listener's state, and the sources that are sounding, which it
@@ -38,6 +39,9 @@ public:
     /// Null without an enabled listener.
     Ref<AudioListener> ActiveListener() const;
 
+    /// A mixer gliding to its snapshots, moved on each frame until it arrives.
+    void AddTransition(Ref<AudioMixer> mixer);
+
     float Volume() const { return volume; }
     void SetVolume(float value);
     bool IsPaused() const { return paused; }
@@ -48,6 +52,7 @@ private:
 
     Registry<AudioSource> sounding;
     Registry<AudioListener> listeners;
+    Registry<AudioMixer> transitions;
     std::unique_ptr<AudioDevice> device;
     bool deviceTried = false;
     bool paused = false;
