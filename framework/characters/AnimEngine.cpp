@@ -88,7 +88,8 @@ void AnimEngine::SetTalkValues(Engine::Animator& animator) const
     SetBool(animator, character->talkParameter, character->isTalking);
     if (character->LipSyncGameObject())
         SetInteger(animator, character->phonemeParameter, character->GetLipSyncFrame());
-    // TODO(Char): the expression parameter, the current expression's ID (0 without one), when expressions are on.
+    if (character->useExpressions)
+        SetInteger(animator, character->expressionParameter, character->GetExpressionID());
 }
 
 void AnimEngine::SetStandardSpeedAndSound(const ActionCharAnim& action) const

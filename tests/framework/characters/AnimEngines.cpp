@@ -40,7 +40,8 @@ public:
         WriteContent("animators/Hero.json",
                      R"({"type": "AnimatorController",
                          "parameters": [{"name": "Speed"}, {"name": "IsTalking", "type": "Bool"},
-                                        {"name": "Direction", "type": "Int"}, {"name": "Angle"}],
+                                        {"name": "Direction", "type": "Int"}, {"name": "Angle"},
+                                        {"name": "Mood", "type": "Int"}],
                          "layers": [{"name": "Base", "defaultState": "idle_D", "states": [)" +
                          states + R"({"name": "wave"}]},
                          {"name": "Head", "states": [)" +
@@ -528,6 +529,23 @@ TEST_F(AnimEngines, SavedGamesKeepTheNamesThatEachEngineGoesBy)
         engine->LoadNPCData(saved, *hero);
         EXPECT_EQ(std::string_view(kind.walk) == "stroll" ? hero->walkAnimSprite : hero->moveSpeedParameter, "other")
             << kind.kind;
+        Stop();
+    }
+}
+
+TEST_F(AnimEngines, TheAnimatorIsToldTheCurrentExpressionWhenExpressionsAreOn)
+{
+    for (const bool useExpressions : {false, true})
+    {
+        StartWithHero(fmt::format(R"("animationEngine": "Animator", "expressionParameter": "Mood",
+            "useExpressions": {}, "expressions": [{{"ID": 3, "label": "Glad"}}])",
+                                  useExpressions));
+        hero->SetExpression(3);
+        engine->PlayIdle();
+        EXPECT_EQ(animator->GetInteger("Mood"), useExpressions ? 3 : 0) << useExpressions;
+        hero->ClearExpression();
+        engine->PlayIdle();
+        EXPECT_EQ(animator->GetInteger("Mood"), 0);
         Stop();
     }
 }
