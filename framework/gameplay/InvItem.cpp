@@ -5,7 +5,7 @@ namespace Ovix
 
 void InvItem::Describe(TypeBuilder<InvItem>& type)
 {
-    type.Field("id", &InvItem::id).Field("label", &InvItem::label);
+    type.Field("label", &InvItem::label).Field("id", &InvItem::id);
 }
 
 } // namespace Ovix

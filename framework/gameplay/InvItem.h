@@ -11,8 +11,8 @@ namespace Ovix
 class InvItem
 {
 public:
-    int id = 0;
     std::string label;
+    int id = 0;
 
     static void Describe(TypeBuilder<InvItem>& type);
 };

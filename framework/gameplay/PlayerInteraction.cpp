@@ -19,6 +19,9 @@
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerCursor.h"
@@ -780,9 +783,16 @@ void PlayerInteraction::UseInventoryOnHotspot(Ref<Hotspot> useHotspot, std::shar
 {
     if (!InvInstance::IsValid(invInstance))
         return;
-    // TODO(RuntimeInventory): with CustomScript and requireCarry, click only when the player carries the item, else
-    // log "Cannot use item " + label + " as the player is not carrying it."
-    (void)requireCarry;
+    if (Method() == Ovix_InteractionMethod::CustomScript && requireCarry)
+    {
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        if (!inventory || !inventory->IsCarryingItem(invInstance->itemID))
+        {
+            OvixDebug::LogWarning("Cannot use item " + (invInstance->invItem ? invInstance->invItem->label : "") +
+                                  " as the player is not carrying it.");
+            return;
+        }
+    }
     ClickButton(InteractionType::Inventory, -1, std::move(invInstance), useHotspot);
 }
 
@@ -795,9 +805,7 @@ void PlayerInteraction::ClickHotspotToInteract(Ref<Hotspot> clickHotspot)
         ClickButton(InteractionType::Use, GetActiveUseButtonIconID(), nullptr);
         return;
     }
-    // TODO(InventoryManager): a new instance of the item of that ID, with count 1; until items are defined the click
-    // runs as one without a valid item.
-    ClickButton(InteractionType::Inventory, -1, nullptr);
+    ClickButton(InteractionType::Inventory, -1, InvInstance::Create(clickHotspot->GetActiveInvButtonID()));
 }
 
 void PlayerInteraction::ClickInteractionIcon(std::shared_ptr<Menu> menu, int iconID)

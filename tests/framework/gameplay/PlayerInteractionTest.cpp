@@ -13,6 +13,10 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/InventoryEventType.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/PlayerInput.h"
 #include "tests/framework/actionlists/TestActions.h"
 #include "tests/support/GameTest.h"
@@ -373,4 +377,79 @@ TEST_F(PlayerInteractionTest, ALeftClickExaminesAHotspotWithoutAUseOnlyWhenTheCu
         EXPECT_EQ(*runs, 0);
         Stop();
     }
+}
+
+namespace
+{
+
+/// The door of PlayerInteractionTest takes the item "Key" (ID 4) on an inventory button that runs "UnlockDoor".
+class ItemsOnHotspots : public PlayerInteractionTest
+{
+protected:
+    void StartWithKey(std::string_view settings = {})
+    {
+        PatchManager("InventoryManager", R"({"items": [{"label": "Key", "id": 4}, {"label": "Coin", "id": 5}]})");
+        StartWith(settings);
+        unlock = AddButton("UnlockDoor", unlocks);
+        unlock->invID = 4;
+        door->invButtons = {unlock};
+        inventory = VaraZirizev::GetRuntimeInventory();
+        key = InvInstance::Create(4);
+    }
+
+    std::shared_ptr<Button> unlock;
+    std::shared_ptr<int> unlocks = std::make_shared<int>(0);
+    Ref<RuntimeInventory> inventory;
+    std::shared_ptr<InvInstance> key;
+};
+
+} // namespace
+
+TEST_F(ItemsOnHotspots, AScriptUsesAnItemThatMustBeCarriedOnlyWhenThePlayerCarriesIt)
+{
+    StartWithKey(R"("interactionMethod": "CustomScript")");
+    ASSERT_TRUE(InvInstance::IsValid(key)) << "the item's definition is found by its ID";
+
+    Interacting()->UseInventoryOnHotspot(door, key, true);
+    EXPECT_EQ(*unlocks, 0);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Cannot use item Key as the player is not carrying it.")));
+
+    inventory->playerInvCollection.invInstances.push_back(key);
+    Interacting()->UseInventoryOnHotspot(door, key, true);
+    RunFrames(2);
+    EXPECT_EQ(*unlocks, 1);
+
+    Interacting()->UseInventoryOnHotspot(door, InvInstance::Create(4), false);
+    RunFrames(2);
+    EXPECT_EQ(*unlocks, 2) << "without requireCarry the item need not be carried";
+}
+
+TEST_F(ItemsOnHotspots, AnItemIsSelectedByIDFromWhatThePlayerCarries)
+{
+    StartWithKey();
+    std::vector<InventoryEventType> events;
+    const auto selected = EventManager::OnInventorySelect.Subscribe(
+        [&](std::shared_ptr<InvItem>) { events.push_back(InventoryEventType::Select); });
+    const auto deselected = EventManager::OnInventoryDeselect.Subscribe(
+        [&](std::shared_ptr<InvItem>) { events.push_back(InventoryEventType::Deselect); });
+
+    inventory->SelectItemByID(4, SelectItemMode::Use);
+    EXPECT_FALSE(inventory->SelectedInstance());
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(HasSubstr("Want to select inventory item Key but player is not carrying it.")));
+
+    inventory->playerInvCollection.invInstances = {nullptr, key};
+    inventory->SelectItemByID(4, SelectItemMode::Give);
+    EXPECT_EQ(inventory->SelectedInstance(), key) << "the carried stack itself";
+    EXPECT_EQ(key->selectItemMode, SelectItemMode::Use) << "a context-sensitive game gives no items";
+
+    inventory->SelectItemByID(5, SelectItemMode::Use, true);
+    ASSERT_TRUE(inventory->SelectedInstance());
+    EXPECT_EQ(inventory->SelectedInstance()->invItem->label, "Coin") << "a new one, carried or not";
+    EXPECT_EQ(inventory->LastSelectedInstance(), inventory->SelectedInstance());
+
+    inventory->SelectItemByID(-1, SelectItemMode::Use);
+    EXPECT_FALSE(inventory->SelectedInstance());
+    EXPECT_THAT(events,
+                ElementsAre(InventoryEventType::Select, InventoryEventType::Select, InventoryEventType::Deselect));
 }
