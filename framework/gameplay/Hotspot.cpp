@@ -448,8 +448,11 @@ std::shared_ptr<Button> Hotspot::GetInvButtonAtInteraction(int i, const Matching
 const MatchingInvInteractionData& Hotspot::GetMatchingInvInteractionData(bool rebuild)
 {
     if (rebuild || !matchingInvInteractionData)
-        // TODO(RuntimeInventory): the player's carried instances.
-        matchingInvInteractionData.emplace(*this, std::vector<std::shared_ptr<InvInstance>>{});
+    {
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        matchingInvInteractionData.emplace(*this, inventory ? inventory->playerInvCollection.invInstances
+                                                            : std::vector<std::shared_ptr<InvInstance>>{});
+    }
     return *matchingInvInteractionData;
 }
 

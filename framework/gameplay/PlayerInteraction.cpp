@@ -281,7 +281,12 @@ void PlayerInteraction::ContextSensitiveClick()
         HandleInteraction();
         return;
     }
-    // TODO(RuntimeInventory): HandleInteraction() when a valid item is selected and items are not cycled as cursors.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!settings->cycleInventoryCursors && inventory && InvInstance::IsValid(inventory->SelectedInstance()))
+    {
+        HandleInteraction();
+        return;
+    }
     if (mouseState != MouseState::RightClick)
         ClickHotspotToInteract(hotspot);
 }
@@ -386,7 +391,8 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
         StopMovingToHotspot();
     // Opening the menu drops what was under way, so the menu's choice starts afresh.
     StopInteraction();
-    // TODO(RuntimeInventory): clear the selected item.
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SetNull();
 }
 
 void PlayerInteraction::HandleInteraction()
@@ -395,16 +401,40 @@ void PlayerInteraction::HandleInteraction()
         return;
     const MouseState mouseState = CurrentMouseState();
     const bool isClick = mouseState == MouseState::SingleClick || mouseState == MouseState::DoubleClick;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const std::shared_ptr<InvInstance> selected = inventory ? inventory->SelectedInstance() : nullptr;
+    const bool hasItem = InvInstance::IsValid(selected);
 
-    // TODO(RuntimeInventory): every branch with a selected item clicks Inventory with it.
     switch (Method())
     {
     case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
-        if (hotspot->IsSingleInteraction())
+    {
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        if (hasItem && settings && settings->CanSelectItems(false))
+        {
+            if (isClick)
+                ClickButton(InteractionType::Inventory, -1, selected);
+            else if (IsDroppingInventory())
+            {
+                ClickButton(InteractionType::Inventory, -1, selected);
+                inventory->SetNull();
+            }
+            return;
+        }
+        if (!selected && hotspot->IsSingleInteraction())
             ClickButton(InteractionType::Use, -1, nullptr);
         return;
+    }
     case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
-        if (mouseState != MouseState::SingleClick || !hotspot->HasContextUse())
+        if (mouseState != MouseState::SingleClick)
+        {
+            if (IsDroppingInventory())
+                ClickButton(InteractionType::Inventory, -1, selected);
+            return;
+        }
+        // TODO(PlayerCursor): with an item, only while the cursor shows it (selected cursor −2): reset the cursor and
+        // ClickButton Inventory with it.
+        if (hasItem || !hotspot->HasContextUse())
             return;
         if (hotspot->IsSingleInteraction())
             ClickButton(InteractionType::Use, -1, nullptr);
@@ -416,10 +446,20 @@ void PlayerInteraction::HandleInteraction()
         const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
         const bool cyclesModes =
             cursorManager && cursorManager->lookUseCursorAction == LookUseCursorAction::RightClickCyclesModes;
-        if (isClick)
+        if (isClick && hasItem)
+            ClickButton(InteractionType::Inventory, -1, selected);
+        else if (isClick)
             ContextSensitiveUse(cyclesModes, cursorManager && cursorManager->leftClickExamine);
-        else if (mouseState == MouseState::RightClick && hotspot->HasContextLook() && !cyclesModes)
-            ClickButton(InteractionType::Examine, -1, nullptr);
+        else if (mouseState == MouseState::RightClick)
+        {
+            if (!hasItem && hotspot->HasContextLook() && !cyclesModes)
+                ClickButton(InteractionType::Examine, -1, nullptr);
+        }
+        else if (IsDroppingInventory())
+        {
+            ClickButton(InteractionType::Inventory, -1, selected);
+            inventory->SetNull();
+        }
         return;
     }
     case Ovix_InteractionMethod::CustomScript: return;
@@ -1004,8 +1044,13 @@ Vector2 PlayerInteraction::GetLastHotspotScreenCentre() const
 
 bool PlayerInteraction::DoesHotspotHaveInventoryInteraction() const
 {
-    // TODO(RuntimeInventory): an enabled inventory button of the active hotspot for the selected item's ID.
-    return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const std::shared_ptr<InvInstance> selected = inventory ? inventory->SelectedInstance() : nullptr;
+    if (!hotspot || !InvInstance::IsValid(selected))
+        return false;
+    return std::any_of(hotspot->invButtons.begin(), hotspot->invButtons.end(), [&](const std::shared_ptr<Button>& b) {
+        return b && !b->isDisabled && b->invID == selected->itemID;
+    });
 }
 
 void PlayerInteraction::UpdateInventory()

@@ -453,3 +453,19 @@ TEST_F(ItemsOnHotspots, AnItemIsSelectedByIDFromWhatThePlayerCarries)
     EXPECT_THAT(events,
                 ElementsAre(InventoryEventType::Select, InventoryEventType::Select, InventoryEventType::Deselect));
 }
+
+TEST_F(ItemsOnHotspots, ATapWithACarriedItemSelectedUsesItOnTheHotspot)
+{
+    StartWithKey(R"("doubleTapHotspots": false)");
+    inventory->playerInvCollection.invInstances = {key};
+    inventory->SelectItemByID(4, SelectItemMode::Use);
+    EXPECT_FALSE(Interacting()->DoesHotspotHaveInventoryInteraction()) << "no hotspot is active yet";
+    Interacting()->SetActiveHotspot(door);
+    EXPECT_TRUE(Interacting()->DoesHotspotHaveInventoryInteraction());
+    Interacting()->SetActiveHotspot({});
+
+    Tap();
+    RunFrames(2);
+    EXPECT_EQ(*unlocks, 1);
+    EXPECT_EQ(*runs, 0) << "the item is used, not the hotspot";
+}
