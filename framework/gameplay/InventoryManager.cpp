@@ -1,5 +1,6 @@
 #include "framework/gameplay/InventoryManager.h"
 
+#include "framework/actionlists/ActionListAsset.h"
 #include "framework/gameplay/InvItem.h"
 
 namespace Ovix
@@ -24,7 +25,10 @@ std::string InventoryManager::GetLabel(int ID) const
 
 void InventoryManager::Describe(TypeBuilder<InventoryManager>& type)
 {
-    type.Field("items", &InventoryManager::items);
+    type.Field("items", &InventoryManager::items)
+        .Field("unhandledHotspot", &InventoryManager::unhandledHotspot)
+        .Field("passUnhandledHotspotAsParameter", &InventoryManager::passUnhandledHotspotAsParameter)
+        .Field("unhandledGive", &InventoryManager::unhandledGive);
 }
 ENGINE_REGISTER(InventoryManager);
 

@@ -9,6 +9,7 @@
 namespace Ovix
 {
 
+class ActionListAsset;
 class InvItem;
 
 /// The definitions of items, their categories and recipes.
@@ -17,6 +18,10 @@ class InventoryManager final : public Asset
 public:
     /// Every item the player may carry.
     std::vector<std::shared_ptr<InvItem>> items;
+    /// Run when an item is used on a hotspot without a button for it, or given to one.
+    Ref<ActionListAsset> unhandledHotspot;
+    bool passUnhandledHotspotAsParameter = false;
+    Ref<ActionListAsset> unhandledGive;
 
     /// The first item with that ID, or none.
     std::shared_ptr<InvItem> GetItem(int ID) const;

@@ -235,7 +235,12 @@ Ref<Hotspot> PlayerInteraction::CheckHotspotValid(Ref<Hotspot> candidate) const
         return {};
     if (!candidate->PlayerIsWithinBoundary())
         return {};
-    // TODO(RuntimeInventory): none with AutoDisableUnhandledHotspots when the selected item has no interaction here.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (settings && settings->AutoDisableUnhandledHotspots() && inventory &&
+        InvInstance::IsValid(inventory->SelectedInstance()) &&
+        !candidate->HasInventoryInteraction(inventory->SelectedInstance()->invItem))
+        return {};
     return candidate;
 }
 
@@ -778,14 +783,19 @@ Vector3 PlayerInteraction::FollowPathTo(Ref<Player> player, Ref<Hotspot> useHots
 void PlayerInteraction::RunButton(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,
                                   std::shared_ptr<InvInstance> invInstance)
 {
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const bool dragDrop = settings && settings->InventoryDragDrop();
     if (!useButton)
     {
-        // TODO(RuntimeInventory): the item's own unhandled list, else the inventory definition's unhandled give or use
-        // list by the item's mode, through RunUnhandledHotspotInteraction; failing those, clear the selected item
-        // under drag-and-drop or with inventoryDisableLeft.
+        if (RunUnhandledItem(useHotspot, invInstance))
+            return;
+        if (inventory && (dragDrop || (settings && settings->CanSelectItems(false) && settings->inventoryDisableLeft)))
+            inventory->SetNull();
         return;
     }
-    // TODO(RuntimeInventory): clear the selected item under drag-and-drop or with inventoryDisableDefined.
+    if (inventory && (dragDrop || (settings && settings->inventoryDisableDefined)))
+        inventory->SetNull();
     if (useHotspot->RunButton(useButton, invInstance))
         return;
     if (useHotspot->interactionSource == InteractionSource::CustomScript)
@@ -794,10 +804,29 @@ void PlayerInteraction::RunButton(Ref<Hotspot> useHotspot, std::shared_ptr<Butto
     // interaction for lastClickedCursorID, run with the active hotspot.
 }
 
+bool PlayerInteraction::RunUnhandledItem(Ref<Hotspot> useHotspot, const std::shared_ptr<InvInstance>& invInstance)
+{
+    if (!InvInstance::IsValid(invInstance))
+        return false;
+    const Ref<InventoryManager> definitions = VaraZirizev::GetInventoryManager();
+    const bool passHotspot = definitions && definitions->passUnhandledHotspotAsParameter;
+    Ref<ActionListAsset> fallback = invInstance->invItem->unhandledActionList;
+    if (!fallback && definitions)
+        fallback = invInstance->selectItemMode == SelectItemMode::Give ? definitions->unhandledGive
+                                                                       : definitions->unhandledHotspot;
+    if (!fallback)
+        return false;
+    RunUnhandledHotspotInteraction(fallback, useHotspot, passHotspot);
+    return true;
+}
+
 void PlayerInteraction::RunUnhandledHotspotInteraction(Ref<ActionListAsset> asset, Ref<Hotspot> unhandledHotspot,
                                                        bool passHotspot)
 {
-    // TODO(RuntimeInventory): clear the selected item first with inventoryDisableUnhandled.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && settings->inventoryDisableUnhandled)
+        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+            inventory->SetNull();
     if (!asset)
         return;
     if (passHotspot && unhandledHotspot)

@@ -1,7 +1,9 @@
 #include "framework/gameplay/PlayerInteraction.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
+#include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/Interaction.h"
 #include "framework/camera/MainCamera.h"
@@ -16,6 +18,7 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
+#include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/PlayerInput.h"
 #include "tests/framework/actionlists/TestActions.h"
@@ -468,4 +471,35 @@ TEST_F(ItemsOnHotspots, ATapWithACarriedItemSelectedUsesItOnTheHotspot)
     RunFrames(2);
     EXPECT_EQ(*unlocks, 1);
     EXPECT_EQ(*runs, 0) << "the item is used, not the hotspot";
+}
+
+TEST_F(ItemsOnHotspots, AnItemWithoutAButtonRunsItsOwnListElseTheInventorysFallbackAndIsPutAway)
+{
+    StartWithKey(R"("doubleTapHotspots": false)");
+    const Ref<InventoryManager> definitions = VaraZirizev::GetInventoryManager();
+    const auto MakeList = [](std::shared_ptr<int> counter) {
+        const auto asset = Engine::Assets::Create<ActionListAsset>();
+        asset->actions = {std::make_shared<TestActions::Count>(std::move(counter))};
+        return asset;
+    };
+    const auto fallbacks = std::make_shared<int>(0);
+    const auto coinLists = std::make_shared<int>(0);
+    definitions->unhandledHotspot = MakeList(fallbacks);
+    const std::shared_ptr<InvInstance> coin = InvInstance::Create(5);
+    inventory->playerInvCollection.invInstances = {key, coin};
+
+    inventory->SelectItemByID(5, SelectItemMode::Use);
+    Tap();
+    RunFrames(2);
+    EXPECT_EQ(*fallbacks, 1);
+    EXPECT_FALSE(inventory->SelectedInstance()) << "an unhandled use puts the item away";
+
+    coin->invItem->unhandledActionList = MakeList(coinLists);
+    inventory->SelectItemByID(5, SelectItemMode::Use);
+    RunFrames(30);
+    Tap();
+    RunFrames(2);
+    EXPECT_EQ(*coinLists, 1) << "the item's own list comes first";
+    EXPECT_EQ(*fallbacks, 1);
+    EXPECT_EQ(*unlocks, 0);
 }
