@@ -150,7 +150,7 @@ void PlayerInteraction::UpdateInteraction()
     }
 
     HandleInteractionMenu();
-    // TODO(Player): head turning toward the active hotspot when the settings make the player face hotspots.
+    UpdatePlayerHead();
     finish();
 }
 
@@ -380,8 +380,12 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
         settings->SelectInteractionMethod() == SelectInteractions::ClickingMenu &&
         settings->cancelInteractions != CancelInteractions::ClickOffMenu)
         return;
-    // TODO(Player): with playerFacesHotspots and onlyFaceHotspotOnSelect, turn the head toward a hotspot that has
-    // playerTurnsHead.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const bool itemSelected = inventory && InvInstance::IsValid(inventory->SelectedInstance());
+    if (!itemSelected && settings->playerFacesHotspots && settings->onlyFaceHotspotOnSelect && hotspot &&
+        hotspot->playerTurnsHead)
+        if (const Ref<Player> player = VaraZirizev::GetPlayer())
+            TurnPlayerHeadTo(*player, hotspot);
     // TODO(PlayerMenus): with the interaction menu on, CyclingMenuAndClickingHotspot and a SingleClick,
     // ClickHotspotToInteract(hotspot) and stop.
     if (doubleTap && changed)
@@ -471,6 +475,36 @@ void PlayerInteraction::HandleInteraction()
     }
 }
 
+void PlayerInteraction::UpdatePlayerHead()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    if (!settings || !settings->playerFacesHotspots || !player)
+        return;
+    if (Method() == Ovix_InteractionMethod::ChooseHotspotThenInteraction && settings->onlyFaceHotspotOnSelect)
+    {
+        // TODO(PlayerMenus): and only while no interaction menu is on.
+        if (!button && !hotspot)
+            player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
+        return;
+    }
+    if (hotspot && hotspot->playerTurnsHead)
+        TurnPlayerHeadTo(*player, hotspot);
+    else if (!button)
+        player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
+}
+
+void PlayerInteraction::TurnPlayerHeadTo(Player& player, Ref<Hotspot> target)
+{
+    player.SetHeadTurnTarget(target->GetTransform(), target->GetIconPosition(true), false, HeadFacing::Hotspot);
+}
+
+void PlayerInteraction::ClearPlayerHotspotHead()
+{
+    if (const Ref<Player> player = VaraZirizev::GetPlayer())
+        player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
+}
+
 void PlayerInteraction::ContextSensitiveUse(bool cyclesModes, bool leftClickExamine)
 {
     if (cyclesModes)
@@ -545,7 +579,7 @@ void PlayerInteraction::ClickButton(InteractionType interactionType, int selecte
         chosen = nullptr;
         if (interactionType != InteractionType::Inventory)
         {
-            // TODO(Player): clear the hotspot head target.
+            ClearPlayerHotspotHead();
             hotspotMovingTo = {};
             return;
         }
@@ -662,7 +696,8 @@ Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_p
 
     useHotspot->Deselect();
     inPreInteractionCutscene = false;
-    // TODO(PlayerMenus): SetInteractionMenus(false); TODO(Player): clear the hotspot head target.
+    // TODO(PlayerMenus): SetInteractionMenus(false).
+    ClearPlayerHotspotHead();
 
     RunButton(useHotspot, useButton, invInstance);
 
@@ -911,7 +946,7 @@ void PlayerInteraction::ClickHotspotToWalk(Ref<Marker> marker)
     const Ref<Player> player = VaraZirizev::GetPlayer();
     if (!player || !marker)
         return;
-    // TODO(Player): clear the hotspot head target.
+    player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
     player->MoveToPoint(marker->GetTransform()->Position(), false, true);
 }
 
@@ -941,7 +976,7 @@ void PlayerInteraction::StopMovingToHotspot()
 {
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
     {
-        // TODO(Player): clear the hotspot head target.
+        player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
         player->EndPath();
     }
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())

@@ -503,3 +503,20 @@ TEST_F(ItemsOnHotspots, AnItemWithoutAButtonRunsItsOwnListElseTheInventorysFallb
     EXPECT_EQ(*fallbacks, 1);
     EXPECT_EQ(*unlocks, 0);
 }
+
+TEST_F(PlayerInteractionTest, APlayerThatFacesHotspotsLooksAtTheSelectedOne_UnlessLockedAway)
+{
+    StartWith(R"("playerFacesHotspots": true)");
+    AddPlayer();
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+
+    Tap();
+    EXPECT_EQ(*runs, 0) << "the first tap selects";
+    EXPECT_EQ(player->headFacing, HeadFacing::Hotspot);
+    EXPECT_EQ(player->headTurnTarget, door->GetTransform());
+
+    player->SetHotspotHeadTurnLock(true);
+    RunFrames(30);
+    Tap();
+    EXPECT_EQ(player->headFacing, HeadFacing::None) << "the lock keeps the head off hotspots";
+}
