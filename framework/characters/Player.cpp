@@ -9,6 +9,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SceneChanger.h"
@@ -135,11 +136,12 @@ void Player::_Update()
         else if (settings && stateHandler)
         {
             const MovementMethod method = settings->movementMethod;
-            // TODO(PlayerInteraction): also while the player walks to a hotspot (IsMovingToHotspot).
+            const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
             if ((stateHandler->IsInCutscene() && !lockedPath) || method == MovementMethod::PointAndClick ||
                 method == MovementMethod::None ||
                 (method == MovementMethod::StraightToCursor &&
-                 (settings->singleTapStraight || settings->pathfindUpdateFrequency > 0)))
+                 (settings->singleTapStraight || settings->pathfindUpdateFrequency > 0)) ||
+                (interaction && interaction->GetHotspotMovingTo()))
                 charState = CharState::Move;
         }
     }
