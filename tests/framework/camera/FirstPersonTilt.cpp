@@ -1,5 +1,7 @@
 #include "framework/camera/FirstPersonCamera.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "tests/support/GameTest.h"
 
@@ -22,6 +24,7 @@ protected:
                      R"({"name": "Hero", "components": [{"type": "Player", "animationEngine": "Legacy"}])" + head +
                          "}");
         PatchManager("SettingsManager", R"({"player": "templates/Hero.json", "movementMethod": "FirstPerson"})");
+        WriteGameScene("Main");
         Start();
         player = VaraZirizev::GetPlayer();
     }
@@ -39,6 +42,10 @@ TEST_F(FirstPersonTilt, TheHeadTiltsWithinItsLimitsAndLooksAtAPoint)
     ASSERT_TRUE(head);
     EXPECT_EQ(player->FirstPersonCamera(), head->GetTransform());
     EXPECT_FALSE(player->IsTilting());
+    VaraZirizev::GetMainCamera()->SetFirstPerson();
+    EXPECT_EQ(VaraZirizev::GetMainCamera()->attachedCamera(), Ref<_Camera>(head))
+        << "in first person the head is the game camera";
+    EXPECT_TRUE(GetSettings()->IsInFirstPerson());
 
     player->SetTilt(80, true);
     RunFrame();
