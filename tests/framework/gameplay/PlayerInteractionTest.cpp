@@ -520,3 +520,14 @@ TEST_F(PlayerInteractionTest, APlayerThatFacesHotspotsLooksAtTheSelectedOne_Unle
     Tap();
     EXPECT_EQ(player->headFacing, HeadFacing::None) << "the lock keeps the head off hotspots";
 }
+
+TEST_F(ItemsOnHotspots, ASelectedItemTakesTheWalkPrefixAwayFromTheLabel)
+{
+    PatchManager("CursorManager", R"({"addWalkPrefix": true})");
+    StartWithKey();
+    door->useButtons.clear();
+    EXPECT_EQ(door->GetLabelPrefix(0, -1), "Walk to");
+    inventory->playerInvCollection.invInstances = {key};
+    inventory->SelectItemByID(4, SelectItemMode::Use);
+    EXPECT_EQ(door->GetLabelPrefix(0, -1), "");
+}
