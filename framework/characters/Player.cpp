@@ -181,8 +181,7 @@ bool Player::Jump()
                 _rigidbody->SetVelocity(Math::up * settings->jumpSpeed);
             isJumping = true;
             if (ignoreGravity)
-                OvixDebug::LogWarning(Name() + " is jumping - but 'Ignore gravity?' is enabled in the Player "
-                                               "Inspector. Is this correct?",
+                OvixDebug::LogWarning(Name() + " is jumping while its ignoreGravity is on - is this intended?",
                                       Ref<Object>(this));
             return true;
         }
@@ -215,7 +214,7 @@ void Player::SetTilt(Vector3 lookAtPosition, bool isInstant)
     if (isInstant)
     {
         const Vector3 direction = Math::Normalized(lookAtPosition - head->Position());
-        SetTilt(-std::asin(std::clamp(direction.y, -1.f, 1.f)) * 57.29578f, true);
+        SetTilt(-std::asin(std::clamp(direction.y, -1.f, 1.f)) * Math::radToDeg, true);
         return;
     }
     // The head looks at the point for a moment to read its pitch, and is put back.
