@@ -645,7 +645,9 @@ void VaraZirizev::PreparePlayer()
 
 void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 {
-    // TODO(RuntimeInventory): SetNull() and RemoveRecipes().
+    if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
+        inventory->SetNull();
+    // TODO(RuntimeInventory): RemoveRecipes().
     // A new game speaks the once-only lines again.
     if (const Ref<RuntimeLanguages> runtimeLanguages = GetRuntimeLanguages())
         runtimeLanguages->ClearSpokenLines();

@@ -1,9 +1,11 @@
 #include "framework/gameplay/InventoryManager.h"
 
+#include "framework/actionlists/ActionListAsset.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Document.h"
+#include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/Objective.h"
 
 namespace Ovix
@@ -22,6 +24,23 @@ std::shared_ptr<T> FirstWithID(const std::vector<std::shared_ptr<T>>& records, i
 }
 
 } // namespace
+
+std::shared_ptr<InvItem> InventoryManager::GetItem(int ID) const
+{
+    for (const std::shared_ptr<InvItem>& item : items)
+        if (item && item->id == ID)
+            return item;
+    return {};
+}
+
+std::string InventoryManager::GetLabel(int ID) const
+{
+    std::string label;
+    for (const std::shared_ptr<InvItem>& item : items)
+        if (item && item->id == ID)
+            label = item->label;
+    return label;
+}
 
 std::shared_ptr<Document> InventoryManager::GetDocument(int documentID) const
 {
@@ -46,7 +65,12 @@ bool InventoryManager::ObjectiveIsPerPlayer(int objectiveID) const
 
 void InventoryManager::Describe(TypeBuilder<InventoryManager>& type)
 {
-    type.Field("documents", &InventoryManager::documents).Field("objectives", &InventoryManager::objectives);
+    type.Field("items", &InventoryManager::items)
+        .Field("unhandledHotspot", &InventoryManager::unhandledHotspot)
+        .Field("passUnhandledHotspotAsParameter", &InventoryManager::passUnhandledHotspotAsParameter)
+        .Field("unhandledGive", &InventoryManager::unhandledGive)
+        .Field("documents", &InventoryManager::documents)
+        .Field("objectives", &InventoryManager::objectives);
 }
 ENGINE_REGISTER(InventoryManager);
 
