@@ -239,8 +239,7 @@ RuntimeObjectives::Instances RuntimeObjectives::InstancesFromText(std::string_vi
 RuntimeObjectives::Instances& RuntimeObjectives::ListFor(int objectiveID)
 {
     const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
-    return manager && manager->ObjectiveIsPerPlayer(objectiveID) ? playerObjectiveInstances
-                                                                  : globalObjectiveInstances;
+    return manager && manager->ObjectiveIsPerPlayer(objectiveID) ? playerObjectiveInstances : globalObjectiveInstances;
 }
 
 bool RuntimeObjectives::IsOwnPlayer(int objectiveID, int playerID) const

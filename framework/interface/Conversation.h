@@ -17,6 +17,7 @@ class ActionConversation;
 class ActionList;
 class ActionListAsset;
 class ActiveList;
+enum class Ovix_TextType;
 
 /// A set of dialogue options that the player chooses from; a list may start one when it ends.
 ///
@@ -98,17 +99,22 @@ public:
     Ovix_TextType GetTranslationType(int index) const;
 
     void OnEnable() override;
-    void OnDisable() override;
 
     static void Describe(TypeBuilder<Conversation>& type);
 
 private:
     TaskHandle defaultRun;
     TaskHandle delayedOption;
+    /// While one of its options runs, so that showing it again from there does not auto-play.
+    bool runningOption = false;
 
     Task RunDefaultAfter(float seconds);
     Task RunOptionAfter(float seconds, std::shared_ptr<ButtonDialog> option);
     void CancelDefault() { defaultRun.Stop(); }
+    /// Where a list that shows this conversation through its action goes on.
+    void RememberCaller(Ref<ActionList> actionList, const ActionConversation* actionConversation);
+    /// A scene list or asset, which returns to a conversation by the option's action.
+    void RunOptionScript(const ButtonDialog& option);
     void SetOptionOn(int id, bool isOn);
     int IndexOf(const ButtonDialog* option) const;
     void OnEndActionList(Ref<ActionList> list, Ref<ActionListAsset> asset, bool isSkipping);
