@@ -42,6 +42,7 @@
 #include "framework/interface/SpeechManager.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Options.h"
+#include "framework/save/PlayerData.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
@@ -408,10 +409,23 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
     {
         if (settings && settings->playerSwitching == PlayerSwitching::Allow)
         {
-            // TODO(SaveSystem): GetPlayerData(player->id); unless settings->shareInventory, the run-time inventory's
-            // SetNull and RemoveRecipes, RuntimeObjectives.ClearUniqueToPlayer, emptying the local items and the
-            // documents, then assigning the player's inventory, documents and objectives from that record and
-            // resetting the scroll offset of every inventory box.
+            const Ref<SaveSystem> saveSystem = GetSaveSystem();
+            const std::shared_ptr<PlayerData> playerData = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr;
+            if (!settings->shareInventory)
+            {
+                // TODO(RuntimeInventory): SetNull() and RemoveRecipes(), emptying the local items, then the player's
+                // inventory from playerData and the scroll offset of every inventory box reset.
+                const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
+                const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
+                if (runtimeObjectives)
+                    runtimeObjectives->ClearUniqueToPlayer();
+                if (runtimeDocuments)
+                    runtimeDocuments->ClearCollection();
+                if (playerData && runtimeDocuments)
+                    runtimeDocuments->AssignPlayerDocuments(*playerData);
+                if (playerData && runtimeObjectives)
+                    runtimeObjectives->AssignPlayerObjectives(*playerData);
+            }
             // TODO(MainCamera): LoadData(playerData, false).
         }
         Engine::KeepAcrossScenes(player->GetGameObject());
