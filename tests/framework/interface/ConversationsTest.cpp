@@ -1,4 +1,5 @@
 #include "engine/platform/HeadlessPlatform.h"
+#include "framework/actionlists/ActiveList.h"
 #include "framework/actionlists/Cutscene.h"
 #include "framework/actionlists/DialogueOption.h"
 #include "framework/actions/dialogue/ActionConversation.h"
@@ -321,6 +322,18 @@ TEST_F(Conversations, AScriptThatWaitsGoesOnOnceTheConversationEnds)
     ASSERT_TRUE(RunUntil([&] { return *after == 1; }, 2));
     EXPECT_EQ(*before, 0) << "the script goes on from the action after";
     EXPECT_FALSE(talk->onFinishActiveList);
+
+    // Going on, the script shows the conversation again, and the place it then remembers is kept.
+    script->actions.back() = std::make_shared<TestActions::Call>([&, action] {
+        if (++*after == 2)
+            talk->Interact(script, action.get());
+        return 0.f;
+    });
+    talk->Interact(script, action.get());
+    talk->RunOption(0);
+    ASSERT_TRUE(RunUntil([&] { return *after == 2; }, 2));
+    ASSERT_TRUE(talk->onFinishActiveList);
+    EXPECT_EQ(talk->onFinishActiveList->startIndex, 2);
 }
 
 TEST_F(Conversations, AScriptThatTakesItsBranchFromTheOptionRunsAgainFromItsAction)
