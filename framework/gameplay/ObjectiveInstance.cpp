@@ -18,15 +18,15 @@ std::shared_ptr<Objective> FindObjective(int objectiveID)
     return manager ? manager->GetObjective(objectiveID) : nullptr;
 }
 
-/// A locked state that the objective cannot leave, and the word that the message uses for it.
-const char* LockedStateWord(const Objective& objective, const ObjectiveState* current)
+/// The message for a state that the objective cannot leave; none when it may.
+const char* LockedStateMessage(const Objective& objective, const ObjectiveState* current)
 {
     if (!current)
         return nullptr;
     if (current->stateType == ObjectiveStateType::Complete && objective.lockStateWhenComplete)
-        return "completed";
+        return "Cannot update the state of completed Objective ";
     if (current->stateType == ObjectiveStateType::Fail && objective.lockStateWhenFail)
-        return "failed";
+        return "Cannot update the state of failed Objective ";
     return nullptr;
 }
 
@@ -60,11 +60,10 @@ void ObjectiveInstance::SetCurrentStateID(int stateID)
     if (!linkedObjective)
         return;
     Objective& objective = *linkedObjective;
-    if (const char* locked = LockedStateWord(objective, CurrentState().get()))
+    if (const char* locked = LockedStateMessage(objective, CurrentState().get()))
     {
         if (stateID != currentStateID)
-            OvixDebug::Log(std::string("Cannot update the state of ") + locked + " Objective " + objective.Title() +
-                           " as it is locked.");
+            OvixDebug::Log(locked + objective.Title() + " as it is locked.");
         return;
     }
     if (!objective.GetState(stateID))

@@ -380,9 +380,10 @@ void Conversation::SetOptionOn(int id, bool isOn)
         return;
     if (option->isLocked)
     {
-        OvixDebug::Log(GetGameObject()->Name() + "'s option '" + option->label + "' cannot be turned " +
-                           (isOn ? "on" : "off") + " as it is locked.",
-                       this);
+        OvixDebug::Log(
+            GetGameObject()->Name() + "'s option '" + option->label +
+                (isOn ? "' cannot be turned on as it is locked." : "' cannot be turned off as it is locked."),
+            this);
         return;
     }
     option->isOn = isOn;
