@@ -8,6 +8,7 @@
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveSystem.h"
+#include "tests/framework/gameplay/SaveInPlace.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -209,18 +210,7 @@ TEST_F(Objectives, ASavedGameBringsBackTheStatesItWasSavedWith)
 {
     StartGame();
     objectives->SetObjectiveState(3, 0, false);
-    bool saved = false;
-    const Engine::Subscription saving = EventManager::OnFinishSaving.Subscribe([&](auto) { saved = true; });
-    SaveSystem::SaveGame(1);
-    ASSERT_TRUE(RunUntil([&] { return saved; }, 2));
-    objectives->SetObjectiveState(3, 1, false);
-
-    bool loaded = false;
-    const Engine::Subscription loading =
-        EventManager::OnAfterChangeScene.Subscribe([&](LoadingGame kind) { loaded = kind != LoadingGame::No; });
-    SaveSystem::LoadGame(1);
-    ASSERT_TRUE(RunUntil([&] { return loaded; }, 5));
-    Warnings();
+    ASSERT_TRUE(SaveChangeAndLoad(*this, [&] { objectives->SetObjectiveState(3, 1, false); }));
     EXPECT_EQ(StateOf(3), 0);
     objectives->SetObjectiveState(3, 1, false);
     EXPECT_EQ(StateOf(3), 1);
