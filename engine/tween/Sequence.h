@@ -9,7 +9,8 @@ namespace Engine
 
 /// Tweens and callbacks laid out on one timeline, played as one tween. A tween put into a sequence belongs to it: it
 /// stops being found by target or ID, its own delay becomes a gap before it, its loops are laid out whole, and it dies
-/// with the sequence. A tween that is already in a sequence, or is the sequence itself, is refused with a warning.
+/// with the sequence. A tween that is already in a sequence, or is the sequence itself, is refused with a warning, as
+/// is a change to a sequence that has started.
 class Sequence final : public Tween
 {
 public:
@@ -36,6 +37,7 @@ protected:
     bool Initialise() override;
     void Render(float fraction, int loop) override;
     Ease DefaultEase() const override { return Ease::Linear; }
+    void OnRewound() override;
 
 private:
     friend class Tween;
@@ -47,6 +49,8 @@ private:
         Callback callback;
     };
 
+    /// A sequence takes no more once it has started; false, with a warning, then.
+    bool IsOpen();
     bool Adopt(Ref<Tween> tween);
     void Place(float start, Ref<Tween> tween);
     /// Kills the children with the sequence.
@@ -58,6 +62,7 @@ private:
     float lastStart = 0;
     /// Where the timeline was last shown; −1 before it first is.
     float shownTime = -1;
+    int shownLoop = 0;
 };
 
 } // namespace Engine

@@ -126,7 +126,8 @@ public:
     bool AutoKill() const { return autoKill; }
 
 protected:
-    Tween();
+    /// A loop's length in seconds, or a speed; not a number or below 0 counts as 0.
+    explicit Tween(float duration = 0);
 
     /// Takes the start values; false when there is nothing left to move, which kills the tween quietly.
     virtual bool Initialise() = 0;
@@ -136,8 +137,8 @@ protected:
     virtual float DurationForSpeed(float speed) const { return speed; }
     /// The ease of a tween that sets none.
     virtual Ease DefaultEase() const { return Ease::OutQuad; }
-    /// Called on a sequence's children as it moves: no loops or delay of their own there are run by the runtime.
-    virtual void OnRemoved() {}
+    /// After it went back to its start by a call, so that what fires once a round fires again.
+    virtual void OnRewound() {}
 
     bool relative = false;
     bool speedBased = false;
@@ -156,6 +157,8 @@ private:
     void Fire(const Callback& callback);
     void Finish(bool withCallbacks);
     void ReachStart();
+    /// Inside a sequence that completes by a call, whose children's callbacks stay silent.
+    bool Silenced() const;
 
     std::string id;
     Ref<Object> target;
@@ -183,6 +186,10 @@ private:
     bool complete = false;
     bool backwards = false;
     bool killed = false;
+    /// Counts the control calls, so that a step notices when a callback took the tween elsewhere.
+    unsigned moves = 0;
+    /// Set while a call completes it: its children, if it has any, fire nothing.
+    bool quiet = false;
     /// The frame it was made in, which it does not advance in.
     int bornFrame = 0;
 

@@ -24,6 +24,9 @@ public:
     /// Runs from `from` to the end value, and shows `from` at once.
     ValueTween& From(T from);
 
+    /// The values are angles in degrees: a tween that is not relative takes the short way round.
+    ValueTween& SetAngles();
+
     T StartValue() const { return startValue; }
     T EndValue() const { return endValue; }
 
@@ -39,6 +42,7 @@ private:
     T endValue{};
     /// Written when the tween starts; from-tweens set it when they are made.
     bool fromSet = false;
+    bool angles = false;
 };
 
 extern template class ValueTween<float>;
