@@ -144,6 +144,7 @@ void Tween::Play()
     if (playing)
         return;
     playing = true;
+    announced = true;
     Fire(onPlay);
 }
 
@@ -310,6 +311,13 @@ void Tween::Advance(float deltaTime)
     if (killed || !playing)
         return;
     const unsigned before = moves;
+    if (!announced)
+    {
+        announced = true;
+        Fire(onPlay);
+        if (moves != before || killed)
+            return;
+    }
     if (!backwards && delayDone < delay)
     {
         delayDone += deltaTime;

@@ -60,7 +60,7 @@ public:
 
     // Callbacks; setting one replaces the last. They run inside the runtime's update or the control call that causes
     // them, and may control or kill any tween, this one too.
-    /// Each time it goes from paused to playing.
+    /// Each time it goes from paused to playing, and at the first step of a tween made playing.
     Tween& OnPlay(Callback callback);
     Tween& OnPause(Callback callback);
     /// When it begins from its start, after the delay: the first time, and after each restart or rewind.
@@ -186,6 +186,7 @@ private:
     bool complete = false;
     bool backwards = false;
     bool killed = false;
+    bool announced = false;
     /// Counts the control calls, so that a step notices when a callback took the tween elsewhere.
     unsigned moves = 0;
     /// Set while a call completes it: its children, if it has any, fire nothing.
