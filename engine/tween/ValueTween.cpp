@@ -27,12 +27,7 @@ float Distance(Color a, Color b)
 /// The end angle nearest the start that points the same way.
 float NearestAngle(float start, float end)
 {
-    float delta = std::fmod(end - start, 360.f);
-    if (delta > 180)
-        delta -= 360;
-    else if (delta < -180)
-        delta += 360;
-    return start + delta;
+    return start + Math::DeltaAngle(start, end);
 }
 
 template <class T>

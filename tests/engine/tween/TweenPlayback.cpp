@@ -1,5 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/tween/TweenTest.h"
 
 using namespace Engine;
@@ -280,4 +283,27 @@ TEST_F(TweenPlayback, ControlByFilterActsOnMatchingTweensOnly)
     Tweens::Restart(TweenFilter::All());
     EXPECT_FLOAT_EQ(X(), 0);
     EXPECT_FLOAT_EQ(other->GetTransform()->LocalPosition().x, 0);
+}
+
+TEST_F(TweenPlayback, TheUsualPropertiesMoveOnTheirComponents)
+{
+    Ref<GameObject> ui = AddJson(R"({"name": "Ui", "components": [{"type": "RectTransform"}, {"type": "Image"},
+        {"type": "CanvasGroup"}]})");
+    auto rect = ui->GetComponent<RectTransform>();
+    auto image = ui->GetComponent<Graphic>();
+    auto group = ui->GetComponent<CanvasGroup>();
+    Moved()->SetLocalEulerAngles({0, 0, 350});
+
+    Tweens::LocalRotate(Moved(), {0, 0, 30}, 1).SetEase(Ease::Linear);
+    Tweens::AnchorPosition(rect, {40, 20}, 1).SetEase(Ease::Linear);
+    Tweens::Size(rect, {200, 300}, 1).SetEase(Ease::Linear);
+    Tweens::Colour(image, Color::black, 1).SetEase(Ease::Linear);
+    Tweens::Fade(group, 0, 1).SetEase(Ease::Linear);
+    Frames(2);
+
+    EXPECT_NEAR(Math::DeltaAngle(Moved()->LocalEulerAngles().z, 10), 0, 0.01f) << "the short way round";
+    EXPECT_THAT(rect->anchoredPosition, IsNear(Vector2(20, 10)));
+    EXPECT_THAT(rect->sizeDelta, IsNear(Vector2(150, 200)));
+    EXPECT_FLOAT_EQ(image->color.r, 0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
 }
