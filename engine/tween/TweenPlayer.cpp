@@ -130,87 +130,87 @@ void TweenPlayer::HookCallbacks(Tween& made)
 
 void TweenPlayer::Play()
 {
-    Tweens::Play(TweenFilter::Of(GetGameObject()));
+    Tweens::Play(Mine());
 }
 
 void TweenPlayer::Pause()
 {
-    Tweens::Pause(TweenFilter::Of(GetGameObject()));
+    Tweens::Pause(Mine());
 }
 
 void TweenPlayer::TogglePause()
 {
-    Tweens::TogglePause(TweenFilter::Of(GetGameObject()));
+    Tweens::TogglePause(Mine());
 }
 
 void TweenPlayer::PlayForward()
 {
-    Tweens::PlayForward(TweenFilter::Of(GetGameObject()));
+    Tweens::PlayForward(Mine());
 }
 
 void TweenPlayer::PlayBackwards()
 {
-    Tweens::PlayBackwards(TweenFilter::Of(GetGameObject()));
+    Tweens::PlayBackwards(Mine());
 }
 
 void TweenPlayer::Restart()
 {
-    Tweens::Restart(TweenFilter::Of(GetGameObject()));
+    Tweens::Restart(Mine());
 }
 
 void TweenPlayer::Rewind()
 {
-    Tweens::Rewind(TweenFilter::Of(GetGameObject()));
+    Tweens::Rewind(Mine());
 }
 
 void TweenPlayer::SmoothRewind()
 {
-    Tweens::SmoothRewind(TweenFilter::Of(GetGameObject()));
+    Tweens::SmoothRewind(Mine());
 }
 
 void TweenPlayer::Complete()
 {
-    Tweens::Complete(TweenFilter::Of(GetGameObject()));
+    Tweens::Complete(Mine());
 }
 
 void TweenPlayer::Kill()
 {
-    Tweens::Kill(TweenFilter::Of(GetGameObject()));
+    Tweens::Kill(Mine());
 }
 
 void TweenPlayer::PlayById(std::string_view tweenId)
 {
-    Tweens::Play(TweenFilter::Of(GetGameObject(), tweenId));
+    Tweens::Play(Mine(tweenId));
 }
 
 void TweenPlayer::PlayForwardById(std::string_view tweenId)
 {
-    Tweens::PlayForward(TweenFilter::Of(GetGameObject(), tweenId));
+    Tweens::PlayForward(Mine(tweenId));
 }
 
 void TweenPlayer::PlayBackwardsById(std::string_view tweenId)
 {
-    Tweens::PlayBackwards(TweenFilter::Of(GetGameObject(), tweenId));
+    Tweens::PlayBackwards(Mine(tweenId));
 }
 
 void TweenPlayer::RestartById(std::string_view tweenId)
 {
-    Tweens::Restart(TweenFilter::Of(GetGameObject(), tweenId));
+    Tweens::Restart(Mine(tweenId));
 }
 
 void TweenPlayer::RewindById(std::string_view tweenId)
 {
-    Tweens::Rewind(TweenFilter::Of(GetGameObject(), tweenId));
+    Tweens::Rewind(Mine(tweenId));
 }
 
 void TweenPlayer::CompleteById(std::string_view tweenId)
 {
-    Tweens::Complete(TweenFilter::Of(GetGameObject(), tweenId));
+    Tweens::Complete(Mine(tweenId));
 }
 
 void TweenPlayer::PauseById(std::string_view tweenId)
 {
-    Tweens::Pause(TweenFilter::Of(GetGameObject(), tweenId));
+    Tweens::Pause(Mine(tweenId));
 }
 
 void TweenPlayer::PlayAllById(std::string_view tweenId)
@@ -231,6 +231,26 @@ void TweenPlayer::RestartAllById(std::string_view tweenId)
 void TweenPlayer::RewindAllById(std::string_view tweenId)
 {
     Tweens::Rewind(TweenFilter::WithId(tweenId));
+}
+
+void TweenPlayer::PlayForwardAllById(std::string_view tweenId)
+{
+    Tweens::PlayForward(TweenFilter::WithId(tweenId));
+}
+
+void TweenPlayer::PlayBackwardsAllById(std::string_view tweenId)
+{
+    Tweens::PlayBackwards(TweenFilter::WithId(tweenId));
+}
+
+TweenFilter TweenPlayer::Mine() const
+{
+    return TweenFilter::Of(GetGameObject());
+}
+
+TweenFilter TweenPlayer::Mine(std::string_view tweenId) const
+{
+    return TweenFilter::Of(GetGameObject(), tweenId);
 }
 
 void TweenPlayer::Awake()

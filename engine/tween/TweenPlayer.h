@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine
@@ -112,6 +112,8 @@ public:
     // On every tween with an ID, anywhere.
     void PlayAllById(std::string_view tweenId);
     void PauseAllById(std::string_view tweenId);
+    void PlayForwardAllById(std::string_view tweenId);
+    void PlayBackwardsAllById(std::string_view tweenId);
     void RestartAllById(std::string_view tweenId);
     void RewindAllById(std::string_view tweenId);
 
@@ -123,6 +125,9 @@ public:
 private:
     Ref<Tween> MakeTween();
     void HookCallbacks(Tween& made);
+    /// The tweens of the own object, or those of them with an ID.
+    TweenFilter Mine() const;
+    TweenFilter Mine(std::string_view tweenId) const;
 
     Ref<Tween> tween;
     /// What a None tween moves.
