@@ -150,7 +150,7 @@ void Sequence::RenderAt(float time)
     const bool forwards = time >= from;
     shownTime = time;
     const int count = static_cast<int>(items.size());
-    for (int step = 0; step < count; ++step)
+    for (int step = 0; step < count && !killed; ++step)
     {
         // Backwards, the earlier tweens go last, so that they win where two move one value.
         const Item& item = items[static_cast<std::size_t>(forwards ? step : count - 1 - step)];

@@ -17,13 +17,11 @@ namespace Engine
 namespace
 {
 
-/// The designer's target when it is a T, else the T on the object.
+/// The T on the designer's target, or on the player's own object.
 template <class T>
 Ref<T> Subject(const TweenPlayer& player)
 {
-    if (player.target)
-        return player.target.As<T>();
-    return player.GetComponent<T>();
+    return player.target ? player.target->GetComponent<T>() : player.GetComponent<T>();
 }
 
 } // namespace
@@ -79,11 +77,12 @@ Ref<Tween> TweenPlayer::MakeTween()
                                         },
                                         1.f, duration));
     }
-    case TweenType::Move: return finish(Tweens::Move(GetTransform(), endValueVector, duration));
-    case TweenType::LocalMove: return finish(Tweens::LocalMove(GetTransform(), endValueVector, duration));
-    case TweenType::Rotate: return finish(Tweens::Rotate(GetTransform(), endValueVector, duration));
-    case TweenType::LocalRotate: return finish(Tweens::LocalRotate(GetTransform(), endValueVector, duration));
-    case TweenType::Scale: return finish(Tweens::Scale(GetTransform(), endValueVector, duration));
+    case TweenType::Move: return finish(Tweens::Move(Subject<Transform>(*this), endValueVector, duration));
+    case TweenType::LocalMove: return finish(Tweens::LocalMove(Subject<Transform>(*this), endValueVector, duration));
+    case TweenType::Rotate: return finish(Tweens::Rotate(Subject<Transform>(*this), endValueVector, duration));
+    case TweenType::LocalRotate:
+        return finish(Tweens::LocalRotate(Subject<Transform>(*this), endValueVector, duration));
+    case TweenType::Scale: return finish(Tweens::Scale(Subject<Transform>(*this), endValueVector, duration));
     case TweenType::AnchorPosition:
         if (Ref<RectTransform> rect = Subject<RectTransform>(*this))
             return finish(Tweens::AnchorPosition(rect, flat, duration));

@@ -35,9 +35,9 @@ class TweenPlayer : public Component
 {
 public:
     TweenType animationType = TweenType::Move;
-    /// The component it moves: a transform, rect transform, canvas group, UI graphic or sprite renderer. Empty: the
-    /// one on its own object that the type needs.
-    Ref<Component> target;
+    /// The object whose transform, rect transform, canvas group, UI graphic or sprite renderer it moves. Empty: its
+    /// own. Either way the tween is aimed at its own object, which control by target finds it by.
+    Ref<GameObject> target;
     std::string id;
     /// Seconds, or units a second when speed-based.
     float duration = 1;

@@ -152,3 +152,15 @@ TEST_F(TweenPlayers, AnInactiveObjectMakesItsTweenWhenItWakesAndKeepsItRunningWh
     asleep->SetActive(true);
     EXPECT_TRUE(Tweens::IsTweening(TweenFilter::Of(asleep, "late")));
 }
+
+TEST_F(TweenPlayers, ATargetElsewhereIsMovedWhileTheTweenIsFoundByItsOwnObject)
+{
+    Ref<GameObject> driver = AddJson(R"({"name": "Driver", "components": [{"type": "TweenPlayer",
+        "animationType": "Scale", "target": "Icon", "endValueVector": [3, 3, 3], "easeType": "Linear", "id": "grow"}],
+        "children": [{"name": "Icon"}]})");
+    Ref<Transform> icon = Find("Driver/Icon")->GetTransform();
+    Frames(2);
+    EXPECT_THAT(icon->LocalScale(), IsNear(Vector3(2, 2, 2)));
+    EXPECT_TRUE(Tweens::IsTweening(TweenFilter::Of(driver, "grow")));
+    EXPECT_FALSE(Tweens::IsTweening(TweenFilter::Of(icon)));
+}
