@@ -45,7 +45,7 @@ public:
     Tween& SetEase(Ease ease, float overshootOrAmplitude = 0, float period = 0);
     /// Sets the ease to CustomCurve, read over [0, 1].
     Tween& SetEase(AnimationCurve curve);
-    /// −1 loops for ever; 0 counts as 1.
+    /// −1 (or any number below 0) loops for ever; 0 counts as 1.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     /// On by default: the tween is killed when it completes. Off, it stays to be rewound or played again.
     Tween& SetAutoKill(bool autoKill);
@@ -88,7 +88,8 @@ public:
     /// From the start, playing forwards. With `includeDelay` it waits its delay again; `changeDelay` of 0 or more sets
     /// a new delay.
     void Restart(bool includeDelay = true, float changeDelay = -1);
-    /// To the start and paused, firing OnRewind within the call.
+    /// To the start and paused, firing OnRewind within the call, even when it was there already: a caller that waits
+    /// for the rewind of a tween that never ran still hears it.
     void Rewind(bool includeDelay = true);
     /// Plays backwards from where it is to the start, at its own pace.
     void SmoothRewind();
@@ -96,7 +97,7 @@ public:
     /// has no end, and stays as it is.
     void Complete(bool withCallbacks = true);
     /// To `position`, in seconds over all loops (the delay not counted), firing no callback but OnUpdate; it then
-    /// plays or pauses. Beyond the end it is complete.
+    /// plays or pauses. Beyond the end it is complete, and stays alive.
     void Goto(float position, bool andPlay = false);
     /// Ends it, completing it first when asked. A killed tween is gone from every list within the call.
     void Kill(bool complete = false);

@@ -16,7 +16,7 @@ class SpriteRenderer;
 class Transform;
 
 /// Which tweens a control call acts on: those of a target, those with an ID, those of a target with an ID, or all.
-/// Tweens inside a sequence are never chosen; their sequence is.
+/// Tweens inside a sequence are never chosen; their sequence is. An absent target or an empty ID chooses none.
 struct TweenFilter
 {
     Ref<Object> target;
