@@ -18,16 +18,16 @@ Tween::Tween(float length)
 
 Tween::~Tween() = default;
 
-Tween& Tween::SetTarget(Ref<Object> newTarget)
+Tween& Tween::SetTarget(Ref<Object> object)
 {
-    target = newTarget;
-    hasTarget = static_cast<bool>(newTarget);
+    target = object;
+    hasTarget = static_cast<bool>(object);
     return *this;
 }
 
-Tween& Tween::SetId(std::string newId)
+Tween& Tween::SetId(std::string value)
 {
-    id = std::move(newId);
+    id = std::move(value);
     return *this;
 }
 
@@ -37,18 +37,18 @@ Tween& Tween::SetDelay(float seconds)
     return *this;
 }
 
-Tween& Tween::SetEase(Ease newEase, float overshootOrAmplitude, float newPeriod)
+Tween& Tween::SetEase(Ease shape, float overshootOrAmplitude, float elasticPeriod)
 {
-    ease = newEase;
+    ease = shape;
     overshoot = overshootOrAmplitude;
-    period = newPeriod;
+    period = elasticPeriod;
     return *this;
 }
 
-Tween& Tween::SetEase(AnimationCurve newCurve)
+Tween& Tween::SetEase(AnimationCurve custom)
 {
     ease = Ease::CustomCurve;
-    curve = std::move(newCurve);
+    curve = std::move(custom);
     return *this;
 }
 
@@ -59,9 +59,9 @@ Tween& Tween::SetLoops(int newLoops, LoopType type)
     return *this;
 }
 
-Tween& Tween::SetAutoKill(bool value)
+Tween& Tween::SetAutoKill(bool on)
 {
-    autoKill = value;
+    autoKill = on;
     return *this;
 }
 
@@ -77,15 +77,15 @@ Tween& Tween::SetTimeScale(float scale)
     return *this;
 }
 
-Tween& Tween::SetRelative(bool value)
+Tween& Tween::SetRelative(bool on)
 {
-    relative = value;
+    relative = on;
     return *this;
 }
 
-Tween& Tween::SetSpeedBased(bool value)
+Tween& Tween::SetSpeedBased(bool on)
 {
-    speedBased = value;
+    speedBased = on;
     return *this;
 }
 

@@ -38,25 +38,25 @@ public:
 
     // Settings.
     /// The object that control by target finds it by. A tween whose target is destroyed dies quietly.
-    Tween& SetTarget(Ref<Object> target);
+    Tween& SetTarget(Ref<Object> object);
     /// An empty ID sets none.
-    Tween& SetId(std::string id);
+    Tween& SetId(std::string value);
     Tween& SetDelay(float seconds);
-    Tween& SetEase(Ease ease, float overshootOrAmplitude = 0, float period = 0);
+    Tween& SetEase(Ease shape, float overshootOrAmplitude = 0, float elasticPeriod = 0);
     /// Sets the ease to CustomCurve, read over [0, 1].
-    Tween& SetEase(AnimationCurve curve);
+    Tween& SetEase(AnimationCurve custom);
     /// −1 (or any number below 0) loops for ever; 0 counts as 1.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     /// On by default: the tween is killed when it completes. Off, it stays to be rewound or played again.
-    Tween& SetAutoKill(bool autoKill);
+    Tween& SetAutoKill(bool on);
     /// Runs on unscaled time, so that a pause of the game's clock does not hold it.
     Tween& SetIgnoreTimeScale(bool ignore);
     /// A multiplier of the tween's own speed; negative counts as 0.
     Tween& SetTimeScale(float scale);
     /// The end value counts from the start value.
-    virtual Tween& SetRelative(bool relative = true);
+    virtual Tween& SetRelative(bool on = true);
     /// The duration is a speed, in units a second, and becomes a time when the tween starts.
-    virtual Tween& SetSpeedBased(bool speedBased = true);
+    virtual Tween& SetSpeedBased(bool on = true);
 
     // Callbacks; setting one replaces the last. They run inside the runtime's update or the control call that causes
     // them, and may control or kill any tween, this one too.
@@ -96,9 +96,9 @@ public:
     /// To the end of the last loop, firing OnComplete within the call (and dying when it auto-kills). An endless tween
     /// has no end, and stays as it is.
     void Complete(bool withCallbacks = true);
-    /// To `position`, in seconds over all loops (the delay not counted), firing no callback but OnUpdate; it then
+    /// To `to`, in seconds over all loops (the delay not counted), firing no callback but OnUpdate; it then
     /// plays or pauses. Beyond the end it is complete, and stays alive.
-    void Goto(float position, bool andPlay = false);
+    void Goto(float to, bool andPlay = false);
     /// Ends it, completing it first when asked. A killed tween is gone from every list within the call.
     void Kill(bool complete = false);
 
@@ -128,7 +128,7 @@ public:
 
 protected:
     /// A loop's length in seconds, or a speed; not a number or below 0 counts as 0.
-    explicit Tween(float duration = 0);
+    explicit Tween(float length = 0);
 
     /// Takes the start values; false when there is nothing left to move, which kills the tween quietly.
     virtual bool Initialise() = 0;
@@ -151,7 +151,7 @@ private:
     /// One step of the runtime's update, by the frame's time.
     void Advance(float deltaTime);
     /// Sets the state to a position over all loops and shows it; fires only OnUpdate.
-    void MoveTo(float position);
+    void MoveTo(float to);
     void Show();
     bool EnsureInitialised();
     void BeginPlaying();
