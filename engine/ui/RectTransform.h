@@ -67,6 +67,9 @@ public:
     /// Whether a screen point (pixels from the bottom left) falls in the rectangle as the canvas shows it, rotation
     /// included.
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    /// Whether a screen point falls in `rect`, of the object's own space, as `canvas` shows it: the corners are put on
+    /// the screen and the point tested against the quad they make, edges included. The poses must be up to date.
+    bool ShowsScreenPoint(Vector2 screenPoint, Rect rect, const Canvas& canvas) const;
     /// The screen point on the rectangle's plane, in the object's own space; false when the view is edge on.
     bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local) const;
 
@@ -80,6 +83,8 @@ public:
     Ref<Canvas> GetCanvas() const;
     /// Sets the object's local position (and, for a root canvas, its pose) from the fields, if they differ.
     void Refresh() const;
+    /// The same, for a walk down the tree that knows the parent's rectangle; answers this one's.
+    Rect RefreshWithin(Rect parentRect) const;
 
     struct LayoutItemEntry
     {
@@ -106,8 +111,9 @@ private:
     };
     const Links& Linked() const;
 
-    /// The parent's rectangle in its own space; for a root without a canvas, a rectangle of its own size.
+    /// The parent's rectangle in its own space; none for a root.
     Rect ParentRectangle() const;
+    Rect RectWithin(Rect parentRect) const;
     Vector2 LocalPivotPosition(Rect parent) const;
     /// Whether the object carries a root canvas placed on the screen, and where.
     bool ScreenPlacement(CanvasPlacement& placement) const;

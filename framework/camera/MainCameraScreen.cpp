@@ -5,12 +5,15 @@
 #include "engine/render/Camera.h"
 #include "framework/camera/BackgroundCamera.h"
 #include "framework/camera/MainCamera.h"
+#include "framework/camera/_Camera.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerCursor.h"
 
 #include <cmath>
 #include <limits>
@@ -141,9 +144,7 @@ void MainCamera::SetCameraRect()
     if (!camera)
         return;
     if (isSplitScreen)
-    {
-        // TODO(MainCamera): the split rectangle of the main camera.
-    }
+        camera->rect = GetSplitScreenRect(true);
     else
     {
         const ScreenFacts screen = ReadScreen();
@@ -190,10 +191,8 @@ void MainCamera::RecalculateRects()
     CalculatePlayableScreenArea();
     SetCameraRect();
     CalculateEngineUIAspectRatioCorrection();
-    if (isSplitScreen)
-    {
-        // TODO(MainCamera): let the split camera refresh its viewport.
-    }
+    if (isSplitScreen && splitCamera)
+        splitCamera->SetSplitScreen();
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnUpdatePlayableScreenArea();
     recalculatingRects = false;
@@ -273,8 +272,11 @@ void MainCamera::DrawBorderStrips()
 
 Vector2 MainCamera::LimitToAspect(Vector2 position)
 {
-    // TODO(CursorManager): only while the cursor settings keep the cursor on the screen, or the player cursor is
-    // limited to a menu; until they say so, the cursor is kept inside.
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    const bool keepsInside = !cursorManager || cursorManager->keepCursorWithinScreen;
+    if (!keepsInside && !(cursor && cursor->LimitCursorToMenu()))
+        return position;
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->forceAspectRatio)
         return LimitVector(position, 0, 0);
@@ -285,7 +287,10 @@ Vector2 MainCamera::LimitToAspect(Vector2 position)
 
 Vector2 MainCamera::LimitVector(Vector2 point, float xBorder, float yBorder)
 {
-    // TODO(PlayerInput): clamp into the menu that the cursor is limited to, when it is.
+    // TODO(Menu): while the player cursor is limited to a menu, clamp into that menu's rectangle (x in
+    // [x, x + width], y in [H − y − height, H − y]); an engine-UI menu whose canvas is not a screen-space overlay
+    // instead logs "Cannot limit the cursor's position within the boundary of Menu " + the canvas + " as it is not
+    // set to the 'Screen Space Overlay' render mode!".
     const Rect s = ReadScreen().safe;
     const int bx = static_cast<int>(s.width * xBorder);
     if (point.x <= s.x + bx)

@@ -151,8 +151,7 @@ Ref<T> OnGameEngine(Ref<T>& cached)
 
 Ref<Engine::Scene> CurrentScene()
 {
-    // TODO(SceneChanger): CurrentScene, once the scene changer keeps it.
-    return Engine::Scenes::Active();
+    return SceneChanger::CurrentScene();
 }
 
 std::string SceneName(const Player& player)
@@ -595,7 +594,8 @@ void VaraZirizev::PreparePlayer()
     const Ref<SettingsManager> settings = GetSettingsManager();
     const Ref<SaveSystem> saveSystem = GetSaveSystem();
 
-    // TODO(SaveSystem): SpawnAllPlayers().
+    if (saveSystem)
+        saveSystem->SpawnAllPlayers();
     const std::vector<Ref<Player>> players = Engine::FindObjectsOfType<Player>();
 
     if (settings && settings->playerSwitching == PlayerSwitching::Allow)
@@ -639,12 +639,15 @@ void VaraZirizev::PreparePlayer()
         player->EndPath();
         player->Halt(false);
     }
-    // TODO(SaveSystem): SpawnFollowingPlayers().
+    if (saveSystem)
+        saveSystem->SpawnFollowingPlayers();
 }
 
 void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 {
-    // TODO(RuntimeInventory): SetNull() and RemoveRecipes().
+    if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
+        inventory->SetNull();
+    // TODO(RuntimeInventory): RemoveRecipes().
     // A new game speaks the once-only lines again.
     if (const Ref<RuntimeLanguages> runtimeLanguages = GetRuntimeLanguages())
         runtimeLanguages->ClearSpokenLines();
@@ -658,8 +661,10 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
     if (const Ref<Player> player = GetPlayer())
         Engine::DestroyImmediate(player->GetGameObject());
 
-    // TODO(SaveSystem): ClearAllData().
-    // TODO(LevelStorage): ClearAllLevelData().
+    if (const Ref<SaveSystem> saveSystem = GetSaveSystem())
+        saveSystem->ClearAllData();
+    if (const Ref<LevelStorage> levelStorage = GetLevelStorage())
+        levelStorage->ClearAllLevelData();
 
     const Ref<StateHandler> stateHandler = GetStateHandler();
     if (stateHandler)
@@ -671,8 +676,10 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 
     if (newSceneIndex >= 0)
     {
-        // TODO(SceneChanger): ChangeScene(newSceneIndex, false, true, false) in place of the plain load.
-        Engine::Scenes::Load(newSceneIndex);
+        if (const Ref<SceneChanger> sceneChanger = GetSceneChanger())
+            sceneChanger->ChangeScene(newSceneIndex, false, true, false);
+        else
+            Engine::Scenes::Load(newSceneIndex);
     }
 }
 

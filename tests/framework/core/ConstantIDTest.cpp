@@ -1,4 +1,5 @@
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 #include "framework/characters/Player.h"
 #include "framework/core/ConstantID.h"
@@ -20,6 +21,14 @@ class Marker : public Engine::Component
 {
 };
 
+Engine::Ref<ConstantID> RegisteredIn(ConstantIDManager& manager, const std::string& name, int id)
+{
+    const Engine::Ref<ConstantID> component = EngineTest::Current().Add<ConstantID>(name);
+    component->SetConstantID(id);
+    manager.Register(component);
+    return component;
+}
+
 class ConstantIDs : public EngineTest
 {
 protected:
@@ -30,13 +39,7 @@ protected:
     }
 
     /// A new object in the active scene with a registered ID.
-    Engine::Ref<ConstantID> Registered(const std::string& name, int id)
-    {
-        const Engine::Ref<ConstantID> component = Add<ConstantID>(name);
-        component->SetConstantID(id);
-        manager.Register(component);
-        return component;
-    }
+    Engine::Ref<ConstantID> Registered(const std::string& name, int id) { return RegisteredIn(manager, name, id); }
 
     ConstantIDManager manager;
 };
@@ -158,12 +161,13 @@ TEST_F(ConstantIDs, PersistentComponentsLeaveOutPlayersAndWhatTheyCarry)
     EXPECT_THAT(manager.GetPersistentButNotPlayerComponents<Marker>(), ElementsAre(keptMarker));
 }
 
-class SubScenes : public ConstantIDs
+/// A scene opened beside the main one, with the framework up, so that it is a sub-scene.
+class SubScenes : public GameTest
 {
 protected:
-    SubScenes() : ConstantIDs(false)
+    SubScenes()
     {
-        WriteScene("Sub", R"({"name": "Below", "components": [{"type": "ConstantID", "constantID": 5}]})");
+        WriteGameScene("Sub", R"({"name": "Below", "components": [{"type": "ConstantID", "constantID": 5}]})");
         Start();
         EXPECT_TRUE(Engine::Scenes::Load(Engine::Scenes::IndexInBuild("Sub"), Engine::LoadSceneMode::Additive));
         RunFrame();
@@ -172,6 +176,9 @@ protected:
         sub = below->GetGameObject()->GetScene();
     }
 
+    Engine::Ref<ConstantID> Registered(const std::string& name, int id) { return RegisteredIn(manager, name, id); }
+
+    ConstantIDManager manager;
     Engine::Ref<ConstantID> below;
     Engine::Ref<Engine::Scene> sub;
 };
