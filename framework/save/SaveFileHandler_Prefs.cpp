@@ -44,18 +44,6 @@ std::optional<std::int64_t> ParseWhole(std::string_view text)
     return value;
 }
 
-void ReportSave(const SaveFile& saveFile, bool wasSuccessful)
-{
-    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
-        saveSystem->OnFinishSaveRequest(saveFile, wasSuccessful);
-}
-
-bool PassesImportCheck(const std::string& fileData, int boolID)
-{
-    const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
-    return saveSystem && saveSystem->DoImportCheck(fileData, boolID);
-}
-
 } // namespace
 
 SaveFileHandler_Prefs::SaveFileHandler_Prefs(std::string screenshotKey) : screenshotKey(std::move(screenshotKey)) {}
@@ -101,11 +89,11 @@ void SaveFileHandler_Prefs::Save(const SaveFile& saveFile, const std::string& da
     {
         OvixDebug::LogWarning("Could not save data to PlayerPrefs key '" + key +
                               "'. Exception: the preferences could not be written");
-        ReportSave(saveFile, false);
+        ReportToSaveSystem(saveFile, false);
         return;
     }
     OvixDebug::Log("PlayerPrefs key written: " + key);
-    ReportSave(saveFile, true);
+    ReportToSaveSystem(saveFile, true);
 }
 
 std::string SaveFileHandler_Prefs::Load(const SaveFile& saveFile, bool doLog)

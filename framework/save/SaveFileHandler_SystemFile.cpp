@@ -63,18 +63,6 @@ ScreenshotCache::Stamp StampOf(const Engine::Files::FileVersion& version)
     return {version.modifiedNanoseconds, version.size, version.node};
 }
 
-void ReportSave(const SaveFile& saveFile, bool wasSuccessful)
-{
-    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
-        saveSystem->OnFinishSaveRequest(saveFile, wasSuccessful);
-}
-
-bool PassesImportCheck(const std::string& fileData, int boolID)
-{
-    const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
-    return saveSystem && saveSystem->DoImportCheck(fileData, boolID);
-}
-
 } // namespace
 
 std::optional<std::string> SaveFileHandler_SystemFile::GetSaveDirectory(const std::string& separateProjectName)
@@ -152,18 +140,18 @@ void SaveFileHandler_SystemFile::Save(const SaveFile& saveFile, const std::strin
     const std::optional<std::string> path = SlotPath(saveFile.saveID, saveFile.profileID);
     if (!path)
     {
-        ReportSave(saveFile, false);
+        ReportToSaveSystem(saveFile, false);
         return;
     }
     // Written aside and renamed over the old file, so that a full disk or a crash keeps the slot as it was.
     if (const std::optional<std::string> error = Engine::Files::WriteSafely(*path, dataToSave))
     {
         OvixDebug::LogWarning("Could not save data to file '" + *path + "'. Exception: " + *error);
-        ReportSave(saveFile, false);
+        ReportToSaveSystem(saveFile, false);
         return;
     }
     OvixDebug::Log("File written: " + *path);
-    ReportSave(saveFile, true);
+    ReportToSaveSystem(saveFile, true);
 }
 
 std::string SaveFileHandler_SystemFile::Load(const SaveFile& saveFile, bool doLog)

@@ -519,7 +519,9 @@ void SceneChanger::ResetCurrentScene()
             mainCamera->ForceOverlayForFrames(6);
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         Engine::DestroyImmediate(player->GetGameObject());
-    // TODO(LevelStorage): forget the current scene's record, so that it opens afresh.
+    // The scene opens afresh, as if never visited.
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->ClearCurrentLevelData();
     ChangeScene(CurrentSceneIndex(), false, true, false);
 }
 

@@ -39,6 +39,12 @@ public:
                                                     const std::string& separateFilePrefix) = 0;
     /// Writes the slot's screenshot.
     virtual void SaveScreenshot(const SaveFile& saveFile) = 0;
+
+protected:
+    /// Tells the save system how a write ended.
+    static void ReportToSaveSystem(const SaveFile& saveFile, bool wasSuccessful);
+    /// Whether the save system offers another game's slot for import.
+    static bool PassesImportCheck(const std::string& fileData, int boolID);
 };
 
 } // namespace Ovix

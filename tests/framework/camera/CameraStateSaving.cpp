@@ -1,4 +1,7 @@
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
+
+#include "engine/scene/Scenes.h"
 #include "tests/framework/camera/CameraGame.h"
 
 using namespace Ovix;
@@ -228,4 +231,43 @@ TEST_F(CameraStateSaving, TheAttachedCameraJumpsToItsTargetOnlyWhenAskedTo)
     mainCamera->LoadData(record, true);
     EXPECT_NEAR(follow->Transform()->Position().x, 8, 1e-3f);
     EXPECT_NEAR(mainCamera->Transform()->Position().x, 8, 1e-3f) << "and the view with it";
+}
+
+TEST_F(CameraStateSaving, ASavedGameBringsTheSplitBack)
+{
+    PatchManager("SettingsManager", R"({"movementMethod": "None"})");
+    StartWithThreeCameras();
+    mainCamera->SetSplitScreen(left, right, CameraSplitOrientation::Vertical, false, 0.6f, 0.4f);
+    SaveSystem::SaveGame(1);
+    RunFrames(2);
+    mainCamera->RemoveSplitScreen();
+    mainCamera->SetGameCamera(far);
+
+    SaveSystem::LoadGame(1);
+    RunFrames(3);
+    EXPECT_EQ(mainCamera->attachedCamera(), left);
+    ASSERT_TRUE(mainCamera->isSplitScreen);
+    ExpectRect(MainRect(), {0.4f, 0, 0.6f, 1}, "the main camera on the right");
+    ExpectRect(right->Camera()->rect, {0, 0, 0.4f, 1}, "the second on the left");
+    EXPECT_THAT(PixelAt(140, height / 2), ColourNear(Color::red, 0.05f));
+    EXPECT_THAT(PixelAt(40, height / 2), ColourNear(Color::blue, 0.05f));
+}
+
+TEST_F(CameraStateSaving, ACameraOfAnotherOpenSceneIsSavedWithAWarning)
+{
+    WriteScene("Side", WithID(GameCamera("Aside", 30), 31));
+    StartWithThreeCameras();
+    ASSERT_TRUE(Engine::Scenes::Load(Engine::Scenes::IndexInBuild("Side"), Engine::LoadSceneMode::Additive));
+    RunFrame();
+    mainCamera->SetGameCamera(Camera("Aside"));
+    PlayerData record;
+    mainCamera->SaveData(record);
+    EXPECT_EQ(record.gameCamera, 31);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::StartsWith(
+                                    "Cannot save the active camera 'Aside' as it is not in the active scene.")));
+    EXPECT_FLOAT_EQ(record.mainCameraLocX, 30) << "the pose is still the attached camera's";
+
+    mainCamera->SetGameCamera(left);
+    mainCamera->SaveData(record);
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("Cannot save the active camera"))));
 }

@@ -56,7 +56,14 @@ public:
     }
 };
 
-TEST_F(InteractiveObjectsRemembered, AHotspotsButtonAndNameAnOptionsLockAndAWalkHoldThroughASave)
+/// The same game saved and loaded in each of the three save forms.
+class InteractiveObjectsSaved : public InteractiveObjectsRemembered, public testing::WithParamInterface<const char*>
+{
+public:
+    InteractiveObjectsSaved() { form = GetParam(); }
+};
+
+TEST_P(InteractiveObjectsSaved, AHotspotsButtonAndNameAnOptionsLockAndAWalkHoldThroughASave)
 {
     StartIn2D(Joined({door, chat, walker}));
     Find<Hotspot>("Door")->SetButtonState(Find<Hotspot>("Door")->useButtons[1], false);
@@ -82,6 +89,9 @@ TEST_F(InteractiveObjectsRemembered, AHotspotsButtonAndNameAnOptionsLockAndAWalk
     EXPECT_NEAR(npc->GetTransform()->Position().x, 6, 0.8f);
     EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, InteractiveObjectsSaved, testing::Values("Binary", "Json", "XML"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(InteractiveObjectsRemembered, AHotspotSavedOffComesBackOffOnTheDeactivatedLayer)
 {

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/LevelStorage.h"
+#include "framework/save/LoadingGame.h"
 #include "framework/save/SaveSystem.h"
-#include "framework/save/iFileFormatHandler.h"
+#include "framework/save/SceneChanger.h"
 #include "tests/support/GameTest.h"
 
 #include "engine/scene/Scenes.h"
 
 #include <string>
-#include <vector>
 
-/// A game whose scene "Main" the test writes, beside an empty scene "Elsewhere" to leave it for, and whose scenes'
-/// records it keeps through the level storage.
+/// A game whose scene "Main" the test writes, beside an empty scene "Elsewhere" to leave it for. Scenes are left and
+/// entered through the scene changer, and saved and loaded in slot 1 through the save system, in the form that
+/// `form` names ("Binary", "Json" or "XML"; the settings' choice when empty).
 class RememberGame : public GameTest
 {
 public:
@@ -21,23 +23,19 @@ public:
     {
         WriteGameScene("Main", objects, sceneSettings);
         WriteGameScene("Elsewhere");
-        Start();
-        Warnings();
+        Run();
     }
 
     Engine::Ref<Ovix::LevelStorage> Storage() { return Ovix::VaraZirizev::GetLevelStorage(); }
 
-    /// What leaving the scene and coming back does: the scene is stored, another opens, then the scene opens afresh
-    /// from its file and its record is restored.
+    /// Leaves the scene for another, storing it, and walks back into it, which restores it.
     void LeaveAndReturn()
     {
-        Storage()->StoreCurrentLevelData();
-        Open("Elsewhere");
-        Open("Main");
-        Storage()->ReturnCurrentLevelData();
-        RunFrame();
+        ASSERT_TRUE(WalkTo("Elsewhere"));
+        ASSERT_TRUE(WalkTo("Main"));
     }
 
+    /// Opens a scene by the engine alone: nothing is stored or restored.
     void Open(std::string_view scene)
     {
         ASSERT_TRUE(Engine::Scenes::Load(Engine::Scenes::IndexInBuild(scene)));
@@ -45,34 +43,46 @@ public:
         Warnings();
     }
 
-    /// What a save and a load in a new process do to the scenes' records: they are written in the save's form, the
-    /// run ends, and the next run reads them back and restores the scene.
+    /// Saves the game in slot 1, quits, and loads the slot in a new run.
     void SaveQuitAndLoad()
     {
-        Storage()->StoreCurrentLevelData();
-        const std::string text = Ovix::SaveSystem::FileFormatHandler().SerializeAllRoomData(Storage()->allLevelData);
+        bool saved = false;
+        const Engine::Subscription saving = Ovix::EventManager::OnFinishSaving.Subscribe([&](auto) { saved = true; });
+        Ovix::SaveSystem::SaveGame(1);
+        ASSERT_TRUE(RunUntil([&] { return saved; }, 2));
         Stop();
-        Start();
+        Run();
+        Ovix::VaraZirizev::GetSaveSystem()->GatherSaveFiles();
+        Ovix::SaveSystem::LoadGame(1);
+        ASSERT_TRUE(RunUntil([] { return Loaded(); }, 5));
         Warnings();
-        std::string error;
-        std::optional<std::vector<Ovix::SingleLevelData>> rooms =
-            Ovix::SaveSystem::FileFormatHandler().DeserializeAllRoomData(text, error);
-        ASSERT_TRUE(rooms) << error;
-        Storage()->allLevelData = std::move(*rooms);
-        Storage()->ReturnCurrentLevelData();
-        RunFrame();
     }
 
-    /// The warnings since last asked, without the logger's trailer, and without the one about the absent player.
-    std::vector<std::string> Warnings()
+    std::string form;
+
+private:
+    void Run()
     {
-        std::vector<std::string> kept;
-        for (std::string warning : TakeWarnings())
-        {
-            warning = warning.substr(0, warning.find("\n\n -> "));
-            if (!warning.starts_with("No Player found"))
-                kept.push_back(warning);
-        }
-        return kept;
+        Start();
+        if (!form.empty())
+            Ovix::SaveSystem::SetFileFormatHandler(NewForm(form));
+        Warnings();
     }
+
+    bool WalkTo(std::string_view scene)
+    {
+        const int index = Engine::Scenes::IndexInBuild(scene);
+        Ovix::VaraZirizev::GetSceneChanger()->ChangeScene(index, true);
+        const bool arrived = RunUntil([&] { return Ovix::SceneChanger::CurrentSceneIndex() == index && Loaded(); }, 5);
+        Warnings();
+        return arrived;
+    }
+
+    static bool Loaded()
+    {
+        return !Ovix::VaraZirizev::GetSceneChanger()->isLoading &&
+               Ovix::VaraZirizev::GetSaveSystem()->loadingGame() == Ovix::LoadingGame::No;
+    }
+
+    static std::shared_ptr<Ovix::iFileFormatHandler> NewForm(std::string_view method);
 };

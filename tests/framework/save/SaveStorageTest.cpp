@@ -45,13 +45,13 @@ public:
         header.version = _LINUX_CAPABILITY_VERSION_3;
         if (::syscall(SYS_capget, &header, saved) != 0)
             return;
-        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        lowered_ = ::syscall(SYS_capset, &header, lowered) == 0;
+        __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered = ::syscall(SYS_capset, &header, reduced) == 0;
     }
     ~UnwritableFolder()
     {
-        if (lowered_)
+        if (lowered)
             ::syscall(SYS_capset, &header, saved);
         ::chmod(folder.c_str(), 0755);
     }
@@ -60,7 +60,7 @@ private:
     std::string folder;
     __user_cap_header_struct header{};
     __user_cap_data_struct saved[2]{};
-    bool lowered_ = false;
+    bool lowered = false;
 };
 
 /// Sets a file's last write time to a moment on the local calendar.

@@ -1,12 +1,20 @@
 #include "tests/framework/save/RememberGame.h"
 
+#include "framework/actionlists/Cutscene.h"
+#include "framework/characters/Player.h"
+#include "framework/characters/PlayerStart.h"
+#include "framework/core/GVar.h"
+#include "framework/core/LocalVariables.h"
+#include "framework/core/SceneSettings.h"
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SceneChanger.h"
 #include "framework/save/remember/NameData.h"
 #include "framework/save/remember/RememberName.h"
 #include "framework/save/remember/RememberTransform.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 
@@ -266,8 +274,8 @@ TEST_F(ScenesRemembered, PlayerAndPersistentStateTravelOnlyInTheirRecords)
     Engine::KeepAcrossScenes(lantern);
 
     PlayerData playerData;
-    Storage()->SavePlayerData(VaraZirizev::GetPlayer(), playerData);
-    ASSERT_EQ(playerData.playerScriptData.size(), 1u);
+    VaraZirizev::GetPlayer()->SaveData(playerData);
+    ASSERT_EQ(playerData.playerScriptData.size(), 1u) << "the player's own save takes its state components";
     EXPECT_EQ(playerData.playerScriptData[0].objectID, 40);
     MainData mainData;
     Storage()->SavePersistentData(mainData);
@@ -281,10 +289,83 @@ TEST_F(ScenesRemembered, PlayerAndPersistentStateTravelOnlyInTheirRecords)
 
     Find("Hero/Hat")->SetName("Cap");
     lantern->SetName("Torch");
-    Storage()->LoadPlayerData(VaraZirizev::GetPlayer(), playerData);
+    VaraZirizev::GetPlayer()->LoadData(playerData);
     Storage()->LoadPersistentData(mainData);
     EXPECT_EQ(Find("Hero")->GetTransform()->GetChild(0)->GetGameObject()->Name(), "Hat");
     EXPECT_EQ(lantern->Name(), "Lantern");
+}
+
+TEST_F(ScenesRemembered, ASubSceneIsStoredAsItClosesAndRestoredWhenItOpensAgain)
+{
+    WriteContent("resources/SaveableData/Prefabs/Crate.json", crateTemplate);
+    WriteGameScene("Attic", R"({"name": "Chest", "components": [{"type": "RememberName", "constantID": 70}]})");
+    StartWith(R"({"name": "Sign", "components": [{"type": "RememberName", "constantID": 71}]})");
+    const Ref<SceneChanger> changer = VaraZirizev::GetSceneChanger();
+    const int attic = Engine::Scenes::IndexInBuild("Attic");
+    ASSERT_TRUE(changer->AddSubScene(attic));
+    RunFrame();
+    Find("Chest")->SetName("Open chest");
+    const Ref<Engine::Scene> atticScene = Find("Open chest")->GetScene();
+    atticScene->Adopt(SpawnCrate({1, 2, 0})->GetGameObject());
+    TakeInfos();
+
+    Storage()->StoreAllOpenLevelData();
+    ASSERT_EQ(Storage()->allLevelData.size(), 2u);
+    EXPECT_THAT(ScriptIDs(*Storage()->GetLevelData()), ElementsAre(71)) << "the main scene's record holds its own";
+    EXPECT_THAT(ScriptIDs(*Storage()->GetLevelData(attic)), ElementsAre(70));
+
+    Storage()->ClearAllLevelData();
+    ASSERT_TRUE(changer->RemoveScene(attic));
+    RunFrames(2);
+    ASSERT_TRUE(Storage()->GetLevelData(attic)) << "stored as it closed";
+    EXPECT_FALSE(Engine::GameObject::Find("Open chest"));
+
+    EXPECT_TRUE(Named("Crate").empty());
+
+    ASSERT_TRUE(changer->AddSubScene(attic));
+    RunFrame();
+    EXPECT_TRUE(Engine::GameObject::Find("Open chest"));
+    const std::vector<Ref<RememberTransform>> crates = Named("Crate");
+    ASSERT_EQ(crates.size(), 1u);
+    EXPECT_EQ(crates[0]->GetGameObject()->GetScene(), Find("Open chest")->GetScene()) << "back in the attic";
+    EXPECT_THAT(crates[0]->GetTransform()->Position(), IsNear(Vector3(1, 2, 0)));
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
+}
+
+TEST_F(ScenesRemembered, TheScenesOwnVariablesAndTheSettingsReferencesComeBack)
+{
+    StartWith(
+        R"({"name": "EastGate", "components": [{"type": "PlayerStart"}, {"type": "ConstantID", "constantID": 80}]},
+                 {"name": "WestGate", "components": [{"type": "PlayerStart"}, {"type": "ConstantID", "constantID": 81}]},
+                 {"name": "Welcome", "components": [{"type": "Cutscene"}, {"type": "ConstantID", "constantID": 82}]})",
+        R"("defaultPlayerStart": "EastGate")");
+    // The scene's file would declare the variable; here each opening of the scene is given it.
+    const auto declareCoins = [] {
+        auto coins = std::make_shared<GVar>();
+        coins->id = 2;
+        coins->type = VariableType::Integer;
+        coins->val = 1;
+        VaraZirizev::GetLocalVariables()->localVars = {coins};
+    };
+    declareCoins();
+    LocalVariables::SetIntegerValue(2, 6);
+    GetSceneSettings()->defaultPlayerStart = Find<PlayerStart>("WestGate");
+    GetSceneSettings()->cutsceneOnStart = Find<Cutscene>("Welcome");
+
+    Storage()->StoreCurrentLevelData();
+    const SingleLevelData stored = *Storage()->GetLevelData();
+    EXPECT_EQ(stored.playerStart, 81);
+    EXPECT_EQ(stored.onStartCutscene, 82);
+    EXPECT_EQ(stored.onLoadCutscene, 0);
+    Open("Elsewhere");
+    Open("Main");
+    declareCoins();
+    Storage()->ReturnCurrentLevelData();
+
+    EXPECT_EQ(LocalVariables::GetIntegerValue(2), 6);
+    EXPECT_EQ(GetSceneSettings()->defaultPlayerStart, Find<PlayerStart>("WestGate"));
+    EXPECT_EQ(GetSceneSettings()->cutsceneOnStart, Find<Cutscene>("Welcome"));
+    EXPECT_FALSE(GetSceneSettings()->cutsceneOnLoad) << "an ID of 0 finds nothing and changes nothing";
 }
 
 } // namespace

@@ -231,5 +231,21 @@ TEST_F(SubScenesOpen, TheAddedScenesConstantIDsAreKnownWhenItsMarkerRegisters)
     EXPECT_TRUE(knownOnArrival) << "the scene's stored state can find its objects although they are still waking";
 }
 
+TEST_F(SubScenesOpen, ASubSceneClosedAndOpenedAgainStandsAsItWasLeft)
+{
+    WriteGameScene("C", R"({"name": "Barrel", "components": [{"type": "RememberTransform", "constantID": 10}]})");
+    Start();
+    Changer()->AddSubScene(2);
+    RunFrame();
+    Find("Barrel")->GetTransform()->SetPosition({3, 1, 0});
+
+    EXPECT_TRUE(Changer()->RemoveScene(2));
+    RunFrames(2);
+    ASSERT_THAT(LoadedNames(), ElementsAre("Main"));
+    EXPECT_TRUE(Changer()->AddSubScene(2));
+    RunFrame();
+    EXPECT_THAT(Find("Barrel")->GetTransform()->Position(), IsNear(Vector3(3, 1, 0)));
+}
+
 } // namespace
 } // namespace Ovix
