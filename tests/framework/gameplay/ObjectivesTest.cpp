@@ -1,8 +1,12 @@
+#include "framework/characters/Player.h"
+#include "framework/characters/PlayerPrefab.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Objective.h"
 #include "framework/gameplay/ObjectiveInstance.h"
+#include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/save/LoadingGame.h"
 #include "framework/save/MainData.h"
@@ -214,6 +218,34 @@ TEST_F(Objectives, ASavedGameBringsBackTheStatesItWasSavedWith)
     EXPECT_EQ(StateOf(3), 0);
     objectives->SetObjectiveState(3, 1, false);
     EXPECT_EQ(StateOf(3), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Objectives, AnotherPlayerBringsTheirOwnObjectivesAndDocuments)
+{
+    WriteContent("templates/Hero.json", R"({"name": "Hero", "components": [{"type": "Player"}]})");
+    PatchManager("InventoryManager", R"({"documents": [{"ID": 2, "title": "Map"}]})");
+    StartGame(R"({"playerSwitching": "Allow", "players": [
+        {"playerOb": "templates/Hero.json", "ID": 0, "isDefault": true},
+        {"playerOb": "templates/Hero.json", "ID": 1, "startingSceneIndex": 1}]})");
+    objectives->SetObjectiveState(9, 0, false);
+    objectives->SetObjectiveState(3, 0, false);
+    const std::shared_ptr<PlayerData> record = VaraZirizev::GetSaveSystem()->GetPlayerData(1);
+    ASSERT_TRUE(record);
+    record->playerObjectivesData = "9:1";
+    record->collectedDocumentData = "2";
+
+    const Engine::Ref<Player> second = GetSettings()->players[1].GetSceneInstance(true);
+    ASSERT_TRUE(second);
+    VaraZirizev::SetPlayer(second);
+    Warnings();
+    EXPECT_EQ(StateOf(9), 1);
+    EXPECT_EQ(StateOf(3), 0) << "a shared objective stays";
+    EXPECT_THAT(VaraZirizev::GetRuntimeDocuments()->collectedDocuments, ElementsAre(2));
 }
 
 } // namespace
