@@ -1,4 +1,6 @@
+#include "engine/assets/Assets.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActiveList.h"
 #include "framework/actionlists/Cutscene.h"
 #include "framework/actionlists/DialogueOption.h"
@@ -152,6 +154,34 @@ TEST_F(Conversations, AnOptionThatStopsEndsTheConversationAndAnotherMayFollow)
     EXPECT_TRUE(IsShowing(other));
 }
 
+TEST_F(Conversations, AnAssetOptionRunsItsAssetAndThenReturnsOrEnds)
+{
+    StartGame();
+    talk->interactionSource = InteractionSource::AssetFile;
+    const auto counted = std::make_shared<int>(0);
+    const auto NewAsset = [&](const std::string& name) {
+        const auto asset = Engine::Assets::Create<ActionListAsset>();
+        asset->SetName(name);
+        asset->actions = {std::make_shared<TestActions::Count>(counted)};
+        return Engine::Ref<ActionListAsset>(asset);
+    };
+    auto chat = std::make_shared<ButtonDialog>(3, "Chat", true, NewAsset("Chat"), false);
+    auto leave = std::make_shared<ButtonDialog>(4, "Leave", true, NewAsset("Leave"), true);
+    talk->options = {chat, leave};
+
+    talk->Interact();
+    talk->RunOption(0);
+    ASSERT_TRUE(RunUntil([&] { return *counted == 1; }, 1));
+    RunFrame();
+    EXPECT_TRUE(IsShowing(talk));
+
+    talk->RunOption(1);
+    ASSERT_TRUE(RunUntil([&] { return *counted == 2; }, 1));
+    RunFrame();
+    EXPECT_FALSE(input->IsInConversation(true));
+    EXPECT_THAT(events, ElementsAre("click Talk 3", "click Talk 4", "end Talk"));
+}
+
 TEST_F(Conversations, ALoneOptionMayPlayAtOnceAndNoOptionEndsAtOnce)
 {
     StartGame();
@@ -303,6 +333,7 @@ TEST_F(Conversations, ACustomScriptOptionCallsItsMethodAtOnce)
     talk->RunOption(1);
     EXPECT_EQ(listener->greetings, 1);
     EXPECT_THAT(events, ElementsAre("click Talk 1", "click Talk 2"));
+    EXPECT_THAT(Warnings(), IsEmpty()) << "an unknown method does nothing";
 }
 
 TEST_F(Conversations, AScriptThatWaitsGoesOnOnceTheConversationEnds)
