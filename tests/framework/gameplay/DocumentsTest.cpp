@@ -1,3 +1,4 @@
+#include "framework/actionlists/ActionParameter.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Document.h"
@@ -151,6 +152,11 @@ TEST_F(Documents, PagesAreReadFromZeroAndTitlesNeverStayEmpty)
     EXPECT_EQ(letter->GetTranslatableString(2), "Yours, Bo") << "texts after the title are the pages";
     EXPECT_EQ(Get(4)->Title(), "(Untitled)");
     EXPECT_EQ(Get(4)->title, "(Untitled)");
+
+    ActionParameter parameter;
+    parameter.parameterType = ParameterType::Document;
+    parameter.intValue = 2;
+    EXPECT_EQ(parameter.GetLabel(), "Note") << "a script's document parameter shows the title";
 }
 
 TEST_F(Documents, NewDocumentsTakeTheLowestFreeIDWhateverTheOrder)
