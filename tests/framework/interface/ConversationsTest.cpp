@@ -107,6 +107,25 @@ TEST_F(Conversations, SlotsCountOnlyTheOptionsThatCanShow)
     EXPECT_EQ(ButtonDialog(std::vector<int>{3, 1}).ID, 2) << "option IDs count from 1, in any order";
 }
 
+TEST_F(Conversations, AreWrittenInContentWithTheirOptionsLists)
+{
+    StartGame();
+    const Engine::Ref<GameObject> object = AddJson(R"({"name": "Ferryman", "components": [
+        {"type": "Conversation", "isTimed": true, "timer": 8, "defaultOption": 1, "options": [
+            {"label": "Where to?", "ID": 1, "dialogueOption": "./Where"},
+            {"label": "Goodbye", "ID": 2, "conversationAction": "RunOtherConversation", "newConversation": "."}]}],
+        "children": [{"name": "Where", "components": [{"type": "DialogueOption", "actions": []}]}]})");
+    const Engine::Ref<Conversation> ferryman = object->GetComponent<Conversation>();
+    ASSERT_TRUE(ferryman);
+    ASSERT_EQ(ferryman->options.size(), 2u);
+    EXPECT_EQ(ferryman->options[0]->dialogueOption, Find<DialogueOption>("Ferryman/Where"));
+    EXPECT_EQ(ferryman->options[1]->newConversation, ferryman);
+    EXPECT_EQ(ferryman->options[1]->conversationAction, ConversationAction::RunOtherConversation);
+    EXPECT_TRUE(ferryman->options[1]->isOn);
+    EXPECT_EQ(ferryman->timer, 8);
+    EXPECT_EQ(ferryman->lastOption, -1);
+}
+
 TEST_F(Conversations, AChosenOptionRunsAfterTheDelayAndReturnsToTheConversation)
 {
     StartGame();
