@@ -39,6 +39,8 @@ public:
     void MeasureFrames(benchmark::State& state, int warmUpFrames = 3);
     /// Loads a scene in single mode and runs the frame that opens it.
     bool Open(const std::string& name);
+    /// For injecting the player's input; there once Start has run.
+    Engine::HeadlessPlatform& Device() { return *device; }
 
 private:
     std::string root;

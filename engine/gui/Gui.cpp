@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+#include "engine/input/Input.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/scene/Phase.h"
@@ -224,6 +225,11 @@ int Depth()
 {
     State& gui = *state;
     return gui.layers.empty() ? 0 : gui.layers[gui.current].depth;
+}
+
+const std::vector<KeyEvent>& KeyEvents()
+{
+    return Input::KeyEvents();
 }
 
 void SetDepth(int depth)

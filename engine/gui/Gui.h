@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/gui/GuiStyle.h"
+#include "engine/input/KeyEvent.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Engine
 {
@@ -40,6 +42,9 @@ float CalcHeight(std::string_view text, float width, const GuiStyle& style = {})
 
 /// What is drawn after it lies over what was drawn at a greater depth and under what was drawn at a lesser one; at one
 /// depth, later calls lie on top. Each frame starts at 0: a component that wants its own sets it as its OnGUI begins.
+/// The key presses of this frame, for a GUI that takes typing: each with its key's name and the character it typed.
+const std::vector<KeyEvent>& KeyEvents();
+
 int Depth();
 void SetDepth(int depth);
 /// Multiplies everything drawn after it.

@@ -127,6 +127,11 @@ const std::string& InputString()
     return run->state.Text();
 }
 
+const std::vector<KeyEvent>& KeyEvents()
+{
+    return run->state.KeyEvents();
+}
+
 bool AnyKey()
 {
     return run->state.AnyHeld();

@@ -33,6 +33,8 @@ bool GetKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);
 /// The text typed in this frame, UTF-8.
 const std::string& InputString();
+/// The key presses of this frame with the characters they typed, in order.
+const std::vector<KeyEvent>& KeyEvents();
 /// Any key, mouse button or pad button held, or pressed in this frame.
 bool AnyKey();
 bool AnyKeyDown();

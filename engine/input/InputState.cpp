@@ -1,5 +1,7 @@
 #include "engine/input/InputState.h"
 
+#include "engine/core/Text.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -81,6 +83,8 @@ void InputState::Latch(double now)
     scrollDelta = {};
     mouseDelta = {};
     text.clear();
+    keyEvents.clear();
+    pressAwaitsCharacter = false;
 
     for (const DeviceEvent& event : queued)
         Apply(event, now);
@@ -91,9 +95,54 @@ void InputState::Latch(double now)
         touches.push_back(each.touch);
 }
 
+void InputState::ApplyKey(const DeviceEvent& event)
+{
+    const int index = static_cast<int>(event.key);
+    if (event.key == KeyCode::None || index < 0 || index >= keyCount)
+        return;
+    keysDownNow[index] = event.down;
+    if (event.down)
+    {
+        const auto held = [this](KeyCode left, KeyCode right) {
+            return keysDownNow[static_cast<int>(left)] || keysDownNow[static_cast<int>(right)];
+        };
+        keyEvents.push_back({.keyCode = event.key,
+                             .shift = held(KeyCode::LeftShift, KeyCode::RightShift),
+                             .control = held(KeyCode::LeftControl, KeyCode::RightControl),
+                             .alt = held(KeyCode::LeftAlt, KeyCode::RightAlt),
+                             .repeat = event.repeat});
+        pressAwaitsCharacter = true;
+    }
+    if (event.repeat)
+        return;
+    if (event.down)
+        keys[index].Press();
+    else
+        keys[index].Release();
+}
+
+void InputState::ApplyTyped(const std::string& typed)
+{
+    std::size_t offset = 0;
+    while (offset < typed.size())
+    {
+        const char32_t character = Text::NextCodePoint(typed, offset);
+        if (pressAwaitsCharacter)
+            keyEvents.back().character = character;
+        else
+        {
+            const bool shift =
+                keysDownNow[static_cast<int>(KeyCode::LeftShift)] || keysDownNow[static_cast<int>(KeyCode::RightShift)];
+            keyEvents.push_back({.character = character, .shift = shift});
+        }
+        pressAwaitsCharacter = false;
+    }
+}
+
 void InputState::Apply(const DeviceEvent& event, double now)
 {
     using Kind = DeviceEvent::Kind;
+    const bool awaited = std::exchange(pressAwaitsCharacter, false);
     switch (event.kind)
     {
     case Kind::FocusLost:
@@ -116,18 +165,12 @@ void InputState::Apply(const DeviceEvent& event, double now)
             ApplyMouseTouch(event, now);
         break;
     case Kind::Wheel: scrollDelta += event.delta; break;
-    case Kind::Key:
-    {
-        const int index = static_cast<int>(event.key);
-        if (event.repeat || event.key == KeyCode::None || index < 0 || index >= keyCount)
-            break;
-        if (event.down)
-            keys[index].Press();
-        else
-            keys[index].Release();
-        break;
-    }
-    case Kind::Text: text += event.text; break;
+    case Kind::Key: ApplyKey(event); return;
+    case Kind::Text:
+        text += event.text;
+        pressAwaitsCharacter = awaited;
+        ApplyTyped(event.text);
+        return;
     case Kind::Touch:
         if (event.phase == TouchPhase::Began)
             EndMouseTouch();
@@ -273,6 +316,7 @@ void InputState::ReleaseAll()
         button.Release();
     for (ButtonState& key : keys)
         key.Release();
+    keysDownNow.reset();
 }
 
 InputState::TrackedTouch* InputState::FindLiveTouch(std::int64_t finger)

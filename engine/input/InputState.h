@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/platform/DeviceEvent.h"
+#include "engine/input/KeyEvent.h"
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ public:
     Vector2 ScrollDelta() const { return scrollDelta; }
     const ButtonState& Key(KeyCode key) const;
     const std::string& Text() const { return text; }
+    /// The presses of this frame with what they typed, in order.
+    const std::vector<KeyEvent>& KeyEvents() const { return keyEvents; }
+    /// Whether a mouse has reported itself over the screen in this run.
+    bool PointerSeen() const { return pointerSeen; }
     /// In the order they were plugged in.
     const std::vector<Pad>& Pads() const { return pads; }
     /// Any key, mouse button or pad button.
@@ -101,6 +106,9 @@ private:
     void EndMouseTouch();
     bool HasRealTouch() const;
     void ApplyPad(const DeviceEvent& event);
+    void ApplyKey(const DeviceEvent& event);
+    /// Gives the text's first code point to the press just before it, and the rest events of their own.
+    void ApplyTyped(const std::string& typed);
     void MovePointer(Vector2 position);
     void ReleaseAll();
     TrackedTouch* FindLiveTouch(std::int64_t finger);
@@ -117,6 +125,12 @@ private:
     Vector2 scrollDelta{};
     std::array<ButtonState, keyCount> keys{};
     std::string text;
+    std::vector<KeyEvent> keyEvents;
+    /// Keys down as of the event being applied, for the modifiers of key events: a press that ends within a frame
+    /// still reads as held for that frame.
+    std::bitset<keyCount> keysDownNow;
+    /// Whether the last key event is a press that may still get the character it typed.
+    bool pressAwaitsCharacter = false;
     std::vector<Pad> pads;
 };
 

@@ -104,7 +104,12 @@ Ref<Texture> FrameAsTexture()
     return texture;
 }
 
-std::string EncodeJpeg(const CapturedImage& image, int quality)
+namespace
+{
+
+/// The picture in an image file's form, written by `save` into a stream; empty, after an error, on failure.
+template <class Save>
+std::string Encode(const CapturedImage& image, std::string_view form, Save&& save)
 {
     if (image.IsEmpty())
         return {};
@@ -113,25 +118,56 @@ std::string EncodeJpeg(const CapturedImage& image, int quality)
                                            32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     std::string bytes;
     SDL_RWops* stream = surface ? OpenStringStream(bytes) : nullptr;
-    const bool written = stream && IMG_SaveJPG_RW(surface, stream, 1, std::clamp(quality, 1, 100)) == 0;
+    const bool written = stream && save(surface, stream) == 0;
     SDL_FreeSurface(surface);
     if (!written || bytes.empty())
     {
-        Log::Error(fmt::format("The picture cannot be encoded as a JPEG: {}", IMG_GetError()));
+        Log::Error(fmt::format("The picture cannot be encoded as a {}: {}", form, IMG_GetError()));
         return {};
     }
     return bytes;
 }
 
-std::optional<std::string> SaveJpeg(const std::string& path, int quality)
+std::optional<std::string> SaveFrame(const std::string& path, std::string (*encode)(const CapturedImage&, int),
+                                     int quality)
 {
     const CapturedImage image = Frame();
     if (image.IsEmpty())
         return "nothing could be drawn";
-    const std::string bytes = EncodeJpeg(image, quality);
+    const std::string bytes = encode(image, quality);
     if (bytes.empty())
         return "the picture could not be encoded";
     return Files::WriteSafely(path, bytes);
+}
+
+std::string EncodePngAt(const CapturedImage& image, int /*quality*/)
+{
+    return EncodePng(image);
+}
+
+} // namespace
+
+std::string EncodeJpeg(const CapturedImage& image, int quality)
+{
+    return Encode(image, "JPEG", [&](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 1, std::clamp(quality, 1, 100));
+    });
+}
+
+std::string EncodePng(const CapturedImage& image)
+{
+    return Encode(image, "PNG",
+                  [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 1); });
+}
+
+std::optional<std::string> SavePng(const std::string& path)
+{
+    return SaveFrame(path, &EncodePngAt, 0);
+}
+
+std::optional<std::string> SaveJpeg(const std::string& path, int quality)
+{
+    return SaveFrame(path, &EncodeJpeg, quality);
 }
 
 } // namespace Capture

@@ -45,6 +45,9 @@ std::optional<std::string> SaveJpeg(const std::string& path, int quality = 90);
 
 /// The same picture as JPEG bytes; empty, after an error, on failure.
 std::string EncodeJpeg(const CapturedImage& image, int quality = 90);
+/// The frame as a PNG, exact to the pixel, written as SaveJpeg writes.
+std::optional<std::string> SavePng(const std::string& path);
+std::string EncodePng(const CapturedImage& image);
 
 } // namespace Capture
 

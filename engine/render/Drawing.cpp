@@ -74,10 +74,24 @@ struct State
 
 RunLocal<State> state;
 
-std::vector<void (*)(SDL_Renderer*)>& Overlays()
+struct OverlayEntry
 {
-    static std::vector<void (*)(SDL_Renderer*)> overlays;
+    void (*draw)(SDL_Renderer*);
+    int order;
+};
+
+std::vector<OverlayEntry>& Overlays()
+{
+    static std::vector<OverlayEntry> overlays;
     return overlays;
+}
+
+using CameraDraw = void (*)(SDL_Renderer*, const Camera&, const CameraProjection&);
+
+std::vector<CameraDraw>& CameraLayers()
+{
+    static std::vector<CameraDraw> layers;
+    return layers;
 }
 
 SDL_Rect ToRendererRect(Rect pixels, float screenHeight)
@@ -129,6 +143,8 @@ void DrawCamera(SDL_Renderer* renderer, Camera& camera, State& frame)
         Guarded(item.renderer, [&] { item.renderer->Draw(projection, frame.batch); });
     frame.batch.Draw(renderer);
     frame.lastBatchCount += frame.batch.RunCount();
+    for (CameraDraw draw : CameraLayers())
+        draw(renderer, camera, projection);
 }
 
 void DrawIfEveryFrame()
@@ -205,8 +221,8 @@ void DrawOverlays(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    for (auto draw : Overlays())
-        draw(renderer);
+    for (const OverlayEntry& overlay : Overlays())
+        overlay.draw(renderer);
 }
 
 void DrawFrame(SDL_Renderer* renderer)
@@ -224,9 +240,18 @@ int LastBatchCount()
     return frame ? frame->lastBatchCount : 0;
 }
 
-Overlay::Overlay(void (*draw)(SDL_Renderer*))
+Overlay::Overlay(void (*draw)(SDL_Renderer*), int order)
 {
-    Overlays().push_back(draw);
+    // Kept in order as they are made, since source files start in no set order.
+    auto& overlays = Overlays();
+    const auto place =
+        std::find_if(overlays.begin(), overlays.end(), [&](const OverlayEntry& entry) { return entry.order > order; });
+    overlays.insert(place, {draw, order});
+}
+
+CameraLayer::CameraLayer(void (*draw)(SDL_Renderer*, const Camera&, const CameraProjection&))
+{
+    CameraLayers().push_back(draw);
 }
 
 } // namespace Engine::Drawing

@@ -2,6 +2,12 @@
 
 struct SDL_Renderer;
 
+namespace Engine
+{
+class Camera;
+struct CameraProjection;
+} // namespace Engine
+
 /// The frame's picture: the screen cleared, the cameras drawn from the lowest depth up, and the overlays over them.
 /// It is drawn each frame when the platform shows every frame, and otherwise only when somebody asks for pixels.
 namespace Engine::Drawing
@@ -18,11 +24,19 @@ void DrawOverlays(SDL_Renderer* renderer);
 /// How many calls drew the cameras' geometry in the last frame drawn.
 int LastBatchCount();
 
-/// Something drawn over the cameras, such as the GUI. Make one in a source file: `const Overlay overlay(&Draw);`
+/// Something drawn over the cameras, such as the GUI, from the lowest order up. Make one in a source file:
+/// `const Overlay overlay(&Draw);`
 class Overlay
 {
 public:
-    explicit Overlay(void (*draw)(SDL_Renderer*));
+    explicit Overlay(void (*draw)(SDL_Renderer*), int order = 0);
+};
+
+/// Something drawn with each camera, after its scene and within its rectangle, such as the UI that the camera shows.
+class CameraLayer
+{
+public:
+    explicit CameraLayer(void (*draw)(SDL_Renderer*, const Camera&, const CameraProjection&));
 };
 
 } // namespace Engine::Drawing

@@ -67,6 +67,7 @@ void Sprite::Describe(TypeBuilder<Sprite>& type)
         .Field("rect", &Sprite::rect)
         .Field("pivot", &Sprite::pivot)
         .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
+        .Field("border", &Sprite::border)
         .Importer({".png", ".jpg", ".jpeg", ".svg"}, &Sprite::ImportImage, &Sprite::ImportImage);
 }
 ENGINE_REGISTER(Sprite);

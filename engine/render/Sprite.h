@@ -16,6 +16,8 @@ public:
     /// Where the object sits on the sprite, 0..1 from its bottom left.
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
+    /// The edges that a sliced image keeps unstretched, in pixels: left, bottom, right, top.
+    Vector4 border{0, 0, 0, 0};
 
     /// An asset made while the game runs.
     static Ref<Sprite> Create(Ref<Texture> texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f},

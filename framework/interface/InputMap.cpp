@@ -18,7 +18,7 @@ using Engine::KeyCode, Engine::PadAxis, Engine::PadButton;
 struct ButtonBinding
 {
     std::string_view name;
-    std::array<KeyCode, 2> keys{KeyCode::None, KeyCode::None};
+    std::array<KeyCode, 3> keys{KeyCode::None, KeyCode::None, KeyCode::None};
     std::optional<PadButton> padButton;
 };
 
@@ -31,7 +31,7 @@ struct AxisBinding
 };
 
 constexpr ButtonBinding buttons[] = {
-    {"InteractionA", {KeyCode::Space, KeyCode::Return}, PadButton::South},
+    {"InteractionA", {KeyCode::Space, KeyCode::Return, KeyCode::KeypadEnter}, PadButton::South},
     {"InteractionB", {KeyCode::None, KeyCode::None}, PadButton::East},
     {"EndCutscene", {KeyCode::Escape, KeyCode::None}, PadButton::Start},
     {"Run", {KeyCode::LeftShift, KeyCode::RightShift}, PadButton::West},
@@ -83,7 +83,8 @@ std::optional<bool> InputMap::Button(std::string_view name, Reading reading)
     {
         if (binding.name != name)
             continue;
-        const bool key = Read(binding.keys[0], reading) || Read(binding.keys[1], reading);
+        const bool key = std::any_of(binding.keys.begin(), binding.keys.end(),
+                                     [reading](KeyCode each) { return Read(each, reading); });
         return key || (binding.padButton && Read(*binding.padButton, reading));
     }
     return std::nullopt;

@@ -7,7 +7,7 @@ using namespace Engine;
 namespace
 {
 
-DeviceEvent KeyEvent(KeyCode key, bool down, bool repeat = false)
+DeviceEvent KeyChange(KeyCode key, bool down, bool repeat = false)
 {
     return {.kind = DeviceEvent::Kind::Key, .key = key, .down = down, .repeat = repeat};
 }
@@ -68,11 +68,11 @@ protected:
 
 TEST_F(InputStateTest, APressIsDownForOneFrameHeldUntilReleasedAndUpForOneFrame)
 {
-    Frame({KeyEvent(KeyCode::A, true)});
+    Frame({KeyChange(KeyCode::A, true)});
     EXPECT_EQ(Read(state.Key(KeyCode::A)), (Reading{true, true, false}));
-    Frame({KeyEvent(KeyCode::A, true, true)});
+    Frame({KeyChange(KeyCode::A, true, true)});
     EXPECT_EQ(Read(state.Key(KeyCode::A)), (Reading{true, false, false})) << "a repeat is no new press";
-    Frame({KeyEvent(KeyCode::A, false)});
+    Frame({KeyChange(KeyCode::A, false)});
     EXPECT_EQ(Read(state.Key(KeyCode::A)), (Reading{false, false, true}));
     Frame();
     EXPECT_EQ(Read(state.Key(KeyCode::A)), (Reading{false, false, false}));
@@ -82,7 +82,7 @@ TEST_F(InputStateTest, APressIsDownForOneFrameHeldUntilReleasedAndUpForOneFrame)
 TEST_F(InputStateTest, APressThatBeginsAndEndsBetweenFramesIsDownInOneFrameAndUpInTheNext)
 {
     state.Queue(PadEvent(DeviceEvent::Kind::PadAdded, 7));
-    Frame({KeyEvent(KeyCode::Space, true), KeyEvent(KeyCode::Space, false), MouseEvent(1, true), MouseEvent(1, false),
+    Frame({KeyChange(KeyCode::Space, true), KeyChange(KeyCode::Space, false), MouseEvent(1, true), MouseEvent(1, false),
            PadButtonEvent(7, PadButton::South, true), PadButtonEvent(7, PadButton::South, false)});
     for (const ButtonState* button : {&state.Key(KeyCode::Space), &state.MouseButton(1), &state.Pads()[0].buttons[0]})
         EXPECT_EQ(Read(*button), (Reading{true, true, false}));
@@ -99,8 +99,8 @@ TEST_F(InputStateTest, APressThatBeginsAndEndsBetweenFramesIsDownInOneFrameAndUp
 
 TEST_F(InputStateTest, AReleaseAndPressWithinAFrameOfAHeldKeyReadAsBoth)
 {
-    Frame({KeyEvent(KeyCode::W, true)});
-    Frame({KeyEvent(KeyCode::W, false), KeyEvent(KeyCode::W, true)});
+    Frame({KeyChange(KeyCode::W, true)});
+    Frame({KeyChange(KeyCode::W, false), KeyChange(KeyCode::W, true)});
     EXPECT_EQ(Read(state.Key(KeyCode::W)), (Reading{true, true, true}));
     Frame();
     EXPECT_EQ(Read(state.Key(KeyCode::W)), (Reading{true, false, false}));
@@ -108,7 +108,7 @@ TEST_F(InputStateTest, AReleaseAndPressWithinAFrameOfAHeldKeyReadAsBoth)
 
 TEST_F(InputStateTest, LosingTheFocusLetsGoOfHeldKeysAndButtons)
 {
-    Frame({KeyEvent(KeyCode::LeftShift, true), MouseEvent(0, true)});
+    Frame({KeyChange(KeyCode::LeftShift, true), MouseEvent(0, true)});
     Frame({{.kind = DeviceEvent::Kind::FocusLost}});
     EXPECT_EQ(Read(state.Key(KeyCode::LeftShift)), (Reading{false, false, true}));
     EXPECT_EQ(Read(state.MouseButton(0)), (Reading{false, false, true}));
@@ -116,7 +116,7 @@ TEST_F(InputStateTest, LosingTheFocusLetsGoOfHeldKeysAndButtons)
 
 TEST_F(InputStateTest, ButtonsAndKeysOutOfRangeAreNeverHeld)
 {
-    Frame({MouseEvent(9, true), MouseEvent(-1, true), KeyEvent(static_cast<KeyCode>(5000), true)});
+    Frame({MouseEvent(9, true), MouseEvent(-1, true), KeyChange(static_cast<KeyCode>(5000), true)});
     EXPECT_FALSE(state.AnyHeld());
     EXPECT_FALSE(state.MouseButton(9).held);
     EXPECT_FALSE(state.Key(static_cast<KeyCode>(-3)).held);
@@ -269,4 +269,51 @@ TEST_F(InputStateTest, ARealFingerWinsOverTheMouseAndTheMouseTouchCanBeSwitchedO
     Frame({MouseEvent(0, false, {10, 10}), MouseEvent(0, true, {10, 10})});
     EXPECT_TRUE(state.Touches().empty());
     EXPECT_TRUE(state.MouseButton(0).down);
+}
+
+TEST_F(InputStateTest, KeyEventsCarryTheCharacterThatEachPressTypedAndTheKeysName)
+{
+    const auto typed = [](std::string text) { return DeviceEvent{.kind = DeviceEvent::Kind::Text, .text = text}; };
+    Frame({KeyChange(KeyCode::LeftShift, true), KeyChange(KeyCode::O, true), typed("O"), KeyChange(KeyCode::O, false),
+           KeyChange(KeyCode::LeftShift, false), typed("l\xc3\xa1"), KeyChange(KeyCode::KeypadPeriod, true), typed("."),
+           KeyChange(KeyCode::Backspace, true), KeyChange(KeyCode::Backspace, true, true)});
+
+    const std::vector<KeyEvent>& events = state.KeyEvents();
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[0].KeyName(), "LeftShift");
+    EXPECT_EQ(events[0].character, 0u);
+    EXPECT_EQ(events[1].KeyName(), "O");
+    EXPECT_EQ(events[1].character, U'O');
+    EXPECT_TRUE(events[1].shift);
+    // Text that no press just before it typed comes as presses without a key, one for each code point.
+    EXPECT_EQ(events[2].KeyName(), "");
+    EXPECT_EQ(events[2].character, U'l');
+    EXPECT_FALSE(events[2].shift);
+    EXPECT_EQ(events[3].character, U'\u00e1');
+    EXPECT_EQ(events[4].KeyName(), "KeypadPeriod");
+    EXPECT_EQ(events[4].character, U'.');
+    EXPECT_EQ(events[5].KeyName(), "Backspace");
+    EXPECT_EQ(events[5].character, 0u);
+    EXPECT_TRUE(events[6].repeat) << "a held key's repeats reach text fields";
+    EXPECT_TRUE(state.Key(KeyCode::Backspace).down);
+
+    Frame();
+    EXPECT_TRUE(state.KeyEvents().empty());
+}
+
+TEST(KeyNames, AreTheNamesThatTextInputMatches)
+{
+    const std::pair<KeyCode, std::string_view> cases[] = {
+        {KeyCode::A, "A"},
+        {KeyCode::Alpha1, "Alpha1"},
+        {KeyCode::Space, "Space"},
+        {KeyCode::Period, "Period"},
+        {KeyCode::KeypadPeriod, "KeypadPeriod"},
+        {KeyCode::Return, "Return"},
+        {KeyCode::KeypadEnter, "KeypadEnter"},
+        {KeyCode::Backspace, "Backspace"},
+        {KeyCode::Keypad0, "Keypad0"},
+    };
+    for (const auto& [key, name] : cases)
+        EXPECT_EQ(KeyEvent{.keyCode = key}.KeyName(), name);
 }

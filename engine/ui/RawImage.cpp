@@ -1,0 +1,35 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/ui/CanvasPainter.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine
+{
+
+void RawImage::SetNativeSize()
+{
+    const Ref<RectTransform> rect = GetRectTransform();
+    if (!texture || !rect)
+        return;
+    rect->anchorMax = rect->anchorMin;
+    rect->sizeDelta = Vector2(texture->Size()) * uvRect.Size();
+}
+
+void RawImage::Paint(CanvasPainter& painter)
+{
+    if (const Ref<RectTransform> rect = GetRectTransform())
+        painter.AddRect(texture.Get(), rect->GetRect(), uvRect, DrawnColor());
+}
+
+float RawImage::PreferredSize(RectAxis axis) const
+{
+    return texture ? float(texture->Size()[int(axis)]) * uvRect.Size()[int(axis)] : 0;
+}
+
+void RawImage::Describe(TypeBuilder<RawImage>& type)
+{
+    type.Base<Graphic>().Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
+}
+ENGINE_REGISTER(RawImage);
+
+} // namespace Engine

@@ -1,0 +1,230 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "tests/engine/ui/UiInputTest.h"
+
+using namespace Engine;
+
+namespace
+{
+
+/// Writes down the pointer events that reach its object, by name.
+class EventLog : public Component,
+                 public PointerEnterHandler,
+                 public PointerExitHandler,
+                 public PointerDownHandler,
+                 public PointerUpHandler,
+                 public PointerClickHandler,
+                 public BeginDragHandler,
+                 public DragHandler,
+                 public EndDragHandler,
+                 public DropHandler,
+                 public ScrollHandler
+{
+public:
+    std::vector<std::string> events;
+
+    void OnPointerEnter(PointerEventData&) override { events.push_back("enter"); }
+    void OnPointerExit(PointerEventData&) override { events.push_back("exit"); }
+    void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+    void OnPointerClick(PointerEventData& data) override { events.push_back(fmt::format("click{}", data.clickCount)); }
+    void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(PointerEventData&) override { events.push_back("drag"); }
+    void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
+    void OnDrop(PointerEventData&) override { events.push_back("drop"); }
+    void OnScroll(PointerEventData& data) override { events.push_back(fmt::format("scroll{}", data.scrollDelta.y)); }
+
+    static void Describe(TypeBuilder<EventLog>&) {}
+};
+ENGINE_REGISTER(EventLog);
+
+class PointerEvents : public UiInputTest
+{
+public:
+    /// A button at the bottom left and a logging panel beside it.
+    void StartWithButton()
+    {
+        StartUi();
+        AddCanvas("Menu", At("Play", {100, 100, 200, 50}, R"({"type": "Button"})") + "," +
+                              At("Panel", {400, 100, 200, 200}, R"({"type": "EventLog"})"));
+        RunFrame();
+        play = Find<Button>("Play");
+        play->onClick.AddListener([this] { ++clicks; });
+    }
+
+    std::vector<std::string> TakeLog() { return std::exchange(Find<EventLog>("Panel")->events, {}); }
+
+    Ref<Button> play;
+    int clicks = 0;
+};
+
+} // namespace
+
+TEST_F(PointerEvents, ATapOnAButtonClicksItOnceAndATapBesideItDoesNothing)
+{
+    StartWithButton();
+    Tap({150, 120});
+    EXPECT_EQ(clicks, 1);
+    RunFrames(3);
+    EXPECT_EQ(clicks, 1) << "an ended touch is seen once";
+
+    Tap({350, 120});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Selected()) << "a tap on nothing that can be selected clears the selection";
+}
+
+TEST_F(PointerEvents, AFingerGetsEnterDownUpClickAndExitAndIsOverTheUiWhileDown)
+{
+    StartWithButton();
+    Touch(TouchPhase::Began, {450, 150});
+    RunFrame();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"enter", "down"}));
+    EXPECT_TRUE(Events()->IsPointerOverGameObject(1));
+    EXPECT_FALSE(Events()->IsPointerOverGameObject(2));
+
+    Touch(TouchPhase::Ended, {450, 150});
+    RunFrame();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"up", "click1", "exit"}));
+    EXPECT_FALSE(Events()->IsPointerOverGameObject(1));
+}
+
+TEST_F(PointerEvents, TheMouseHighlightsPressesAndSelectsAButtonAndClicksWhereItWasPressed)
+{
+    StartWithButton();
+    const Ref<Graphic> image = play->targetGraphic;
+    ASSERT_TRUE(image) << "a selectable tints its own graphic by default";
+
+    MouseTo({150, 120});
+    EXPECT_EQ(play->CurrentSelectionState(), Selectable::SelectionState::Highlighted);
+    RunFor(0.5f);
+    EXPECT_EQ(image->TintColor(), play->colors.highlightedColor);
+
+    MouseButton(true, {150, 120});
+    EXPECT_EQ(play->CurrentSelectionState(), Selectable::SelectionState::Pressed);
+    EXPECT_EQ(Selected(), play->GetGameObject());
+    MouseButton(false, {150, 120});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(play->CurrentSelectionState(), Selectable::SelectionState::Selected);
+
+    // Pressed on the button and let go beside it: no click.
+    MouseButton(true, {150, 120});
+    MouseTo({350, 120});
+    MouseButton(false, {350, 120});
+    EXPECT_EQ(clicks, 1);
+
+    // The right button presses nothing.
+    MouseTo({150, 120});
+    MouseButton(true, {150, 120}, 1);
+    MouseButton(false, {150, 120}, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerEvents, QuickClicksInARowAreCountedAndScrollingReachesWhatIsUnderThePointer)
+{
+    StartWithButton();
+    MouseTo({450, 150});
+    for (int i = 0; i < 2; ++i)
+    {
+        MouseButton(true, {450, 150});
+        MouseButton(false, {450, 150});
+    }
+    Device().Inject({.kind = DeviceEvent::Kind::Wheel, .delta = {0, 2}});
+    RunFrame();
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{"enter", "down", "up", "click1", "down", "up", "click2", "scroll2"}));
+}
+
+TEST_F(PointerEvents, ADragBeginsPastTheThresholdEndsWhereItIsLetGoAndDropsThere)
+{
+    StartWithButton();
+    AddCanvas("Over", At("Target", {700, 100, 100, 100}, R"({"type": "EventLog"})"));
+    RunFrame();
+
+    Touch(TouchPhase::Began, {450, 150});
+    RunFrame();
+    Touch(TouchPhase::Moved, {455, 150});
+    RunFrame();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"enter", "down"})) << "5 pixels is within the threshold";
+
+    Touch(TouchPhase::Moved, {750, 150});
+    RunFrame();
+    Touch(TouchPhase::Ended, {750, 150});
+    RunFrame();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"exit", "begin", "drag", "up", "end"})) << "a drag makes no click";
+    EXPECT_EQ(Find<EventLog>("Target")->events, (std::vector<std::string>{"enter", "drop", "exit"}));
+}
+
+TEST_F(PointerEvents, AButtonThatIsNotInteractableOrNotActiveTakesNoClick)
+{
+    StartWithButton();
+    AddCanvas("Group", At("Grouped", {100, 300, 200, 50}, R"({"type": "Button"})"),
+              R"(}, {"type": "CanvasGroup", "interactable": false)");
+    RunFrame();
+    int groupedClicks = 0;
+    Find<Button>("Grouped")->onClick.AddListener([&] { ++groupedClicks; });
+
+    play->SetInteractable(false);
+    RunFrame();
+    EXPECT_EQ(play->CurrentSelectionState(), Selectable::SelectionState::Disabled);
+    Tap({150, 120});
+    Tap({150, 320});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(groupedClicks, 0);
+    EXPECT_EQ(Find<Button>("Grouped")->CurrentSelectionState(), Selectable::SelectionState::Disabled);
+
+    play->SetInteractable(true);
+    Find<CanvasGroup>("Group")->interactable = true;
+    RunFrame();
+    EXPECT_EQ(Find<Button>("Grouped")->CurrentSelectionState(), Selectable::SelectionState::Normal)
+        << "a canvas group's change shows within a frame";
+    Tap({150, 320});
+    EXPECT_EQ(groupedClicks, 1);
+
+    play->GetGameObject()->SetActive(false);
+    Tap({150, 120});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerEvents, TheCanvasInFrontTakesTheTap)
+{
+    StartWithButton();
+    AddCanvas("Popup", At("Ok", {100, 100, 200, 50}, R"({"type": "Button"})"), R"(, "sortingOrder": 5)");
+    RunFrame();
+    int okClicks = 0;
+    Find<Button>("Ok")->onClick.AddListener([&] { ++okClicks; });
+
+    Tap({150, 120});
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerEvents, AClickInContentCallsTheMethodThatTheDesignerNamed)
+{
+    StartUi();
+    AddCanvas("Menu", At("Quit", {0, 0, 100, 100},
+                         R"({"type": "Button", "onClick": {"calls": [{"target": "Confirm", "method": "Press"}]}})") +
+                          "," + At("Confirm", {0, 200, 100, 100}, R"({"type": "Button"})"));
+    RunFrame();
+    int confirmed = 0;
+    Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
+    Tap({50, 50});
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(PointerEvents, AnEventTriggerCallsWhatIsListedForEachKindOfEvent)
+{
+    StartWithButton();
+    const Ref<EventTrigger> trigger = play->GetGameObject()->AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    trigger->EntryFor(EventTrigger::EventType::PointerDown).callback.AddListener([&](BaseEventData* data) {
+        seen.push_back(static_cast<PointerEventData*>(data)->position == Vector2(150, 120) ? "down here" : "down");
+    });
+    trigger->EntryFor(EventTrigger::EventType::PointerEnter).callback.AddListener([&] { seen.push_back("enter"); });
+    Tap({150, 120});
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down here"}));
+    EXPECT_EQ(clicks, 1) << "the button beside it still clicks";
+}
