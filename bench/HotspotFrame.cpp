@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "framework/characters/NPC.h"
+#include "framework/characters/Paths.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
@@ -10,14 +12,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
 
-/// A gameplay frame with 50 hotspots whose icons always show, in screen or world space: it should allocate nothing.
-void HotspotFrame(benchmark::State& state)
+/// Fifty hotspots on a ten by five grid, each with a use button.
+std::string Hotspots()
 {
-    const bool inWorldSpace = state.range(0) != 0;
     std::string objects;
     for (int i = 0; i < 50; ++i)
     {
@@ -28,6 +30,14 @@ void HotspotFrame(benchmark::State& state)
                    R"(], "components": [{"type": "BoxCollider2D"}, {"type": "Hotspot", "provideUseInteraction": true,)"
                    R"( "useButtons": [{"iconID": 0}]}]})";
     }
+    return objects;
+}
+
+/// A gameplay frame with 50 hotspots whose icons always show, in screen or world space: it should allocate nothing.
+void HotspotFrame(benchmark::State& state)
+{
+    const bool inWorldSpace = state.range(0) != 0;
+    const std::string objects = Hotspots();
     BenchGame game({"Main"});
     const bool started = StartFramework(game, objects,
                                         std::string(R"("blackOutWhenInitialising": false, "movementMethod": "None",)") +
@@ -46,6 +56,50 @@ void HotspotFrame(benchmark::State& state)
         state.SkipWithError("The icons did not show");
 }
 
+/// A gameplay frame, not drawn, with the fifty hotspots and twenty characters walking to and fro along their paths: it
+/// should take at most 100 us and allocate nothing.
+void WalkingFrame(benchmark::State& state)
+{
+    std::string objects = Hotspots();
+    for (int i = 0; i < 20; ++i)
+    {
+        const std::string y = std::to_string(float(i) * 0.5f - 5);
+        objects += R"(, {"name": "Walker)" + std::to_string(i) + R"(", "position": [-8, )" + y +
+                   R"(, 0], "components": [{"type": "NPC"}]}, {"name": "Route)" + std::to_string(i) +
+                   R"(", "position": [-8, )" + y + R"(, 0], "components": [{"type": "Paths", "pathType": "PingPong",)" +
+                   R"( "nodes": [[-8, )" + y + "], [8, " + y + "]]}]}";
+    }
+    BenchGame game({"Main"});
+    const bool started =
+        StartFramework(game, objects,
+                       R"("blackOutWhenInitialising": false, "hotspotIconDisplay": "Always", "cameraPerspective": )"
+                       R"("TwoD", "movingTurning": "Engine2D")");
+    const Engine::Ref<Ovix::SettingsManager> settings = Ovix::VaraZirizev::GetSettingsManager();
+    if (!started || !settings)
+    {
+        state.SkipWithError("The framework did not start");
+        return;
+    }
+    settings->hotspotIconTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color::white);
+    std::vector<Engine::Ref<Ovix::NPC>> walkers;
+    for (int i = 0; i < 20; ++i)
+    {
+        const auto walker = Engine::GameObject::Find("Walker" + std::to_string(i))->GetComponent<Ovix::NPC>();
+        walker->SetPath(Engine::GameObject::Find("Route" + std::to_string(i))->GetComponent<Ovix::Paths>(),
+                        Ovix::PathSpeed::Walk, 1, 0);
+        walkers.push_back(walker);
+    }
+    // Long enough for every walker to be under way.
+    game.MeasureFrames(state, 60);
+    for (const Engine::Ref<Ovix::NPC>& walker : walkers)
+        if (walker->charState != Ovix::CharState::Move)
+        {
+            state.SkipWithError("A character stopped walking");
+            return;
+        }
+}
+
 } // namespace
 
+BENCHMARK(WalkingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HotspotFrame)->Arg(0)->Arg(1)->ArgName("worldSpace")->Unit(benchmark::kMicrosecond);

@@ -195,6 +195,27 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &status) == 0;
 }
 
+std::optional<FileVersion> Version(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileVersion{static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+                       static_cast<std::int64_t>(status.st_size), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+std::optional<std::int64_t> LastWriteTime(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(status.st_mtim.tv_sec);
+}
+
 bool Remove(const std::string& path)
 {
     return std::remove(path.c_str()) == 0;

@@ -35,6 +35,8 @@ public:
     void SetDpi(float value) { dpi = value; }
     /// Largest first; the first is the display's current mode.
     void SetDisplayModes(std::vector<DisplayMode> modes);
+    /// Stops the wall clock at that moment; until then it is the system's.
+    void SetLocalTime(DateTime moment) { localTime = moment; }
     void SetSystemLanguage(std::string language) { systemLanguage = std::move(language); }
     /// Opens SDL's game controllers, so that a virtual joystick that a test attaches reaches the game as a pad.
     bool OpenControllers();
@@ -49,6 +51,7 @@ public:
     std::uint64_t RandomSeed() override { return 1; }
     std::string DataHome() const override { return dataHome; }
     std::string SystemLanguage() const override { return systemLanguage; }
+    DateTime LocalTime() const override { return localTime ? *localTime : DateTime::SystemNow(); }
 
     Vector2Int ScreenSize() const override { return screenSize; }
     Rect SafeArea() const override;
@@ -86,6 +89,7 @@ private:
     std::vector<DisplayMode> displayModes;
     bool fullscreen = false;
     std::string systemLanguage = "English";
+    std::optional<DateTime> localTime;
     int vsyncCount = 1;
     bool cursorVisible = true;
     bool cursorLocked = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Rect.h"
 #include "engine/platform/DeviceEvent.h"
 
@@ -36,6 +37,8 @@ public:
 
     /// Seconds on a steady clock, read once at the start of each frame.
     virtual double Now() = 0;
+    /// The wall clock on the local calendar, for what the player reads as a date.
+    virtual DateTime LocalTime() const { return DateTime::SystemNow(); }
     /// Appends what happened since the last call.
     virtual void PollEvents(std::vector<DeviceEvent>& events) = 0;
     virtual std::uint64_t RandomSeed() = 0;

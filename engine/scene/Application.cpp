@@ -136,7 +136,7 @@ Application::Application(Platform& platform, std::string contentFolder, GameSett
     current = this;
     Layers::SetGameLayers(this->settings.layers);
     Random::Seed(platform.RandomSeed());
-    dataPath = platform.DataHome() + "/" + FolderName(this->settings.productName) + "/data";
+    dataPath = DataPathOf(this->settings.productName);
     Preferences::Open(dataPath + "/preferences.json");
     PhaseHook::Run(Phase::Startup);
 }
@@ -277,6 +277,13 @@ const std::string& Application::DataPath()
 {
     static const std::string none;
     return current ? current->dataPath : none;
+}
+
+std::string Application::DataPathOf(std::string_view productName)
+{
+    if (!current)
+        return {};
+    return current->platform.DataHome() + "/" + FolderName(productName) + "/data";
 }
 
 bool Application::HasFocus()

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -45,6 +46,9 @@ public:
     static const GameSettings& Settings();
     /// Where the player's files go. It ends in the product's name and "data".
     static const std::string& DataPath();
+    /// The data path that a game of that product name has on this device, for reading another game's files. Any
+    /// name gives a folder beside this game's.
+    static std::string DataPathOf(std::string_view productName);
     static bool HasFocus();
 
     /// Asks the owner of the loop to stop after this frame.

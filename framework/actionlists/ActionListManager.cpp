@@ -18,6 +18,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SubScene.h"
 
 #include "engine/audio/AudioSource.h"
@@ -377,7 +378,7 @@ void ActionListManager::PurgeLists()
 
 void ActionListManager::Autosave()
 {
-    // TODO(SaveSystem): SaveAutoSave().
+    SaveSystem::SaveAutoSave();
 }
 
 std::string ActionListManager::GetSaveData(Ref<SubScene> subScene)

@@ -7,6 +7,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/LoadingGame.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SubScene.h"
 
 namespace Ovix
@@ -34,7 +35,13 @@ void ActionListStarter::OnAddSubScene(Ref<SubScene> subScene)
 {
     if (!subScene || subScene->GetGameObject()->GetScene() != GetGameObject()->GetScene())
         return;
-    // TODO(SaveSystem): while a game loads, RunAfterLoad with its loading kind instead.
+    // A scene opened by a load runs its on-load lists instead.
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+        saveSystem && saveSystem->loadingGame() != LoadingGame::No)
+    {
+        RunAfterLoad(saveSystem->loadingGame());
+        return;
+    }
     OnStartScene();
 }
 

@@ -3,7 +3,10 @@
 namespace Ovix
 {
 
-void LimitVisibility::Describe(TypeBuilder<LimitVisibility>&) {}
+void LimitVisibility::Describe(TypeBuilder<LimitVisibility>& type)
+{
+    type.Field("isLockedOff", &LimitVisibility::isLockedOff);
+}
 ENGINE_REGISTER(LimitVisibility);
 
 } // namespace Ovix

@@ -9,6 +9,9 @@ namespace Ovix
 class LimitVisibility : public Component
 {
 public:
+    /// Hides the object once and then leaves it alone, whichever camera is active.
+    bool isLockedOff = false;
+
     /// One frame's step, called by the state handler.
     virtual void _Update() {}
 

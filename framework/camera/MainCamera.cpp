@@ -15,6 +15,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/save/LoadingGame.h"
+#include "framework/save/SceneChanger.h"
 
 namespace Ovix
 {
@@ -50,11 +51,11 @@ void MainCamera::OnInitGameEngine(bool /*hideWhileLoading*/)
     RecalculateRects();
     ChooseFadeTexture();
 
-    if (VaraZirizev::GetSceneChanger() && !(settings && settings->useLoadingScreen))
-    {
-        // TODO(SceneChanger): SetFadeTexture(GetAndResetTransitionTexture()), so that the picture of the previous
-        // scene keeps covering the view.
-    }
+    // The picture of the previous scene keeps covering the view while this one starts.
+    if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
+        sceneChanger && !(settings && settings->useLoadingScreen))
+        if (const Ref<Engine::Texture> texture = sceneChanger->GetAndResetTransitionTexture())
+            SetFadeTexture(texture);
 }
 
 void MainCamera::OnEnable()
@@ -99,7 +100,7 @@ void MainCamera::_LateUpdate()
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
         stateHandler && stateHandler->GetGameState() == GameState::Paused)
         return;
-    // TODO(MainCamera): apply the shake.
+    UpdateShake();
 }
 
 void MainCamera::SnapshotAttached()

@@ -19,6 +19,7 @@ namespace Ovix
 
 class _Camera;
 class GameCameraData;
+struct PlayerData;
 enum class LoadingGame;
 
 /// Which transform gives the forward and right of direct movement.
@@ -207,6 +208,38 @@ public:
     /// In the GUI pass.
     void DrawCameraFade();
 
+    // Shaking.
+
+    /// Starts a shake that fades from `intensity` (world units of displacement, degrees of tilt) to nothing over
+    /// `duration` seconds of game time, along `curve` when one is given.
+    void Shake(float intensity, float duration, CameraShakeEffect effect, const AnimationCurve* curve = nullptr);
+    void StopShaking();
+    bool IsShaking() const { return shakeIntensity > 0; }
+
+    // Split screen and box overlay.
+
+    /// Attaches `first` and shares the screen with `second`; the amounts are the fractions of the playable height
+    /// (Horizontal) or width (Vertical) that each camera takes.
+    void SetSplitScreen(Ref<_Camera> first, Ref<_Camera> second, CameraSplitOrientation orientation, bool isTopLeft,
+                        float splitAmountMain, float splitAmountOther);
+    /// Starts the split again with the cameras already set.
+    void StartSplitScreen(float splitAmountMain, float splitAmountOther);
+    /// Shows the overlay camera in the box `rect` (fractions of the playable area, y up) over the underlay's full
+    /// view; with `useRectCentre`, the rectangle's position is its centre.
+    void SetBoxOverlay(Ref<_Camera> underlay, Ref<_Camera> overlay, Rect rect, bool useRectCentre);
+    void RemoveSplitScreen();
+    /// The viewport of the main or of the second camera, as fractions of the screen, y up.
+    Rect GetSplitScreenRect(bool isMainCamera);
+    /// Whether a screen point in pixels lies in the main camera's part of a split; always true without one.
+    bool IsPointInCamera(Vector2 point);
+
+    // Saving.
+
+    /// Writes the attached and last gameplay cameras, the pose, a running shake and a running split into the record.
+    PlayerData& SaveData(PlayerData& playerData);
+    /// Restores them; `snapCamera` makes the saved camera jump to its target even when it is already attached.
+    void LoadData(const PlayerData& playerData, bool snapCamera = true);
+
     // The playable screen area and its borders.
 
     void RecalculateRects();
@@ -233,6 +266,9 @@ public:
 
 private:
     void OnEnterGameState(GameState gameState);
+    /// Step of the late update: adds a running shake to the pose just taken.
+    void UpdateShake();
+    void SetMidBorder();
     void UpdateLastGameplayCameras();
     Task UpdateLastGameplayCamerasNextFrame();
     void SnapshotAttached();

@@ -12,6 +12,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/save/LoadingGame.h"
+#include "framework/save/SceneChanger.h"
 
 #include <cmath>
 
@@ -249,7 +250,8 @@ void MainCamera::TakeOverlayScreenshot()
     if (texture)
         texture->SetName("OverlayTexture");
     SetFadeTexture(texture);
-    // TODO(SceneChanger): SetTransitionTexture(texture), so that the next scene's main camera keeps showing it.
+    if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
+        sceneChanger->SetTransitionTexture(texture);
     FadeOut(0, true, CameraFadePauseBehaviour::Cancel);
 }
 

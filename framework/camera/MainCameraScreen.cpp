@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "framework/camera/BackgroundCamera.h"
 #include "framework/camera/MainCamera.h"
+#include "framework/camera/_Camera.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
@@ -141,9 +142,7 @@ void MainCamera::SetCameraRect()
     if (!camera)
         return;
     if (isSplitScreen)
-    {
-        // TODO(MainCamera): the split rectangle of the main camera.
-    }
+        camera->rect = GetSplitScreenRect(true);
     else
     {
         const ScreenFacts screen = ReadScreen();
@@ -190,10 +189,8 @@ void MainCamera::RecalculateRects()
     CalculatePlayableScreenArea();
     SetCameraRect();
     CalculateEngineUIAspectRatioCorrection();
-    if (isSplitScreen)
-    {
-        // TODO(MainCamera): let the split camera refresh its viewport.
-    }
+    if (isSplitScreen && splitCamera)
+        splitCamera->SetSplitScreen();
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnUpdatePlayableScreenArea();
     recalculatingRects = false;

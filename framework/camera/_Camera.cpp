@@ -83,12 +83,22 @@ float _Camera::ConstrainAxis(float value, Vector2 range)
 
 void _Camera::SetSplitScreen()
 {
-    // TODO(MainCamera): split screen, with this as the second camera.
+    const Ref<Engine::Camera> own = Camera();
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    if (!own || !mainCamera)
+        return;
+    // As the second camera of a split, this one draws its own view.
+    own->SetEnabled(true);
+    own->rect = mainCamera->GetSplitScreenRect(false);
 }
 
 void _Camera::RemoveSplitScreen()
 {
-    // TODO(MainCamera): end the split screen that this camera is part of.
+    const Ref<Engine::Camera> own = Camera();
+    if (!own || !own->Enabled())
+        return;
+    own->rect = {0, 0, 1, 1};
+    own->SetEnabled(false);
 }
 
 void _Camera::Awake()

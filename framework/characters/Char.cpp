@@ -1775,7 +1775,9 @@ void Char::Describe(TypeBuilder<Char>& type)
         .Field("doWallReduction", &Char::doWallReduction)
         .Field("wallLayer", &Char::wallLayer)
         .Field("wallDistance", &Char::wallDistance)
-        .Field("wallReductionOnlyParameter", &Char::wallReductionOnlyParameter);
+        .Field("wallReductionOnlyParameter", &Char::wallReductionOnlyParameter)
+        .Field("leftHandBone", &Char::leftHandBone)
+        .Field("rightHandBone", &Char::rightHandBone);
 }
 ENGINE_REGISTER(Char);
 

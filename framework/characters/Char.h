@@ -149,6 +149,9 @@ public:
     Ref<Transform> leftArmBone;
     Ref<Transform> rightArmBone;
     Ref<Transform> neckBone;
+    /// What the character holds is parented to these.
+    Ref<Transform> leftHandBone;
+    Ref<Transform> rightHandBone;
     /// Seconds.
     float animCrossfadeSpeed = 0.2f;
     std::string moveSpeedParameter = "Speed";

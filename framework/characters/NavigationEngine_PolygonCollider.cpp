@@ -2,6 +2,7 @@
 
 #include "framework/characters/Char.h"
 #include "framework/characters/NavigationMesh.h"
+#include "framework/core/EngineVersionHandler.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
@@ -220,14 +221,19 @@ void NavigationEngine_PolygonCollider::CreateCache(int i)
 {
     if (int(allCachedGraphs.size()) <= i)
         allCachedGraphs.resize(std::size_t(i) + 1);
+    std::vector<float>& graph = allCachedGraphs[std::size_t(i)];
 
+    // With character evasion the corners change on every search and the cache is never read, so none is kept.
+    const Ref<NavigationMesh> sceneMesh = SceneMesh();
+    const bool evasion = sceneMesh && sceneMesh->characterEvasion != CharacterEvasion::None;
     // The graph is filled as searches read it: every corner pair is tested at most once until the holes change.
     const std::size_t n = allVertexData[std::size_t(i)].size() + 2;
-    std::vector<float>& graph = allCachedGraphs[std::size_t(i)];
-    graph.assign(n * n, unknownWeight);
+    if (evasion)
+        graph.clear();
+    else
+        graph.assign(n * n, unknownWeight);
 
-    const Ref<NavigationMesh> sceneMesh = SceneMesh();
-    if (sceneMesh && sceneMesh->characterEvasion != CharacterEvasion::None)
+    if (evasion)
         OvixDebug::Log("The NavMesh's 'Character evasion' setting should be set to 'None' for best performance on "
                        "mobile devices.");
 }
@@ -240,56 +246,49 @@ LayerMask NavigationEngine_PolygonCollider::MeshMask() const
 
 bool NavigationEngine_PolygonCollider::PointOnMesh(Vector2 point) const
 {
-    return Engine::Physics2D::OverlapPointNonAlloc(point, results, MeshMask()) > 0;
+    return EngineVersionHandler::Perform2DOverlapPoint(point, results, MeshMask()) > 0;
 }
 
 bool NavigationEngine_PolygonCollider::CircleOnMesh(Vector2 point, float radius, LayerMask mask) const
 {
-    return Engine::Physics2D::OverlapCircleNonAlloc(point, radius, results, mask) == 1;
+    return EngineVersionHandler::Perform2DOverlapCircle(point, radius, results, mask) == 1;
 }
 
-float NavigationEngine_PolygonCollider::Clearance(Vector2 point, Vector2 direction, float radius,
-                                                  std::span<const Ref<Engine::PolygonCollider2D>> polys)
+void NavigationEngine_PolygonCollider::RefreshEdgeGrid()
 {
-    // Within this of an edge, the point counts as on it, and nothing is vouched for.
-    constexpr float onEdge = 2 * Engine::Shape2D::touching;
-    const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
-
-    bool touches = false;
-    for (const Ref<Engine::PolygonCollider2D>& poly : polys)
-    {
-        if (!poly || !poly->IsActiveAndEnabled())
-            continue;
-        const Engine::Shape2D& shape = poly->WorldShape();
-        if (!shape.Contains(point))
-        {
-            touches = touches || shape.OverlapsCircle(point, radius);
-            continue;
-        }
-        // Inside, the line leaves the area only where it crosses an edge: the nearest crossing ahead bounds it.
-        float exit = Math::infinity;
-        for (const std::vector<Vector2>& path : shape.Paths())
-            for (std::size_t i = 0; i < path.size(); ++i)
+    // The area's own colliders are on the layer of every test, so what they touch needs no query.
+    ownShapes.clear();
+    ownColliders.clear();
+    if (const Ref<NavigationMesh> sceneMesh = SceneMesh())
+        for (const Ref<Engine::PolygonCollider2D>& poly : sceneMesh->PolygonCollider2Ds())
+            if (poly && poly->IsActiveAndEnabled())
             {
-                const Vector2 a = path[i];
-                const Vector2 edge = path[(i + 1) % path.size()] - a;
-                const float denominator = cross(direction, edge);
-                if (std::abs(denominator) < 1e-9f)
-                    continue;
-                const float along = cross(a - point, edge) / denominator;
-                const float onSegment = cross(a - point, direction) / denominator;
-                if (onSegment < -1e-6f || onSegment > 1 + 1e-6f || along < -onEdge)
-                    continue;
-                if (along <= onEdge)
-                    return 0;
-                exit = std::min(exit, along);
+                ownShapes.push_back(&poly->WorldShape());
+                ownColliders.push_back(poly);
             }
-        return exit == Math::infinity ? 0 : exit - onEdge;
-    }
-    return touches ? 0 : -1;
+    if (!edgeGrid.Holds(ownShapes, searchRadius))
+        edgeGrid.Build(ownShapes, searchRadius);
+
+    // When nothing else on the layer comes near the area, a circle there that touches none of its own shapes touches
+    // nothing at all, and the physics need not be asked. One more entry than the area's own tells of another.
+    const Rect bounds = edgeGrid.Bounds();
+    const Vector2 border(2 * searchRadius + 1);
+    nearArea.resize(ownColliders.size() + 1);
+    const Engine::ContactFilter2D filter{.layerMask = MeshMask()};
+    const int found = Engine::Physics2D::OverlapBox(bounds.Center(), bounds.Size() + 2.f * border, 0, filter, nearArea);
+    aloneOnLayer = std::all_of(nearArea.begin(), nearArea.begin() + found, [&](const Ref<Engine::Collider2D>& hit) {
+        return std::find(ownColliders.begin(), ownColliders.end(), hit) != ownColliders.end();
+    });
+    aloneBounds = Rect::FromCenter(bounds.Center(), bounds.Size() + border);
 }
 
 bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 startPos, Vector2 endPos)
+{
+    RefreshEdgeGrid();
+    return IsLineClearOnGrid(startPos, endPos);
+}
+
+bool NavigationEngine_PolygonCollider::IsLineClearOnGrid(Vector2 startPos, Vector2 endPos)
 {
     const Vector2 d = endPos - startPos;
     const float length = Math::Magnitude(d);
@@ -297,27 +296,32 @@ bool NavigationEngine_PolygonCollider::IsLineClear(Vector2 startPos, Vector2 end
         return true;
     const Vector2 u = d / length;
     const float step = 100 * searchRadius * searchRadius;
+    const LayerMask mask = MeshMask();
 
-    const Ref<NavigationMesh> sceneMesh = SceneMesh();
-    const LayerMask mask = sceneMesh ? LayerMask::Of(sceneMesh->GetGameObject()->Layer()) : LayerMask{};
-    // The area's own colliders are on the mask's layer, so a sample deep inside one of them vouches for the samples
-    // near it, which are then not queried.
-    const std::span<const Ref<Engine::PolygonCollider2D>> polys =
-        sceneMesh ? std::span<const Ref<Engine::PolygonCollider2D>>(sceneMesh->PolygonCollider2Ds())
-                  : std::span<const Ref<Engine::PolygonCollider2D>>();
-    float vouchedUntil = -1;
-    for (float t = 0; t < length; t += step)
+    // A sample that the area's own shapes contain passes; and when it lies clear of every edge, so does each sample
+    // up to where the line next comes near one, which is then not tested at all.
+    for (std::int64_t k = 0;; ++k)
     {
-        if (t <= vouchedUntil)
-            continue;
+        const float t = float(k) * step;
+        if (!(t < length))
+            return true;
         const Vector2 sample = startPos + u * t;
-        const float clearance = Clearance(sample, u, searchRadius, polys);
-        if (clearance > 0)
-            vouchedUntil = t + clearance + searchRadius;
-        else if (clearance < 0 && !CircleOnMesh(sample, searchRadius, mask))
+        if (edgeGrid.Contains(sample))
+        {
+            const float run = edgeGrid.FreeRun(sample, u, length - t);
+            if (run >= length - t)
+                return true;
+            if (run > 0)
+                // The first sample at or beyond the run's end is the next one tested.
+                k = std::max(k, std::int64_t(std::min(std::floor((t + run) / step), 1e18f)) - 1);
+        }
+        else if (edgeGrid.TouchesFromOutside(sample, searchRadius))
+            continue;
+        else if (!(aloneOnLayer && aloneBounds.Contains(sample)) && CircleOnMesh(sample, searchRadius, mask))
+            continue;
+        else
             return false;
     }
-    return true;
 }
 
 Vector2 NavigationEngine_PolygonCollider::GetLineIntersect(Vector2 startPos, Vector2 endPos)
@@ -390,7 +394,7 @@ float NavigationEngine_PolygonCollider::Weight(std::span<const Vector2> points, 
         return noEdge;
     const Vector2 a = points[std::size_t(i)];
     const Vector2 b = points[std::size_t(j)];
-    return IsLineClear(a, b) ? Math::Distance(a, b) : noEdge;
+    return IsLineClearOnGrid(a, b) ? Math::Distance(a, b) : noEdge;
 }
 
 std::vector<int> NavigationEngine_PolygonCollider::BuildSpanningTree(int source, int destination,
@@ -402,11 +406,12 @@ std::vector<int> NavigationEngine_PolygonCollider::BuildSpanningTree(int source,
     predecessor.assign(std::size_t(n), unsetPredecessor);
     distance[std::size_t(source)] = 0;
 
+    // The matrix is filled from the lower index to the higher, so a line is always sampled from the same end.
     const auto weight = [&](int a, int b) {
         float& w = weights[std::size_t(a * n + b)];
         if (std::isnan(w))
         {
-            w = Weight(points, a, b);
+            w = Weight(points, std::min(a, b), std::max(a, b));
             weights[std::size_t(b * n + a)] = w;
         }
         return w;
@@ -421,7 +426,12 @@ std::vector<int> NavigationEngine_PolygonCollider::BuildSpanningTree(int source,
         {
             if (visited[std::size_t(k)])
                 continue;
-            const float w = weight(current, k);
+            // A clear edge weighs its length, so an edge that could not shorten the way to k even when clear needs no
+            // test: the outcome is the one the weight would have given.
+            const bool mayShorten =
+                distance[std::size_t(current)] + Math::Distance(points[std::size_t(current)], points[std::size_t(k)]) <
+                distance[std::size_t(k)];
+            const float w = mayShorten ? weight(current, k) : noEdge;
             const float candidate =
                 Math::Approximately(w, noEdge) ? Math::infinity : distance[std::size_t(current)] + w;
             if (candidate < distance[std::size_t(k)])
@@ -438,6 +448,49 @@ std::vector<int> NavigationEngine_PolygonCollider::BuildSpanningTree(int source,
         current = next;
     }
     return predecessor;
+}
+
+void NavigationEngine_PolygonCollider::AddEndsToList(std::span<const Vector2> points, Vector2 originPos,
+                                                     Vector2 targetPos, bool checkForDuplicates,
+                                                     std::vector<Vector2>& list)
+{
+    list.clear();
+    list.push_back(originPos);
+    list.push_back(targetPos);
+    for (const Vector2& point : points)
+        if (!checkForDuplicates || (!SamePoint(point, originPos) && !SamePoint(point, targetPos)))
+            list.push_back(point);
+}
+
+std::vector<int> NavigationEngine_PolygonCollider::getShortestPath(int source, int destination,
+                                                                   std::span<const int> precede)
+{
+    std::vector<int> path;
+    for (int node = destination;; node = precede[std::size_t(node)])
+    {
+        // A broken chain of predecessors would otherwise run on for ever or read outside the list.
+        if (int(path.size()) >= MAXNODES || node < 0 || node >= int(precede.size()))
+            return {};
+        path.push_back(node);
+        if (node == source)
+            return path;
+    }
+}
+
+void NavigationEngine_PolygonCollider::pointsToWeight(std::span<const Vector2> points, bool useCache, int polyIndex)
+{
+    // Weights are worked out when the search first reads them; with the cache only the two ends' are forgotten.
+    const std::size_t n = points.size();
+    if (useCache && allCachedGraphs.size() > std::size_t(polyIndex) &&
+        allCachedGraphs[std::size_t(polyIndex)].size() == n * n)
+    {
+        std::swap(weights, allCachedGraphs[std::size_t(polyIndex)]);
+        for (std::size_t k = 0; k < n; ++k)
+            for (const std::size_t end : {std::size_t(0), std::size_t(1)})
+                weights[end * n + k] = weights[k * n + end] = unknownWeight;
+    }
+    else
+        weights.assign(n * n, unknownWeight);
 }
 
 void NavigationEngine_PolygonCollider::EnsureBuiltFor(NavigationMesh& navMesh)
@@ -487,26 +540,10 @@ std::vector<Vector3> NavigationEngine_PolygonCollider::GetPointsArray(Vector3 or
     // With the cache the node list must be the one the cache was built from, so corners that equal an end stay in
     // it; the repeated points are dropped from the answer instead.
     const bool useCache = navMesh->characterEvasion == CharacterEvasion::None;
-    const std::vector<Vector2>& corners = allVertexData[std::size_t(chosen)];
-    nodes.clear();
-    nodes.push_back(startPoint);
-    nodes.push_back(endPoint);
-    for (const Vector2& corner : corners)
-        if (useCache || (!SamePoint(corner, startPoint) && !SamePoint(corner, endPoint)))
-            nodes.push_back(corner);
+    RefreshEdgeGrid();
+    AddEndsToList(allVertexData[std::size_t(chosen)], startPoint, endPoint, !useCache, nodes);
 
-    const std::size_t n = nodes.size();
-    if (useCache && allCachedGraphs.size() > std::size_t(chosen) &&
-        allCachedGraphs[std::size_t(chosen)].size() == n * n)
-    {
-        std::swap(weights, allCachedGraphs[std::size_t(chosen)]);
-        for (std::size_t k = 0; k < n; ++k)
-            for (const std::size_t end : {std::size_t(0), std::size_t(1)})
-                weights[end * n + k] = weights[k * n + end] = unknownWeight;
-    }
-    else
-        weights.assign(n * n, unknownWeight);
-
+    pointsToWeight(nodes, useCache, chosen);
     const std::vector<int> precede = BuildSpanningTree(0, 1, nodes);
     if (useCache && allCachedGraphs.size() > std::size_t(chosen))
         std::swap(weights, allCachedGraphs[std::size_t(chosen)]);
@@ -518,20 +555,19 @@ std::vector<Vector3> NavigationEngine_PolygonCollider::GetPointsArray(Vector3 or
         return {targetPos};
     }
 
-    std::vector<Vector3> points;
-    for (int node = 1, steps = 0;; node = precede[std::size_t(node)], ++steps)
+    const std::vector<int> path = getShortestPath(0, 1, precede);
+    if (path.empty())
     {
-        if (steps >= MAXNODES)
-        {
-            OvixDebug::LogWarning("Pathfinding error - the path to " + Text3D(targetPos) + " has more than " +
-                                  std::to_string(MAXNODES) + " nodes");
-            return {targetPos};
-        }
+        OvixDebug::LogWarning("Pathfinding error - the path to " + Text3D(targetPos) + " has more than " +
+                              std::to_string(MAXNODES) + " nodes");
+        return {targetPos};
+    }
+    std::vector<Vector3> points;
+    for (const int node : path)
+    {
         const Vector2 at = nodes[std::size_t(node)];
         if (points.empty() || !SamePoint(Vector2(points.back()), at))
             points.emplace_back(at.x, at.y, originPos.z);
-        if (node == 0)
-            break;
     }
     std::reverse(points.begin(), points.end());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/characters/NavigationEngine.h"
+#include "framework/characters/WalkableEdgeGrid.h"
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,14 @@ public:
     Vector2 GetNearestToMesh(Vector2 vertex, const Engine::PolygonCollider2D& poly, bool hasMultiple);
     Vector2 GetNearestOffMesh(Vector2 vertex, const Engine::PolygonCollider2D& poly);
 
+    /// The nodes of a search into `list`: the two ends, then `points`; with `checkForDuplicates` the points equal to
+    /// an end are left out, which only a search without the cached graph may do.
+    static void AddEndsToList(std::span<const Vector2> points, Vector2 originPos, Vector2 targetPos,
+                              bool checkForDuplicates, std::vector<Vector2>& list);
+    /// The nodes from `destination` back to `source`, both included, along `precede`; empty for a chain longer than
+    /// MAXNODES or one that breaks.
+    static std::vector<int> getShortestPath(int source, int destination, std::span<const int> precede);
+
     static void Describe(TypeBuilder<NavigationEngine_PolygonCollider>& type);
 
     /// Unit-like directions that shape the character cut-outs.
@@ -66,17 +75,19 @@ private:
     LayerMask MeshMask() const;
     bool PointOnMesh(Vector2 point) const;
     bool CircleOnMesh(Vector2 point, float radius, LayerMask mask) const;
-    /// What the area's own colliders say of a test circle, before any query: for a centre inside one of them, how far
-    /// along `direction` every point stays inside too (so circles up to that distance plus their radius further on
-    /// touch the area as well); 0 for a circle that touches one of them otherwise; -1 when only a query can tell.
-    static float Clearance(Vector2 point, Vector2 direction, float radius,
-                           std::span<const Ref<Engine::PolygonCollider2D>> polys);
+    /// Files the edges of the area's own shapes, unless the grid already holds them.
+    void RefreshEdgeGrid();
+    /// IsLineClear on an edge grid known to be fresh.
+    bool IsLineClearOnGrid(Vector2 startPos, Vector2 endPos);
     void RebuildVertexArray(const Transform& navMeshTransform, const Engine::PolygonCollider2D& poly, int polyIndex);
     void CreateCache(int i);
     void AddCharHoles(const std::vector<Ref<Engine::PolygonCollider2D>>& navPolys, Ref<Char> charToExclude,
                       NavigationMesh& navigationMesh);
     /// Makes sure the corners and graphs are those of `navMesh`, whose holes may have been reset while it was off.
     void EnsureBuiltFor(NavigationMesh& navMesh);
+    /// Readies the weights among `points` for a search: the polygon's cached graph, whose corners they must be, with
+    /// the ends' rows unknown, or, without the cache, all of them unknown.
+    void pointsToWeight(std::span<const Vector2> points, bool useCache, int polyIndex);
     /// The weight of the edge i-j: its length when the line is clear, -1 when it is not or i is j.
     float Weight(std::span<const Vector2> points, int i, int j);
     /// Dijkstra over `weights`, whose unknown (NaN) entries are worked out when first read; the predecessors, or empty
@@ -92,6 +103,12 @@ private:
     std::vector<float> distance;
     std::vector<int> predecessor;
     std::vector<std::uint8_t> visited;
+    std::vector<const Engine::Shape2D*> ownShapes;
+    std::vector<Ref<Engine::Collider2D>> ownColliders, nearArea;
+    /// No other collider of the layer comes within reach of the area's bounds (aloneBounds), as of the last refresh.
+    bool aloneOnLayer = false;
+    Rect aloneBounds;
+    WalkableEdgeGrid edgeGrid;
 };
 
 } // namespace Ovix

@@ -9,6 +9,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 #include "framework/save/Serializer.h"
 
@@ -39,7 +40,8 @@ void Player::SetID(int value)
         OvixDebug::LogWarning("The use of 'in-scene' local Players is not recommended when Player-switching is enabled "
                               "- consider using the 'Player: Switch' Action to change Player instead.",
                               Ref<Player>(this));
-    // TODO(SaveSystem): AssignPlayerData(this), so that the player takes the saved data of its ID.
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
+        saveSystem->AssignPlayerData(this);
 }
 
 bool Player::CanBeDirectControlled() const
@@ -231,7 +233,7 @@ void Player::LoadData(const PlayerData& playerData)
     runningLocked = static_cast<PlayerMoveLock>(playerData.playerRunLock);
     freeAimLocked = playerData.playerFreeAimLock;
 
-    // TODO(PlayerData): UpdatePositionFromPlayerStart for a pending temporary player start.
+    // A pending player start was resolved into the record by the save system before it came here.
     Teleport({playerData.playerLocX, playerData.playerLocY, playerData.playerLocZ});
     SetRotation(playerData.playerRotY);
     SetMoveDirectionAsForward();

@@ -5,6 +5,8 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
+#include "framework/save/SceneChanger.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LifeCycle.h"
@@ -58,7 +60,9 @@ void PlayerPrefab::SpawnInScene(bool makeActivePlayer) const
         return;
     if (makeActivePlayer)
         VaraZirizev::SetPlayer(instance);
-    // TODO(SaveSystem): when DoesPlayerDataExist(ID), AssignPlayerData(instance).
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+        saveSystem && saveSystem->DoesPlayerDataExist(ID))
+        saveSystem->AssignPlayerData(instance);
 }
 
 void PlayerPrefab::SpawnInScene(Ref<Engine::Scene> scene) const
@@ -70,7 +74,9 @@ void PlayerPrefab::SpawnInScene(Ref<Engine::Scene> scene) const
         return;
     if (scene)
         Engine::LifeCycle::MoveToScene(*instance->GetGameObject(), scene);
-    // TODO(SaveSystem): when DoesPlayerDataExist(ID), AssignPlayerData(instance).
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+        saveSystem && saveSystem->DoesPlayerDataExist(ID))
+        saveSystem->AssignPlayerData(instance);
 }
 
 void PlayerPrefab::RemoveFromScene() const
@@ -85,8 +91,11 @@ int PlayerPrefab::StartingSceneIndex() const
         if (const PlayerPrefab* defaultEntry = settings->GetDefaultPlayerPrefab(); defaultEntry == this)
             return -1;
     if (chooseSceneBy == ChooseSceneBy::Name)
-        // TODO(SceneChanger): NameToIndex, which also converts tokens.
-        return Engine::Scenes::IndexInBuild(startingSceneName);
+    {
+        const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
+        return sceneChanger ? sceneChanger->NameToIndex(startingSceneName)
+                            : Engine::Scenes::IndexInBuild(startingSceneName);
+    }
     return startingSceneIndex;
 }
 

@@ -28,10 +28,11 @@ void PlayerStart::PlacePlayerAt()
     const Ref<Player> player = VaraZirizev::GetPlayer();
     if (!VaraZirizev::GetSettingsManager() || !player)
         return;
-    // TODO(SceneChanger): GetStartPosition(position), for an entry offset kept from the last scene.
     const Ref<Engine::Transform> here = GetTransform();
+    const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
     player->Halt(true);
-    player->Teleport(here->Position());
+    // The entry offset kept from the last scene, spent here.
+    player->Teleport(sceneChanger ? sceneChanger->GetStartPosition(here->Position()) : here->Position());
     player->SetRotation(here->Rotation());
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings->movementMethod == MovementMethod::FirstPerson)
@@ -66,11 +67,11 @@ int PlayerStart::GetPlayerPreviousSceneIndex(int playerID) const
     if (!settings || settings->playerSwitching == PlayerSwitching::DoNotAllow)
     {
         const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
-        return sceneChanger ? sceneChanger->previousSceneIndex : -1;
+        return sceneChanger ? sceneChanger->PreviousSceneIndex() : -1;
     }
-    // TODO(SaveSystem): the previousScene of GetPlayerData(playerID), -1 when there is none.
-    static_cast<void>(playerID);
-    return -1;
+    const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+    const std::shared_ptr<PlayerData> record = saveSystem ? saveSystem->GetPlayerData(playerID) : nullptr;
+    return record ? record->previousScene : -1;
 }
 
 bool PlayerStart::MatchesPreviousScene(int playerID) const
@@ -90,8 +91,13 @@ bool PlayerStart::MatchesPreviousScene(int playerID) const
 
     const int previous = GetPlayerPreviousSceneIndex(playerID);
     if (chooseSceneBy == ChooseSceneBy::Name)
-        // TODO(SceneChanger): NameToIndex, which also converts tokens.
-        return !previousSceneName.empty() && previous == Engine::Scenes::IndexInBuild(previousSceneName);
+    {
+        if (previousSceneName.empty())
+            return false;
+        const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
+        return previous == (sceneChanger ? sceneChanger->NameToIndex(previousSceneName)
+                                         : Engine::Scenes::IndexInBuild(previousSceneName));
+    }
     return previousScene >= 0 && previousScene == previous;
 }
 

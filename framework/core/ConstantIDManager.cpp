@@ -1,4 +1,6 @@
 #include "framework/core/ConstantIDManager.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/save/SceneChanger.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -123,9 +125,8 @@ Ref<ConstantID> ConstantIDManager::GetConstantID(int constantIDValue, Ref<Engine
 
 bool ConstantIDManager::SubScenesAreOpen()
 {
-    // TODO(SceneChanger): ask VaraZirizev::GetSceneChanger()->SubScenesAreOpen(); until then every scene loaded beside
-    // the main one counts as a sub-scene.
-    return Engine::Scenes::Loaded().size() > 1;
+    const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
+    return sceneChanger && sceneChanger->SubScenesAreOpen();
 }
 
 } // namespace Ovix

@@ -101,6 +101,20 @@ Engine::RaycastHit2D EngineVersionHandler::Perform2DRaycast(Vector2 origin, Vect
     return Engine::Physics2D::Raycast(origin, direction, filter, hit, length) > 0 ? hit[0] : Engine::RaycastHit2D{};
 }
 
+int EngineVersionHandler::Perform2DOverlapCircle(Vector2 point, float radius,
+                                                 std::span<Ref<Engine::Collider2D>> results, LayerMask layerMask)
+{
+    const Engine::ContactFilter2D filter{.layerMask = layerMask};
+    return Engine::Physics2D::OverlapCircle(point, radius, filter, results);
+}
+
+int EngineVersionHandler::Perform2DOverlapPoint(Vector2 point, std::span<Ref<Engine::Collider2D>> results,
+                                                LayerMask layerMask)
+{
+    const Engine::ContactFilter2D filter{.layerMask = layerMask};
+    return Engine::Physics2D::OverlapPoint(point, filter, results);
+}
+
 bool EngineVersionHandler::CursorLock()
 {
     return Engine::Application::GetPlatform().IsCursorLocked();

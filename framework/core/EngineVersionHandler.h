@@ -54,6 +54,12 @@ public:
     static Engine::RaycastHit2D Perform2DRaycast(Vector2 origin, Vector2 direction, float length,
                                                  LayerMask layerMask = LayerMask::All());
 
+    /// How many 2D colliders on the masked layers, triggers included, touch the circle or hold the point; at most the
+    /// buffer's size, which is filled without allocating.
+    static int Perform2DOverlapCircle(Vector2 point, float radius, std::span<Ref<Engine::Collider2D>> results,
+                                      LayerMask layerMask);
+    static int Perform2DOverlapPoint(Vector2 point, std::span<Ref<Engine::Collider2D>> results, LayerMask layerMask);
+
     /// Whether the engine's cursor is held in the window and hidden.
     static bool CursorLock();
     /// Locking does nothing when the framework draws its own cursor and the cursor manager leaves the system's free.

@@ -71,11 +71,8 @@ void MultiSceneChecker::Awake()
     {
         // Opened beside the main scene: its framework stays down and a marker stands for it.
         const Ref<GameObject> marker = GameObject::Create("SubScene");
-        if (marker)
-        {
-            marker->AddComponent<SubScene>();
-            // TODO(SubScene): Initialise(this), which names the marker, moves it into this scene and registers it.
-        }
+        if (const Ref<SubScene> subScene = marker ? marker->AddComponent<SubScene>() : Ref<SubScene>())
+            subScene->Initialise(this);
         return;
     }
 
@@ -117,19 +114,8 @@ void MultiSceneChecker::Start()
         return;
     }
 
-    // TODO(SaveSystem): InitAfterLoad(), which also restores a loaded game or a switched player and the scene's
-    // stored state. Until it exists, every start is a plain entry into the scene.
-    const Ref<EventManager> eventManager = VaraZirizev::GetEventManager();
-    if (eventManager)
-        eventManager->Call_OnInitialiseScene();
-    if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
-    {
-        sceneSettings->AssignPlayerStart();
-        sceneSettings->PlayStartCutscene();
-    }
-    AssetLoader::UnloadAssets();
-    if (eventManager)
-        eventManager->Call_OnAfterChangeScene(LoadingGame{}); // No: a plain entry
+    // Also restores a loaded game or a switched player, and the scene's stored state.
+    VaraZirizev::GetSaveSystem()->InitAfterLoad();
 }
 
 void MultiSceneChecker::OnDisable()

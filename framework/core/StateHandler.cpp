@@ -38,6 +38,7 @@
 #include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Options.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
 namespace Ovix
@@ -386,9 +387,11 @@ void StateHandler::Initialise(bool rebuildMenus)
     RegisterInitialConstantIDs();
     Time::SetScale(1);
     Engine::KeepAcrossScenes(GetGameObject());
-    // TODO(SceneChanger): OnInitPersistentEngine().
+    if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
+        sceneChanger->OnInitPersistentEngine();
     // TODO(RuntimeInventory): OnInitPersistentEngine().
-    // TODO(SaveSystem): SetInitialPlayerID().
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
+        saveSystem->SetInitialPlayerID();
     const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages();
     if (runtimeLanguages)
         runtimeLanguages->OnInitPersistentEngine();
@@ -759,8 +762,9 @@ void StateHandler::UpdateGuiWhileLoading()
 void StateHandler::UpdateGui()
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    // TODO(SaveSystem): leave the icons out while isTakingSaveScreenshot.
-    if (!cursorIsOff)
+    const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem();
+    // A save's screenshot shows the scene without the icons over it.
+    if (!cursorIsOff && !(saveSystem && saveSystem->IsTakingSaveScreenshot()))
     {
         if (settings && settings->hotspotIconDisplay != HotspotIconDisplay::Never &&
             settings->hotspotDrawing == ScreenWorld::ScreenSpace)

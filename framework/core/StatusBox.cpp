@@ -10,6 +10,7 @@
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/save/Options.h"
+#include "framework/save/SceneChanger.h"
 
 #include "engine/core/Enum.h"
 #include "engine/gui/Gui.h"
@@ -84,7 +85,8 @@ void StatusBox::CollectLines(std::vector<std::string>& lines)
     if (const Ref<Options> options = VaraZirizev::GetOptions())
         if (std::string status = options->DrawStatus(); !status.empty())
             lines.push_back(std::move(status));
-    // TODO(SceneChanger): the scene changer's status.
+    if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
+        sceneChanger->DrawStatus(lines);
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         lines.push_back("Current player: " + player->GetGameObject()->Name());
     if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())

@@ -151,8 +151,7 @@ Ref<T> OnGameEngine(Ref<T>& cached)
 
 Ref<Engine::Scene> CurrentScene()
 {
-    // TODO(SceneChanger): CurrentScene, once the scene changer keeps it.
-    return Engine::Scenes::Active();
+    return SceneChanger::CurrentScene();
 }
 
 std::string SceneName(const Player& player)
@@ -595,7 +594,8 @@ void VaraZirizev::PreparePlayer()
     const Ref<SettingsManager> settings = GetSettingsManager();
     const Ref<SaveSystem> saveSystem = GetSaveSystem();
 
-    // TODO(SaveSystem): SpawnAllPlayers().
+    if (saveSystem)
+        saveSystem->SpawnAllPlayers();
     const std::vector<Ref<Player>> players = Engine::FindObjectsOfType<Player>();
 
     if (settings && settings->playerSwitching == PlayerSwitching::Allow)
@@ -639,7 +639,8 @@ void VaraZirizev::PreparePlayer()
         player->EndPath();
         player->Halt(false);
     }
-    // TODO(SaveSystem): SpawnFollowingPlayers().
+    if (saveSystem)
+        saveSystem->SpawnFollowingPlayers();
 }
 
 void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
@@ -658,7 +659,8 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
     if (const Ref<Player> player = GetPlayer())
         Engine::DestroyImmediate(player->GetGameObject());
 
-    // TODO(SaveSystem): ClearAllData().
+    if (const Ref<SaveSystem> saveSystem = GetSaveSystem())
+        saveSystem->ClearAllData();
     // TODO(LevelStorage): ClearAllLevelData().
 
     const Ref<StateHandler> stateHandler = GetStateHandler();
@@ -671,8 +673,10 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 
     if (newSceneIndex >= 0)
     {
-        // TODO(SceneChanger): ChangeScene(newSceneIndex, false, true, false) in place of the plain load.
-        Engine::Scenes::Load(newSceneIndex);
+        if (const Ref<SceneChanger> sceneChanger = GetSceneChanger())
+            sceneChanger->ChangeScene(newSceneIndex, false, true, false);
+        else
+            Engine::Scenes::Load(newSceneIndex);
     }
 }
 

@@ -3,7 +3,10 @@
 namespace Ovix
 {
 
-void Conversation::Describe(TypeBuilder<Conversation>&) {}
+void Conversation::Describe(TypeBuilder<Conversation>& type)
+{
+    type.Field("options", &Conversation::options).Field("lastOption", &Conversation::lastOption);
+}
 ENGINE_REGISTER(Conversation);
 
 } // namespace Ovix

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "framework/core/Vocabulary.h"
+#include "framework/interface/ButtonDialog.h"
+
+#include <memory>
+#include <vector>
 
 namespace Ovix
 {
@@ -9,6 +13,11 @@ namespace Ovix
 class Conversation : public Component
 {
 public:
+    /// In the designer's order.
+    std::vector<std::shared_ptr<ButtonDialog>> options;
+    /// The index of the last option run; -1 for none.
+    int lastOption = -1;
+
     static void Describe(TypeBuilder<Conversation>& type);
 };
 

@@ -70,7 +70,8 @@ void StartLoadingVoiceLanguage()
 
 void AfterProfileChange()
 {
-    // TODO(SaveSystem): GatherSaveFiles().
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
+        saveSystem->GatherSaveFiles();
     // TODO(PlayerMenus): RecalculateAll().
 }
 
@@ -188,7 +189,8 @@ void Options::LoadPrefs()
             }
         }
     }
-    // TODO(SaveSystem): GatherSaveFiles().
+    if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
+        saveSystem->GatherSaveFiles();
 }
 
 void Options::SavePrefs(bool updateVariables)

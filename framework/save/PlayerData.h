@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Vocabulary.h"
 #include "framework/save/ScriptData.h"
 
 #include <string>
@@ -7,6 +8,9 @@
 
 namespace Ovix
 {
+
+class Player;
+class PlayerStart;
 
 /// How a pending player start in another scene is chosen.
 enum class TeleportPlayerStartMethod
@@ -123,6 +127,27 @@ struct PlayerData
     /// A pending player start for another scene: 0 none, -1 pending without a constant ID, else its ID.
     int tempPlayerStart = 0;
     TeleportPlayerStartMethod tempTeleportPlayerStartMethod = TeleportPlayerStartMethod::SceneDefault;
+
+    Vector3 PlayerPosition() const { return {playerLocX, playerLocY, playerLocZ}; }
+    /// About the up axis.
+    Quaternion PlayerRotation() const;
+
+    /// A new scene moves the old one into `previousScene`.
+    void UpdateCurrentAndShiftPrevious(int newSceneIndex);
+    void CopyPosition(const PlayerData& other);
+    void ClearPathData();
+    /// Takes the start's place, facing and camera; nothing without a start.
+    void UpdatePositionFromPlayerStart(Ref<PlayerStart> playerStart);
+    /// In the open scene the start is found at once; for another scene the choice waits in the record.
+    void UpdatePosition(int newSceneIndex, TeleportPlayerStartMethod method, int playerStartID);
+    /// Into the open scene, at the given start for EnteredHere.
+    void UpdatePosition(TeleportPlayerStartMethod method, Ref<PlayerStart> playerStart);
+    /// Resolves a waiting start in the scene that the player instance is in.
+    void UpdateFromTempPosition(Ref<Player> sceneInstance);
+    /// Spawns the player into the scene, or a sub-scene, it is recorded in, or takes it out of the open one.
+    void UpdatePresenceInScene();
+    /// A player that follows the active one across scenes comes along into the open scene.
+    void SpawnIfFollowingActive();
 
     static void Describe(TypeBuilder<PlayerData>& type);
 };

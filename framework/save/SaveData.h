@@ -3,16 +3,18 @@
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
 
+#include <memory>
 #include <vector>
 
 namespace Ovix
 {
 
-/// The record of a saved game: its global state and one record for each player.
+/// The record of a saved game: its global state and one record for each player, each kept at one address while
+/// others are added, so that a caller may hold it.
 struct SaveData
 {
     MainData mainData;
-    std::vector<PlayerData> playerData;
+    std::vector<std::shared_ptr<PlayerData>> playerData;
 
     static void Describe(TypeBuilder<SaveData>& type)
     {

@@ -1,4 +1,5 @@
 #include "framework/camera/MainCamera.h"
+#include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/Marker.h"
 #include "framework/characters/Player.h"
 #include "framework/core/SettingsManager.h"
@@ -108,14 +109,22 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
     EXPECT_EQ(state(), Ovix::GameState::Cutscene) << "the walk holds gameplay";
     const Engine::Ref<Ovix::Dialog> dialog = Ovix::VaraZirizev::GetDialog();
     const Engine::Ref<Engine::PolygonCollider2D> walkway = Find<Engine::PolygonCollider2D>("Walkway");
+    const Engine::Ref<Ovix::FollowSortingMap> depth =
+        sailor->GetGameObject()->GetComponentInChildren<Ovix::FollowSortingMap>();
+    ASSERT_TRUE(depth);
+    const auto besideTheCrates = [&] { return std::abs(sailor->GetTransform()->Position().x - 3) < 0.6f; };
     int framesOffTheWalkway = 0;
+    int framesBehindTheCrates = 0;
     ASSERT_TRUE(RunUntil([&] {
         if (!walkway->WorldShape().OverlapsCircle(Engine::Vector2(sailor->GetTransform()->Position()), 0.03f))
             ++framesOffTheWalkway;
+        if (besideTheCrates() && depth->SortingOrder() < 4)
+            ++framesBehindTheCrates;
         const std::shared_ptr<Ovix::Speech> line = dialog->GetLatestSpeech();
         return line && line->FullText() == "The lamp is lit. Nobody sails blind tonight.";
     }));
-    EXPECT_EQ(framesOffTheWalkway, 0) << "he keeps out of the water";
+    EXPECT_EQ(framesOffTheWalkway, 0) << "he keeps out of the water and goes round the crates";
+    EXPECT_GT(framesBehindTheCrates, 0) << "he passes behind the crates, further up the shore";
     EXPECT_EQ(dialog->GetLatestSpeech()->SpeakerName(), "Sailor");
     const Engine::Vector3 foot = Find("LighthouseFoot")->GetTransform()->Position();
     EXPECT_LT(Engine::Math::Distance(Engine::Vector2(sailor->GetTransform()->Position()), Engine::Vector2(foot)),
@@ -124,6 +133,17 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
     EXPECT_TRUE(RunUntil([&] { return !dialog->IsAnySpeechPlaying(); }));
     RunFrames(2);
     EXPECT_EQ(state(), Ovix::GameState::Normal);
+
+    // Down the shore below the crates, he is drawn in front of them.
+    TapAt(Device(), {3, -3.2f});
+    int framesInFrontOfTheCrates = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (besideTheCrates() && depth->SortingOrder() > 4)
+                ++framesInFrontOfTheCrates;
+            return sailor->charState == Ovix::CharState::Idle && framesInFrontOfTheCrates > 0;
+        },
+        10));
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "tests/engine/ui/UiInputTest.h"
 
 using namespace Engine;
@@ -41,6 +42,23 @@ public:
     static void Describe(TypeBuilder<EventLog>&) {}
 };
 ENGINE_REGISTER(EventLog);
+
+/// A cursor that the game moves itself, pressed by a button of its own, as a pad player's is.
+class SimulatedCursor : public BaseInput
+{
+public:
+    Vector2 position{};
+    bool pressed = false;
+    bool released = false;
+
+    Vector2 MousePosition() const override { return position; }
+    Vector2 MouseScrollDelta() const override { return {}; }
+    bool MousePresent() const override { return true; }
+    bool GetMouseButton(int button) const override { return button == 0 && pressed; }
+    bool GetMouseButtonDown(int button) const override { return button == 0 && pressed; }
+    bool GetMouseButtonUp(int button) const override { return button == 0 && released; }
+    int TouchCount() const override { return 0; }
+};
 
 class PointerEvents : public UiInputTest
 {
@@ -202,19 +220,6 @@ TEST_F(PointerEvents, TheCanvasInFrontTakesTheTap)
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(PointerEvents, AClickInContentCallsTheMethodThatTheDesignerNamed)
-{
-    StartUi();
-    AddCanvas("Menu", At("Quit", {0, 0, 100, 100},
-                         R"({"type": "Button", "onClick": {"calls": [{"target": "Confirm", "method": "Press"}]}})") +
-                          "," + At("Confirm", {0, 200, 100, 100}, R"({"type": "Button"})"));
-    RunFrame();
-    int confirmed = 0;
-    Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
-    Tap({50, 50});
-    EXPECT_EQ(confirmed, 1);
-}
-
 TEST_F(PointerEvents, AnEventTriggerCallsWhatIsListedForEachKindOfEvent)
 {
     StartWithButton();
@@ -227,4 +232,53 @@ TEST_F(PointerEvents, AnEventTriggerCallsWhatIsListedForEachKindOfEvent)
     Tap({150, 120});
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down here"}));
     EXPECT_EQ(clicks, 1) << "the button beside it still clicks";
+}
+
+TEST_F(PointerEvents, AGameThatMovesItsOwnCursorDrivesTheUiThroughAnInputOverride)
+{
+    StartWithButton();
+    const auto cursor = std::make_shared<SimulatedCursor>();
+    Find<StandaloneInputModule>("EventSystem")->inputOverride = cursor;
+    cursor->position = {150, 120};
+    RunFrame();
+    EXPECT_EQ(play->CurrentSelectionState(), Selectable::SelectionState::Highlighted);
+    cursor->pressed = true;
+    RunFrame();
+    cursor->pressed = false;
+    cursor->released = true;
+    RunFrame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerEvents, ListenersAddedAgainAfterRemovingAllFireOnceAndTheDesignersCallsStay)
+{
+    StartUi();
+    AddCanvas("Menu", At("Save", {0, 0, 100, 100},
+                         R"({"type": "Button", "onClick": {"calls": [{"target": "Confirm", "method": "Press"}]}})") +
+                          "," + At("Confirm", {0, 200, 100, 100}, R"({"type": "Button"})"));
+    RunFrame();
+    const Ref<Button> save = Find<Button>("Save");
+    int saved = 0;
+    int confirmed = 0;
+    Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
+    for (int binding = 0; binding < 2; ++binding)
+    {
+        save->onClick.RemoveAllListeners();
+        save->onClick.AddListener([&] { ++saved; });
+    }
+    Tap({50, 50});
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(confirmed, 1);
+}
+TEST_F(PointerEvents, AClickInContentCallsTheMethodThatTheDesignerNamed)
+{
+    StartUi();
+    AddCanvas("Menu", At("Quit", {0, 0, 100, 100},
+                         R"({"type": "Button", "onClick": {"calls": [{"target": "Confirm", "method": "Press"}]}})") +
+                          "," + At("Confirm", {0, 200, 100, 100}, R"({"type": "Button"})"));
+    RunFrame();
+    int confirmed = 0;
+    Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
+    Tap({50, 50});
+    EXPECT_EQ(confirmed, 1);
 }

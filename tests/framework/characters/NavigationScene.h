@@ -4,6 +4,7 @@
 #include "framework/characters/NavigationManager.h"
 #include "tests/support/GameTest.h"
 
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 
 #include <string>
@@ -58,6 +59,22 @@ public:
     std::vector<Engine::Vector3> Path(Engine::Vector2 from, Engine::Vector2 to, Engine::Ref<Ovix::Char> walker = {})
     {
         return Engine().GetPointsArray(Engine::Vector3(from, 0), Engine::Vector3(to, 0), walker);
+    }
+
+    /// Every sample of the line queried of the physics, as the path-finder's line test is defined.
+    bool PlainLineClear(Engine::Vector2 from, Engine::Vector2 to)
+    {
+        const float radius = Engine().searchRadius;
+        const Engine::LayerMask mask = Engine::LayerMask::Of(Find("Mesh")->Layer());
+        const float length = Engine::Math::Distance(from, to);
+        if (length == 0)
+            return true;
+        const Engine::Vector2 u = (to - from) / length;
+        const float step = 100 * radius * radius;
+        for (int k = 0; float(k) * step < length; ++k)
+            if (!Engine::Physics2D::OverlapCircle(from + u * (float(k) * step), radius, mask))
+                return false;
+        return true;
     }
 
     /// Every leg of the walk from `from` stays within `slack` of the walkable area.

@@ -38,8 +38,9 @@ public:
 
 TEST_F(PlayerRosterTest, WithSwitchingTheCurrentRosterPlayerIsSpawnedAndMadeActive)
 {
+    // The second player starts in another scene, so that only the active one comes into this one.
     StartWithRoster(R"({"playerSwitching": "Allow", "players": [{"playerOb": "templates/Hero.json", "ID": 0,
-        "isDefault": true}, {"playerOb": "templates/Hero.json", "ID": 1}]})");
+        "isDefault": true}, {"playerOb": "templates/Hero.json", "ID": 1, "startingSceneIndex": 1}]})");
 
     const Ref<Player> player = VaraZirizev::GetPlayer();
     ASSERT_TRUE(player);

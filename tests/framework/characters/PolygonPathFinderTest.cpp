@@ -228,19 +228,6 @@ TEST_F(NavigationScene, LineClearanceAgreesWithACircleQueryAtEverySample)
     StartOn(room, HoleFields(R"("Pillar", "Notch")"),
             pillar + ", " + Hole("Notch", "[[7, -1], [8, -1], [8, 1.5], [7, 1.5]]"));
     NavigationEngine_PolygonCollider& engine = Engine();
-    const float radius = engine.searchRadius;
-    const Engine::LayerMask mask = Engine::LayerMask::Of(Find("Mesh")->Layer());
-    const auto plain = [&](Vector2 from, Vector2 to) {
-        const float length = Engine::Math::Distance(from, to);
-        if (length == 0)
-            return true;
-        const Vector2 u = (to - from) / length;
-        for (float t = 0; t < length; t += 100 * radius * radius)
-            if (!Engine::Physics2D::OverlapCircle(from + u * t, radius, mask))
-                return false;
-        return true;
-    };
-
     std::vector<Vector2> points = {{0, 0}, {10, 0}, {10, 4},   {0, 4},    {4, 1}, {6, 1}, {6, 3},   {4, 3},
                                    {7, 0}, {8, 0},  {7, 1.5f}, {8, 1.5f}, {1, 2}, {9, 2}, {5, 3.5f}};
     Engine::Random::Seed(3);
@@ -251,7 +238,7 @@ TEST_F(NavigationScene, LineClearanceAgreesWithACircleQueryAtEverySample)
     for (const Vector2& from : points)
         for (const Vector2& to : points)
         {
-            const bool expected = plain(from, to);
+            const bool expected = PlainLineClear(from, to);
             clear += expected;
             EXPECT_EQ(engine.IsLineClear(from, to), expected)
                 << from.x << "," << from.y << " to " << to.x << "," << to.y;
@@ -260,3 +247,155 @@ TEST_F(NavigationScene, LineClearanceAgreesWithACircleQueryAtEverySample)
     EXPECT_GT(clear, 300);
     EXPECT_LT(clear, int(points.size() * points.size()) - 300);
 }
+
+namespace
+{
+
+/// A path request, with the characters standing in the way.
+struct SearchCase
+{
+    std::string_view name;
+    std::string_view paths;
+    std::string meshFields;
+    std::string objects;
+    std::vector<Vector2> standers;
+    Vector2 from, to;
+};
+
+void PrintTo(const SearchCase& search, std::ostream* out)
+{
+    *out << search.name;
+}
+
+} // namespace
+
+class OptimisedSearch : public StandingCharacters, public testing::WithParamInterface<SearchCase>
+{
+public:
+    /// The whole weight matrix, filled before Dijkstra runs over it, and the answer built from it.
+    std::vector<Vector3> PlainPath(Vector2 origin, Vector2 target, bool useCache)
+    {
+        NavigationEngine_PolygonCollider& engine = Engine();
+        if (PlainLineClear(origin, target))
+            return {Vector3(target, 0)};
+        const Engine::PolygonCollider2D& poly = *Find("Mesh")->GetComponent<Engine::PolygonCollider2D>();
+        const Vector2 start = engine.GetNearestToMesh(origin, poly, false);
+        const Vector2 end = engine.GetNearestToMesh(target, poly, false);
+        std::vector<Vector2> nodes = {start, end};
+        for (const Vector2& corner : engine.allVertexData[0])
+            if (useCache || (Engine::Math::SqrMagnitude(corner - start) >= 1e-10f &&
+                             Engine::Math::SqrMagnitude(corner - end) >= 1e-10f))
+                nodes.push_back(corner);
+
+        const std::size_t n = nodes.size();
+        std::vector<float> weight(n * n, -1);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j)
+                if (PlainLineClear(nodes[i], nodes[j]))
+                    weight[i * n + j] = weight[j * n + i] = Engine::Math::Distance(nodes[i], nodes[j]);
+
+        std::vector<float> distance(n, Engine::Math::infinity);
+        std::vector<int> precede(n, 100000);
+        std::vector<bool> visited(n, false);
+        distance[0] = 0;
+        for (std::size_t current = 0; current != 1;)
+        {
+            visited[current] = true;
+            for (std::size_t k = 0; k < n; ++k)
+            {
+                const float w = weight[current * n + k];
+                const float candidate = visited[k] || w == -1 ? Engine::Math::infinity : distance[current] + w;
+                if (candidate < distance[k])
+                {
+                    distance[k] = candidate;
+                    precede[k] = int(current);
+                }
+            }
+            std::size_t next = n;
+            for (std::size_t k = 0; k < n; ++k)
+                if (!visited[k] && distance[k] < Engine::Math::infinity && (next == n || distance[k] < distance[next]))
+                    next = k;
+            if (next == n)
+                return {Vector3(target, 0)};
+            current = next;
+        }
+
+        std::vector<Vector3> path;
+        for (int node = 1;; node = precede[std::size_t(node)])
+        {
+            const Vector3 at(nodes[std::size_t(node)], 0);
+            if (path.empty() || Engine::Math::SqrMagnitude(path.back() - at) >= 1e-10f)
+                path.insert(path.begin(), at);
+            if (node == 0)
+                break;
+        }
+        if (path.size() >= 2)
+            path.erase(path.begin());
+        return path;
+    }
+};
+
+TEST_P(OptimisedSearch, FindsThePathsOfThePlainSampledSearch)
+{
+    const SearchCase& search = GetParam();
+    StartOn(search.paths, search.meshFields, search.objects);
+    for (const Vector2& at : search.standers)
+        Stander(at);
+
+    // Twice, so that the second search reads what the first left in the graph.
+    for (int round = 0; round < 2; ++round)
+    {
+        const std::vector<Vector3> path = Path(search.from, search.to);
+        const bool useCache = Find("Mesh")->GetComponent<NavigationMesh>()->characterEvasion == CharacterEvasion::None;
+        EXPECT_EQ(path, PlainPath(search.from, search.to, useCache)) << "round " << round;
+        ASSERT_GT(path.size(), 1u) << "the case should need a search";
+        EXPECT_THAT(path.back(), IsNear(Vector3(search.to, 0)));
+    }
+    Warnings();
+    TakeInfos();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MeshesWithHolesAndCutOuts, OptimisedSearch,
+    testing::Values(SearchCase{"RoundAPillar", room, HoleFields(R"("Pillar")"), pillar, {}, {1, 2}, {9, 2}},
+                    // Another collider on the area's layer makes a way out of the room: the path ends on it.
+                    SearchCase{"OntoAPlankOnTheLayer",
+                               room,
+                               HoleFields(R"("Pillar")"),
+                               pillar +
+                                   R"(, {"name": "Plank", "layer": "NavMesh", "position": [5.75, 4.75], "components":
+                       [{"type": "BoxCollider2D", "isTrigger": true, "size": [2.5, 2.5]}]})",
+                               {},
+                               {1, 2},
+                               {5, 5.5f}},
+                    SearchCase{"ThroughAGap",
+                               square,
+                               HoleFields(R"("West", "East")"),
+                               Hole("West", "[[-1, 4.8], [4.5, 4.8], [4.5, 5.2], [-1, 5.2]]") + ", " +
+                                   Hole("East", "[[5.5, 4.8], [11, 4.8], [11, 5.2], [5.5, 5.2]]"),
+                               {},
+                               {2, 2},
+                               {2, 8}},
+                    SearchCase{"FromOffTheAreaOntoACorner",
+                               room,
+                               HoleFields(R"("Pillar")"),
+                               Hole("Pillar", "[[3, 0.5], [5, 0.5], [5, 3.5], [3, 3.5]]"),
+                               {},
+                               {0, -0.5f},
+                               {9, 2}},
+                    SearchCase{"RoundAStanderInAnL",
+                               NavigationScene::lShape,
+                               R"("characterEvasion": "OnlyStationaryCharacters")",
+                               {},
+                               {{5, 1}},
+                               {9, 1},
+                               {1, 1}},
+                    SearchCase{"RoundHolesAndStanders",
+                               square,
+                               R"("characterEvasionPoints": "Sixteen", "polygonColliderHoles": ["Pillar", "Block"])",
+                               Hole("Pillar", "[[4, 1], [6, 1], [6, 3], [4, 3]]") + ", " +
+                                   Hole("Block", "[[2, 5], [7, 4.5], [8, 6], [3, 7]]"),
+                               {{5, 8}, {8, 3}, {1.5f, 4}},
+                               {1, 1},
+                               {9, 9}}),
+    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });

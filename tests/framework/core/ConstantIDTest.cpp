@@ -1,4 +1,5 @@
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 #include "framework/characters/Player.h"
 #include "framework/core/ConstantID.h"
@@ -158,12 +159,13 @@ TEST_F(ConstantIDs, PersistentComponentsLeaveOutPlayersAndWhatTheyCarry)
     EXPECT_THAT(manager.GetPersistentButNotPlayerComponents<Marker>(), ElementsAre(keptMarker));
 }
 
-class SubScenes : public ConstantIDs
+/// A scene opened beside the main one, with the framework up, so that it is a sub-scene.
+class SubScenes : public GameTest
 {
 protected:
-    SubScenes() : ConstantIDs(false)
+    SubScenes()
     {
-        WriteScene("Sub", R"({"name": "Below", "components": [{"type": "ConstantID", "constantID": 5}]})");
+        WriteGameScene("Sub", R"({"name": "Below", "components": [{"type": "ConstantID", "constantID": 5}]})");
         Start();
         EXPECT_TRUE(Engine::Scenes::Load(Engine::Scenes::IndexInBuild("Sub"), Engine::LoadSceneMode::Additive));
         RunFrame();
@@ -172,6 +174,15 @@ protected:
         sub = below->GetGameObject()->GetScene();
     }
 
+    Engine::Ref<ConstantID> Registered(const std::string& name, int id)
+    {
+        const Engine::Ref<ConstantID> component = Add<ConstantID>(name);
+        component->SetConstantID(id);
+        manager.Register(component);
+        return component;
+    }
+
+    ConstantIDManager manager;
     Engine::Ref<ConstantID> below;
     Engine::Ref<Engine::Scene> sub;
 };

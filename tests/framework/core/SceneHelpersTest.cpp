@@ -107,4 +107,21 @@ TEST_F(SceneHelpers, A2DRayHitsTheNearestColliderTriggersIncludedAndAZeroOneTest
     EXPECT_FALSE(EngineVersionHandler::Perform2DRaycast({0, 0}, {1, 0}, 10, Engine::LayerMask::Of(8)).collider);
 }
 
+TEST_F(SceneHelpers, A2DOverlapCountsTheTouchedCollidersOnTheMaskTriggersIncludedUpToTheBuffer)
+{
+    Add<Engine::BoxCollider2D>("Trigger", {0, 0, 0})->isTrigger = true;
+    Add<Engine::BoxCollider2D>("Solid", {0.5f, 0, 0});
+    const Engine::LayerMask all = Engine::LayerMask::All();
+    std::array<Engine::Ref<Engine::Collider2D>, 4> results;
+
+    EXPECT_EQ(EngineVersionHandler::Perform2DOverlapPoint({0.25f, 0}, results, all), 2);
+    EXPECT_EQ(EngineVersionHandler::Perform2DOverlapPoint({0.25f, 0}, std::span(results).first(1), all), 1)
+        << "no more than the buffer holds";
+    EXPECT_EQ(EngineVersionHandler::Perform2DOverlapPoint({0.25f, 0}, results, Engine::LayerMask::Of(8)), 0);
+    // The circle only touches the solid box's edge at x = 1.
+    EXPECT_EQ(EngineVersionHandler::Perform2DOverlapCircle({1.5f, 0}, 0.5f, results, all), 1);
+    EXPECT_EQ(results[0]->Name(), "Solid");
+    EXPECT_EQ(EngineVersionHandler::Perform2DOverlapCircle({1.6f, 0}, 0.5f, results, all), 0);
+}
+
 } // namespace

@@ -43,13 +43,13 @@ TEST_F(SceneSettingsTest, ThePlayerEntersAtTheStartForWhereItCameFrom_ElseAtTheD
     int starts = 0;
     const Engine::Subscription watching = EventManager::OnStartScene.Subscribe([&] { ++starts; });
     // TODO(SceneChanger): ChangeScene, which records the scene that the player leaves.
-    VaraZirizev::GetSceneChanger()->previousSceneIndex = 0;
+    VaraZirizev::GetSceneChanger()->previousGlobalSceneIndex = 0;
     ASSERT_TRUE(Engine::Scenes::Load(1));
     RunFrame();
     EXPECT_THAT(hero->GetTransform()->Position(), IsNear(Vector3(4, 1, 0)));
     EXPECT_EQ(starts, 1);
 
-    VaraZirizev::GetSceneChanger()->previousSceneIndex = 1;
+    VaraZirizev::GetSceneChanger()->previousGlobalSceneIndex = 1;
     ASSERT_TRUE(Engine::Scenes::Load(1));
     RunFrame();
     EXPECT_THAT(hero->GetTransform()->Position(), IsNear(Vector3(0, 0, 0))) << "no start is for arrivals from B";
@@ -65,11 +65,11 @@ TEST_F(SceneSettingsTest, AStartChosenByNameMatchesThatScene_AndAnEmptyNameNothi
     Start();
     const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
 
-    sceneChanger->previousSceneIndex = 1;
+    sceneChanger->previousGlobalSceneIndex = 1;
     EXPECT_TRUE(Find<PlayerStart>("ByName")->MatchesPreviousScene(0));
     EXPECT_FALSE(Find<PlayerStart>("NoName")->MatchesPreviousScene(0));
     EXPECT_EQ(GetSceneSettings()->GetPlayerStart(0), Find<PlayerStart>("ByName"));
-    sceneChanger->previousSceneIndex = 0;
+    sceneChanger->previousGlobalSceneIndex = 0;
     EXPECT_FALSE(GetSceneSettings()->GetPlayerStart(0)) << "no default start is set";
 }
 

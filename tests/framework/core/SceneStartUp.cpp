@@ -9,6 +9,8 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SaveSystem.h"
+#include "framework/save/SceneChanger.h"
+#include "framework/save/SubScene.h"
 #include "tests/support/GameTest.h"
 
 #include <algorithm>
@@ -77,8 +79,7 @@ TEST_F(SceneStartUp, OnePersistentEngineServesEveryScene_AndTheOnStartListIsArme
     EXPECT_FALSE(handler->PlayGlobalOnStart()) << "the on-start list ran in the first scene only";
 
     VaraZirizev::RestartGame(true, Engine::Scenes::IndexInBuild("Main"));
-    RunFrame();
-    ASSERT_EQ(Engine::Scenes::Active()->Name(), "Main");
+    ASSERT_TRUE(RunUntil([] { return Engine::Scenes::Active()->Name() == "Main"; }));
     EXPECT_EQ(runsOfTheList(), 1) << "and again after a restart";
     EXPECT_EQ(GetPersistentEngine(), persistent);
     EXPECT_EQ(CountPersistentEngines(), 1);
@@ -206,9 +207,11 @@ TEST_F(SceneStartUp, AnAdditiveSceneBecomesASubSceneWithoutItsOwnStartUp)
     EXPECT_EQ(Engine::Scenes::Active()->Name(), "Main");
     EXPECT_EQ(GetGameEngine(), gameEngine) << "the added scene's hub did not initialise";
     EXPECT_EQ(GetStateHandler()->activeVaraZirizev, gameEngine->GetComponent<VaraZirizev>());
-    EXPECT_TRUE(Find("SubScene"));
-    EXPECT_EQ(MultiSceneChecker::GetSceneInstance(Engine::Scenes::FindLoaded(1))->GetGameObject()->GetScene()->Name(),
-              "Extra");
+    const Ref<SubScene> marker = Find<SubScene>("SubScene 1");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->GetGameObject()->GetScene()->Name(), "Extra");
+    EXPECT_FALSE(marker->varaZirizev->GetGameObject()->ActiveSelf()) << "the added scene's game engine is parked";
+    EXPECT_THAT(VaraZirizev::GetSceneChanger()->SubScenes(), ElementsAre(marker));
 }
 
 TEST_F(SceneStartUp, TurningTheFrameworkOffStopsItsPassesUntilItIsTurnedOn)
