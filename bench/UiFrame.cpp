@@ -55,6 +55,8 @@ class BenchPointerChecks final : public Engine::Component
 public:
     void Update() override
     {
+        if (!enabled)
+            return;
         int over = 0;
         for (const Engine::Ref<Engine::RectTransform>& panel : panels)
             over += panel->ContainsScreenPoint({640, 360}) ? 1 : 0;
@@ -64,10 +66,11 @@ public:
 
     std::vector<Engine::Ref<Engine::RectTransform>> panels;
     std::vector<Engine::RaycastResult> hits;
+    bool enabled = true;
 };
 
-/// A frame with 20 menus loaded and 3 showing, at rest: its layout, the pointer's checks, and with a second argument
-/// of 1 its drawing. It should allocate nothing.
+/// A frame with 20 menus loaded and 3 showing, at rest: its layout (argument 0), with the pointer's checks (1), and
+/// with its drawing too (2). It should allocate nothing.
 void UiFrameOfMenus(benchmark::State& state)
 {
     using namespace Engine;
@@ -90,7 +93,8 @@ void UiFrameOfMenus(benchmark::State& state)
         if (const Ref<RectTransform> menu = root->GetComponent<RectTransform>())
             checks->panels.push_back(menu);
 
-    const bool drawing = state.range(0) != 0;
+    checks->enabled = state.range(0) >= 1;
+    const bool drawing = state.range(0) >= 2;
     if (drawing && !Drawing::Target())
     {
         state.SkipWithError("Nothing can be drawn here");
@@ -118,4 +122,4 @@ void UiFrameOfMenus(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(UiFrameOfMenus)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UiFrameOfMenus)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Registry.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasTree.h"
 
 namespace Engine
@@ -60,6 +60,21 @@ public:
     Vector2 WorldToScreenPoint(Vector3 world) const;
     /// The point on the plane of `plane` under a screen point; false when the view runs along that plane.
     bool ScreenToPlanePoint(Vector2 screenPoint, const RectTransform& plane, Vector3& world) const;
+
+    /// The first T on the canvas's object or under it, depth first from the object itself, inactive ones included, for
+    /// which `matches(T&)` holds: an ID is looked for in this one instance of a menu, not in every copy of it.
+    template <class T, class Matches>
+    Ref<T> FindInside(Matches&& matches) const
+    {
+        Ref<T> found;
+        GetGameObject()->ForEachDescendant(true, [&](GameObject& object) {
+            object.ForEachComponent<T>([&](T& component) {
+                if (!found && matches(component))
+                    found = &component;
+            });
+        });
+        return found;
+    }
 
     /// The canvases enabled in active objects, in the order in which they were enabled.
     static Registry<Canvas>& All();

@@ -14,8 +14,9 @@ CanvasPainter::CanvasPainter(GeometryBatch& batch, const CameraProjection* proje
     : batch(batch), projection(projection), screenHeight(screenHeight), pixelPerfect(pixelPerfect)
 {}
 
-void CanvasPainter::Begin(const Graphic& graphic, float groupAlpha)
+void CanvasPainter::Begin(const Graphic& graphic, Rect rect, float groupAlpha)
 {
+    graphicRect = rect;
     toWorld = graphic.GetTransform()->LocalToWorld();
     alpha = groupAlpha;
     pixelsPerUnit = Math::Magnitude(ToPixels({0, 1}) - ToPixels({0, 0}));

@@ -19,8 +19,9 @@ public:
     /// `projection` is null for an overlay. `screenHeight` in pixels.
     CanvasPainter(GeometryBatch& batch, const CameraProjection* projection, float screenHeight, bool pixelPerfect);
 
-    /// The graphic painted next, and the alpha of the canvas groups above it.
-    void Begin(const Graphic& graphic, float groupAlpha);
+    /// The graphic painted next, its rectangle in its own space, and the alpha of the canvas groups above it.
+    void Begin(const Graphic& graphic, Rect rect, float groupAlpha);
+    Rect GraphicRect() const { return graphicRect; }
     float Alpha() const { return alpha; }
     /// Screen pixels for each unit of the graphic's own space, up its y axis: text is drawn at this resolution.
     float PixelsPerUnit() const { return pixelsPerUnit; }
@@ -45,6 +46,7 @@ private:
     float screenHeight;
     bool pixelPerfect;
     Matrix toWorld{1};
+    Rect graphicRect{};
     float alpha = 1;
     float pixelsPerUnit = 1;
 };

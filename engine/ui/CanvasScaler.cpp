@@ -36,6 +36,18 @@ float Guarded(float factor)
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize, float dpi) const
 {
+    const Memo asked{
+        screenSize,         dpi,          uiScaleMode,      scaleFactor, referenceResolution, screenMatchMode,
+        matchWidthOrHeight, physicalUnit, fallbackScreenDPI};
+    if (asked == memo)
+        return memo.factor;
+    memo = asked;
+    memo.factor = Compute(screenSize, dpi);
+    return memo.factor;
+}
+
+float CanvasScaler::Compute(Vector2 screenSize, float dpi) const
+{
     switch (uiScaleMode)
     {
     case ScaleMode::ConstantPixelSize: return Guarded(scaleFactor);
@@ -65,6 +77,13 @@ float CanvasScaler::ScaleFactorFor(Vector2 screenSize, float dpi) const
     }
     }
     return 1;
+}
+
+float CanvasScaler::SpritePixelsPerUnit() const
+{
+    if (uiScaleMode != ScaleMode::ConstantPhysicalSize || defaultSpriteDPI <= 0)
+        return referencePixelsPerUnit;
+    return referencePixelsPerUnit * PointsPerUnit(physicalUnit) / defaultSpriteDPI;
 }
 
 float CanvasScaler::CurrentScaleFactor() const

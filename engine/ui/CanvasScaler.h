@@ -49,6 +49,7 @@ public:
     /// when the screen gives none.
     PhysicalUnit physicalUnit = PhysicalUnit::Points;
     float fallbackScreenDPI = 96;
+    /// For ConstantPhysicalSize: the dots per inch at which sprites were drawn.
     float defaultSpriteDPI = 96;
     /// Sprite pixels per canvas unit, against the sprite's own pixelsPerUnit.
     float referencePixelsPerUnit = 100;
@@ -57,8 +58,37 @@ public:
     float ScaleFactorFor(Vector2 screenSize, float dpi) const;
     /// For the screen now.
     float CurrentScaleFactor() const;
+    /// Sprite pixels per canvas unit: `referencePixelsPerUnit`, and for a physical size scaled from the sprites'
+    /// dots per inch to the unit's.
+    float SpritePixelsPerUnit() const;
 
     static void Describe(TypeBuilder<CanvasScaler>& type);
+
+private:
+    /// The last factor worked out, and from what, since it is asked for each rectangle of the canvas.
+    struct Memo
+    {
+        Vector2 screen{-1, -1};
+        float dpi = -1;
+        ScaleMode mode = ScaleMode::ConstantPixelSize;
+        float scaleFactor = 0;
+        Vector2 referenceResolution{};
+        ScreenMatchMode matchMode = ScreenMatchMode::MatchWidthOrHeight;
+        float match = 0;
+        PhysicalUnit unit = PhysicalUnit::Points;
+        float fallbackDpi = 0;
+        float factor = 1;
+
+        bool operator==(const Memo& other) const
+        {
+            return screen == other.screen && dpi == other.dpi && mode == other.mode &&
+                   scaleFactor == other.scaleFactor && referenceResolution == other.referenceResolution &&
+                   matchMode == other.matchMode && match == other.match && unit == other.unit &&
+                   fallbackDpi == other.fallbackDpi;
+        }
+    };
+    mutable Memo memo;
+    float Compute(Vector2 screenSize, float dpi) const;
 };
 
 } // namespace Engine

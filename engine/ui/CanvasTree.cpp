@@ -17,9 +17,10 @@ namespace Engine
 void CanvasTree::Refresh(const Canvas& canvas)
 {
     const std::uint64_t now = Scenes::HierarchyVersion();
-    if (version == now)
+    if (version == now && !NestedSortingChanged())
         return;
     version = now;
+    nested.clear();
     nodes.clear();
     graphics.clear();
     groups.clear();
@@ -27,14 +28,25 @@ void CanvasTree::Refresh(const Canvas& canvas)
     Add(*canvas.GetGameObject(), -1, true);
 }
 
+bool CanvasTree::NestedSortingChanged() const
+{
+    for (const Nested& entry : nested)
+        if (const Canvas* canvas = entry.canvas.Get(); canvas && canvas->overrideSorting != entry.overrideSorting)
+            return true;
+    return false;
+}
+
 void CanvasTree::Add(GameObject& object, int parent, bool isRoot)
 {
     if (!object.ActiveInHierarchy())
         return;
     if (!isRoot)
-        if (const Ref<Canvas> nested = object.GetComponent<Canvas>();
-            nested && (!nested->Enabled() || nested->overrideSorting))
-            return;
+        if (const Ref<Canvas> inner = object.GetComponent<Canvas>())
+        {
+            nested.push_back({inner, inner->overrideSorting});
+            if (!inner->Enabled() || inner->overrideSorting)
+                return;
+        }
     Node node;
     node.object = &object;
     node.parent = parent;

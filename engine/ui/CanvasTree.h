@@ -58,8 +58,17 @@ public:
 
 private:
     void Add(GameObject& object, int parent, bool isRoot);
+    /// Whether a nested canvas has turned its sorting over since, which is a field and not the hierarchy.
+    bool NestedSortingChanged() const;
+
+    struct Nested
+    {
+        Ref<Canvas> canvas;
+        bool overrideSorting = false;
+    };
 
     std::uint64_t version = 0;
+    std::vector<Nested> nested;
     std::vector<Node> nodes;
     std::vector<Ref<Graphic>> graphics;
     std::vector<Ref<CanvasGroup>> groups;

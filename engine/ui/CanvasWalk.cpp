@@ -39,7 +39,15 @@ void CanvasWalk::Apply(const CanvasGroup& group, State& state)
         group.ignoreParentGroups ? group.blocksRaycasts : state.blocksRaycasts && group.blocksRaycasts;
 }
 
-bool CanvasWalk::MaskArea(const CanvasTree::Node& node, Rect& area, bool& showsGraphic)
+Rect CanvasWalk::RefreshRoot(const RectTransform& rect)
+{
+    Vector3 corners[4];
+    // The world corners bring the chain above up to date.
+    rect.GetWorldCorners(corners);
+    return rect.GetRect();
+}
+
+bool CanvasWalk::MaskArea(const CanvasTree::Node& node, Rect local, Rect& area, bool& showsGraphic)
 {
     const Mask* mask = node.mask.Get();
     const RectMask2D* rectMask = node.rectMask.Get();
@@ -52,7 +60,6 @@ bool CanvasWalk::MaskArea(const CanvasTree::Node& node, Rect& area, bool& showsG
     if (byRectMask)
     {
         // The padding is in canvas units; the screen rectangle is the rectangle's own, scaled.
-        const Rect local = rect->GetRect();
         const Vector2 scale{local.width != 0 ? area.width / local.width : 0,
                             local.height != 0 ? area.height / local.height : 0};
         const Vector4 padding = rectMask->padding;

@@ -28,6 +28,8 @@ public:
         bool hidden = false;
         /// Under a mask that shows nothing.
         bool clippedAway = false;
+        /// The rectangle of the object visited, in its own space.
+        Rect rect{};
     };
 
     /// `visit(Graphic&, const State&)` for each enabled graphic of an active object.
@@ -49,14 +51,16 @@ public:
                 states[index] = state;
                 continue;
             }
-            if (node.rect)
-                node.rect->Refresh();
+            const Rect parentRect = node.parent < 0 ? Rect{} : states[std::size_t(node.parent)].rect;
+            state.rect = !node.rect        ? Rect{}
+                         : node.parent < 0 ? RefreshRoot(*node.rect)
+                                           : node.rect->RefreshWithin(parentRect);
             for (int group = node.firstGroup; group < node.firstGroup + node.groupCount; ++group)
                 if (CanvasGroup* found = tree.Groups()[std::size_t(group)].Get(); found && found->Enabled())
                     Apply(*found, state);
             Rect area;
             bool showsGraphic = true;
-            const bool masked = MaskArea(node, area, showsGraphic);
+            const bool masked = MaskArea(node, state.rect, area, showsGraphic);
             State own = state;
             own.hidden = masked && !showsGraphic;
             for (int graphic = node.firstGraphic; graphic < node.firstGraphic + node.graphicCount; ++graphic)
@@ -74,9 +78,11 @@ public:
 
     /// Whether the node carries an enabled mask, and the screen rectangle it shows; `showsGraphic` is false for a
     /// mask that hides its own graphic.
-    static bool MaskArea(const CanvasTree::Node& node, Rect& area, bool& showsGraphic);
+    static bool MaskArea(const CanvasTree::Node& node, Rect local, Rect& area, bool& showsGraphic);
 
 private:
+    /// The canvas's own rectangle, and those above it brought up to date.
+    static Rect RefreshRoot(const RectTransform& rect);
     /// What the groups above a nested canvas allow.
     static State StartOf(const Canvas& canvas);
     static void Apply(const CanvasGroup& group, State& state);

@@ -8,7 +8,7 @@ namespace Engine
 void ContentSizeFitter::SetLayout(RectAxis axis)
 {
     const FitMode fit = axis == RectAxis::Horizontal ? horizontalFit : verticalFit;
-    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    const Ref<RectTransform> rect = ownRect.Get([&] { return GetComponent<RectTransform>(); });
     if (fit == FitMode::Unconstrained || !rect)
         return;
     const float size =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/HierarchyCache.h"
 #include "engine/ui/LayoutController.h"
 
 namespace Engine
@@ -23,6 +24,9 @@ public:
     void SetLayout(RectAxis axis) override;
 
     static void Describe(TypeBuilder<ContentSizeFitter>& type);
+
+private:
+    HierarchyCache<RectTransform> ownRect;
 };
 
 } // namespace Engine

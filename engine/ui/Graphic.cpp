@@ -47,17 +47,12 @@ const PhaseHook fadeHook(Phase::UiLayout, &GraphicFades::Step, -10);
 
 Ref<RectTransform> Graphic::GetRectTransform() const
 {
-    return GetComponent<RectTransform>();
+    return rect.Get([&] { return GetComponent<RectTransform>(); });
 }
 
 Ref<Canvas> Graphic::GetCanvas() const
 {
-    if (const std::uint64_t version = Scenes::HierarchyVersion(); version != canvasVersion)
-    {
-        canvasVersion = version;
-        canvas = GetComponentInParent<Canvas>();
-    }
-    return canvas;
+    return canvas.Get([&] { return GetComponentInParent<Canvas>(); });
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/HierarchyCache.h"
 
 namespace Engine
 {
@@ -47,9 +48,8 @@ private:
     bool StepFade(float scaledDelta, float unscaledDelta);
     void StartFade(Color target, float duration, bool ignoreTimeScale);
 
-    /// The nearest canvas, found again only when the hierarchy changes.
-    mutable Ref<Canvas> canvas;
-    mutable std::uint64_t canvasVersion = 0;
+    HierarchyCache<Canvas> canvas;
+    HierarchyCache<RectTransform> rect;
     Color tint = Color::white;
     Color fadeFrom = Color::white;
     Color fadeTo = Color::white;

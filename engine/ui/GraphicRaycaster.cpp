@@ -64,21 +64,24 @@ void SortFrontToBack(std::vector<RaycastResult>& results, std::size_t first)
 
 Ref<Canvas> GraphicRaycaster::GetCanvas() const
 {
-    const Ref<Canvas> own = GetComponent<Canvas>();
-    return own ? own : GetComponentInParent<Canvas>();
+    return canvas.Get([&] {
+        const Ref<Canvas> own = GetComponent<Canvas>();
+        return own ? own : GetComponentInParent<Canvas>();
+    });
 }
 
 Ref<Camera> GraphicRaycaster::EventCamera() const
 {
-    const Ref<Canvas> canvas = GetCanvas();
-    return canvas ? canvas->EventCamera() : Ref<Camera>();
+    const Ref<Canvas> shown = GetCanvas();
+    return shown ? shown->EventCamera() : Ref<Camera>();
 }
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const
 {
-    const Ref<Canvas> canvas = GetCanvas();
-    if (!canvas || !canvas->IsActiveAndEnabled())
+    const Ref<Canvas> shown = GetCanvas();
+    if (!shown || !shown->IsActiveAndEnabled())
         return;
+    const Canvas* canvas = shown.Get();
     const Ref<Camera> camera = canvas->EventCamera();
     if (camera && !camera->PixelRect().Contains(screenPoint))
         return;
@@ -102,7 +105,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
         if (!canvas->ScreenToPlanePoint(screenPoint, *rect, world))
             return;
         const Vector2 local(graphic.GetTransform()->InverseTransformPoint(world));
-        const Rect area = rect->GetRect();
+        const Rect area = walked.rect;
         if (local.x < area.x || local.x > area.XMax() || local.y < area.y || local.y > area.YMax())
             return;
         const float distance = camera ? Math::Dot(world - viewOrigin, viewDirection) : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/HierarchyCache.h"
 
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     void OnDisable() override;
 
     static void Describe(TypeBuilder<GraphicRaycaster>& type);
+
+private:
+    HierarchyCache<Canvas> canvas;
 };
 
 } // namespace Engine

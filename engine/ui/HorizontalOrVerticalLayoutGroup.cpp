@@ -5,17 +5,12 @@
 namespace Engine
 {
 
-HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child,
-                                                                                   RectAxis axis) const
+LayoutUtility::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, RectAxis axis) const
 {
     const bool across = axis == RectAxis::Horizontal;
-    Sizes sizes;
+    LayoutUtility::Sizes sizes;
     if (across ? childControlWidth : childControlHeight)
-    {
-        sizes.min = LayoutUtility::GetMinSize(child, axis);
-        sizes.preferred = LayoutUtility::GetPreferredSize(child, axis);
-        sizes.flexible = LayoutUtility::GetFlexibleSize(child, axis);
-    }
+        sizes = LayoutUtility::GetSizes(child, axis);
     else
     {
         sizes.min = child.sizeDelta[int(axis)];
@@ -32,9 +27,12 @@ void HorizontalOrVerticalLayoutGroup::CalculateTotals(RectAxis axis)
     // Across the line the largest child counts; along it they add up.
     const bool acrossLine = IsVertical() != (axis == RectAxis::Vertical);
     float min = padded, preferred = padded, flexible = 0;
+    std::vector<LayoutUtility::Sizes>& kept = childSizes[int(axis)];
+    kept.clear();
     for (const Ref<RectTransform>& child : RectChildren())
     {
-        const Sizes sizes = ChildSizes(*child, axis);
+        const LayoutUtility::Sizes sizes = ChildSizes(*child, axis);
+        kept.push_back(sizes);
         if (acrossLine)
         {
             min = std::max(sizes.min + padded, min);
@@ -75,11 +73,12 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(RectAxis axis)
     if (acrossLine)
     {
         const float inner = size - float(across ? padding.Horizontal() : padding.Vertical());
-        for (const Ref<RectTransform>& child : children)
+        for (std::size_t index = 0; index < children.size(); ++index)
         {
-            const Sizes sizes = ChildSizes(*child, axis);
+            RectTransform& child = *children[index];
+            const LayoutUtility::Sizes& sizes = childSizes[int(axis)][index];
             const float required = std::clamp(inner, sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
-            place(*child, StartOffset(axis, required), required);
+            place(child, StartOffset(axis, required), required);
         }
         return;
     }
@@ -99,8 +98,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(RectAxis axis)
     const float towardsPreferred = least != preferred ? Math::Clamp01((size - least) / (preferred - least)) : 0;
     for (std::size_t step = 0; step < children.size(); ++step)
     {
-        RectTransform& child = *children[reverseArrangement ? children.size() - 1 - step : step];
-        const Sizes sizes = ChildSizes(child, axis);
+        const std::size_t index = reverseArrangement ? children.size() - 1 - step : step;
+        RectTransform& child = *children[index];
+        const LayoutUtility::Sizes& sizes = childSizes[int(axis)][index];
         const float childSize =
             Math::LerpUnclamped(sizes.min, sizes.preferred, towardsPreferred) + sizes.flexible * flexibleShare;
         place(child, position, childSize);

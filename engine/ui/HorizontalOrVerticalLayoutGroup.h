@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace Engine
 {
@@ -27,13 +28,10 @@ protected:
     void CalculateTotals(RectAxis axis) override;
 
 private:
-    struct Sizes
-    {
-        float min = 0;
-        float preferred = 0;
-        float flexible = 0;
-    };
-    Sizes ChildSizes(const RectTransform& child, RectAxis axis) const;
+    LayoutUtility::Sizes ChildSizes(const RectTransform& child, RectAxis axis) const;
+
+    /// Each child's sizes along the axis, as the totals were last worked out.
+    std::vector<LayoutUtility::Sizes> childSizes[2];
 };
 
 } // namespace Engine

@@ -57,7 +57,7 @@ float Image::PixelsPerUnit() const
     float reference = defaultReferencePixelsPerUnit;
     if (const Ref<Canvas> canvas = GetCanvas())
         if (const Ref<CanvasScaler> scaler = canvas->RootScaler())
-            reference = scaler->referencePixelsPerUnit;
+            reference = scaler->SpritePixelsPerUnit();
     const float perUnit =
         spritePixels / (reference > 0 ? reference : defaultReferencePixelsPerUnit) * pixelsPerUnitMultiplier;
     return perUnit > 0 ? perUnit : 1;
@@ -100,10 +100,7 @@ Rect Image::DrawnRect(Rect rect) const
 
 void Image::Paint(CanvasPainter& painter)
 {
-    const Ref<RectTransform> transform = GetRectTransform();
-    if (!transform)
-        return;
-    const Rect rect = DrawnRect(transform->GetRect());
+    const Rect rect = DrawnRect(painter.GraphicRect());
     const Color tint = DrawnColor();
     const Ref<Sprite> shown = ActiveSprite();
     const Texture* texture = shown ? &shown->GetTexture() : nullptr;

@@ -56,7 +56,7 @@ void LayoutGroup::SetTotals(RectAxis axis, float min, float preferred, float fle
 
 Rect LayoutGroup::OwnRect() const
 {
-    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    const Ref<RectTransform> rect = ownRect.Get([&] { return GetComponent<RectTransform>(); });
     return rect ? rect->GetRect() : Rect{};
 }
 

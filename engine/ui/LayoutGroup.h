@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/TextLayout.h"
+#include "engine/ui/HierarchyCache.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutItem.h"
 
@@ -64,6 +65,7 @@ private:
         Ref<RectTransform> rect;
         Ref<LayoutElement> element;
     };
+    HierarchyCache<RectTransform> ownRect;
     std::vector<Candidate> candidates;
     std::uint64_t candidatesVersion = 0;
     std::vector<Ref<RectTransform>> rectChildren;

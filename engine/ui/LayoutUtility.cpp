@@ -23,33 +23,25 @@ struct Passes
 
 RunLocal<Passes> passes;
 
-template <class Read>
-float Combined(const RectTransform& rect, RectAxis axis, Read&& read)
+/// Among the items that have a say, those of the greatest priority win, and the largest value among them.
+struct Combined
 {
-    float result = 0;
+    float value = 0;
     int priority = std::numeric_limits<int>::min();
-    for (const RectTransform::LayoutItemEntry& entry : rect.LayoutItems())
+
+    void Offer(float offered, int offeredPriority)
     {
-        const Component* component = entry.component.Get();
-        if (!component || !component->Enabled())
-            continue;
-        LayoutItem& item = *entry.item;
-        // Asked afresh each time, so that a size is right without a layout pass; what is measured is kept.
-        item.CalculateLayoutInput(axis);
-        const float value = read(item);
-        if (value < 0)
-            continue;
-        const int own = item.LayoutPriority();
-        if (own > priority)
+        if (offered < 0)
+            return;
+        if (offeredPriority > priority)
         {
-            result = value;
-            priority = own;
+            value = offered;
+            priority = offeredPriority;
         }
-        else if (own == priority && value > result)
-            result = value;
+        else if (offeredPriority == priority && offered > value)
+            value = offered;
     }
-    return result;
-}
+};
 
 void LayOut(GameObject& object, RectAxis axis)
 {
@@ -97,20 +89,38 @@ Pass::~Pass()
     passes->current = 0;
 }
 
+Sizes GetSizes(const RectTransform& rect, RectAxis axis)
+{
+    Combined min, preferred, flexible;
+    for (const RectTransform::LayoutItemEntry& entry : rect.LayoutItems())
+    {
+        const Component* component = entry.component.Get();
+        if (!component || !component->Enabled())
+            continue;
+        LayoutItem& item = *entry.item;
+        // Asked afresh each time, so that a size is right without a layout pass; what is measured is kept.
+        item.CalculateLayoutInput(axis);
+        const int priority = item.LayoutPriority();
+        min.Offer(item.MinSize(axis), priority);
+        preferred.Offer(item.PreferredSize(axis), priority);
+        flexible.Offer(item.FlexibleSize(axis), priority);
+    }
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
+
 float GetMinSize(const RectTransform& rect, RectAxis axis)
 {
-    return Combined(rect, axis, [&](const LayoutItem& item) { return item.MinSize(axis); });
+    return GetSizes(rect, axis).min;
 }
 
 float GetPreferredSize(const RectTransform& rect, RectAxis axis)
 {
-    const float preferred = Combined(rect, axis, [&](const LayoutItem& item) { return item.PreferredSize(axis); });
-    return std::max(GetMinSize(rect, axis), preferred);
+    return GetSizes(rect, axis).preferred;
 }
 
 float GetFlexibleSize(const RectTransform& rect, RectAxis axis)
 {
-    return Combined(rect, axis, [&](const LayoutItem& item) { return item.FlexibleSize(axis); });
+    return GetSizes(rect, axis).flexible;
 }
 
 bool IgnoresLayout(const RectTransform& rect)

@@ -12,6 +12,15 @@ namespace Engine
 namespace LayoutUtility
 {
 
+struct Sizes
+{
+    float min = 0;
+    float preferred = 0;
+    float flexible = 0;
+};
+
+/// All three at once, asking each item once.
+Sizes GetSizes(const RectTransform& rect, RectAxis axis);
 float GetMinSize(const RectTransform& rect, RectAxis axis);
 float GetPreferredSize(const RectTransform& rect, RectAxis axis);
 float GetFlexibleSize(const RectTransform& rect, RectAxis axis);

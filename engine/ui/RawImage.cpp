@@ -17,8 +17,7 @@ void RawImage::SetNativeSize()
 
 void RawImage::Paint(CanvasPainter& painter)
 {
-    if (const Ref<RectTransform> rect = GetRectTransform())
-        painter.AddRect(texture.Get(), rect->GetRect(), uvRect, DrawnColor());
+    painter.AddRect(texture.Get(), painter.GraphicRect(), uvRect, DrawnColor());
 }
 
 float RawImage::PreferredSize(RectAxis axis) const

@@ -20,12 +20,12 @@ bool ContainsInclusive(Rect rect, Vector2 point)
     return point.x >= rect.x && point.x <= rect.XMax() && point.y >= rect.y && point.y <= rect.YMax();
 }
 
-/// Refreshes the rectangles above first, so that the transforms below read their parents' new poses.
-void RefreshChain(const RectTransform& rect)
+/// Refreshes the rectangles above first, so that the transforms below read their parents' new poses; answers this
+/// one's rectangle.
+Rect RefreshChain(const RectTransform& rect)
 {
-    if (const Ref<RectTransform> parent = rect.ParentRect())
-        RefreshChain(*parent);
-    rect.Refresh();
+    const Ref<RectTransform> parent = rect.ParentRect();
+    return rect.RefreshWithin(parent ? RefreshChain(*parent) : Rect{});
 }
 
 } // namespace
@@ -105,12 +105,17 @@ Vector2 RectTransform::LocalPivotPosition(Rect parent) const
 
 Rect RectTransform::GetRect() const
 {
+    return RectWithin(ParentRectangle());
+}
+
+Rect RectTransform::RectWithin(Rect parentRect) const
+{
     Vector2 size;
     CanvasPlacement placement;
     if (ScreenPlacement(placement))
         size = placement.size;
     else
-        size = ParentRectangle().Size() * (anchorMax - anchorMin) + sizeDelta;
+        size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -198,17 +203,23 @@ Ref<Canvas> RectTransform::GetCanvas() const
 
 void RectTransform::Refresh() const
 {
+    RefreshWithin(ParentRectangle());
+}
+
+Rect RectTransform::RefreshWithin(Rect parentRect) const
+{
     Transform& transform = *GetTransform();
     CanvasPlacement placement;
     if (ScreenPlacement(placement))
     {
         placement.Apply(transform);
-        return;
+        return {-pivot.x * placement.size.x, -pivot.y * placement.size.y, placement.size.x, placement.size.y};
     }
-    const Vector2 local = LocalPivotPosition(ParentRectangle());
+    const Vector2 local = LocalPivotPosition(parentRect);
     const Vector3 current = transform.LocalPosition();
     if (current.x != local.x || current.y != local.y)
         transform.SetLocalPosition({local.x, local.y, current.z});
+    return RectWithin(parentRect);
 }
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& type)

@@ -80,6 +80,8 @@ public:
     Ref<Canvas> GetCanvas() const;
     /// Sets the object's local position (and, for a root canvas, its pose) from the fields, if they differ.
     void Refresh() const;
+    /// The same, for a walk down the tree that knows the parent's rectangle; answers this one's.
+    Rect RefreshWithin(Rect parentRect) const;
 
     struct LayoutItemEntry
     {
@@ -106,8 +108,9 @@ private:
     };
     const Links& Linked() const;
 
-    /// The parent's rectangle in its own space; for a root without a canvas, a rectangle of its own size.
+    /// The parent's rectangle in its own space; none for a root.
     Rect ParentRectangle() const;
+    Rect RectWithin(Rect parentRect) const;
     Vector2 LocalPivotPosition(Rect parent) const;
     /// Whether the object carries a root canvas placed on the screen, and where.
     bool ScreenPlacement(CanvasPlacement& placement) const;

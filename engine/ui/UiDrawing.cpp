@@ -91,7 +91,7 @@ void PaintUnits(SDL_Renderer* renderer, State& frame, const CameraProjection* pr
                 if (clip.width <= 0 || clip.height <= 0)
                     return;
                 painter.SetClip(clip);
-                painter.Begin(graphic, walked.alpha);
+                painter.Begin(graphic, walked.rect, walked.alpha);
                 Guarded(&graphic, [&] { graphic.Paint(painter); });
             });
         });

@@ -107,10 +107,9 @@ int UiText::DrawnFontSize()
 
 void UiText::Paint(CanvasPainter& painter)
 {
-    const Ref<RectTransform> transform = GetRectTransform();
-    if (text.empty() || !transform)
+    if (text.empty())
         return;
-    const Rect rect = transform->GetRect();
+    const Rect rect = painter.GraphicRect();
     const int size = DrawnFontSize();
     const float scale = painter.PixelsPerUnit();
     if (scale <= 0)

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -193,4 +194,56 @@ TEST_F(CanvasDrawing, TextDrawsInItsRectangleByItsAlignment)
     const Engine::Rect moved = BrightArea(Capture::Frame());
     EXPECT_LT(moved.x, 10);
     EXPECT_LT(moved.y, 15);
+}
+
+TEST_F(CanvasDrawing, ACrossFadeTintsAGraphicOverRealTimeEvenWhenTheGameIsPaused)
+{
+    StartScreen({200, 200});
+    AddCanvas("Canvas", "", ImageAt("Panel", {0, 0, 200, 200}, R"("color": "white")"));
+    const Ref<Image> panel = Find<Image>("Panel");
+    Time::SetScale(0);
+    panel->CrossFadeColor({0, 0, 1, 1}, 0.5f, true, true);
+    RunFor(0.25f);
+    EXPECT_NEAR(PixelAt(100, 100).r, 0.5f, 0.05f) << "half way";
+    EXPECT_NEAR(PixelAt(100, 100).b, 1, 0.02f);
+    RunFor(0.3f);
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(blue));
+
+    // Scaled time stands still at scale 0; an instant fade, or a disabled graphic, ends at the target.
+    panel->CrossFadeColor(white, 0.5f, false, true);
+    RunFor(1);
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(blue));
+    panel->SetEnabled(false);
+    EXPECT_EQ(panel->TintColor(), white);
+    panel->SetEnabled(true);
+    panel->CrossFadeAlpha(0, 0, true);
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(black));
+}
+
+TEST_F(CanvasDrawing, ANestedCanvasThatOverridesSortingDrawsByItsOwnOrder)
+{
+    StartScreen({200, 200});
+    AddCanvas("Low", "",
+              R"({"name": "Nested", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                  "sizeDelta": [0, 0]}, {"type": "Canvas", "sortingOrder": 9}], "children": [)" +
+                  ImageAt("Red", {0, 0, 100, 100}, R"("color": "red")") + "]}");
+    AddCanvas("High", R"(, "sortingOrder": 5)", ImageAt("Blue", {0, 0, 100, 100}, R"("color": "blue")"));
+    EXPECT_THAT(PixelAt(50, 50), LooksLike(blue)) << "part of its parent, under the higher canvas";
+    Find<Canvas>("Nested")->overrideSorting = true;
+    EXPECT_THAT(PixelAt(50, 50), LooksLike(red)) << "over it by its own order";
+    Find<Canvas>("Nested")->SetEnabled(false);
+    EXPECT_THAT(PixelAt(50, 50), LooksLike(blue));
+}
+
+TEST_F(CanvasDrawing, AWorldCanvasIsDrawnByTheCamerasThatSeeItsLayer)
+{
+    StartScreen({200, 200});
+    // 100 canvas units at a hundredth of a world unit each: one world unit, 100 pixels on this camera.
+    AddUi(R"({"name": "Sign", "scale": [0.01, 0.01, 1], "components": [{"type": "RectTransform",
+        "sizeDelta": [100, 100]}, {"type": "Canvas", "renderMode": "WorldSpace"}, {"type": "Image", "color": "red"}]})");
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(red));
+    EXPECT_THAT(PixelAt(60, 60), LooksLike(red));
+    EXPECT_THAT(PixelAt(40, 40), LooksLike(black));
+    camera->cullingMask = LayerMask{};
+    EXPECT_THAT(PixelAt(100, 100), LooksLike(black)) << "its layer is not seen";
 }

@@ -129,6 +129,9 @@ TEST_F(RectTransformPlacement, TheScalerSizesTheCanvasForTheScreen)
         // Whatever the factor, a stretched child fills the screen, and the canvas is the screen over the factor.
         ExpectRect(Rect("Full")->ScreenRect(), {0, 0, float(test.screen.x), float(test.screen.y)}, test.name);
         EXPECT_THAT(root->GetRect().Size(), IsNear(Vector2(test.screen) / test.factor, 1e-2f)) << test.name;
+        // A sprite's pixels per unit follow a physical size: 96 dot sprites at 72 points to the inch.
+        const float spritePixels = root->GetComponent<CanvasScaler>()->SpritePixelsPerUnit();
+        EXPECT_NEAR(spritePixels, std::string_view(test.name).starts_with("physical") ? 75 : 100, 1e-3f) << test.name;
         DestroyImmediate(root->GetGameObject());
     }
 }
@@ -163,4 +166,24 @@ TEST_F(RectTransformPlacement, ACameraCanvasFillsTheCameraViewAtItsPlaneDistance
     EXPECT_THAT(corners[2], IsNear(Vector3(1, 1, -5)));
     ExpectRect(Rect("Corner")->ScreenRect(), {150, 150, 50, 50}, "corner");
     EXPECT_TRUE(Rect("Corner")->ContainsScreenPoint({175, 175}));
+}
+
+TEST_F(RectTransformPlacement, ALookupInsideACanvasFindsItsOwnCopyInactiveChildrenIncluded)
+{
+    StartScreen({400, 300});
+    constexpr std::string_view menu =
+        R"({{"name": "{}", "components": [{{"type": "RectTransform"}}, {{"type": "Canvas"}}],
+        "children": [{{"name": "Hidden", "active": false, "children": [{{"name": "Slot",
+                       "components": [{{"type": "RectTransform"}}]}}]}}]}})";
+    const auto first = AddUi(fmt::format(menu, "First"));
+    const auto second = AddUi(fmt::format(menu, "Second"));
+    const auto slotNamed = [](RectTransform& rect) { return rect.GetGameObject()->Name() == "Slot"; };
+    const Ref<RectTransform> inFirst = first->GetComponent<Canvas>()->FindInside<RectTransform>(slotNamed);
+    const Ref<RectTransform> inSecond = second->GetComponent<Canvas>()->FindInside<RectTransform>(slotNamed);
+    ASSERT_TRUE(inFirst);
+    ASSERT_TRUE(inSecond);
+    EXPECT_TRUE(inFirst->GetTransform()->IsChildOf(first->GetTransform()));
+    EXPECT_TRUE(inSecond->GetTransform()->IsChildOf(second->GetTransform()));
+    EXPECT_FALSE(first->GetComponent<Canvas>()->FindInside<RectTransform>(
+        [](RectTransform& rect) { return rect.GetGameObject()->Name() == "Missing"; }));
 }
