@@ -1,11 +1,26 @@
 #include "framework/interface/MenuManager.h"
 
+#include "engine/render/Texture.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/interface/Menu.h"
+
 namespace Ovix
 {
 
 void MenuManager::Describe(TypeBuilder<MenuManager>& type)
 {
-    type.Field("globalDepth", &MenuManager::globalDepth);
+    type.Field("eventSystem", &MenuManager::eventSystem)
+        .Field("menus", &MenuManager::menus)
+        .Field("globalDepth", &MenuManager::globalDepth)
+        .Field("pauseTexture", &MenuManager::pauseTexture)
+        .Field("scaleTextEffects", &MenuManager::scaleTextEffects)
+        .Field("keyboardControlWhenPaused", &MenuManager::keyboardControlWhenPaused)
+        .Field("keyboardControlWhenCutscene", &MenuManager::keyboardControlWhenCutscene)
+        .Field("keyboardControlWhenDialogOptions", &MenuManager::keyboardControlWhenDialogOptions)
+        .Field("autoSelectValidRaycasts", &MenuManager::autoSelectValidRaycasts)
+        .Field("horizontalInputAxis", &MenuManager::horizontalInputAxis)
+        .Field("verticalInputAxis", &MenuManager::verticalInputAxis)
+        .Field("hasUpgraded", &MenuManager::hasUpgraded);
 }
 ENGINE_REGISTER(MenuManager);
 
