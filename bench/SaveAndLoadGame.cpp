@@ -144,7 +144,8 @@ void SaveAndLoadGame(benchmark::State& state, bool saving)
     }
     if (failed > 0 || finished != static_cast<int>(state.iterations()))
         state.SkipWithError("A save or load did not finish");
-    if (Ovix::VaraZirizev::GetLevelStorage()->allLevelData.size() != visitedScenes)
+    // The save also stores the scene that is open.
+    if (Ovix::VaraZirizev::GetLevelStorage()->allLevelData.size() != visitedScenes + 1)
         state.SkipWithError("The loaded game lost its scenes");
     state.counters["bytes"] = static_cast<double>(slots->SizeOf(1));
     Ovix::SaveSystem::SetSaveFileHandler(nullptr);

@@ -27,26 +27,29 @@ constexpr std::array<std::uint8_t, 256> values = MakeValues();
 
 std::string Encode(std::string_view bytes)
 {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    // Written in place into text of its final size: a save's scenes run to megabytes.
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char* out = text.data();
     std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3)
+    for (; i + 3 <= bytes.size(); i += 3, out += 4)
     {
-        const std::uint32_t group = std::uint32_t(std::uint8_t(bytes[i])) << 16 |
-                                    std::uint32_t(std::uint8_t(bytes[i + 1])) << 8 | std::uint8_t(bytes[i + 2]);
-        for (int shift = 18; shift >= 0; shift -= 6)
-            text += alphabet[(group >> shift) & 0x3F];
+        const std::uint32_t group = std::uint32_t(in[i]) << 16 | std::uint32_t(in[i + 1]) << 8 | in[i + 2];
+        out[0] = alphabet[group >> 18 & 0x3F];
+        out[1] = alphabet[group >> 12 & 0x3F];
+        out[2] = alphabet[group >> 6 & 0x3F];
+        out[3] = alphabet[group & 0x3F];
     }
     const std::size_t rest = bytes.size() - i;
     if (rest == 0)
         return text;
-    std::uint32_t group = std::uint32_t(std::uint8_t(bytes[i])) << 16;
+    std::uint32_t group = std::uint32_t(in[i]) << 16;
     if (rest == 2)
-        group |= std::uint32_t(std::uint8_t(bytes[i + 1])) << 8;
-    text += alphabet[(group >> 18) & 0x3F];
-    text += alphabet[(group >> 12) & 0x3F];
-    text += rest == 2 ? alphabet[(group >> 6) & 0x3F] : '=';
-    text += '=';
+        group |= std::uint32_t(in[i + 1]) << 8;
+    out[0] = alphabet[group >> 18 & 0x3F];
+    out[1] = alphabet[group >> 12 & 0x3F];
+    if (rest == 2)
+        out[2] = alphabet[group >> 6 & 0x3F];
     return text;
 }
 
@@ -57,8 +60,8 @@ std::optional<std::string> Decode(std::string_view text)
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=')
         padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    std::string bytes(text.size() / 4 * 3 - padding, '\0');
+    char* out = bytes.data();
     for (std::size_t i = 0; i < text.size(); i += 4)
     {
         const bool last = i + 4 == text.size();
@@ -77,11 +80,11 @@ std::optional<std::string> Decode(std::string_view text)
                 return std::nullopt;
             group = group << 6 | value;
         }
-        bytes += static_cast<char>(group >> 16);
+        *out++ = static_cast<char>(group >> 16);
         if (!last || padding < 2)
-            bytes += static_cast<char>(group >> 8 & 0xFF);
+            *out++ = static_cast<char>(group >> 8 & 0xFF);
         if (!last || padding < 1)
-            bytes += static_cast<char>(group & 0xFF);
+            *out++ = static_cast<char>(group & 0xFF);
     }
     return bytes;
 }

@@ -22,20 +22,24 @@ constexpr std::size_t checksumSize = 4;
 /// No kind's name is longer; it also keeps a damaged header from reading on.
 constexpr std::size_t maxKindName = 256;
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable()
+/// CRC-32 tables for eight bytes at a time: table k gives the effect of a byte followed by k zero bytes.
+constexpr std::array<std::array<std::uint32_t, 256>, 8> MakeCrcTables()
 {
-    std::array<std::uint32_t, 256> table{};
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
     for (std::uint32_t i = 0; i < 256; ++i)
     {
         std::uint32_t c = i;
         for (int k = 0; k < 8; ++k)
             c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        tables[0][i] = c;
     }
-    return table;
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::uint32_t i = 0; i < 256; ++i)
+            tables[k][i] = tables[0][tables[k - 1][i] & 0xFF] ^ (tables[k - 1][i] >> 8);
+    return tables;
 }
 
-constexpr std::array<std::uint32_t, 256> crcTable = MakeCrcTable();
+constexpr std::array<std::array<std::uint32_t, 256>, 8> crcTables = MakeCrcTables();
 
 /// The byte that stands for each kind of value in stored files, whatever order the kinds are declared in.
 constexpr std::array<Kind, 8> kindOfTag{Kind::Null,   Kind::Bool,   Kind::Integer, Kind::Float,
@@ -51,9 +55,20 @@ char TagOf(Kind kind)
 
 std::uint32_t Checksum(std::string_view bytes)
 {
+    // Eight bytes a step: a save's scenes run to megabytes, and the sum is taken on every write and read.
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t left = bytes.size();
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        crc = crcTable[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+    const auto& t = crcTables;
+    for (; left >= 8; left -= 8, at += 8)
+    {
+        const std::uint32_t low = crc ^ (std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 |
+                                         std::uint32_t(at[3]) << 24);
+        crc = t[7][low & 0xFF] ^ t[6][low >> 8 & 0xFF] ^ t[5][low >> 16 & 0xFF] ^ t[4][low >> 24] ^ t[3][at[4]] ^
+              t[2][at[5]] ^ t[1][at[6]] ^ t[0][at[7]];
+    }
+    for (; left > 0; --left, ++at)
+        crc = t[0][(crc ^ *at) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -21,20 +22,33 @@ using Kind = DataNode::Kind;
 constexpr const char* entryElement = "entry";
 constexpr const char* keyAttribute = "key";
 
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool IsName(std::string_view key)
 {
-    if (key.empty() || !(std::isalpha(static_cast<unsigned char>(key[0])) || key[0] == '_'))
+    if (key.empty() || !(IsAsciiLetter(key[0]) || key[0] == '_'))
         return false;
     for (const char c : key)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'))
+        if (!(IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.'))
             return false;
-    // Names that begin with "xml" are reserved.
-    return !(key.size() >= 3 && Text::EqualsIgnoringCase(key.substr(0, 3), "xml"));
+    // Names that begin with "xml" are reserved; the name is plain ASCII by now.
+    const auto lower = [](char c) { return static_cast<char>(c | 0x20); };
+    return !(key.size() >= 3 && lower(key[0]) == 'x' && lower(key[1]) == 'm' && lower(key[2]) == 'l');
 }
 
 /// XML takes no control characters but tab, line feed and carriage return, even escaped; and only valid UTF-8.
 std::string Clean(std::string_view text)
 {
+    // Most text is printable ASCII, which needs no look at its code points.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte >= 0x20 && byte < 0x80) || byte == '\t' || byte == '\n' || byte == '\r';
+    });
+    if (plain)
+        return std::string(text);
     std::string clean;
     clean.reserve(text.size());
     std::size_t offset = 0;

@@ -8,6 +8,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/save/LevelStorage.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
@@ -221,6 +222,8 @@ PlayerData& Player::SaveData(PlayerData& playerData)
     }
     // TODO(Char): ignoreGravity, the head target, the sorting lock and map, the hand IK states and the sprite
     // direction set, once characters keep them.
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->SavePlayerData(Ref<Player>(this), playerData);
     return playerData;
 }
 
@@ -289,6 +292,8 @@ void Player::LoadData(const PlayerData& playerData)
         if (const Ref<Paths> path = ConstantID::GetComponent<Paths>(playerData.lastPlayerActivePath))
             SetLastPath(path, playerData.lastPlayerTargetNode, playerData.lastPlayerPrevNode);
     lockHotspotHeadTurning = playerData.playerLockHotspotHeadTurning;
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->LoadPlayerData(Ref<Player>(this), playerData);
 }
 
 Ref<Player> Player::SpawnFromPrefab(int spawnID)

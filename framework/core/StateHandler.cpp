@@ -36,6 +36,7 @@
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/moveables/DragBase.h"
+#include "framework/save/LevelStorage.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Options.h"
 #include "framework/save/SaveSystem.h"
@@ -400,7 +401,8 @@ void StateHandler::Initialise(bool rebuildMenus)
         runtimeVariables->TransferFromManager();
     if (const Ref<Options> options = VaraZirizev::GetOptions())
         options->OnInitPersistentEngine();
-    // TODO(LevelStorage): OnInitPersistentEngine().
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->OnInitPersistentEngine();
     if (runtimeVariables)
         runtimeVariables->OnInitPersistentEngine();
     // TODO(RuntimeDocuments): OnInitPersistentEngine().

@@ -661,7 +661,8 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 
     if (const Ref<SaveSystem> saveSystem = GetSaveSystem())
         saveSystem->ClearAllData();
-    // TODO(LevelStorage): ClearAllLevelData().
+    if (const Ref<LevelStorage> levelStorage = GetLevelStorage())
+        levelStorage->ClearAllLevelData();
 
     const Ref<StateHandler> stateHandler = GetStateHandler();
     if (stateHandler)

@@ -2,10 +2,23 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/interface/Menu.h"
 
 namespace Ovix
 {
+
+void MenuManager::Upgrade()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || hasUpgraded)
+        return;
+    const bool byKeys = settings->inputMethod == InputMethod::KeyboardOrController;
+    keyboardControlWhenPaused = byKeys;
+    keyboardControlWhenDialogOptions = byKeys;
+    hasUpgraded = true;
+}
 
 void MenuManager::Describe(TypeBuilder<MenuManager>& type)
 {

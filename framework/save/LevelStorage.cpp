@@ -49,9 +49,10 @@ SceneContext ContextOf(Ref<SubScene> subScene)
     SceneContext context;
     if (subScene)
     {
-        // TODO(SubScene): take the scene index, settings and local variables that the marker holds.
         context.scene = subScene->GetGameObject()->GetScene();
-        context.sceneNumber = context.scene ? context.scene->BuildIndex() : -1;
+        context.sceneNumber = subScene->SceneIndex();
+        context.sceneSettings = subScene->GetSceneSettings();
+        context.localVariables = subScene->GetLocalVariables();
         return context;
     }
     context.scene = Engine::Scenes::Active();
@@ -72,6 +73,13 @@ void WarnUnnumbered(const Component& component)
     OvixDebug::LogWarning("GameObject " + component.GetGameObject()->Name() +
                               " was not saved because its ConstantID has not been set!",
                           component.GetGameObject());
+}
+
+/// Switched on and on an active object, also while its scene is still waking, as a sub-scene is when its marker
+/// registers.
+bool SwitchedOn(const Component& component)
+{
+    return component.Enabled() && component.GetGameObject()->ActiveInHierarchy();
 }
 
 /// How far below its scene's root an object stands.
@@ -193,7 +201,9 @@ void LevelStorage::StoreSubSceneData(Ref<SubScene> subScene)
 void LevelStorage::StoreAllOpenLevelData()
 {
     SaveSceneData({});
-    // TODO(SceneChanger): then StoreSubSceneData for each of SubScenes(), in the list's order.
+    if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
+        for (const Ref<SubScene>& subScene : sceneChanger->SubScenes())
+            StoreSubSceneData(subScene);
 }
 
 void LevelStorage::ReturnCurrentLevelData()
@@ -257,10 +267,12 @@ void LevelStorage::SaveSceneData(Ref<SubScene> subScene)
     {
         // Parents first, so that a restored child placed in world space is not moved again by its parent, and a
         // spawned parent exists before its children look for it.
-        std::vector<Ref<RememberTransform>> transforms = registry->GetComponents<RememberTransform>(context.scene);
+        std::vector<std::pair<int, Ref<RememberTransform>>> transforms;
+        for (const Ref<RememberTransform>& transform : registry->GetComponents<RememberTransform>(context.scene))
+            transforms.emplace_back(Depth(*transform), transform);
         std::stable_sort(transforms.begin(), transforms.end(),
-                         [](const auto& a, const auto& b) { return Depth(*a) < Depth(*b); });
-        for (const Ref<RememberTransform>& transform : transforms)
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [depth, transform] : transforms)
         {
             if (transform->GetConstantID() == 0)
                 WarnUnnumbered(*transform);
@@ -270,7 +282,7 @@ void LevelStorage::SaveSceneData(Ref<SubScene> subScene)
 
         for (const Ref<Remember>& remember : registry->GetComponents<Remember>(context.scene))
         {
-            if (!remember->IsActiveAndEnabled())
+            if (!SwitchedOn(*remember))
                 continue;
             if (remember->GetConstantID() == 0)
                 WarnUnnumbered(*remember);
@@ -391,7 +403,7 @@ void LevelStorage::LoadTransformEntries(const SingleLevelData& levelData, Ref<En
         Ref<RememberTransform> transform = registry.GetComponent<RememberTransform>(entry.objectID, scene, false);
         if (!transform && entry.bringBack && !entry.savePrevented)
         {
-            transform = templates.Spawn(entry);
+            transform = templates.Spawn(entry, scene);
             if (!transform)
                 OvixDebug::LogWarning("Could not find Resources prefab with ID " + Text::FromInt(entry.objectID) +
                                       " - is it placed in a Resources folder?");
@@ -411,7 +423,7 @@ void LevelStorage::LoadScriptEntries(const SingleLevelData& levelData, Ref<Engin
     // Indexed once, after the transform entries, which may have made objects.
     std::unordered_map<int, std::vector<Ref<Remember>>> byID;
     for (const Ref<Remember>& remember : registry.GetComponents<Remember>(scene))
-        if (remember->IsActiveAndEnabled())
+        if (SwitchedOn(*remember))
             byID[remember->GetConstantID()].push_back(remember);
 
     for (const ScriptData& entry : levelData.allScriptData)
@@ -422,7 +434,7 @@ void LevelStorage::LoadScriptEntries(const SingleLevelData& levelData, Ref<Engin
         if (found == byID.end())
             continue;
         for (const Ref<Remember>& remember : found->second)
-            if (remember && remember->IsActiveAndEnabled())
+            if (remember && SwitchedOn(*remember))
                 remember->LoadData(entry.data);
     }
 }

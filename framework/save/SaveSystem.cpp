@@ -27,9 +27,9 @@ namespace
 
 struct HandlerOverrides
 {
-    std::shared_ptr<iSaveFileHandler> saveFile;
-    std::shared_ptr<iFileFormatHandler> fileFormat;
-    std::shared_ptr<iFileFormatHandler> optionsFileFormat;
+    std::shared_ptr<iSaveFileHandler> saveFileHandlerOverride;
+    std::shared_ptr<iFileFormatHandler> fileFormatHandlerOverride;
+    std::shared_ptr<iFileFormatHandler> optionsFileFormatHandlerOverride;
 };
 
 RunLocal<HandlerOverrides> overrides;
@@ -38,9 +38,13 @@ RunLocal<SaveFileHandler_SystemFile> systemFile;
 const FileFormatHandler_Binary binaryForm;
 const FileFormatHandler_Json jsonForm;
 
-std::string EscapeDivider(std::string_view part)
+/// A part with its own dividers escaped; most parts have none, and are megabytes long.
+void AppendEscaped(std::string& text, std::string_view part)
 {
-    return Text::ReplaceAll(part, SaveSystem::mainDataDivider, SaveSystem::mainDataDivider_Replacement);
+    if (part.find(SaveSystem::mainDataDivider) == std::string_view::npos)
+        text += part;
+    else
+        text += Text::ReplaceAll(part, SaveSystem::mainDataDivider, SaveSystem::mainDataDivider_Replacement);
 }
 
 std::string UnescapeDivider(std::string_view part)
@@ -52,20 +56,20 @@ std::string UnescapeDivider(std::string_view part)
 
 iSaveFileHandler& SaveSystem::SaveFileHandler()
 {
-    if (overrides->saveFile)
-        return *overrides->saveFile;
+    if (overrides->saveFileHandlerOverride)
+        return *overrides->saveFileHandlerOverride;
     return *systemFile;
 }
 
 void SaveSystem::SetSaveFileHandler(std::shared_ptr<iSaveFileHandler> handler)
 {
-    overrides->saveFile = std::move(handler);
+    overrides->saveFileHandlerOverride = std::move(handler);
 }
 
 const iFileFormatHandler& SaveSystem::FileFormatHandler()
 {
-    if (overrides->fileFormat)
-        return *overrides->fileFormat;
+    if (overrides->fileFormatHandlerOverride)
+        return *overrides->fileFormatHandlerOverride;
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && settings->useJsonSerialization)
         return jsonForm;
@@ -74,22 +78,28 @@ const iFileFormatHandler& SaveSystem::FileFormatHandler()
 
 void SaveSystem::SetFileFormatHandler(std::shared_ptr<iFileFormatHandler> handler)
 {
-    overrides->fileFormat = std::move(handler);
+    overrides->fileFormatHandlerOverride = std::move(handler);
 }
 
 const iFileFormatHandler& SaveSystem::OptionsFileFormatHandler()
 {
-    return overrides->optionsFileFormat ? *overrides->optionsFileFormat : FileFormatHandler();
+    return overrides->optionsFileFormatHandlerOverride ? *overrides->optionsFileFormatHandlerOverride
+                                                       : FileFormatHandler();
 }
 
 void SaveSystem::SetOptionsFileFormatHandler(std::shared_ptr<iFileFormatHandler> handler)
 {
-    overrides->optionsFileFormat = std::move(handler);
+    overrides->optionsFileFormatHandlerOverride = std::move(handler);
 }
 
 std::string SaveSystem::MergeData(std::string_view mainData, std::string_view levelData)
 {
-    return EscapeDivider(mainData) + std::string(mainDataDivider) + EscapeDivider(levelData);
+    std::string text;
+    text.reserve(mainData.size() + mainDataDivider.size() + levelData.size());
+    AppendEscaped(text, mainData);
+    text += mainDataDivider;
+    AppendEscaped(text, levelData);
+    return text;
 }
 
 std::optional<std::size_t> SaveSystem::GetDivider(std::string_view text)

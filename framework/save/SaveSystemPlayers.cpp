@@ -117,10 +117,15 @@ void SaveSystem::SavePlayerData(PlayerData& playerData, Ref<Player> player)
     playerData.playerPortraitGraphic.clear();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     playerData.playerID = settings ? settings->GetEmptyPlayerID() : -1;
-    // One record to an ID: an older record of the empty player would otherwise be found first by a load.
-    std::erase_if(saveData.playerData, [&](const std::shared_ptr<PlayerData>& record) {
-        return record && record.get() != &playerData && record->playerID == playerData.playerID;
-    });
+    // One record to an ID: an older record of the empty player would otherwise be found first by a load. A record
+    // that is not kept replaces nothing.
+    const bool kept =
+        std::any_of(saveData.playerData.begin(), saveData.playerData.end(),
+                    [&](const std::shared_ptr<PlayerData>& record) { return record.get() == &playerData; });
+    if (kept)
+        std::erase_if(saveData.playerData, [&](const std::shared_ptr<PlayerData>& record) {
+            return record && record.get() != &playerData && record->playerID == playerData.playerID;
+        });
 }
 
 void SaveSystem::SaveNonPlayerData(bool stopFollowCommands)

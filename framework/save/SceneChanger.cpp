@@ -1,5 +1,4 @@
 #include "framework/save/SceneChanger.h"
-#include "framework/save/SaveSystem.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -20,9 +19,11 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/save/LevelStorage.h"
 #include "framework/save/LoadingGame.h"
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SubScene.h"
 
 #include <fmt/format.h>
@@ -207,7 +208,8 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
 
     if (saveRoomData)
     {
-        // TODO(LevelStorage): StoreAllOpenLevelData().
+        if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+            levelStorage->StoreAllOpenLevelData();
         if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
         {
             saveSystem->SaveNonPlayerData(true);
@@ -282,22 +284,12 @@ Task SceneChanger::LoadLevelAsync(int nextSceneIndex, bool doOverlay)
         FinishLoading();
         co_return;
     }
-    operation->allowActivation = false;
-    co_await AwaitReady(operation);
+    co_await HoldUntilReleased(operation, nextSceneIndex, doOverlay);
     if (Failed(*operation))
     {
-        isLoading = false;
         FinishLoading();
         co_return;
     }
-    loadingProgress = 1;
-
-    if (doOverlay)
-    {
-        co_await Engine::EndOfFrame();
-        TakeOverlayScreenshot();
-    }
-    co_await AwaitActivation(nextSceneIndex);
     co_await Engine::EndOfFrame();
     operation->allowActivation = true;
     FinishLoading();
@@ -337,6 +329,17 @@ Task SceneChanger::LoadLoadingScene(int nextSceneIndex, int loadingSceneIndex, b
         isLoading = false;
         co_return;
     }
+    co_await HoldUntilReleased(operation, nextSceneIndex, doOverlay);
+    if (Failed(*operation))
+        co_return;
+    co_await WaitLoadingDelay();
+    operation->allowActivation = true;
+    IgnoreNavMeshCollisions();
+}
+
+Task SceneChanger::HoldUntilReleased(std::shared_ptr<Engine::SceneOperation> operation, int nextSceneIndex,
+                                     bool doOverlay)
+{
     operation->allowActivation = false;
     co_await AwaitReady(operation);
     if (Failed(*operation))
@@ -345,16 +348,12 @@ Task SceneChanger::LoadLoadingScene(int nextSceneIndex, int loadingSceneIndex, b
         co_return;
     }
     loadingProgress = 1;
-
     if (doOverlay)
     {
         co_await Engine::EndOfFrame();
         TakeOverlayScreenshot();
     }
     co_await AwaitActivation(nextSceneIndex);
-    co_await WaitLoadingDelay();
-    operation->allowActivation = true;
-    IgnoreNavMeshCollisions();
 }
 
 Task SceneChanger::AwaitReady(std::shared_ptr<Engine::SceneOperation> operation)
@@ -520,7 +519,9 @@ void SceneChanger::ResetCurrentScene()
             mainCamera->ForceOverlayForFrames(6);
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
         Engine::DestroyImmediate(player->GetGameObject());
-    // TODO(LevelStorage): forget the current scene's record, so that it opens afresh.
+    // The scene opens afresh, as if never visited.
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->ClearCurrentLevelData();
     ChangeScene(CurrentSceneIndex(), false, true, false);
 }
 

@@ -152,6 +152,8 @@ private:
     Task PreloadLevelAsync(int nextSceneIndex);
     Task ScheduleForDeletionTask(Ref<GameObject> object);
     Task CloseScene(int sceneIndex);
+    /// Holds a load until it is ready and, with manual activation, released; a load that failed clears isLoading.
+    Task HoldUntilReleased(std::shared_ptr<Engine::SceneOperation> operation, int nextSceneIndex, bool doOverlay);
     /// Waits for the held operation to be ready, writing its progress.
     Task AwaitReady(std::shared_ptr<Engine::SceneOperation> operation);
     /// With manual activation, until ActivateLoadedScene.

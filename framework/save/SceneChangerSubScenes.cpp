@@ -1,6 +1,5 @@
 // The scene changer's scenes opened beside the main one.
 
-#include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
 #include "engine/scene/Scene.h"
@@ -10,7 +9,9 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/save/LevelStorage.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SubScene.h"
 
 #include <fmt/format.h>
@@ -58,7 +59,8 @@ void SceneChanger::RegisterSubScene(Ref<SubScene> subScene)
         if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
             for (const Ref<ConstantID>& constantID : scene->GetComponents<ConstantID>())
                 stateHandler->Register(constantID);
-    // TODO(LevelStorage): ReturnSubSceneData(subScene).
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->ReturnSubSceneData(subScene);
 
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnAddSubScene(subScene);
@@ -84,7 +86,8 @@ bool SceneChanger::RemoveScene(int sceneIndex)
         }
         if (const Ref<ActionListManager> listManager = VaraZirizev::GetActionListManager())
             listManager->KillAllFromScene(sceneIndex);
-        // TODO(LevelStorage): SaveSceneData for the current scene.
+        if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+            levelStorage->StoreCurrentLevelData();
         StartTask(CloseScene(sceneIndex));
         return true;
     }
@@ -94,7 +97,8 @@ bool SceneChanger::RemoveScene(int sceneIndex)
         return false;
     if (const Ref<ActionListManager> listManager = VaraZirizev::GetActionListManager())
         listManager->KillAllFromScene(sceneIndex);
-    // TODO(LevelStorage): SaveSceneData(subScene), for the sub-scene's scene.
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->StoreSubSceneData(subScene);
     StartTask(CloseScene(sceneIndex));
     UnregisterSubScene(subScene);
     return true;

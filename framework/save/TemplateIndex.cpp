@@ -3,6 +3,7 @@
 #include "framework/save/remember/RememberTransform.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
 
 namespace Ovix
 {
@@ -14,7 +15,7 @@ constexpr std::string_view templateFolder = "SaveableData/Prefabs";
 
 } // namespace
 
-Ref<RememberTransform> TemplateIndex::Spawn(const TransformData& entry)
+Ref<RememberTransform> TemplateIndex::Spawn(const TransformData& entry, Ref<Engine::Scene> scene)
 {
     if (!built)
         Build();
@@ -27,6 +28,9 @@ Ref<RememberTransform> TemplateIndex::Spawn(const TransformData& entry)
     if (!copy)
         return {};
     copy->SetName(found->second->Name());
+    // A copy is made in the active scene; one restored into a sub-scene belongs there.
+    if (scene && copy->GetScene() != scene)
+        scene->Adopt(copy);
     if (entry.linkedPrefabID != 0)
         for (const Ref<ConstantID>& constantID : copy->GetComponents<ConstantID>())
             constantID->SetConstantID(entry.objectID);

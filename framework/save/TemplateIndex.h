@@ -5,6 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Engine
+{
+class Scene;
+}
+
 namespace Ovix
 {
 
@@ -17,9 +22,9 @@ struct TransformData;
 class TemplateIndex
 {
 public:
-    /// A new copy for an entry whose object is missing, found by the entry's template ID, or by its own ID when it
-    /// names no template; absent when no template has that ID.
-    Ref<RememberTransform> Spawn(const TransformData& entry);
+    /// A new copy in `scene` for an entry whose object is missing, found by the entry's template ID, or by its own ID
+    /// when it names no template; absent when no template has that ID.
+    Ref<RememberTransform> Spawn(const TransformData& entry, Ref<Engine::Scene> scene);
 
 private:
     void Build();

@@ -7,6 +7,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Speech.h"
+#include "framework/save/SceneChanger.h"
 #include "tests/support/EngineTest.h"
 
 #include "engine/animation/Animator.h"
@@ -14,6 +15,8 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
 
 namespace
 {
@@ -144,6 +147,47 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
             return sailor->charState == Ovix::CharState::Idle && framesInFrontOfTheCrates > 0;
         },
         10));
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
+TEST_F(SampleFramework, ATapOnTheLighthouseDoorTakesTheSailorInside_AndTheDoorThereBringsHimBackBesideIt)
+{
+    CopyContent("sample");
+    Start();
+    const auto state = [] { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); };
+    const auto activeScene = [] { return Engine::Scenes::Active()->Name(); };
+    ASSERT_TRUE(RunUntil([&] { return state() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
+    RunFor(0.5f);
+
+    const Engine::Vector3 doorStep = Find("Door/DoorStep")->GetTransform()->Position();
+    TapAt(Device(), {5.3f, -0.7f});
+    RunFrames(2);
+    EXPECT_EQ(state(), Ovix::GameState::Cutscene) << "the walk to the door holds gameplay";
+    const float threshold = Ovix::VaraZirizev::GetSettingsManager()->GetDestinationThreshold() + 0.05f;
+    float closest = 100;
+    ASSERT_TRUE(RunUntil([&] {
+        if (const Engine::Ref<Ovix::Player> sailor = Ovix::VaraZirizev::GetPlayer();
+            sailor && sailor->GetGameObject()->GetScene()->Name() == "Harbour")
+            closest = std::min(closest, Engine::Math::Distance(Engine::Vector2(sailor->GetTransform()->Position()),
+                                                               Engine::Vector2(doorStep)));
+        return activeScene() == "Lighthouse";
+    }));
+    EXPECT_LT(closest, threshold) << "he walked to the door before the room changed";
+    RunFrames(2);
+    const Engine::Ref<Ovix::Player> inside = Ovix::VaraZirizev::GetPlayer();
+    ASSERT_TRUE(inside);
+    EXPECT_THAT(inside->GetTransform()->Position(), IsNear(Find("Entrance")->GetTransform()->Position()));
+    EXPECT_EQ(state(), Ovix::GameState::Normal);
+    RunFor(0.5f);
+
+    TapAt(Device(), {-4.5f, -1.2f});
+    ASSERT_TRUE(RunUntil([&] { return activeScene() == "Harbour"; }));
+    RunFrames(2);
+    const Engine::Ref<Ovix::Player> outside = Ovix::VaraZirizev::GetPlayer();
+    ASSERT_TRUE(outside);
+    EXPECT_THAT(outside->GetTransform()->Position(), IsNear(Find("FromLighthouse")->GetTransform()->Position()))
+        << "back at the harbour, by the door he came out of";
+    EXPECT_EQ(Ovix::VaraZirizev::GetSceneChanger()->PreviousSceneIndex(), 1);
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/actionlists/Cutscene.h"
 #include "framework/core/GlobalVariables.h"
+#include "framework/core/OvixDebug.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -113,6 +114,18 @@ Engine::Ref<Engine::GameObject> GameTest::GetGameEngine()
 std::shared_ptr<Ovix::GVar> GameTest::Variable(int id)
 {
     return Ovix::GlobalVariables::GetVariable(id);
+}
+
+std::vector<std::string> GameTest::Warnings()
+{
+    std::vector<std::string> kept;
+    for (std::string warning : TakeWarnings())
+    {
+        warning = warning.substr(0, warning.find(Ovix::OvixDebug::hr));
+        if (!warning.starts_with("No Player found"))
+            kept.push_back(warning);
+    }
+    return kept;
 }
 
 Engine::Ref<Ovix::Cutscene> GameTest::AddList(std::string_view actions, std::string_view name)

@@ -69,6 +69,9 @@ public:
     /// The global variable with that ID, or null.
     std::shared_ptr<Ovix::GVar> Variable(int id);
 
+    /// The warnings since last asked, without the logger's trailer, and without the one about the absent player.
+    std::vector<std::string> Warnings();
+
 private:
     void WriteReferences();
 

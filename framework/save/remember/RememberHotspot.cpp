@@ -62,10 +62,7 @@ void RememberHotspot::Awake()
     if (loadedData || !hotspot || !VaraZirizev::GetSettingsManager() || !Enabled() ||
         !GetGameObject()->ActiveInHierarchy())
         return;
-    if (startState == Ovix_OnOff::On)
-        hotspot->TurnOn();
-    else
-        hotspot->TurnOff();
+    SwitchHotspot(*hotspot, startState == Ovix_OnOff::On);
 }
 
 std::string RememberHotspot::SaveData()
@@ -90,10 +87,7 @@ void RememberHotspot::LoadData(const std::string& stringData)
     PlaceOnLayer(*GetGameObject(), data->isOn);
     if (const Ref<Hotspot> hotspot = OwnHotspot())
     {
-        if (data->isOn)
-            hotspot->TurnOn();
-        else
-            hotspot->TurnOff();
+        SwitchHotspot(*hotspot, data->isOn);
         StringToButtonStates(*hotspot, data->buttonStates);
         if (!data->hotspotName.empty())
             hotspot->SetName(data->hotspotName, data->displayLineID);
@@ -123,6 +117,14 @@ void RememberHotspot::StringToButtonStates(Hotspot& hotspot, std::string_view st
         ApplyButtonSection(hotspot, hotspot.useButtons, sections[1]);
     if (hotspot.provideInvInteraction && !hotspot.invButtons.empty() && sections.size() >= 3)
         ApplyButtonSection(hotspot, hotspot.invButtons, sections[2]);
+}
+
+void RememberHotspot::SwitchHotspot(Hotspot& hotspot, bool isOn)
+{
+    if (isOn)
+        hotspot.TurnOn();
+    else
+        hotspot.TurnOff();
 }
 
 std::string RememberHotspot::GetButtonDisabledValue(const Button& button)

@@ -26,6 +26,8 @@ public:
     /// Sets as many buttons of each section as the text and the hotspot both have.
     static void StringToButtonStates(Hotspot& hotspot, std::string_view stateString);
     static std::string GetButtonDisabledValue(const Button& button);
+    /// Turns the hotspot on or off as a script would.
+    static void SwitchHotspot(Hotspot& hotspot, bool isOn);
     /// True (disabled) unless the text is exactly "1".
     static bool SetButtonDisabledValue(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/save/remember/NPCData.h"
+#include "framework/save/remember/RecordedPose.h"
 #include "framework/save/remember/RememberHotspot.h"
 
 namespace Ovix
@@ -14,10 +15,7 @@ void RememberNPC::Awake()
     const Ref<Hotspot> hotspot = OwnHotspot();
     if (loadedData || !hotspot || !OwnsHotspotState() || !VaraZirizev::GetSettingsManager())
         return;
-    if (startState == Ovix_OnOff::On)
-        hotspot->TurnOn();
-    else
-        hotspot->TurnOff();
+    RememberHotspot::SwitchHotspot(*hotspot, startState == Ovix_OnOff::On);
 }
 
 std::string RememberNPC::SaveData()
@@ -27,18 +25,7 @@ std::string RememberNPC::SaveData()
         data.isOn = hotspot->IsOn();
 
     const Ref<Transform> transform = GetTransform();
-    const Vector3 position = transform->Position();
-    const Vector3 angles = transform->EulerAngles();
-    const Vector3 scale = transform->LocalScale();
-    data.LocX = position.x;
-    data.LocY = position.y;
-    data.LocZ = position.z;
-    data.RotX = angles.x;
-    data.RotY = angles.y;
-    data.RotZ = angles.z;
-    data.ScaleX = scale.x;
-    data.ScaleY = scale.y;
-    data.ScaleZ = scale.z;
+    RecordedPose{transform->Position(), transform->EulerAngles(), transform->LocalScale()}.WriteTo(data);
 
     if (const Ref<NPC> npc = GetGameObject()->GetComponent<NPC>())
         data = npc->SaveData(data);
@@ -52,17 +39,13 @@ void RememberNPC::LoadData(const std::string& stringData)
         return;
 
     if (const Ref<Hotspot> hotspot = OwnHotspot(); hotspot && OwnsHotspotState())
-    {
-        if (data->isOn)
-            hotspot->TurnOn();
-        else
-            hotspot->TurnOff();
-    }
+        RememberHotspot::SwitchHotspot(*hotspot, data->isOn);
 
     const Ref<Transform> transform = GetTransform();
-    transform->SetPosition({data->LocX, data->LocY, data->LocZ});
-    transform->SetEulerAngles({data->RotX, data->RotY, data->RotZ});
-    transform->SetLocalScale({data->ScaleX, data->ScaleY, data->ScaleZ});
+    const RecordedPose pose = RecordedPose::Of(*data);
+    transform->SetPosition(pose.position);
+    transform->SetEulerAngles(pose.angles);
+    transform->SetLocalScale(pose.scale);
 
     if (const Ref<NPC> npc = GetGameObject()->GetComponent<NPC>())
     {

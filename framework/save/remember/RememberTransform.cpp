@@ -8,6 +8,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Serializer.h"
+#include "framework/save/remember/RecordedPose.h"
 
 #include <unordered_set>
 
@@ -21,30 +22,19 @@ TransformData RememberTransform::SaveTransformData()
     data.savePrevented = savePrevented;
 
     const Ref<Transform> transform = GetTransform();
-    Vector3 position{};
-    Vector3 angles{};
+    RecordedPose pose{{}, {}, transform->LocalScale()};
     if (transformSpace == GlobalLocal::Global)
     {
-        position = transform->Position();
+        pose.position = transform->Position();
         const Ref<Char> character = GetGameObject()->GetComponent<Char>();
-        angles = character ? Math::EulerAngles(character->TransformRotation()) : transform->EulerAngles();
+        pose.angles = character ? Math::EulerAngles(character->TransformRotation()) : transform->EulerAngles();
     }
     else if (transformSpace == GlobalLocal::Local)
     {
-        position = transform->LocalPosition();
-        angles = transform->LocalEulerAngles();
+        pose.position = transform->LocalPosition();
+        pose.angles = transform->LocalEulerAngles();
     }
-    data.LocX = position.x;
-    data.LocY = position.y;
-    data.LocZ = position.z;
-    data.RotX = angles.x;
-    data.RotY = angles.y;
-    data.RotZ = angles.z;
-
-    const Vector3 scale = transform->LocalScale();
-    data.ScaleX = scale.x;
-    data.ScaleY = scale.y;
-    data.ScaleZ = scale.z;
+    pose.WriteTo(data);
 
     data.bringBack = saveScenePresence;
     data.linkedPrefabID = saveScenePresence ? linkedPrefabID : 0;
@@ -105,19 +95,18 @@ void RememberTransform::LoadTransformData(const TransformData& data)
     LoadParent(data);
 
     const Ref<Transform> transform = GetTransform();
-    const Vector3 position{data.LocX, data.LocY, data.LocZ};
-    const Vector3 angles{data.RotX, data.RotY, data.RotZ};
+    const RecordedPose pose = RecordedPose::Of(data);
     if (transformSpace == GlobalLocal::Global)
     {
-        transform->SetPosition(position);
-        transform->SetEulerAngles(angles);
+        transform->SetPosition(pose.position);
+        transform->SetEulerAngles(pose.angles);
     }
     else if (transformSpace == GlobalLocal::Local)
     {
-        transform->SetLocalPosition(position);
-        transform->SetLocalEulerAngles(angles);
+        transform->SetLocalPosition(pose.position);
+        transform->SetLocalEulerAngles(pose.angles);
     }
-    transform->SetLocalScale({data.ScaleX, data.ScaleY, data.ScaleZ});
+    transform->SetLocalScale(pose.scale);
 }
 
 void RememberTransform::LoadParent(const TransformData& data)

@@ -1,8 +1,10 @@
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "tests/engine/ui/UiInputTest.h"
@@ -281,4 +283,41 @@ TEST_F(PointerEvents, AClickInContentCallsTheMethodThatTheDesignerNamed)
     Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
     Tap({50, 50});
     EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(PointerEvents, ASpriteSwapShowsTheSpriteOfEachState)
+{
+    const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" )"
+                               R"(height="4" fill="#ffffff"/></svg>)";
+    for (const char* name : {"art/hover.svg", "art/down.svg", "art/off.svg"})
+        WriteContent(name, square);
+    StartUi();
+    AddCanvas("Menu", At("Swap", {100, 100, 200, 50}, R"({"type": "Button", "transition": "SpriteSwap",
+                          "spriteState": {"highlightedSprite": "art/hover.svg", "pressedSprite": "art/down.svg",
+                                          "disabledSprite": "art/off.svg"}})"));
+    RunFrame();
+    const Ref<Button> swap = Find<Button>("Swap");
+    const auto shown = [&] {
+        const Ref<Sprite> sprite = swap->GetImage()->overrideSprite;
+        return sprite ? sprite->Name() : std::string("(own)");
+    };
+    EXPECT_EQ(shown(), "(own)");
+    MouseTo({150, 120});
+    EXPECT_THAT(shown(), testing::HasSubstr("hover"));
+    MouseButton(true, {150, 120});
+    EXPECT_THAT(shown(), testing::HasSubstr("down"));
+    swap->SetInteractable(false);
+    EXPECT_THAT(shown(), testing::HasSubstr("off"));
+}
+
+TEST_F(PointerEvents, AClickThatDestroysItsMenuEndsThePressSafely)
+{
+    StartWithButton();
+    play->onClick.AddListener([] { DestroyImmediate(GameObject::Find("Menu")); });
+    Tap({150, 120});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Selected());
+    Tap({150, 120});
+    MouseTo({150, 120});
+    EXPECT_FALSE(Events()->IsPointerOverGameObject());
 }

@@ -35,19 +35,6 @@ public:
         Warnings();
     }
 
-    /// The warnings since last asked, without the logger's trailer, and without the one about the absent player.
-    std::vector<std::string> Warnings()
-    {
-        std::vector<std::string> kept;
-        for (std::string warning : TakeWarnings())
-        {
-            warning = warning.substr(0, warning.find("\n\n -> "));
-            if (!warning.starts_with("No Player found"))
-                kept.push_back(warning);
-        }
-        return kept;
-    }
-
     Ovix::NavigationEngine_PolygonCollider& Engine()
     {
         auto* engine = dynamic_cast<Ovix::NavigationEngine_PolygonCollider*>(

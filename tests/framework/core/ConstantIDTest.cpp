@@ -21,6 +21,14 @@ class Marker : public Engine::Component
 {
 };
 
+Engine::Ref<ConstantID> RegisteredIn(ConstantIDManager& manager, const std::string& name, int id)
+{
+    const Engine::Ref<ConstantID> component = EngineTest::Current().Add<ConstantID>(name);
+    component->SetConstantID(id);
+    manager.Register(component);
+    return component;
+}
+
 class ConstantIDs : public EngineTest
 {
 protected:
@@ -31,13 +39,7 @@ protected:
     }
 
     /// A new object in the active scene with a registered ID.
-    Engine::Ref<ConstantID> Registered(const std::string& name, int id)
-    {
-        const Engine::Ref<ConstantID> component = Add<ConstantID>(name);
-        component->SetConstantID(id);
-        manager.Register(component);
-        return component;
-    }
+    Engine::Ref<ConstantID> Registered(const std::string& name, int id) { return RegisteredIn(manager, name, id); }
 
     ConstantIDManager manager;
 };
@@ -174,13 +176,7 @@ protected:
         sub = below->GetGameObject()->GetScene();
     }
 
-    Engine::Ref<ConstantID> Registered(const std::string& name, int id)
-    {
-        const Engine::Ref<ConstantID> component = Add<ConstantID>(name);
-        component->SetConstantID(id);
-        manager.Register(component);
-        return component;
-    }
+    Engine::Ref<ConstantID> Registered(const std::string& name, int id) { return RegisteredIn(manager, name, id); }
 
     ConstantIDManager manager;
     Engine::Ref<ConstantID> below;

@@ -42,16 +42,13 @@ TEST_F(SceneSettingsTest, ThePlayerEntersAtTheStartForWhereItCameFrom_ElseAtTheD
 
     int starts = 0;
     const Engine::Subscription watching = EventManager::OnStartScene.Subscribe([&] { ++starts; });
-    // TODO(SceneChanger): ChangeScene, which records the scene that the player leaves.
-    VaraZirizev::GetSceneChanger()->previousGlobalSceneIndex = 0;
-    ASSERT_TRUE(Engine::Scenes::Load(1));
-    RunFrame();
+    ASSERT_TRUE(VaraZirizev::GetSceneChanger()->ChangeScene(1, false));
+    ASSERT_TRUE(RunUntil([] { return Engine::Scenes::Active()->BuildIndex() == 1; }));
     EXPECT_THAT(hero->GetTransform()->Position(), IsNear(Vector3(4, 1, 0)));
     EXPECT_EQ(starts, 1);
 
-    VaraZirizev::GetSceneChanger()->previousGlobalSceneIndex = 1;
-    ASSERT_TRUE(Engine::Scenes::Load(1));
-    RunFrame();
+    ASSERT_TRUE(VaraZirizev::GetSceneChanger()->ChangeScene(1, false, true));
+    ASSERT_TRUE(RunUntil([&] { return starts == 2; }));
     EXPECT_THAT(hero->GetTransform()->Position(), IsNear(Vector3(0, 0, 0))) << "no start is for arrivals from B";
     EXPECT_EQ(starts, 2);
 }

@@ -40,7 +40,7 @@ protected:
                      R"({"vars": [{"id": 1, "label": "Note", "type": "String", "textVal": "start"}]})");
         WriteGameScene("Main",
                        R"({"name": "Crate", "position": [2, 0], "components": [{"type": "BoxCollider2D"},
-                            {"type": "Hotspot", "hotspotName": "Crate"}, {"type": "ConstantID", "constantID": 51}]},
+                            {"type": "Hotspot", "hotspotName": "Crate"}, {"type": "RememberHotspot", "constantID": 51}]},
                           {"name": "Entrance", "components": [{"type": "PlayerStart"}]})",
                        R"("defaultPlayerStart": "Entrance")");
         WriteGameScene("Lighthouse", R"({"name": "Steps", "position": [-1, 0],
@@ -115,7 +115,7 @@ TEST_P(SaveAndComeBack, AGameSavedInTheSecondRoomComesBackInANewRun_AndAHalfFile
     EXPECT_THAT(PlayerPosition(), IsNear(Vector3(3, 1, 0)));
     EXPECT_EQ(Variable(1)->TextValue(), "a|b:c");
     ASSERT_TRUE(WalkTo(0));
-    // TODO(RememberHotspot): with one on the crate, EXPECT_FALSE(Find<Hotspot>("Crate")->IsOn()).
+    EXPECT_FALSE(Find<Hotspot>("Crate")->IsOn()) << "the harbour was stored with the crate off";
     seen.clear();
 
     // The same file cut in half: the load fails, and the game goes on where it is.

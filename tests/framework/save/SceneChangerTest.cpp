@@ -301,5 +301,47 @@ TEST_F(SceneChanging, AnObjectScheduledForDeletionLastsTheFrame_AndItsRunningLis
     EXPECT_FALSE(list);
 }
 
+TEST_F(SceneChanging, ASceneLeftWithItsDataStoredComesBackAsItWasLeft)
+{
+    WriteGameScene("Main", R"({"name": "Barrel", "components": [{"type": "RememberTransform", "constantID": 10}]})");
+    Start();
+    Find("Barrel")->GetTransform()->SetPosition({3, 1, 0});
+
+    ASSERT_TRUE(Changer()->ChangeScene(1, true));
+    ASSERT_TRUE(RunUntilActive("B"));
+    ASSERT_TRUE(Changer()->ChangeScene(0, true));
+    ASSERT_TRUE(RunUntilActive("Main"));
+    RunFrame();
+    EXPECT_THAT(Find("Barrel")->GetTransform()->Position(), IsNear(Vector3(3, 1, 0)));
+
+    Find("Barrel")->GetTransform()->SetPosition({-2, 0, 0});
+    ASSERT_TRUE(Changer()->ChangeScene(1, false)) << "left without storing";
+    ASSERT_TRUE(RunUntilActive("B"));
+    ASSERT_TRUE(Changer()->ChangeScene(0, true));
+    ASSERT_TRUE(RunUntilActive("Main"));
+    RunFrame();
+    EXPECT_THAT(Find("Barrel")->GetTransform()->Position(), IsNear(Vector3(3, 1, 0)));
+}
+
+TEST_F(SceneChanging, ALoadingSceneDiscardsAPreloadOfItsTarget_WhichThenLoadsAfresh)
+{
+    WriteGameScene("Loading");
+    PatchManager("SettingsManager", R"({"useAsyncLoading": true, "useLoadingScreen": true, "loadingScene": 3})");
+    Start();
+    std::vector<std::string> loaded;
+    const Engine::Subscription watching = Engine::Scenes::OnSceneLoaded.Subscribe(
+        [&](Ref<Engine::Scene> scene, Engine::LoadSceneMode) { loaded.push_back(scene->Name()); });
+    Changer()->PreloadScene(2);
+    RunFrames(3);
+    ASSERT_EQ(Changer()->preloadSceneIndex, 2);
+
+    TakeWarnings();
+    Changer()->ChangeScene(2, false);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Cannot use preloaded scene 2 because the loading scene overrides "
+                                                   "it - discarding preloaded data.")));
+    ASSERT_TRUE(RunUntilActive("C"));
+    EXPECT_THAT(loaded, ElementsAre("Loading", "C"));
+}
+
 } // namespace
 } // namespace Ovix
