@@ -136,6 +136,24 @@ TEST_F(PortingBootstrap, AnUnlistedLanguageTakesTheFallbackAndTheSafeAreaIsLeftT
     EXPECT_EQ(Device().VSyncCount(), 0);
 }
 
+TEST_F(PortingBootstrap, WithoutSeparateVoiceAndTextTheVoiceLanguageAlsoDecidesTheText)
+{
+    PatchSettings(R"({"_languages": {"_textLanguages": [{"Lang": "German", "Index": 2}],
+                                     "_voiceOverLanguages": [{"Lang": "German", "Index": 1}]}})");
+    SetSystemLanguage("German");
+    for (const bool separate : {false, true})
+    {
+        PatchManager("SpeechManager", separate ? R"({"separateVoiceAndTextLanguages": true})"
+                                               : R"({"separateVoiceAndTextLanguages": false})");
+        Start();
+        SCOPED_TRACE(separate ? "separate" : "shared");
+        EXPECT_EQ(Ovix::Options::GetLanguage(), separate ? 2 : 1);
+        EXPECT_EQ(Ovix::Options::GetVoiceLanguage(), 1);
+        // Each run is a first start again.
+        Engine::Preferences::DeleteAll();
+    }
+}
+
 TEST_F(PortingBootstrap, WithoutTheSettingsAssetTheErrorIsLoggedAndTheCodeDefaultsServe)
 {
     RemoveSettings();
