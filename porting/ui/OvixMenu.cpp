@@ -12,27 +12,27 @@ namespace Kestrum
 namespace
 {
 
-/// The framework owns the menus; the cache only watches them, so a menu that the framework dropped reads as none.
+/// What the last refresh found. The framework owns the menus; an entry lasts until the next refresh overwrites it.
 struct Cache
 {
-    std::weak_ptr<Ovix::Menu> inventory;
-    std::weak_ptr<Ovix::MenuInventoryBox> inventoryBox;
-    std::weak_ptr<Ovix::MenuElement> inventoryPause;
-    std::weak_ptr<Ovix::MenuElement> prevSlot;
-    std::weak_ptr<Ovix::MenuElement> nextSlot;
-    std::weak_ptr<Ovix::Menu> hotspot;
-    std::weak_ptr<Ovix::Menu> objectives;
-    std::weak_ptr<Ovix::Menu> gameMap;
-    std::weak_ptr<Ovix::Menu> options;
-    std::weak_ptr<Ovix::Menu> pause;
-    std::weak_ptr<Ovix::Menu> quitFromPause;
-    std::weak_ptr<Ovix::Menu> quit;
-    std::weak_ptr<Ovix::Menu> achievements;
-    std::weak_ptr<Ovix::Menu> chapters;
-    std::weak_ptr<Ovix::Menu> moreGames;
-    std::weak_ptr<Ovix::Menu> overwriteSave;
-    std::weak_ptr<Ovix::Menu> messageBox;
-    std::weak_ptr<Ovix::Menu> waitBox;
+    std::shared_ptr<Ovix::Menu> inventory;
+    std::shared_ptr<Ovix::MenuInventoryBox> inventoryBox;
+    std::shared_ptr<Ovix::MenuElement> inventoryPause;
+    std::shared_ptr<Ovix::MenuElement> prevSlot;
+    std::shared_ptr<Ovix::MenuElement> nextSlot;
+    std::shared_ptr<Ovix::Menu> hotspot;
+    std::shared_ptr<Ovix::Menu> objectives;
+    std::shared_ptr<Ovix::Menu> gameMap;
+    std::shared_ptr<Ovix::Menu> options;
+    std::shared_ptr<Ovix::Menu> pause;
+    std::shared_ptr<Ovix::Menu> quitFromPause;
+    std::shared_ptr<Ovix::Menu> quit;
+    std::shared_ptr<Ovix::Menu> achievements;
+    std::shared_ptr<Ovix::Menu> chapters;
+    std::shared_ptr<Ovix::Menu> moreGames;
+    std::shared_ptr<Ovix::Menu> overwriteSave;
+    std::shared_ptr<Ovix::Menu> messageBox;
+    std::shared_ptr<Ovix::Menu> waitBox;
     Subscription generated;
 };
 RunLocal<Cache> cache;
@@ -88,92 +88,92 @@ void OvixMenu::Refresh()
 
 OvixMenu::MenuPtr OvixMenu::Inventory::Instance()
 {
-    return cache->inventory.lock();
+    return cache->inventory;
 }
 
 std::shared_ptr<Ovix::MenuInventoryBox> OvixMenu::Inventory::Elements::InventoryBox::Instance()
 {
-    return cache->inventoryBox.lock();
+    return cache->inventoryBox;
 }
 
 OvixMenu::ElementPtr OvixMenu::Inventory::Elements::Pause::Instance()
 {
-    return cache->inventoryPause.lock();
+    return cache->inventoryPause;
 }
 
 OvixMenu::ElementPtr OvixMenu::Inventory::Elements::PrevSlot::Instance()
 {
-    return cache->prevSlot.lock();
+    return cache->prevSlot;
 }
 
 OvixMenu::ElementPtr OvixMenu::Inventory::Elements::NextSlot::Instance()
 {
-    return cache->nextSlot.lock();
+    return cache->nextSlot;
 }
 
 OvixMenu::MenuPtr OvixMenu::Hotspot::Instance()
 {
-    return cache->hotspot.lock();
+    return cache->hotspot;
 }
 
 OvixMenu::MenuPtr OvixMenu::WaitBox::Instance()
 {
-    return cache->waitBox.lock();
+    return cache->waitBox;
 }
 
 OvixMenu::MenuPtr OvixMenu::Objectives::Instance()
 {
-    return cache->objectives.lock();
+    return cache->objectives;
 }
 
 OvixMenu::MenuPtr OvixMenu::GameMap::Instance()
 {
-    return cache->gameMap.lock();
+    return cache->gameMap;
 }
 
 OvixMenu::MenuPtr OvixMenu::Options::Instance()
 {
-    return cache->options.lock();
+    return cache->options;
 }
 
 OvixMenu::MenuPtr OvixMenu::Pause::Instance()
 {
-    return cache->pause.lock();
+    return cache->pause;
 }
 
 OvixMenu::MenuPtr OvixMenu::QuitFromPause::Instance()
 {
-    return cache->quitFromPause.lock();
+    return cache->quitFromPause;
 }
 
 OvixMenu::MenuPtr OvixMenu::MessageBox::Instance()
 {
-    return cache->messageBox.lock();
+    return cache->messageBox;
 }
 
 OvixMenu::MenuPtr OvixMenu::Achievements::Instance()
 {
-    return cache->achievements.lock();
+    return cache->achievements;
 }
 
 OvixMenu::MenuPtr OvixMenu::OverwriteSave::Instance()
 {
-    return cache->overwriteSave.lock();
+    return cache->overwriteSave;
 }
 
 OvixMenu::MenuPtr OvixMenu::Chapters::Instance()
 {
-    return cache->chapters.lock();
+    return cache->chapters;
 }
 
 OvixMenu::MenuPtr OvixMenu::MoreGames::Instance()
 {
-    return cache->moreGames.lock();
+    return cache->moreGames;
 }
 
 OvixMenu::MenuPtr OvixMenu::Quit::Instance()
 {
-    return cache->quit.lock();
+    return cache->quit;
 }
 
 } // namespace Kestrum
