@@ -12,6 +12,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
@@ -324,9 +325,15 @@ bool PlayerMovement::EngineUIBlocksClick() const
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->engineUIClicksAlwaysBlocks)
         return false;
-    // TODO(MenuSystem): ask the UI event system whether an element lies under the first Began touch (touch screen)
-    // or under the pointer (PointAndClick, StraightToCursor, Drag).
-    return false;
+    if (settings->IsTouchScreen())
+        return MenuSystem::IsPointerOverEngineUI(true);
+    switch (settings->movementMethod)
+    {
+    case MovementMethod::PointAndClick:
+    case MovementMethod::StraightToCursor:
+    case MovementMethod::Drag: return MenuSystem::IsPointerOverEngineUI(false);
+    default: return false;
+    }
 }
 
 Vector3 PlayerMovement::PointerToWorld(Vector2 pointer) const

@@ -20,6 +20,7 @@
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 
@@ -1063,8 +1064,7 @@ bool PlayerInteraction::EngineUIBlocksClick() const
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->engineUIClicksAlwaysBlocks || settings->hotspotDetection != HotspotDetection::MouseOver)
         return false;
-    // TODO(MenuSystem): on a touch screen, a touch just begun on an engine-UI object; else the pointer over one.
-    return false;
+    return MenuSystem::IsPointerOverEngineUI(settings->IsTouchScreen());
 }
 
 void PlayerInteraction::Describe(TypeBuilder<PlayerInteraction>& type)

@@ -70,8 +70,6 @@ public:
 
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
-    void Copy(const MenuElement& element) override;
-    void Copy(const MenuButton& button, bool ignoreEngineUI);
     void Initialise(std::shared_ptr<Menu> menu) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
     Ref<GameObject> GetObjectToSelect(int slot) override;
@@ -84,7 +82,6 @@ public:
     bool IsSelectedByEventSystem(int slot) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     bool ProcessContinuousClick(std::shared_ptr<Menu> menu, MouseState mouseState) override;
-    void RecalculateSize(MenuSource source) override;
     void AutoSize() override;
 
     static void Describe(TypeBuilder<MenuButton>& type);

@@ -66,8 +66,6 @@ public:
 
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
-    void Copy(const MenuElement& element) override;
-    void Copy(const MenuCycle& other, bool ignoreEngineUI);
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
     Ref<GameObject> GetObjectToSelect(int slot) override;
     Ref<Engine::RectTransform> GetRectTransform(int slot) override;

@@ -40,8 +40,6 @@ public:
 
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
-    void Copy(const MenuElement& element) override;
-    void Copy(const MenuTimer& other, bool ignoreEngineUI);
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
     Ref<Engine::RectTransform> GetRectTransform(int slot) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;

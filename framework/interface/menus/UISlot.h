@@ -66,13 +66,9 @@ public:
 
 private:
     void LinkImage(LinkUIGraphic linkUIGraphic);
-    /// The sprite shown for a texture: the cached one while the texture is the same.
-    Ref<Engine::Sprite> SpriteFor(Ref<Engine::Texture> texture);
 
     Ref<Engine::Sprite> emptySprite;
     Ref<Engine::Texture> cacheTexture;
-    /// Sprites made here, kept for as long as the slot.
-    std::vector<std::shared_ptr<Engine::Sprite>> madeSprites;
 };
 
 } // namespace Ovix
