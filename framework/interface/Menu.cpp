@@ -19,6 +19,7 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/MenuManager.h"
+#include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
@@ -402,7 +403,7 @@ bool Menu::TurnOn(bool doFade)
             SetCentre(point + Vector2((manualPosition.x - 50) / 100, (manualPosition.y - 50) / 100));
         }
 
-        // TODO(MenuSystem): OnMenuEnable(menu).
+        MenuSystem::OnMenuEnable(self);
         for (const std::shared_ptr<MenuElement>& element : elements)
             element->OnMenuTurnOn(self);
 

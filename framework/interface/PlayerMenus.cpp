@@ -112,7 +112,7 @@ void PlayerMenus::OnInitPersistentEngine()
     RebuildMenus(nullptr);
 }
 
-void PlayerMenus::RebuildMenus(const MenuManager* menuManager)
+void PlayerMenus::RebuildMenus(MenuManager* menuManager)
 {
     Ref<MenuManager> sceneManager;
     if (!menuManager)
@@ -128,7 +128,7 @@ void PlayerMenus::RebuildMenus(const MenuManager* menuManager)
 
     if (menuManager)
     {
-        // TODO(MenuManager): Upgrade().
+        menuManager->Upgrade();
         pauseTexture = menuManager->pauseTexture;
         for (const std::shared_ptr<Menu>& source : menuManager->menus)
         {

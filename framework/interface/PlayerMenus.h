@@ -54,7 +54,7 @@ public:
     /// Builds the run-time menus from the scene's menu manager.
     void OnInitPersistentEngine();
     /// Replaces the run-time menus with copies of `menuManager`'s; null means the scene's menu manager.
-    void RebuildMenus(const MenuManager* menuManager = nullptr);
+    void RebuildMenus(MenuManager* menuManager = nullptr);
 
     // The state handler's frame.
 
