@@ -34,7 +34,7 @@ protected:
             {"type": "Menu", "title": "Hotspot", "id": 1}]})");
     }
 
-    static void Rebuild(const Ovix::MenuManager* manager = nullptr)
+    static void Rebuild(Ovix::MenuManager* manager = nullptr)
     {
         Ovix::VaraZirizev::GetPlayerMenus()->RebuildMenus(manager);
     }
