@@ -6,44 +6,21 @@
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuInventoryBox.h"
 
+#include <array>
+
 namespace Kestrum
 {
 
-namespace
+/// The framework owns the menus; an entry lasts until the next refresh overwrites it.
+struct OvixMenu::CacheState
 {
-
-/// What the last refresh found. The framework owns the menus; an entry lasts until the next refresh overwrites it.
-struct Cache
-{
-    std::shared_ptr<Ovix::Menu> inventory;
+    std::array<MenuPtr, static_cast<std::size_t>(Slot::Count)> menus;
+    std::array<ElementPtr, static_cast<std::size_t>(ElementSlot::Count)> elements;
     std::shared_ptr<Ovix::MenuInventoryBox> inventoryBox;
-    std::shared_ptr<Ovix::MenuElement> inventoryPause;
-    std::shared_ptr<Ovix::MenuElement> prevSlot;
-    std::shared_ptr<Ovix::MenuElement> nextSlot;
-    std::shared_ptr<Ovix::Menu> hotspot;
-    std::shared_ptr<Ovix::Menu> objectives;
-    std::shared_ptr<Ovix::Menu> gameMap;
-    std::shared_ptr<Ovix::Menu> options;
-    std::shared_ptr<Ovix::Menu> pause;
-    std::shared_ptr<Ovix::Menu> quitFromPause;
-    std::shared_ptr<Ovix::Menu> quit;
-    std::shared_ptr<Ovix::Menu> achievements;
-    std::shared_ptr<Ovix::Menu> chapters;
-    std::shared_ptr<Ovix::Menu> moreGames;
-    std::shared_ptr<Ovix::Menu> overwriteSave;
-    std::shared_ptr<Ovix::Menu> messageBox;
-    std::shared_ptr<Ovix::Menu> waitBox;
     Subscription generated;
 };
-RunLocal<Cache> cache;
 
-std::shared_ptr<Ovix::Menu> Lookup(std::string_view name)
-{
-    return Ovix::PlayerMenus::GetMenuWithName(name);
-}
-
-} // namespace
-
+RunLocal<OvixMenu::CacheState> OvixMenu::cache;
 Event<> OvixMenu::OnMenusGenerated;
 
 void OvixMenu::Init()
@@ -58,122 +35,53 @@ void OvixMenu::Fini()
 
 void OvixMenu::Refresh()
 {
-    Cache& menus = *cache;
-    const std::shared_ptr<Ovix::Menu> inventory = Lookup(Inventory::Name);
-    menus.inventory = inventory;
+    auto& stored = *cache;
+    auto store = [&stored](Slot slot, std::string_view name) {
+        stored.menus[static_cast<std::size_t>(slot)] = Ovix::PlayerMenus::GetMenuWithName(name);
+    };
+    auto storeElement = [&stored](const Ovix::Menu& menu, ElementSlot slot, std::string_view name) {
+        stored.elements[static_cast<std::size_t>(slot)] = menu.GetElementWithName(name);
+    };
+
+    store(Slot::Inventory, Inventory::Name);
     // Without the menu, its elements keep what they held.
-    if (inventory)
+    if (const MenuPtr inventory = Cached(Slot::Inventory))
     {
-        menus.inventoryBox = std::dynamic_pointer_cast<Ovix::MenuInventoryBox>(
+        stored.inventoryBox = std::dynamic_pointer_cast<Ovix::MenuInventoryBox>(
             inventory->GetElementWithName(Inventory::Elements::InventoryBox::Name));
-        menus.inventoryPause = inventory->GetElementWithName(Inventory::Elements::Pause::Name);
-        menus.prevSlot = inventory->GetElementWithName(Inventory::Elements::PrevSlot::Name);
-        menus.nextSlot = inventory->GetElementWithName(Inventory::Elements::NextSlot::Name);
+        storeElement(*inventory, ElementSlot::Pause, Inventory::Elements::Pause::Name);
+        storeElement(*inventory, ElementSlot::PrevSlot, Inventory::Elements::PrevSlot::Name);
+        storeElement(*inventory, ElementSlot::NextSlot, Inventory::Elements::NextSlot::Name);
     }
-    menus.hotspot = Lookup(Hotspot::Name);
-    menus.objectives = Lookup(Objectives::Name);
-    menus.gameMap = Lookup(GameMap::Name);
-    menus.options = Lookup(Options::Name);
-    menus.pause = Lookup(Pause::Name);
-    menus.quitFromPause = Lookup(QuitFromPause::Name);
-    menus.quit = Lookup(Quit::Name);
-    menus.achievements = Lookup(Achievements::Name);
-    menus.chapters = Lookup(Chapters::Name);
-    menus.moreGames = Lookup(MoreGames::Name);
-    menus.overwriteSave = Lookup(OverwriteSave::Name);
-    menus.messageBox = Lookup(MessageBox::Name);
-    menus.waitBox = Lookup(WaitBox::Name);
+    store(Slot::Hotspot, Hotspot::Name);
+    store(Slot::Objectives, Objectives::Name);
+    store(Slot::GameMap, GameMap::Name);
+    store(Slot::Options, Options::Name);
+    store(Slot::Pause, Pause::Name);
+    store(Slot::QuitFromPause, QuitFromPause::Name);
+    store(Slot::Quit, Quit::Name);
+    store(Slot::Achievements, Achievements::Name);
+    store(Slot::Chapters, Chapters::Name);
+    store(Slot::MoreGames, MoreGames::Name);
+    store(Slot::OverwriteSave, OverwriteSave::Name);
+    store(Slot::MessageBox, MessageBox::Name);
+    store(Slot::WaitBox, WaitBox::Name);
     OnMenusGenerated();
 }
 
-OvixMenu::MenuPtr OvixMenu::Inventory::Instance()
+OvixMenu::MenuPtr OvixMenu::Cached(Slot slot)
 {
-    return cache->inventory;
+    return cache->menus[static_cast<std::size_t>(slot)];
+}
+
+OvixMenu::ElementPtr OvixMenu::Cached(ElementSlot slot)
+{
+    return cache->elements[static_cast<std::size_t>(slot)];
 }
 
 std::shared_ptr<Ovix::MenuInventoryBox> OvixMenu::Inventory::Elements::InventoryBox::Instance()
 {
     return cache->inventoryBox;
-}
-
-OvixMenu::ElementPtr OvixMenu::Inventory::Elements::Pause::Instance()
-{
-    return cache->inventoryPause;
-}
-
-OvixMenu::ElementPtr OvixMenu::Inventory::Elements::PrevSlot::Instance()
-{
-    return cache->prevSlot;
-}
-
-OvixMenu::ElementPtr OvixMenu::Inventory::Elements::NextSlot::Instance()
-{
-    return cache->nextSlot;
-}
-
-OvixMenu::MenuPtr OvixMenu::Hotspot::Instance()
-{
-    return cache->hotspot;
-}
-
-OvixMenu::MenuPtr OvixMenu::WaitBox::Instance()
-{
-    return cache->waitBox;
-}
-
-OvixMenu::MenuPtr OvixMenu::Objectives::Instance()
-{
-    return cache->objectives;
-}
-
-OvixMenu::MenuPtr OvixMenu::GameMap::Instance()
-{
-    return cache->gameMap;
-}
-
-OvixMenu::MenuPtr OvixMenu::Options::Instance()
-{
-    return cache->options;
-}
-
-OvixMenu::MenuPtr OvixMenu::Pause::Instance()
-{
-    return cache->pause;
-}
-
-OvixMenu::MenuPtr OvixMenu::QuitFromPause::Instance()
-{
-    return cache->quitFromPause;
-}
-
-OvixMenu::MenuPtr OvixMenu::MessageBox::Instance()
-{
-    return cache->messageBox;
-}
-
-OvixMenu::MenuPtr OvixMenu::Achievements::Instance()
-{
-    return cache->achievements;
-}
-
-OvixMenu::MenuPtr OvixMenu::OverwriteSave::Instance()
-{
-    return cache->overwriteSave;
-}
-
-OvixMenu::MenuPtr OvixMenu::Chapters::Instance()
-{
-    return cache->chapters;
-}
-
-OvixMenu::MenuPtr OvixMenu::MoreGames::Instance()
-{
-    return cache->moreGames;
-}
-
-OvixMenu::MenuPtr OvixMenu::Quit::Instance()
-{
-    return cache->quit;
 }
 
 } // namespace Kestrum

@@ -2,6 +2,7 @@
 
 #include "porting/core/Vocabulary.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -15,12 +16,61 @@ class MenuInventoryBox;
 namespace Kestrum
 {
 
+namespace MenuNames
+{
+
+/// A name as a template argument.
+template <std::size_t Size>
+struct Text
+{
+    char text[Size];
+    constexpr Text(const char (&from)[Size]) { std::copy_n(from, Size, text); }
+    constexpr std::string_view View() const { return {text, Size - 1}; }
+};
+
+/// The title by which the framework knows a menu or element, and its number.
+template <Text name, int id>
+struct Entry
+{
+    static constexpr std::string_view Name = name.View();
+    static constexpr int Id = id;
+};
+
+} // namespace MenuNames
+
 /// The names of the framework menus, and of their elements, that the porting layer knows, and a cache of the menus
 /// that it reads every frame. The cache is filled each time the framework has built its menus, and then
 /// `OnMenusGenerated` is raised. The nested names shadow framework classes (`Options`, `Hotspot`, `Dialog`), so code
 /// here writes those classes as `Ovix::`.
 class OvixMenu
 {
+    /// The menus and inventory elements that the cache holds.
+    enum class Slot
+    {
+        Inventory,
+        Hotspot,
+        Objectives,
+        GameMap,
+        Options,
+        Pause,
+        QuitFromPause,
+        Quit,
+        Achievements,
+        Chapters,
+        MoreGames,
+        OverwriteSave,
+        MessageBox,
+        WaitBox,
+        Count,
+    };
+    enum class ElementSlot
+    {
+        Pause,
+        PrevSlot,
+        NextSlot,
+        Count,
+    };
+
 public:
     using MenuPtr = std::shared_ptr<Ovix::Menu>;
     using ElementPtr = std::shared_ptr<Ovix::MenuElement>;
@@ -34,313 +84,131 @@ public:
     /// After every refresh of the cache.
     static Event<> OnMenusGenerated;
 
-    struct Inventory
+private:
+    /// What the last refresh found.
+    struct CacheState;
+    static RunLocal<CacheState> cache;
+
+    static MenuPtr Cached(Slot slot);
+    static ElementPtr Cached(ElementSlot slot);
+
+    /// The cached object: none before the first refresh, or when the framework has none of that name.
+    template <MenuNames::Text name, int id, Slot slot>
+    struct CachedMenu : MenuNames::Entry<name, id>
     {
-        static constexpr std::string_view Name = "Inventory";
-        static constexpr int Id = 0;
-        static MenuPtr Instance();
+        static MenuPtr Instance() { return Cached(slot); }
+    };
+    template <MenuNames::Text name, int id, ElementSlot slot>
+    struct CachedElement : MenuNames::Entry<name, id>
+    {
+        static ElementPtr Instance() { return Cached(slot); }
+    };
+
+public:
+    struct Inventory : CachedMenu<"Inventory", 0, Slot::Inventory>
+    {
         struct Elements
         {
-            struct InventoryBox
+            struct InventoryBox : MenuNames::Entry<"InventoryBox", 0>
             {
-                static constexpr std::string_view Name = "InventoryBox";
-                static constexpr int Id = 0;
                 /// None when the element of that name is of another kind.
                 static std::shared_ptr<Ovix::MenuInventoryBox> Instance();
             };
-            struct Pause
-            {
-                static constexpr std::string_view Name = "Pause";
-                static constexpr int Id = 1;
-                static ElementPtr Instance();
-            };
-            struct PrevSlot
-            {
-                static constexpr std::string_view Name = "PrevSlot";
-                static constexpr int Id = 2;
-                static ElementPtr Instance();
-            };
-            struct NextSlot
-            {
-                static constexpr std::string_view Name = "NextSlot";
-                static constexpr int Id = 3;
-                static ElementPtr Instance();
-            };
+            using Pause = CachedElement<"Pause", 1, ElementSlot::Pause>;
+            using PrevSlot = CachedElement<"PrevSlot", 2, ElementSlot::PrevSlot>;
+            using NextSlot = CachedElement<"NextSlot", 3, ElementSlot::NextSlot>;
         };
     };
-    struct Hotspot
+    using Hotspot = CachedMenu<"Hotspot", 1, Slot::Hotspot>;
+    using Subtitles = MenuNames::Entry<"Subtitles", 2>;
+    using Dialog = MenuNames::Entry<"Dialog", 3>;
+    struct Title : MenuNames::Entry<"Title", 4>
     {
-        static constexpr std::string_view Name = "Hotspot";
-        static constexpr int Id = 1;
-        static MenuPtr Instance();
-    };
-    struct Subtitles
-    {
-        static constexpr std::string_view Name = "Subtitles";
-        static constexpr int Id = 2;
-    };
-    struct Dialog
-    {
-        static constexpr std::string_view Name = "Dialog";
-        static constexpr int Id = 3;
-    };
-    struct Title
-    {
-        static constexpr std::string_view Name = "Title";
-        static constexpr int Id = 4;
         struct Elements
         {
-            struct ContinueGameButton
-            {
-                static constexpr std::string_view Name = "ContinueGameButton";
-                static constexpr int Id = 0;
-            };
-            struct NewGameButton
-            {
-                static constexpr std::string_view Name = "NewGameButton";
-                static constexpr int Id = 1;
-            };
-            struct OptionsButton
-            {
-                static constexpr std::string_view Name = "OptionsButton";
-                static constexpr int Id = 5;
-            };
-            struct AchievementsButton
-            {
-                static constexpr std::string_view Name = "AchievementsButton";
-                static constexpr int Id = 6;
-            };
-            struct GooglePlaySignInButton
-            {
-                static constexpr std::string_view Name = "GooglePlaySignInButton";
-                static constexpr int Id = 8;
-            };
-            struct GooglePlaySignOutButton
-            {
-                static constexpr std::string_view Name = "GooglePlaySignOutButton";
-                static constexpr int Id = 9;
-            };
-            struct GooglePlayAchievementsButton
-            {
-                static constexpr std::string_view Name = "GooglePlayAchievementsButton";
-                static constexpr int Id = 10;
-            };
-            struct GameCenterAchievementsButton
-            {
-                static constexpr std::string_view Name = "GameCenterAchievementsButton";
-                static constexpr int Id = 11;
-            };
-            struct MoreGamesButton
-            {
-                static constexpr std::string_view Name = "MoreGamesButton";
-                static constexpr int Id = 12;
-            };
+            using ContinueGameButton = MenuNames::Entry<"ContinueGameButton", 0>;
+            using NewGameButton = MenuNames::Entry<"NewGameButton", 1>;
+            using OptionsButton = MenuNames::Entry<"OptionsButton", 5>;
+            using AchievementsButton = MenuNames::Entry<"AchievementsButton", 6>;
+            using GooglePlaySignInButton = MenuNames::Entry<"GooglePlaySignInButton", 8>;
+            using GooglePlaySignOutButton = MenuNames::Entry<"GooglePlaySignOutButton", 9>;
+            using GooglePlayAchievementsButton = MenuNames::Entry<"GooglePlayAchievementsButton", 10>;
+            using GameCenterAchievementsButton = MenuNames::Entry<"GameCenterAchievementsButton", 11>;
+            using MoreGamesButton = MenuNames::Entry<"MoreGamesButton", 12>;
         };
     };
-    struct SubtitlesHero
+    using SubtitlesHero = MenuNames::Entry<"SubtitlesHero", 5>;
+    using WaitBox = CachedMenu<"WaitBox", 8, Slot::WaitBox>;
+    using ObjectivePopup = MenuNames::Entry<"ObjectivePopup", 9>;
+    using Objectives = CachedMenu<"Objectives", 10, Slot::Objectives>;
+    using GameMap = CachedMenu<"GameMap", 11, Slot::GameMap>;
+    struct Options : CachedMenu<"Options", 12, Slot::Options>
     {
-        static constexpr std::string_view Name = "SubtitlesHero";
-        static constexpr int Id = 5;
-    };
-    struct WaitBox
-    {
-        static constexpr std::string_view Name = "WaitBox";
-        static constexpr int Id = 8;
-        static MenuPtr Instance();
-    };
-    struct ObjectivePopup
-    {
-        static constexpr std::string_view Name = "ObjectivePopup";
-        static constexpr int Id = 9;
-    };
-    struct Objectives
-    {
-        static constexpr std::string_view Name = "Objectives";
-        static constexpr int Id = 10;
-        static MenuPtr Instance();
-    };
-    struct GameMap
-    {
-        static constexpr std::string_view Name = "GameMap";
-        static constexpr int Id = 11;
-        static MenuPtr Instance();
-    };
-    struct Options
-    {
-        static constexpr std::string_view Name = "Options";
-        static constexpr int Id = 12;
-        static MenuPtr Instance();
         struct Elements
         {
-            struct BackButton
-            {
-                static constexpr std::string_view Name = "BackButton";
-                static constexpr int Id = 10;
-            };
-            struct OnLabel
-            {
-                static constexpr std::string_view Name = "OnLabel";
-                static constexpr int Id = 11;
-            };
-            struct OffLabel
-            {
-                static constexpr std::string_view Name = "OffLabel";
-                static constexpr int Id = 12;
-            };
+            using BackButton = MenuNames::Entry<"BackButton", 10>;
+            using OnLabel = MenuNames::Entry<"OnLabel", 11>;
+            using OffLabel = MenuNames::Entry<"OffLabel", 12>;
         };
     };
-    struct Pause
+    struct Pause : CachedMenu<"Pause", 13, Slot::Pause>
     {
-        static constexpr std::string_view Name = "Pause";
-        static constexpr int Id = 13;
-        static MenuPtr Instance();
         struct Elements
         {
-            struct ResumeButton
-            {
-                static constexpr std::string_view Name = "ResumeButton";
-                static constexpr int Id = 1;
-            };
-            struct OptionsButton
-            {
-                static constexpr std::string_view Name = "OptionsButton";
-                static constexpr int Id = 2;
-            };
-            struct QuitButton
-            {
-                static constexpr std::string_view Name = "QuitButton";
-                static constexpr int Id = 3;
-            };
-            struct AchievementsButton
-            {
-                static constexpr std::string_view Name = "AchievementsButton";
-                static constexpr int Id = 4;
-            };
-            struct StoreAchievementsButton
-            {
-                static constexpr std::string_view Name = "StoreAchievementsButton";
-                static constexpr int Id = 5;
-            };
+            using ResumeButton = MenuNames::Entry<"ResumeButton", 1>;
+            using OptionsButton = MenuNames::Entry<"OptionsButton", 2>;
+            using QuitButton = MenuNames::Entry<"QuitButton", 3>;
+            using AchievementsButton = MenuNames::Entry<"AchievementsButton", 4>;
+            using StoreAchievementsButton = MenuNames::Entry<"StoreAchievementsButton", 5>;
         };
     };
-    struct QuitFromPause
+    struct QuitFromPause : CachedMenu<"QuitFromPause", 14, Slot::QuitFromPause>
     {
-        static constexpr std::string_view Name = "QuitFromPause";
-        static constexpr int Id = 14;
-        static MenuPtr Instance();
         struct Elements
         {
-            struct BackButton
-            {
-                static constexpr std::string_view Name = "BackButton";
-                static constexpr int Id = 3;
-            };
+            using BackButton = MenuNames::Entry<"BackButton", 3>;
         };
     };
-    struct MessageBox
+    using MessageBox = CachedMenu<"MessageBox", 15, Slot::MessageBox>;
+    struct Achievements : CachedMenu<"Achievements", 16, Slot::Achievements>
     {
-        static constexpr std::string_view Name = "MessageBox";
-        static constexpr int Id = 15;
-        static MenuPtr Instance();
-    };
-    struct Achievements
-    {
-        static constexpr std::string_view Name = "Achievements";
-        static constexpr int Id = 16;
-        static MenuPtr Instance();
         struct Elements
         {
-            struct PrevButton
-            {
-                static constexpr std::string_view Name = "PrevButton";
-                static constexpr int Id = 1;
-            };
-            struct NextButton
-            {
-                static constexpr std::string_view Name = "NextButton";
-                static constexpr int Id = 2;
-            };
-            struct BackButton
-            {
-                static constexpr std::string_view Name = "BackButton";
-                static constexpr int Id = 3;
-            };
+            using PrevButton = MenuNames::Entry<"PrevButton", 1>;
+            using NextButton = MenuNames::Entry<"NextButton", 2>;
+            using BackButton = MenuNames::Entry<"BackButton", 3>;
         };
     };
-    struct OverwriteSave
+    struct OverwriteSave : CachedMenu<"OverwriteSave", 20, Slot::OverwriteSave>
     {
-        static constexpr std::string_view Name = "OverwriteSave";
-        static constexpr int Id = 20;
-        static MenuPtr Instance();
         struct Elements
         {
-            struct YesButton
-            {
-                static constexpr std::string_view Name = "YesButton";
-                static constexpr int Id = 1;
-            };
-            struct NoButton
-            {
-                static constexpr std::string_view Name = "NoButton";
-                static constexpr int Id = 2;
-            };
+            using YesButton = MenuNames::Entry<"YesButton", 1>;
+            using NoButton = MenuNames::Entry<"NoButton", 2>;
         };
     };
-    struct Chapters
+    struct Chapters : CachedMenu<"Chapters", 21, Slot::Chapters>
     {
-        static constexpr std::string_view Name = "Chapters";
-        static constexpr int Id = 21;
-        static MenuPtr Instance();
         struct Elements
         {
-            struct Chapter_1_Button
-            {
-                static constexpr std::string_view Name = "Chapter_1_Button";
-                static constexpr int Id = 1;
-            };
-            struct Chapter_2_Button
-            {
-                static constexpr std::string_view Name = "Chapter_2_Button";
-                static constexpr int Id = 4;
-            };
-            struct Chapter_3_Button
-            {
-                static constexpr std::string_view Name = "Chapter_3_Button";
-                static constexpr int Id = 7;
-            };
-            struct BackButton
-            {
-                static constexpr std::string_view Name = "BackButton";
-                static constexpr int Id = 10;
-            };
+            using Chapter_1_Button = MenuNames::Entry<"Chapter_1_Button", 1>;
+            using Chapter_2_Button = MenuNames::Entry<"Chapter_2_Button", 4>;
+            using Chapter_3_Button = MenuNames::Entry<"Chapter_3_Button", 7>;
+            using BackButton = MenuNames::Entry<"BackButton", 10>;
         };
     };
-    struct MoreGames
+    struct MoreGames : CachedMenu<"MoreGames", 22, Slot::MoreGames>
     {
-        static constexpr std::string_view Name = "MoreGames";
-        static constexpr int Id = 22;
-        static MenuPtr Instance();
         struct Elements
         {
-            struct BackButton
-            {
-                static constexpr std::string_view Name = "BackButton";
-                static constexpr int Id = 5;
-            };
+            using BackButton = MenuNames::Entry<"BackButton", 5>;
         };
     };
-    struct Quit
+    struct Quit : CachedMenu<"Quit", 23, Slot::Quit>
     {
-        static constexpr std::string_view Name = "Quit";
-        static constexpr int Id = 23;
-        static MenuPtr Instance();
         struct Elements
         {
-            struct StayButton
-            {
-                static constexpr std::string_view Name = "StayButton";
-                static constexpr int Id = 1;
-            };
+            using StayButton = MenuNames::Entry<"StayButton", 1>;
         };
     };
 
