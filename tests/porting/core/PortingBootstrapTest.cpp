@@ -186,6 +186,8 @@ TEST_F(PortingBootstrap, TheEngineObjectAndTheTemplateCopiesKeepTheirNamesAcross
     EXPECT_EQ(KSEngine::Instance(), engine);
     EXPECT_TRUE(Find("Overlay"));
     EXPECT_TRUE(Find("Music"));
+    // What the bootstrap set in the framework's settings, before any scene, stays.
+    EXPECT_FALSE(GetSettings()->relyOnSafeArea);
 }
 
 /// A game that places the engine in its scene itself, without the start-up hooks.
