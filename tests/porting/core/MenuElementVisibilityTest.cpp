@@ -17,7 +17,7 @@ namespace Kestrum
 namespace
 {
 
-namespace Helpers = Utils::OvixMenu;
+namespace Elements = Utils::OvixMenu;
 
 /// A pause menu drawn by a canvas: its Resume button is linked to the element ResumeButton, its Decoration to no
 /// element, and its Inner canvas, nested in the menu's, belongs to no menu.
@@ -30,10 +30,10 @@ constexpr std::string_view pauseCanvas = R"({"name": "PauseCanvas", "components"
   {"name": "Inner", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
    "children": [{"name": "Deep", "components": [{"type": "RectTransform"}]}]}]})";
 
-class MenuElementHelpers : public PortingTest
+class MenuElementVisibility : public PortingTest
 {
 protected:
-    MenuElementHelpers()
+    MenuElementVisibility()
     {
         PatchManager("SettingsManager", R"({"movementMethod": "None"})");
         WriteContent("ui/PauseCanvas.json", pauseCanvas);
@@ -67,71 +67,71 @@ protected:
     std::shared_ptr<Ovix::MenuElement> resume;
 };
 
-TEST_F(MenuElementHelpers, HidingAnElementSwitchesItsFlagsAndTheObjectOfItsSlot)
+TEST_F(MenuElementVisibility, HidingAnElementSwitchesItsFlagsAndTheObjectOfItsSlot)
 {
     const Ref<GameObject> button = InCanvas("Resume");
     for (const bool visible : {false, true})
     {
-        Helpers::SetElementVisibility(pause, "ResumeButton", visible, true);
+        Elements::SetElementVisibility(pause, "ResumeButton", visible, true);
         EXPECT_EQ(resume->IsVisible(), visible);
         EXPECT_EQ(resume->isClickable, visible);
         EXPECT_EQ(button->ActiveSelf(), visible);
     }
     // By its UI object, and by its layout rectangle.
-    Helpers::SetElementVisibility(pause, button, false, false);
+    Elements::SetElementVisibility(pause, button, false, false);
     EXPECT_FALSE(resume->IsVisible());
     EXPECT_FALSE(button->ActiveSelf());
-    Helpers::SetElementVisibility(pause, button->GetComponent<Engine::RectTransform>(), true, false);
+    Elements::SetElementVisibility(pause, button->GetComponent<Engine::RectTransform>(), true, false);
     EXPECT_TRUE(resume->IsVisible());
     EXPECT_TRUE(button->ActiveSelf());
 }
 
-TEST_F(MenuElementHelpers, AnObjectThatNoElementLinksToIsStillSwitched)
+TEST_F(MenuElementVisibility, AnObjectThatNoElementLinksToIsStillSwitched)
 {
     const Ref<GameObject> decoration = InCanvas("Decoration");
-    EXPECT_FALSE(Helpers::FindLinkedElement(pause, decoration));
-    Helpers::SetElementVisibility(pause, decoration, false, true);
+    EXPECT_FALSE(Elements::FindLinkedElement(pause, decoration));
+    Elements::SetElementVisibility(pause, decoration, false, true);
     EXPECT_FALSE(decoration->ActiveSelf());
     EXPECT_TRUE(resume->IsVisible());
 
     // Missing menus, names and objects change nothing.
-    Helpers::SetElementVisibility(nullptr, "ResumeButton", false, true);
-    Helpers::SetElementVisibility(pause, "", false, true);
-    Helpers::SetElementVisibility(pause, Ref<Engine::RectTransform>{}, false, true);
-    Helpers::SetElementVisibility(pause, "NoSuchElement", Ref<GameObject>{}, false, true);
+    Elements::SetElementVisibility(nullptr, "ResumeButton", false, true);
+    Elements::SetElementVisibility(pause, "", false, true);
+    Elements::SetElementVisibility(pause, Ref<Engine::RectTransform>{}, false, true);
+    Elements::SetElementVisibility(pause, "NoSuchElement", Ref<GameObject>{}, false, true);
     EXPECT_TRUE(resume->IsVisible());
 }
 
-TEST_F(MenuElementHelpers, LinkedElementsAndOwnersAreFoundFromTheirObjects)
+TEST_F(MenuElementVisibility, LinkedElementsAndOwnersAreFoundFromTheirObjects)
 {
-    EXPECT_EQ(Helpers::FindLinkedElement(pause, InCanvas("Resume")), resume);
-    EXPECT_EQ(Helpers::FindObjectOwner(InCanvas("Resume")), pause);
+    EXPECT_EQ(Elements::FindLinkedElement(pause, InCanvas("Resume")), resume);
+    EXPECT_EQ(Elements::FindObjectOwner(InCanvas("Resume")), pause);
     // A canvas nested in the menu's, which belongs to no menu, leads to the menu of its parent.
-    EXPECT_EQ(Helpers::FindObjectOwner(InCanvas("Deep")), pause);
-    EXPECT_FALSE(Helpers::FindObjectOwner(AddObject("Loose")));
-    EXPECT_EQ(Helpers::GetObjectToSelect(pause, "ResumeButton", 0), InCanvas("Resume"));
-    EXPECT_FALSE(Helpers::GetObjectToSelect(pause, "NoSuchElement", 0));
-    EXPECT_FALSE(Helpers::GetObjectToSelect(nullptr, "ResumeButton", 0));
+    EXPECT_EQ(Elements::FindObjectOwner(InCanvas("Deep")), pause);
+    EXPECT_FALSE(Elements::FindObjectOwner(AddObject("Loose")));
+    EXPECT_EQ(Elements::GetObjectToSelect(pause, "ResumeButton", 0), InCanvas("Resume"));
+    EXPECT_FALSE(Elements::GetObjectToSelect(pause, "NoSuchElement", 0));
+    EXPECT_FALSE(Elements::GetObjectToSelect(nullptr, "ResumeButton", 0));
 }
 
-TEST_F(MenuElementHelpers, InteractableStateReachesTheCanvasGroupsAndTheElementsOwnUI)
+TEST_F(MenuElementVisibility, InteractableStateReachesTheCanvasGroupsAndTheElementsOwnUI)
 {
     const Ref<GameObject> button = InCanvas("Resume");
-    Helpers::SetElementInteractableState(pause, "ResumeButton", false);
+    Elements::SetElementInteractableState(pause, "ResumeButton", false);
     EXPECT_FALSE(button->GetComponent<Engine::CanvasGroup>()->interactable);
     EXPECT_FALSE(button->GetComponent<Engine::Button>()->IsInteractable());
-    Helpers::SetElementInteractableState(pause, resume, true);
+    Elements::SetElementInteractableState(pause, resume, true);
     EXPECT_TRUE(button->GetComponent<Engine::CanvasGroup>()->interactable);
     EXPECT_TRUE(button->GetComponent<Engine::Button>()->IsInteractable());
 }
 
-TEST_F(MenuElementHelpers, ElementsTakeFocusUnlessThePlayerUsesTouch)
+TEST_F(MenuElementVisibility, ElementsTakeFocusUnlessThePlayerUsesTouch)
 {
-    EXPECT_TRUE(Helpers::IsElementSelectionAllowed());
+    EXPECT_TRUE(Elements::IsElementSelectionAllowed());
     GetSettings()->inputMethod = Ovix::InputMethod::TouchScreen;
-    EXPECT_FALSE(Helpers::IsElementSelectionAllowed());
+    EXPECT_FALSE(Elements::IsElementSelectionAllowed());
     GetSettings()->inputMethod = Ovix::InputMethod::KeyboardOrController;
-    EXPECT_TRUE(Helpers::IsElementSelectionAllowed());
+    EXPECT_TRUE(Elements::IsElementSelectionAllowed());
 }
 
 } // namespace
