@@ -521,9 +521,7 @@ void PlayerMenus::AssignSpeechToMenu(const std::shared_ptr<Speech>& speech)
         const std::shared_ptr<Menu> menu = menus[i];
         if (!menu || !menu->GetsDuplicated())
             continue;
-        if (!speech->HasConditions(menu->speechMenuLimit, menu->speechMenuType, menu->limitToCharacters,
-                                   menu->speechProximityLimit, menu->speechProximityDistance) ||
-            !SubtitlesWouldShow(*menu, *speech))
+        if (!speech->MenuCanShow(*menu) || !SubtitlesWouldShow(*menu, *speech))
             continue;
         const std::shared_ptr<Menu> duplicate = Menu::DuplicateInGame(*menu);
         dupSpeechMenus.push_back(duplicate);
