@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -428,6 +429,54 @@ TEST_F(PlayerMenusTest, TheMenuUnderThePointerIsFoundAfreshEachFrame)
     EXPECT_TRUE(Menus()->IsMouseOverMenu());
     pointTo({2, 2});
     EXPECT_FALSE(Menus()->IsMouseOverMenu());
+}
+
+} // namespace
+
+namespace
+{
+
+/// An engine-UI menu on a canvas of the scene, whose panel spans the top 100 pixels of the screen.
+class EngineUiMenuTest : public PlayerMenusTest
+{
+public:
+    void StartWithCanvas()
+    {
+        WriteGameScene("Main", R"({"name": "PauseCanvas", "components": [{"type": "RectTransform"},
+              {"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": "ConstantID", "constantID": 100}],
+            "children": [{"name": "Panel", "components": [{"type": "RectTransform", "anchorMin": [0, 1],
+              "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 100]}, {"type": "ConstantID", "constantID": 101}]}]})");
+        StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "menuSource": "EngineUiInScene", "canvasID": 100,
+                      "rectTransformID": 101, "uiTransitionType": "CanvasGroupFade", "fadeSpeed": 0.5,
+                      "pauseWhenEnabled": true})");
+    }
+};
+
+TEST_F(EngineUiMenuTest, AMenuOnASceneCanvasBindsToItAndShowsItOnlyWhileOn)
+{
+    StartWithCanvas();
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    ASSERT_TRUE(pause && pause->runtimeCanvas && pause->rectTransform && pause->canvasGroup);
+    const Ref<GameObject> canvasObject = Find("PauseCanvas");
+    EXPECT_FALSE(canvasObject->ActiveSelf());
+
+    // The pointer comes y down; the panel's rectangle answers for the hidden canvas too.
+    EXPECT_TRUE(pause->IsPointInside({640, 50}));
+    EXPECT_FALSE(pause->IsPointInside({640, 670}));
+    EXPECT_FALSE(canvasObject->ActiveSelf());
+
+    Time::SetScale(0);
+    pause->TurnOn(true);
+    EXPECT_TRUE(canvasObject->ActiveSelf());
+    RunFor(0.25f);
+    EXPECT_NEAR(pause->canvasGroup->alpha, 0.5f, 0.1f);
+    RunFor(0.35f);
+    EXPECT_EQ(pause->canvasGroup->alpha, 1);
+    EXPECT_EQ(State(), GameState::Paused);
+
+    pause->TurnOff(false);
+    EXPECT_FALSE(canvasObject->ActiveSelf());
+    EXPECT_EQ(State(), GameState::Normal);
 }
 
 } // namespace
