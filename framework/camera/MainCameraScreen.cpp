@@ -12,6 +12,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <cmath>
 #include <limits>
@@ -205,9 +206,11 @@ void MainCamera::WatchScreenChanges()
         return;
     if (lastSafeRect.width > 0)
     {
-        // TODO(PlayerMenus): RecalculateAll(), which also recalculates these rectangles; until then they are
-        // recalculated here.
-        RecalculateRects();
+        // The menus recalculate these rectangles too, and then lay themselves out on them.
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->RecalculateAll();
+        else
+            RecalculateRects();
     }
     lastSafeRect = safe;
     lastAspectRatio = aspectRatio;

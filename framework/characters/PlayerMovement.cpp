@@ -15,6 +15,7 @@
 #include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/SceneChanger.h"
 
 #include "engine/core/Layers.h"
@@ -68,9 +69,16 @@ void PlayerMovement::UpdatePlayerMovement()
     if (pointerMethod && !playerInput->IsMouseOnScreen())
         return;
 
-    // TODO(PlayerMenus): with disableMovementWhenInterationMenusAreOpen, outside PointAndClick, under
-    // ChooseHotspotThenInteraction and a selectInteractions other than CyclingCursorAndClickingHotspot, while an
-    // interaction menu is on (IsInteractionMenuOn): Halt(false) the player and stop here.
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (settings->disableMovementWhenInterationMenusAreOpen && method != MovementMethod::PointAndClick &&
+        settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
+        settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot && playerMenus &&
+        playerMenus->IsInteractionMenuOn())
+    {
+        if (const Ref<Player> player = VaraZirizev::GetPlayer())
+            player->Halt(false);
+        return;
+    }
 
     if (EngineUIBlocksClick())
         return;
@@ -110,7 +118,9 @@ void PlayerMovement::PointControl()
     const MouseState mouseState = playerInput->GetMouseState();
     if (mouseState != MouseState::SingleClick && mouseState != MouseState::DoubleClick)
         return;
-    // TODO(PlayerMenus): act only when no interaction menu is on and the pointer is over no menu.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        playerMenus && (playerMenus->IsInteractionMenuOn() || playerMenus->IsMouseOverMenu()))
+        return;
     // TODO(PlayerInteraction): act only when the pointer is over no hotspot (GetActiveHotspot).
     // TODO(PlayerCursor): with a selected interaction icon, reset it under ChooseInteractionThenHotspot with
     // autoCycleWhenInteract, and never move.
@@ -124,7 +134,9 @@ void PlayerMovement::PointControl()
     const bool run =
         mouseState == MouseState::DoubleClick && settings->doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
 
-    // TODO(PlayerMenus): under ChooseHotspotThenInteraction, SetInteractionMenus(false).
+    if (settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction)
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->SetInteractionMenus(false, {}, nullptr);
 
     SeekWalkableArea(pointer, run);
 }

@@ -54,7 +54,7 @@ public:
     /// Builds the run-time menus from the scene's menu manager.
     void OnInitPersistentEngine();
     /// Replaces the run-time menus with copies of `menuManager`'s; null means the scene's menu manager.
-    void RebuildMenus(const MenuManager* menuManager = nullptr);
+    void RebuildMenus(MenuManager* menuManager = nullptr);
 
     // The state handler's frame.
 
@@ -107,8 +107,8 @@ public:
     bool IsMouseOverInteractionMenu() const { return isMouseOverInteractionMenu; }
     int GetElementOverCursorID() const { return elementOverCursorID; }
     void SetElementOverCursorID(int value) { elementOverCursorID = value; }
-    /// What a hovered element asks the hotspot label to show this frame; empty for none.
-    const std::string& GetHotspotLabel() const { return hotspotLabelOverride; }
+    /// What the hotspot label shows: a hovered element's override this frame, else the active hotspot's label.
+    std::string GetHotspotLabel() const;
     bool IsEventSystemSelectingObject(Ref<GameObject> object) const;
     /// Whether the event system has any selection.
     bool IsEventSystemSelectingObject() const;
@@ -245,10 +245,57 @@ private:
     Rect lastSafeRect{};
     float lastAspectRatio = 0;
 
+    // The frame.
+    void CheckClicks(const std::shared_ptr<Menu>& menu);
+    bool SlotIsInteractive(const Menu& menu, const MenuElement& element, int slot, GameState gameState) const;
+    void ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languageNumber, GameState gameState,
+                         bool& updateElements);
+    void ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, GameState gameState, bool& updateElements);
+    void ApplySubtitleRule(const std::shared_ptr<Menu>& menu, GameState gameState);
+    void CheckForDirectNav();
+    bool ShouldCloseInteractionMenu() const;
+    static void MoveUIMenuToHotspot(Menu& menu, const Hotspot& hotspot);
+    static void MoveMenuToHotspot(Menu& menu, const Hotspot& hotspot);
+    void RecordHoveredMenu(const std::shared_ptr<Menu>& menu);
+    void DrawMenu(const std::shared_ptr<Menu>& menu);
+    void UpdateMenus(std::vector<std::shared_ptr<Menu>>& list, int languageNumber, bool justPosition);
+    void UpdateDuplicates(int languageNumber);
+    bool SubtitlesWouldShow(const Menu& menu, const Speech& speech) const;
+
+    static GameState CurrentGameStateForMenus();
+
+    // Set-up.
+    void CreateEventSystem();
+    void OnInitialiseScene();
+    void OnAddSubScene();
+    void OnEnterGameState(GameState state);
+    void OnExitGameState(GameState state);
+    Task CycleMouseOverUIs();
+    Task SwapInteractionMenu(InteractionMenuData data);
+    Task SelectUIElementSteps(Ref<GameObject> objectToSelect);
+    /// Every run-time, duplicate and custom menu, in that order.
+    template <class Visit>
+    void ForEachMenu(Visit&& visit) const;
+
     TaskHandle swapTask;
     TaskHandle selectTask;
     TaskHandle cycleTask;
     Subscriptions subscriptions;
 };
+
+template <class Visit>
+inline void PlayerMenus::ForEachMenu(Visit&& visit) const
+{
+    // By index, and holding each menu, since a call may change the lists.
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        if (const std::shared_ptr<Menu> menu = menus[i])
+            visit(menu);
+    for (std::size_t i = 0; i < dupSpeechMenus.size(); ++i)
+        if (const std::shared_ptr<Menu> menu = dupSpeechMenus[i])
+            visit(menu);
+    for (std::size_t i = 0; i < customMenus.size(); ++i)
+        if (const std::shared_ptr<Menu> menu = customMenus[i])
+            visit(menu);
+}
 
 } // namespace Ovix
