@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/characters/Char.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
