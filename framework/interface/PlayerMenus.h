@@ -253,6 +253,9 @@ private:
     void ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, GameState gameState, bool& updateElements);
     void ApplySubtitleRule(const std::shared_ptr<Menu>& menu, GameState gameState);
     void CheckForDirectNav();
+    bool ShouldCloseInteractionMenu() const;
+    static void MoveUIMenuToHotspot(Menu& menu, const Hotspot& hotspot);
+    static void MoveMenuToHotspot(Menu& menu, const Hotspot& hotspot);
     void RecordHoveredMenu(const std::shared_ptr<Menu>& menu);
     void DrawMenu(const std::shared_ptr<Menu>& menu);
     void UpdateMenus(std::vector<std::shared_ptr<Menu>>& list, int languageNumber, bool justPosition);

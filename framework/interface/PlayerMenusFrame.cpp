@@ -533,9 +533,7 @@ void PlayerMenus::ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, Ga
                 foundMouseOverInteractionMenu = true;
             else if (playerInput && playerInput->GetMouseState() == MouseState::SingleClick)
             {
-                const bool shouldClose =
-                    !touch || (!hotspot && !itemHovered) || settings->closeInteractionMenuIfTapHotspot;
-                if (shouldClose)
+                if (ShouldCloseInteractionMenu())
                 {
                     playerInput->ResetMouseClick();
                     m.TurnOff(true);
@@ -598,6 +596,17 @@ void PlayerMenus::ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, Ga
     (void)updateElements;
 }
 
+bool PlayerMenus::ShouldCloseInteractionMenu() const
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !settings->IsTouchScreen())
+        return true;
+    // TODO(RuntimeInventory): nor an item hovered.
+    if (!HotspotUnderPointer())
+        return true;
+    return settings->closeInteractionMenuIfTapHotspot;
+}
+
 void PlayerMenus::ApplySubtitleRule(const std::shared_ptr<Menu>& menu, GameState state)
 {
     Menu& m = *menu;
@@ -617,8 +626,7 @@ void PlayerMenus::ApplySubtitleRule(const std::shared_ptr<Menu>& menu, GameState
         m.TurnOff(false);
         return;
     }
-    if (!speech || !speech->HasConditions(m.speechMenuLimit, m.speechMenuType, m.limitToCharacters,
-                                          m.speechProximityLimit, m.speechProximityDistance))
+    if (!speech || !speech->MenuCanShow(m))
     {
         m.TurnOff(true);
         return;
@@ -711,8 +719,7 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
         if (const Ref<Dialog> dialog = VaraZirizev::GetDialog())
         {
             const std::shared_ptr<Speech> latest = dialog->GetLatestSpeech();
-            if (!latest || !latest->HasConditions(menu->speechMenuLimit, menu->speechMenuType, menu->limitToCharacters,
-                                                  menu->speechProximityLimit, menu->speechProximityDistance))
+            if (!latest || !latest->MenuCanShow(*menu))
                 return;
         }
 
@@ -749,8 +756,7 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
             break;
         case UIPositionType::OnHotspot:
             if (const Ref<Hotspot> hotspot = menu->TargetHotspot())
-                if (const std::optional<Vector2> screen = WorldToScreen(hotspot->GetIconPosition()))
-                    menu->SetCentre(*screen);
+                MoveUIMenuToHotspot(*menu, *hotspot);
             // TODO(MenuInventoryBox): an item's menu sits on that item's slot.
             break;
         case UIPositionType::AboveSpeakingCharacter:
@@ -784,8 +790,7 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
         break;
     case Ovix_PositionType::OnHotspot:
         if (const Ref<Hotspot> hotspot = menu->TargetHotspot())
-            if (const std::optional<Vector2> screen = WorldToScreen(hotspot->GetIconPosition()))
-                menu->SetCentre(toMenuSpace(screenToGui(*screen)));
+            MoveMenuToHotspot(*menu, *hotspot);
         break;
     case Ovix_PositionType::AboveSpeakingCharacter:
         if (const std::optional<Vector3> world = speakerPoint())
@@ -799,6 +804,24 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
         break;
     default: break;
     }
+}
+
+void PlayerMenus::MoveUIMenuToHotspot(Menu& menu, const Hotspot& hotspot)
+{
+    if (const std::optional<Vector2> screen = WorldToScreen(hotspot.GetIconPosition()))
+        menu.SetCentre(*screen);
+}
+
+void PlayerMenus::MoveMenuToHotspot(Menu& menu, const Hotspot& hotspot)
+{
+    const std::optional<Vector2> screen = WorldToScreen(hotspot.GetIconPosition());
+    if (!screen)
+        return;
+    const Vector2 gui(screen->x, static_cast<float>(OvixScreen::Height()) - screen->y);
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    menu.SetCentre(mainCamera ? mainCamera->ConvertToMenuSpace(gui)
+                              : Vector2(gui.x / static_cast<float>(std::max(1, OvixScreen::Width())),
+                                        gui.y / static_cast<float>(std::max(1, OvixScreen::Height()))));
 }
 
 // Clicks.

@@ -25,7 +25,6 @@ public:
     int hoverSlot = 0;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void OnSelectHotspot(Ref<Hotspot> hotspot);
@@ -34,9 +33,6 @@ public:
     void OnMenuTurnOff(std::shared_ptr<Menu> menu, bool isInstant);
 
     static void Describe(TypeBuilder<ClickByHoveringCursorExample>& type);
-
-private:
-    Subscriptions subscriptions;
 };
 
 } // namespace Ovix

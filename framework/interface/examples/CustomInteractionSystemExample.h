@@ -9,7 +9,6 @@ namespace Ovix
 {
 
 class Hotspot;
-class InvInstance;
 
 /// Drives hotspots and items from buttons of its own in the GUI pass, in place of the built-in interaction flow.
 class CustomInteractionSystemExample final : public Component
@@ -28,8 +27,9 @@ public:
     static void Describe(TypeBuilder<CustomInteractionSystemExample>& type);
 
 private:
-    void ShowHotspotGUI();
-    void ShowInventoryGUI();
+    class Column;
+    void ShowHotspotGUI(Column& column);
+    void ShowInventoryGUI(Column& column);
 };
 
 } // namespace Ovix

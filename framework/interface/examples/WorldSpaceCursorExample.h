@@ -20,7 +20,6 @@ public:
     Ref<Engine::Collider> ownCollider;
 
     void Start() override;
-    void OnDestroy() override;
     /// The pointer position that the player input uses while this component runs.
     Vector2 CustomMousePosition(bool cursorIsLocked);
     void SetPosition(Vector3 targetPosition);
@@ -30,6 +29,7 @@ public:
 private:
     Vector3 rayOrigin{};
     Vector3 rayDirection{0, 0, 1};
+    Subscription mousePosition;
 };
 
 } // namespace Ovix

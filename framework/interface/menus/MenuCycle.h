@@ -75,7 +75,6 @@ public:
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
-    void RecalculateSize(MenuSource source) override;
     void AutoSize() override;
     void OnMenuTurnOn(std::shared_ptr<Menu> menu) override;
     int GetNumOptions() const;
@@ -87,7 +86,13 @@ public:
 private:
     std::string OptionLabel(int index, int languageNumber) const;
     void ApplyLanguage();
-    void FillDropdown();
+    void FillDropdown(int languageNumber);
+    /// The dropdown or the button, whichever is bound.
+    Ref<Engine::Selectable> Selectable() const;
+
+    /// The options last given to the dropdown, so that it is filled again only when they change.
+    std::vector<std::string> shownOptions;
+    Subscription valueListener;
 };
 
 } // namespace Ovix

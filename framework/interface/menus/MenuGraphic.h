@@ -31,15 +31,6 @@ enum class UIImageType
     RawImage = 1,
 };
 
-/// The character whose portrait a DialoguePortrait graphic shows in place of the speaker.
-class PortraitCharacterOverride
-{
-public:
-    Ref<Char> character;
-
-    static void Describe(TypeBuilder<PortraitCharacterOverride>& type);
-};
-
 /// A picture: fixed, the speaker's portrait, the active document's or the selected objective's. Bound to an
 /// engine-UI image or raw image.
 class MenuGraphic final : public MenuElement
@@ -55,6 +46,7 @@ public:
     Ref<Engine::Sprite> sprite;
     std::shared_ptr<Speech> speech;
     bool speechIsAnimating = false;
+    /// Shown in place of the speaker's portrait when set.
     Ref<Char> portraitCharacterOverride;
     Ref<Engine::Image> uiImage;
     Ref<Engine::RawImage> uiRawImage;
@@ -67,7 +59,6 @@ public:
     void ClearSpeech() override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
-    void RecalculateSize(MenuSource source) override;
     void OnMenuTurnOn(std::shared_ptr<Menu> menu) override;
     /// Shows a texture in place of the designer's graphic.
     void SetNormalGraphicTexture(Ref<Engine::Texture> texture);

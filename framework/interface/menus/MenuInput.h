@@ -51,7 +51,6 @@ public:
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
-    void RecalculateSize(MenuSource source) override;
     void AutoSize() override;
 
     /// The text typed: the engine field's, or `label`.

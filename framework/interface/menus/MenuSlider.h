@@ -69,7 +69,6 @@ public:
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     bool ProcessContinuousClick(std::shared_ptr<Menu> menu, MouseState mouseState) override;
-    void RecalculateSize(MenuSource source) override;
     /// Reads the value from what the slider stands for.
     void CalculateValue();
     /// Moves the value by keys; answers whether `direction` was one that the slider takes.
@@ -85,6 +84,8 @@ private:
     bool KeyboardControlsNow() const;
     /// The pointer's place along the slider's rectangle, as 0..1.
     float PointerFraction(const Menu& menu) const;
+
+    Subscription valueListener;
 };
 
 } // namespace Ovix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/LerpUtils.h"
 #include "framework/interface/MenuElement.h"
 
 namespace Engine
@@ -44,7 +45,6 @@ public:
     Ref<Engine::RectTransform> GetRectTransform(int slot) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
-    void RecalculateSize(MenuSource source) override;
     void OnMenuTurnOn(std::shared_ptr<Menu> menu) override;
     /// The live value of what the timer follows, 0..1.
     float GetProgress() const;
@@ -52,6 +52,9 @@ public:
     float ShownValue() const;
 
     static void Describe(TypeBuilder<MenuTimer>& type);
+
+private:
+    LerpUtils::FloatLerp smoothing{false};
 };
 
 } // namespace Ovix

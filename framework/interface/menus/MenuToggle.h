@@ -57,7 +57,6 @@ public:
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
-    void RecalculateSize(MenuSource source) override;
     void AutoSize() override;
     /// Reads the toggle's value from what it stands for.
     void CalculateValue();
@@ -66,6 +65,8 @@ public:
 
 private:
     std::string StateText(int languageNumber) const;
+
+    Subscription valueListener;
 };
 
 } // namespace Ovix
