@@ -173,8 +173,10 @@ void OvixMenuComponentBase::PlayAnimations(bool backwards, bool instant)
         return;
     if (!instant && !_animation)
         return;
-    for (const std::string& id : _animationIDs)
+    // By index and by copy: a completion callback may change the list.
+    for (std::size_t index = 0; index < _animationIDs.size(); ++index)
     {
+        const std::string id = _animationIDs[index];
         if (id.empty())
             continue;
         if (!instant)
