@@ -171,9 +171,7 @@ void OvixMenuComponentBase::PlayAnimations(bool backwards, bool instant)
 {
     if (_animationIDs.empty())
         return;
-    if (!instant && !_animation)
-        return;
-    // By index and by copy: a completion callback may change the list.
+    // By index and by copy: a callback may change the list or the animation component.
     for (std::size_t index = 0; index < _animationIDs.size(); ++index)
     {
         const std::string id = _animationIDs[index];
@@ -181,6 +179,8 @@ void OvixMenuComponentBase::PlayAnimations(bool backwards, bool instant)
             continue;
         if (!instant)
         {
+            if (!_animation)
+                return;
             if (backwards)
                 _animation->PlayBackwardsById(id);
             else
