@@ -14,6 +14,7 @@
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerCursor.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <cmath>
 #include <limits>
@@ -207,9 +208,11 @@ void MainCamera::WatchScreenChanges()
         return;
     if (lastSafeRect.width > 0)
     {
-        // TODO(PlayerMenus): RecalculateAll(), which also recalculates these rectangles; until then they are
-        // recalculated here.
-        RecalculateRects();
+        // The menus recalculate these rectangles too, and then lay themselves out on them.
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->RecalculateAll();
+        else
+            RecalculateRects();
     }
     lastSafeRect = safe;
     lastAspectRatio = aspectRatio;

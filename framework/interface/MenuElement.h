@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/GuiStyle.h"
 #include "engine/render/TextLayout.h"
 #include "framework/core/Vocabulary.h"
 #include "framework/interface/MenuEnums.h"
@@ -16,6 +17,7 @@ class Font;
 class RectTransform;
 class Selectable;
 class Texture;
+class UiText;
 struct GuiStyle;
 } // namespace Engine
 
@@ -182,6 +184,8 @@ public:
                        int slot = 0, bool liveState = false);
     void CreateHoverSoundHandler(Ref<Engine::Selectable> selectable, std::shared_ptr<Menu> menu, int slot);
     void ProcessClickUI(std::shared_ptr<Menu> menu, int slot, MouseState mouseState);
+    /// The object inside `canvas` (itself included) whose ConstantID is `constantID`, inactive children included.
+    static Ref<GameObject> FindUIObject(Ref<Engine::Canvas> canvas, int constantID);
 
     static void Describe(TypeBuilder<MenuElement>& type);
 
@@ -193,10 +197,36 @@ protected:
     Vector2 relativePosition{};
     int numSlots = 1;
 
+    /// A slot's rectangle on the screen in a framework-drawn menu, in GUI pixels (y down).
+    Rect SlotScreenRect(int slot, float zoom) const;
+    /// The style of the element's text in a framework-drawn slot.
+    Engine::GuiStyle TextStyle(const Engine::GuiStyle& style, float zoom, bool isActive) const;
+    /// A label as shown: translated through `lineID`, tokens expanded.
+    std::string ShownLabel(const std::string& label, int languageNumber) const;
+    static std::string ExpandTokens(const std::string& text, int languageNumber);
+    static Ref<GameObject> ObjectOf(const Component* component);
+    static Ref<Engine::RectTransform> RectTransformOf(const Component* component);
+    /// Whether the event system's selection is the component's object.
+    static bool IsFocused(const Component* component);
+    /// Sets a text only when it differs, so that showing the same text each frame costs nothing.
+    static void ShowText(Engine::UiText* text, const std::string& value);
+
+    /// A run-time copy of `T` through the field tables; the engine-UI links are found again when it binds.
+    template <class T>
+    std::shared_ptr<MenuElement> DuplicateAs() const
+    {
+        auto copy = std::make_shared<T>();
+        copy->Copy(*this);
+        return copy;
+    }
+
 private:
     /// The object inside `canvas` whose ConstantID is `linkedUiID`, inactive children included.
     Ref<GameObject> FindLinkedUIObject(Ref<Engine::Canvas> canvas) const;
     void WarnUnlinked() const;
+
+    /// One listener for each slot's engine-UI event, replaced when the slot binds again.
+    std::vector<Subscription> uiClickListeners;
 };
 
 } // namespace Ovix

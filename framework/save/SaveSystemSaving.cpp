@@ -12,6 +12,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -152,7 +153,9 @@ Task SaveSystem::SaveTask(int saveID, bool overwriteLabel, std::string newLabel)
     if (settings && settings->takeSaveScreenshots)
     {
         isTakingSaveScreenshot = true;
-        // TODO(PlayerMenus): PreScreenshotBackup(), so that the menus leave the picture.
+        // The menus leave the picture.
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->PreScreenshotBackup();
         co_await Engine::EndOfFrame();
         if (const Ref<Engine::Texture> screenshot = GetScreenshotTexture())
         {
@@ -161,7 +164,8 @@ Task SaveSystem::SaveTask(int saveID, bool overwriteLabel, std::string newLabel)
             Engine::Assets::Release(screenshot);
             descriptor.screenShot = {};
         }
-        // TODO(PlayerMenus): PostScreenshotBackup().
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->PostScreenshotBackup();
         isTakingSaveScreenshot = false;
     }
 
@@ -186,7 +190,8 @@ void SaveSystem::FillMainData()
     // TODO(RuntimeInventory): SaveMainData(mainData), the selected item.
     if (const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables())
         runtimeVariables->SaveMainData(mainData);
-    // TODO(PlayerMenus): SaveMainData(mainData), the menus' locks and visibility.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->SaveMainData(mainData);
     if (const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages())
         runtimeLanguages->SaveMainData(mainData);
     if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())

@@ -1,0 +1,229 @@
+#include "framework/interface/menus/MenuLabel.h"
+
+#include "engine/gui/Gui.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+#include "framework/characters/Char.h"
+#include "framework/core/GVar.h"
+#include "framework/core/GlobalVariables.h"
+#include "framework/core/OvixDebug.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/PlayerInteraction.h"
+#include "framework/interface/Dialog.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
+#include "framework/interface/Speech.h"
+#include "framework/save/Options.h"
+
+namespace Ovix
+{
+
+void MenuLabel::Declare()
+{
+    MenuElement::Declare();
+    label = "Label";
+    isClickable = false;
+    numSlots = 1;
+    SetSize({10, 5});
+    labelType = Ovix_LabelType::Normal;
+    autoAdjustHeight = true;
+}
+
+std::shared_ptr<MenuElement> MenuLabel::DuplicateSelf(bool /*fromEditor*/, bool /*ignoreEngineUI*/)
+{
+    return DuplicateAs<MenuLabel>();
+}
+
+void MenuLabel::LoadEngineUI(std::shared_ptr<Menu> /*menu*/, Ref<Engine::Canvas> canvas)
+{
+    uiText = LinkUIElement<Engine::UiText>(canvas);
+}
+
+Ref<Engine::RectTransform> MenuLabel::GetRectTransform(int /*slot*/)
+{
+    return RectTransformOf(uiText.Get());
+}
+
+void MenuLabel::SetSpeech(std::shared_ptr<Speech> value)
+{
+    speech = std::move(value);
+}
+
+void MenuLabel::ClearSpeech()
+{
+    if (IsDialogueLabel())
+        newLabel.clear();
+}
+
+std::string MenuLabel::GetLabel(int /*slot*/, int languageNumber)
+{
+    if (labelType == Ovix_LabelType::Normal)
+        return TranslateLabel(label, languageNumber);
+    return newLabel;
+}
+
+void MenuLabel::OnMenuTurnOn(std::shared_ptr<Menu> menu)
+{
+    MenuElement::OnMenuTurnOn(std::move(menu));
+    PreDisplay(0, Options::GetLanguage(), false);
+}
+
+void MenuLabel::PreDisplay(int /*slot*/, int languageNumber, bool /*isActive*/)
+{
+    const std::string before = newLabel;
+    UpdateLabelText(languageNumber);
+    newLabel = ExpandTokens(newLabel, languageNumber);
+    if (uiText)
+    {
+        ShowText(uiText.Get(), newLabel);
+        UpdateUIElement(uiText);
+    }
+    if (newLabel == before || sizeType != Ovix_SizeType::Automatic)
+        return;
+    const std::shared_ptr<Menu> menu = ParentMenu();
+    if (menu && !menu->IsEngineUI())
+        menu->Recalculate();
+}
+
+void MenuLabel::UpdateLabelText(int languageNumber)
+{
+    switch (labelType)
+    {
+    case Ovix_LabelType::Normal:
+        newLabel = TranslateLabel(label, languageNumber);
+        return;
+    case Ovix_LabelType::Hotspot:
+    {
+        std::string text = HotspotLabelText(languageNumber);
+        if (!text.empty() || updateIfEmpty)
+            newLabel = std::move(text);
+        return;
+    }
+    case Ovix_LabelType::DialogueLine:
+    case Ovix_LabelType::DialogueSpeaker:
+    {
+        const std::shared_ptr<Menu> menu = ParentMenu();
+        if (menu && menu->IsFadingOut())
+            return;
+        newLabel = SpeechText(languageNumber);
+        return;
+    }
+    case Ovix_LabelType::GlobalVariable:
+        if (const std::shared_ptr<GVar> variable = GlobalVariables::GetVariable(variableID))
+            newLabel = variable->GetValue(languageNumber);
+        else
+            OvixDebug::LogWarning("Label element '" + title + "' cannot display Global Variable " +
+                                  std::to_string(variableID) + " as it does not exist!");
+        return;
+    case Ovix_LabelType::ActiveSaveProfile:
+        if (const Ref<Options> options = VaraZirizev::GetOptions())
+            newLabel = options->GetProfileName();
+        return;
+    case Ovix_LabelType::InventoryProperty:
+        newLabel = InventoryPropertyText(languageNumber);
+        return;
+    case Ovix_LabelType::DocumentTitle:
+        // TODO(RuntimeDocuments): the active document's title, translated into the language.
+        newLabel.clear();
+        return;
+    case Ovix_LabelType::SelectedObjective:
+        newLabel = ObjectiveText(languageNumber);
+        return;
+    }
+}
+
+std::string MenuLabel::HotspotLabelText(int languageNumber) const
+{
+    const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
+    // TODO(PlayerCursor): and no cursor icon is selected. TODO(RuntimeInventory): and no item is selected.
+    if (showPendingWhileMovingToHotspot && interaction && interaction->GetHotspotMovingTo())
+        return interaction->MovingToHotspotLabel();
+    const std::shared_ptr<Menu> menu = ParentMenu();
+    if (menu && menu->TargetHotspot() && interaction && menu->TargetHotspot() != interaction->GetActiveHotspot())
+        return newLabel;
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    (void)languageNumber;
+    return playerMenus ? playerMenus->GetHotspotLabel() : std::string();
+}
+
+std::shared_ptr<Speech> MenuLabel::LinkedSpeech() const
+{
+    const std::shared_ptr<Menu> menu = ParentMenu();
+    if (menu && menu->isDuplicate)
+        return menu->speech;
+    if (speech && speech->isAlive)
+        return speech;
+    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
+    return dialog ? dialog->GetLatestSpeech() : nullptr;
+}
+
+std::string MenuLabel::SpeechText(int languageNumber) const
+{
+    const std::shared_ptr<Speech> line = LinkedSpeech();
+    if (!line)
+        return {};
+    if (labelType == Ovix_LabelType::DialogueSpeaker)
+        return line->GetSpeaker(languageNumber);
+    return line->displayText;
+}
+
+std::string MenuLabel::InventoryPropertyText(int /*languageNumber*/) const
+{
+    // TODO(RuntimeInventory): the display value of property itemPropertyID of the selected, last clicked or hovered
+    // item (by inventoryPropertyType), times the item count with multiplyByItemCount.
+    return {};
+}
+
+std::string MenuLabel::ObjectiveText(int /*languageNumber*/) const
+{
+    // TODO(RuntimeObjectives): the selected objective's title, description, state label, state description or state
+    // type (Active, Complete, Fail) by selectedObjectiveLabelType.
+    return {};
+}
+
+void MenuLabel::Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive)
+{
+    MenuElement::Display(style, slot, zoom, isActive);
+    Engine::GuiStyle text = TextStyle(style, zoom, isActive);
+    if (useCharacterColour && IsDialogueLabel())
+        text.textColor = speechColour;
+    Engine::Gui::Label(SlotScreenRect(slot, zoom), newLabel, text);
+}
+
+void MenuLabel::RecalculateSize(MenuSource source)
+{
+    if (useCharacterColour && IsDialogueLabel())
+    {
+        const std::shared_ptr<Speech> line = LinkedSpeech();
+        speechColour = line && line->speaker ? line->speaker->speechColor : fontColor;
+    }
+    MenuElement::RecalculateSize(source);
+}
+
+void MenuLabel::AutoSize()
+{
+    MenuElement::AutoSize(newLabel.empty() ? TranslateLabel(label, Options::GetLanguage()) : newLabel,
+                          backgroundTexture);
+}
+
+void MenuLabel::Describe(TypeBuilder<MenuLabel>& type)
+{
+    type.Base<MenuElement>()
+        .Field("label", &MenuLabel::label)
+        .Field("labelType", &MenuLabel::labelType)
+        .Field("variableID", &MenuLabel::variableID)
+        .Field("useCharacterColour", &MenuLabel::useCharacterColour)
+        .Field("autoAdjustHeight", &MenuLabel::autoAdjustHeight)
+        .Field("updateIfEmpty", &MenuLabel::updateIfEmpty)
+        .Field("showPendingWhileMovingToHotspot", &MenuLabel::showPendingWhileMovingToHotspot)
+        .Field("itemPropertyID", &MenuLabel::itemPropertyID)
+        .Field("multiplyByItemCount", &MenuLabel::multiplyByItemCount)
+        .Field("inventoryPropertyType", &MenuLabel::inventoryPropertyType)
+        .Field("selectedObjectiveLabelType", &MenuLabel::selectedObjectiveLabelType)
+        .Field("itemSlotNumber", &MenuLabel::itemSlotNumber)
+        .Field("linkedJournal", &MenuLabel::linkedJournal)
+        .Field("linkedInventoryBox", &MenuLabel::linkedInventoryBox);
+}
+ENGINE_REGISTER(MenuLabel);
+
+} // namespace Ovix
