@@ -126,11 +126,7 @@ void Hotspot::RunInventoryInteraction(int invID)
         RunInventoryInteraction(std::shared_ptr<InvInstance>());
         return;
     }
-    auto instance = std::make_shared<InvInstance>();
-    instance->itemID = invID;
-    instance->count = 1;
-    // TODO(InventoryManager): the item definition of that ID for `instance->invItem`.
-    RunInventoryInteraction(std::move(instance));
+    RunInventoryInteraction(std::make_shared<InvInstance>(invID, 1));
 }
 
 void Hotspot::RunInventoryInteraction(const std::shared_ptr<InvItem>& invItem)
@@ -140,11 +136,7 @@ void Hotspot::RunInventoryInteraction(const std::shared_ptr<InvItem>& invItem)
         RunInventoryInteraction(std::shared_ptr<InvInstance>());
         return;
     }
-    auto instance = std::make_shared<InvInstance>();
-    instance->itemID = invItem->id;
-    instance->count = 1;
-    instance->invItem = invItem;
-    RunInventoryInteraction(std::move(instance));
+    RunInventoryInteraction(std::make_shared<InvInstance>(invItem, 1));
 }
 
 void Hotspot::RunInventoryInteraction(std::shared_ptr<InvInstance> invInstance)
@@ -189,7 +181,7 @@ bool Hotspot::RunButton(const std::shared_ptr<Button>& button, const std::shared
         if (!button->customScriptObject || button->customScriptFunction.empty())
             return false;
         if (InvInstance::IsValid(invInstance))
-            button->customScriptObject->SendMessage(button->customScriptFunction, invInstance->itemID);
+            button->customScriptObject->SendMessage(button->customScriptFunction, invInstance->ItemID());
         else
             button->customScriptObject->SendMessage(button->customScriptFunction);
         return true;
@@ -208,7 +200,7 @@ void Hotspot::SetParameters(const std::shared_ptr<Button>& button, const std::sh
 
     if (const auto itemParameter = parameter(button->invParameterID);
         itemParameter && itemParameter->parameterType == ParameterType::InventoryItem)
-        itemParameter->SetValue(InvInstance::IsValid(invInstance) ? invInstance->itemID : -1);
+        itemParameter->SetValue(InvInstance::IsValid(invInstance) ? invInstance->ItemID() : -1);
 
     const auto hotspotParameter = parameter(button->parameterID);
     if (!hotspotParameter)

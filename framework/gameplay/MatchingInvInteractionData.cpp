@@ -14,7 +14,7 @@ namespace
 std::shared_ptr<InvInstance> FirstCarried(const std::vector<std::shared_ptr<InvInstance>>& carried, int itemID)
 {
     const auto found = std::find_if(carried.begin(), carried.end(), [&](const auto& instance) {
-        return InvInstance::IsValid(instance) && instance->itemID == itemID;
+        return InvInstance::IsValid(instance) && instance->ItemID() == itemID;
     });
     return found == carried.end() ? nullptr : *found;
 }
@@ -61,7 +61,8 @@ void MatchingInvInteractionData::SetSelectItemMode(int index)
 {
     if (index < 0 || index >= static_cast<int>(selectItemModes.size()))
         return;
-    // TODO(InvInstance): invInstances[index] takes selectItemModes[index] as its SelectItemMode.
+    if (invInstances[index])
+        invInstances[index]->SetSelectItemMode(selectItemModes[index]);
 }
 
 } // namespace Ovix
