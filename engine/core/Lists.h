@@ -41,14 +41,4 @@ auto* FindIf(List& list, Predicate predicate)
     return found == std::end(list) ? nullptr : &*found;
 }
 
-/// The lowest value from `first` up that no element equals, whatever the elements' order.
-template <class List>
-int LowestFreeID(const List& ids, int first = 0)
-{
-    int candidate = first;
-    while (Contains(ids, candidate))
-        ++candidate;
-    return candidate;
-}
-
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/core/AdvGame.h"
+#include "framework/core/FreeID.h"
 #include "framework/core/InvVar.h"
 #include "framework/core/Ovix_TextType.h"
 #include "framework/core/RuntimeLanguages.h"
@@ -49,7 +50,7 @@ void InvInteraction::Describe(TypeBuilder<InvInteraction>& type)
 
 InvItem::InvItem() = default;
 
-InvItem::InvItem(const std::vector<int>& idArray) : id(Engine::LowestFreeID(idArray))
+InvItem::InvItem(const std::vector<int>& idArray) : id(LowestFreeID(idArray, 0))
 {
     label = "Inventory item " + Text::FromInt(id + 1);
 }

@@ -1,6 +1,7 @@
 #include "framework/gameplay/InventoryManager.h"
 
 #include "framework/actionlists/ActionListAsset.h"
+#include "framework/core/FreeID.h"
 #include "framework/core/InvVar.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
@@ -28,7 +29,7 @@ std::shared_ptr<Record> FirstWithID(const std::vector<std::shared_ptr<Record>>& 
 
 } // namespace
 
-InvBin::InvBin(const std::vector<int>& idArray) : id(Engine::LowestFreeID(idArray))
+InvBin::InvBin(const std::vector<int>& idArray) : id(LowestFreeID(idArray, 0))
 {
     label = "Category " + Text::FromInt(id + 1);
 }
