@@ -40,11 +40,14 @@ std::string Menu(int index, bool active)
 }
 
 /// A frame with 20 menus loaded and 3 showing, the mouse resting on a button and another selected: the event
-/// system raycasts and walks the selectables every frame, and should allocate nothing.
+/// system raycasts and walks the selectables every frame, and should allocate nothing. Without the event system, the
+/// same frame shows what the rest of it costs.
 void UiEventsFrame(benchmark::State& state)
 {
-    std::string objects =
-        R"({"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]})";
+    const bool withEvents = state.range(0) != 0;
+    std::string objects = withEvents ? R"({"name": "EventSystem", "components": [{"type": "EventSystem"},
+                                                                                {"type": "StandaloneInputModule"}]})"
+                                     : R"({"name": "Nothing"})";
     for (int index = 0; index < 20; ++index)
         objects += "," + Menu(index, index < 3);
     BenchGame game({"Main"});
@@ -55,10 +58,12 @@ void UiEventsFrame(benchmark::State& state)
         return;
     }
     game.Device().Inject({.kind = Engine::DeviceEvent::Kind::PointerMoved, .position = {150, 80}});
-    const Engine::Ref<Engine::GameObject> selected = Engine::GameObject::Find("Button1_3");
-    Engine::EventSystem::Current()->SetSelectedGameObject(selected);
+    if (withEvents)
+        Engine::EventSystem::Current()->SetSelectedGameObject(Engine::GameObject::Find("Button1_3"));
 
     game.MeasureFrames(state);
+    if (!withEvents)
+        return;
     const Engine::Ref<Engine::Button> hovered = Engine::GameObject::Find("Button0_0")->GetComponent<Engine::Button>();
     if (hovered->CurrentSelectionState() != Engine::Selectable::SelectionState::Highlighted ||
         !Engine::EventSystem::Current()->IsPointerOverGameObject())
@@ -67,4 +72,4 @@ void UiEventsFrame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(UiEventsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UiEventsFrame)->Arg(0)->Arg(1)->ArgName("events")->Unit(benchmark::kMicrosecond);

@@ -17,10 +17,12 @@ constexpr float multipleClickSeconds = 0.3f;
 
 using FramePressState = PointerEventData::FramePressState;
 
-FramePressState StateOfButton(const BaseInput& input, int button)
+} // namespace
+
+PointerEventData::FramePressState PointerInputModule::StateForMouseButton(int button) const
 {
-    const bool pressed = input.GetMouseButtonDown(button);
-    const bool released = input.GetMouseButtonUp(button);
+    const bool pressed = Input().GetMouseButtonDown(button);
+    const bool released = Input().GetMouseButtonUp(button);
     if (pressed && released)
         return FramePressState::PressedAndReleased;
     if (pressed)
@@ -30,8 +32,7 @@ FramePressState StateOfButton(const BaseInput& input, int button)
     return FramePressState::NotChanged;
 }
 
-/// What the right and middle buttons take from the left's record: they share the pointer.
-void CopyPointer(const PointerEventData& from, PointerEventData& to)
+void PointerInputModule::CopyFromTo(const PointerEventData& from, PointerEventData& to)
 {
     to.position = from.position;
     to.delta = from.delta;
@@ -39,8 +40,6 @@ void CopyPointer(const PointerEventData& from, PointerEventData& to)
     to.pointerCurrentRaycast = from.pointerCurrentRaycast;
     to.pointerEnter = from.pointerEnter;
 }
-
-} // namespace
 
 bool PointerInputModule::MouseButtonFrame::PressedThisFrame() const
 {
@@ -82,7 +81,7 @@ void PointerInputModule::RemovePointerData(std::int64_t pointerId)
     std::erase_if(pointers, [pointerId](const auto& pointer) { return pointer->pointerId == pointerId; });
 }
 
-void PointerInputModule::Raycast(PointerEventData& pointer)
+void PointerInputModule::RaycastPointer(PointerEventData& pointer)
 {
     hits.clear();
     if (const Ref<EventSystem> eventSystem = GetEventSystem())
@@ -104,11 +103,11 @@ PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& touc
     if (touch.phase == TouchPhase::Canceled)
         pointer.pointerCurrentRaycast = {};
     else
-        Raycast(pointer);
+        RaycastPointer(pointer);
     return pointer;
 }
 
-const PointerInputModule::MouseFrame& PointerInputModule::GetMousePointerEventData()
+const PointerInputModule::MouseFrame& PointerInputModule::GetMousePointerEventData(std::int64_t)
 {
     const BaseInput& input = Input();
     bool created = false;
@@ -119,21 +118,21 @@ const PointerInputModule::MouseFrame& PointerInputModule::GetMousePointerEventDa
     left.position = position;
     left.scrollDelta = input.MouseScrollDelta();
     left.button = PointerEventData::InputButton::Left;
-    Raycast(left);
+    RaycastPointer(left);
 
     PointerEventData& right = GetPointerData(PointerEventData::mouseRightId, created);
     right.Reset();
-    CopyPointer(left, right);
+    CopyFromTo(left, right);
     right.button = PointerEventData::InputButton::Right;
 
     PointerEventData& middle = GetPointerData(PointerEventData::mouseMiddleId, created);
     middle.Reset();
-    CopyPointer(left, middle);
+    CopyFromTo(left, middle);
     middle.button = PointerEventData::InputButton::Middle;
 
-    mouseFrame.buttons[0] = {StateOfButton(input, 0), &left};
-    mouseFrame.buttons[1] = {StateOfButton(input, 1), &right};
-    mouseFrame.buttons[2] = {StateOfButton(input, 2), &middle};
+    mouseFrame.buttons[0] = {StateForMouseButton(0), &left};
+    mouseFrame.buttons[1] = {StateForMouseButton(1), &right};
+    mouseFrame.buttons[2] = {StateForMouseButton(2), &middle};
     return mouseFrame;
 }
 

@@ -40,8 +40,15 @@ protected:
 
     /// Brings a finger's record up to this frame, raycast included.
     PointerEventData& GetTouchPointerEventData(const Touch& touch, bool& pressed, bool& released);
-    /// Brings the mouse's three records up to this frame; the right and middle share the left's raycast.
-    const MouseFrame& GetMousePointerEventData();
+    /// Brings the mouse's three records up to this frame; the right and middle share the left's raycast. A module
+    /// that drives the pointer from elsewhere (a simulated cursor) builds them itself.
+    virtual const MouseFrame& GetMousePointerEventData(std::int64_t pointerId = 0);
+    /// What a mouse button of the input did in this frame.
+    PointerEventData::FramePressState StateForMouseButton(int button) const;
+    /// What the right and middle buttons take from the left's record: they share the pointer.
+    static void CopyFromTo(const PointerEventData& from, PointerEventData& to);
+    /// Sets the pointer's current raycast to the first hit under it.
+    void RaycastPointer(PointerEventData& pointer);
 
     /// A finger's pointer leaves everything when it lifts; the mouse's stays over what it is over.
     void ProcessPress(PointerEventData& pointer, bool pressed, bool released, bool isTouch);
@@ -55,7 +62,6 @@ protected:
     void DeselectIfSelectionChanged(Ref<GameObject> currentOverGo, BaseEventData& eventData);
 
 private:
-    void Raycast(PointerEventData& pointer);
     void BeginPress(PointerEventData& pointer, bool isTouch);
     void ReleasePress(PointerEventData& pointer, bool isTouch);
     bool ShouldStartDrag(const PointerEventData& pointer) const;

@@ -5,8 +5,10 @@
 #include "engine/core/RunLocal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Phase.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/AxisEventData.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -104,7 +106,35 @@ void Selectable::SetInteractable(bool value)
 
 bool Selectable::IsInteractable() const
 {
-    return interactable && CanvasGroup::Of(*GetGameObject()).interactable;
+    return interactable && GroupsAllowInteraction();
+}
+
+bool Selectable::GroupsAllowInteraction() const
+{
+    if (groupsVersion != Scenes::HierarchyVersion())
+    {
+        groupsVersion = Scenes::HierarchyVersion();
+        groupsAbove.clear();
+        for (Ref<Transform> at = GetTransform(); at; at = at->Parent())
+        {
+            at->GetGameObject()->ForEachComponent<CanvasGroup>(
+                [&](CanvasGroup& group) { groupsAbove.push_back(&group); });
+            const Ref<Canvas> canvas = at->GetComponent<Canvas>();
+            if (canvas && canvas->IsRootCanvas())
+                break;
+        }
+    }
+    // As the groups combine: down from the nearest, until one that ignores those above it.
+    for (const Ref<CanvasGroup>& group : groupsAbove)
+    {
+        if (!group || !group->Enabled())
+            continue;
+        if (!group->interactable)
+            return false;
+        if (group->ignoreParentGroups)
+            break;
+    }
+    return true;
 }
 
 bool Selectable::IsHighlighted() const
@@ -125,40 +155,33 @@ void Selectable::Select()
     eventSystem->SetSelectedGameObject(GetGameObject());
 }
 
-Ref<Selectable> Selectable::FindSelectableOnLeft() const
+Ref<Selectable> Selectable::FindOnSide(const Ref<Selectable>& link, Navigation::Mode axis, Vector3 direction) const
 {
     if (navigation.mode == Navigation::Mode::Explicit)
-        return navigation.selectOnLeft;
-    if (Allows(navigation.mode, Navigation::Mode::Horizontal))
-        return FindSelectable(GetTransform()->Rotation() * Vector3(-1, 0, 0));
+        return link;
+    if (Allows(navigation.mode, axis))
+        return FindSelectable(GetTransform()->Rotation() * direction);
     return {};
+}
+
+Ref<Selectable> Selectable::FindSelectableOnLeft() const
+{
+    return FindOnSide(navigation.selectOnLeft, Navigation::Mode::Horizontal, {-1, 0, 0});
 }
 
 Ref<Selectable> Selectable::FindSelectableOnRight() const
 {
-    if (navigation.mode == Navigation::Mode::Explicit)
-        return navigation.selectOnRight;
-    if (Allows(navigation.mode, Navigation::Mode::Horizontal))
-        return FindSelectable(GetTransform()->Rotation() * Vector3(1, 0, 0));
-    return {};
+    return FindOnSide(navigation.selectOnRight, Navigation::Mode::Horizontal, {1, 0, 0});
 }
 
 Ref<Selectable> Selectable::FindSelectableOnUp() const
 {
-    if (navigation.mode == Navigation::Mode::Explicit)
-        return navigation.selectOnUp;
-    if (Allows(navigation.mode, Navigation::Mode::Vertical))
-        return FindSelectable(GetTransform()->Rotation() * Vector3(0, 1, 0));
-    return {};
+    return FindOnSide(navigation.selectOnUp, Navigation::Mode::Vertical, {0, 1, 0});
 }
 
 Ref<Selectable> Selectable::FindSelectableOnDown() const
 {
-    if (navigation.mode == Navigation::Mode::Explicit)
-        return navigation.selectOnDown;
-    if (Allows(navigation.mode, Navigation::Mode::Vertical))
-        return FindSelectable(GetTransform()->Rotation() * Vector3(0, -1, 0));
-    return {};
+    return FindOnSide(navigation.selectOnDown, Navigation::Mode::Vertical, {0, -1, 0});
 }
 
 Ref<Selectable> Selectable::FindSelectable(Vector3 direction) const

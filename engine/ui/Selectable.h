@@ -4,13 +4,16 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/EventHandlers.h"
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace Engine
 {
 
 class Animator;
+class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
@@ -180,11 +183,15 @@ private:
     friend struct SelectableRegistry;
 
     SelectionState WorkOutState() const;
+    /// The explicit link, or the nearest that way when the navigation allows that axis.
+    Ref<Selectable> FindOnSide(const Ref<Selectable>& link, Navigation::Mode axis, Vector3 direction) const;
     void Navigate(AxisEventData& eventData, Ref<Selectable> target);
     /// The neighbour on that side for Horizontal or Vertical navigation with wrap-around: the farthest the other way.
     Ref<Selectable> FindWrapped(Vector3 direction) const;
 
     static void VisitRegistered(void (*visit)(Selectable&, void*), void* context);
+    /// What the canvas groups above it allow, read each time; the groups are found again when the hierarchy changes.
+    bool GroupsAllowInteraction() const;
 
     bool interactable = true;
     bool isPointerInside = false;
@@ -193,6 +200,9 @@ private:
     /// The interactable state last shown, so that a canvas group's change is seen once a frame.
     bool shownInteractable = true;
     SelectionState currentState = SelectionState::Normal;
+    /// From the nearest up to the root canvas's object.
+    mutable std::vector<Ref<CanvasGroup>> groupsAbove;
+    mutable std::uint64_t groupsVersion = ~std::uint64_t(0);
 };
 
 template <class Visit>

@@ -219,33 +219,30 @@ void Slider::OnMove(AxisEventData& eventData)
     Selectable::OnMove(eventData);
 }
 
-// With automatic navigation, moves along the slider's own axis change its value instead of leaving it.
+bool Slider::KeepsMovesAlong(Axis axis) const
+{
+    // With automatic navigation, moves along the slider's own axis change its value instead of leaving it.
+    return navigation.mode == Navigation::Mode::Automatic && GetAxis() == axis;
+}
+
 Ref<Selectable> Slider::FindSelectableOnLeft() const
 {
-    if (navigation.mode == Navigation::Mode::Automatic && GetAxis() == Axis::Horizontal)
-        return {};
-    return Selectable::FindSelectableOnLeft();
+    return KeepsMovesAlong(Axis::Horizontal) ? Ref<Selectable>() : Selectable::FindSelectableOnLeft();
 }
 
 Ref<Selectable> Slider::FindSelectableOnRight() const
 {
-    if (navigation.mode == Navigation::Mode::Automatic && GetAxis() == Axis::Horizontal)
-        return {};
-    return Selectable::FindSelectableOnRight();
+    return KeepsMovesAlong(Axis::Horizontal) ? Ref<Selectable>() : Selectable::FindSelectableOnRight();
 }
 
 Ref<Selectable> Slider::FindSelectableOnUp() const
 {
-    if (navigation.mode == Navigation::Mode::Automatic && GetAxis() == Axis::Vertical)
-        return {};
-    return Selectable::FindSelectableOnUp();
+    return KeepsMovesAlong(Axis::Vertical) ? Ref<Selectable>() : Selectable::FindSelectableOnUp();
 }
 
 Ref<Selectable> Slider::FindSelectableOnDown() const
 {
-    if (navigation.mode == Navigation::Mode::Automatic && GetAxis() == Axis::Vertical)
-        return {};
-    return Selectable::FindSelectableOnDown();
+    return KeepsMovesAlong(Axis::Vertical) ? Ref<Selectable>() : Selectable::FindSelectableOnDown();
 }
 
 void Slider::OnEnable()

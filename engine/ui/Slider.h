@@ -69,6 +69,7 @@ private:
     };
 
     Axis GetAxis() const;
+    bool KeepsMovesAlong(Axis axis) const;
     bool ReverseValue() const;
     float StepSize() const;
     float ClampValue(float input) const;

@@ -1,9 +1,13 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "tests/engine/ui/UiInputTest.h"
 
 using namespace Engine;
@@ -41,6 +45,23 @@ public:
     static void Describe(TypeBuilder<EventLog>&) {}
 };
 ENGINE_REGISTER(EventLog);
+
+/// A cursor that the game moves itself, pressed by a button of its own, as a pad player's is.
+class SimulatedCursor : public BaseInput
+{
+public:
+    Vector2 position{};
+    bool pressed = false;
+    bool released = false;
+
+    Vector2 MousePosition() const override { return position; }
+    Vector2 MouseScrollDelta() const override { return {}; }
+    bool MousePresent() const override { return true; }
+    bool GetMouseButton(int button) const override { return button == 0 && pressed; }
+    bool GetMouseButtonDown(int button) const override { return button == 0 && pressed; }
+    bool GetMouseButtonUp(int button) const override { return button == 0 && released; }
+    int TouchCount() const override { return 0; }
+};
 
 class PointerEvents : public UiInputTest
 {
@@ -202,6 +223,56 @@ TEST_F(PointerEvents, TheCanvasInFrontTakesTheTap)
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(PointerEvents, AnEventTriggerCallsWhatIsListedForEachKindOfEvent)
+{
+    StartWithButton();
+    const Ref<EventTrigger> trigger = play->GetGameObject()->AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    trigger->EntryFor(EventTrigger::EventType::PointerDown).callback.AddListener([&](BaseEventData* data) {
+        seen.push_back(static_cast<PointerEventData*>(data)->position == Vector2(150, 120) ? "down here" : "down");
+    });
+    trigger->EntryFor(EventTrigger::EventType::PointerEnter).callback.AddListener([&] { seen.push_back("enter"); });
+    Tap({150, 120});
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down here"}));
+    EXPECT_EQ(clicks, 1) << "the button beside it still clicks";
+}
+
+TEST_F(PointerEvents, AGameThatMovesItsOwnCursorDrivesTheUiThroughAnInputOverride)
+{
+    StartWithButton();
+    const auto cursor = std::make_shared<SimulatedCursor>();
+    Find<StandaloneInputModule>("EventSystem")->inputOverride = cursor;
+    cursor->position = {150, 120};
+    RunFrame();
+    EXPECT_EQ(play->CurrentSelectionState(), Selectable::SelectionState::Highlighted);
+    cursor->pressed = true;
+    RunFrame();
+    cursor->pressed = false;
+    cursor->released = true;
+    RunFrame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerEvents, ListenersAddedAgainAfterRemovingAllFireOnceAndTheDesignersCallsStay)
+{
+    StartUi();
+    AddCanvas("Menu", At("Save", {0, 0, 100, 100},
+                         R"({"type": "Button", "onClick": {"calls": [{"target": "Confirm", "method": "Press"}]}})") +
+                          "," + At("Confirm", {0, 200, 100, 100}, R"({"type": "Button"})"));
+    RunFrame();
+    const Ref<Button> save = Find<Button>("Save");
+    int saved = 0;
+    int confirmed = 0;
+    Find<Button>("Confirm")->onClick.AddListener([&] { ++confirmed; });
+    for (int binding = 0; binding < 2; ++binding)
+    {
+        save->onClick.RemoveAllListeners();
+        save->onClick.AddListener([&] { ++saved; });
+    }
+    Tap({50, 50});
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(confirmed, 1);
+}
 TEST_F(PointerEvents, AClickInContentCallsTheMethodThatTheDesignerNamed)
 {
     StartUi();
@@ -215,16 +286,75 @@ TEST_F(PointerEvents, AClickInContentCallsTheMethodThatTheDesignerNamed)
     EXPECT_EQ(confirmed, 1);
 }
 
-TEST_F(PointerEvents, AnEventTriggerCallsWhatIsListedForEachKindOfEvent)
+TEST_F(PointerEvents, ASpriteSwapShowsTheSpriteOfEachState)
+{
+    const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" )"
+                               R"(height="4" fill="#ffffff"/></svg>)";
+    for (const char* name : {"art/hover.svg", "art/down.svg", "art/off.svg"})
+        WriteContent(name, square);
+    StartUi();
+    AddCanvas("Menu", At("Swap", {100, 100, 200, 50}, R"({"type": "Button", "transition": "SpriteSwap",
+                          "spriteState": {"highlightedSprite": "art/hover.svg", "pressedSprite": "art/down.svg",
+                                          "disabledSprite": "art/off.svg"}})"));
+    RunFrame();
+    const Ref<Button> swap = Find<Button>("Swap");
+    const auto shown = [&] {
+        const Ref<Sprite> sprite = swap->GetImage()->overrideSprite;
+        return sprite ? sprite->Name() : std::string("(own)");
+    };
+    EXPECT_EQ(shown(), "(own)");
+    MouseTo({150, 120});
+    EXPECT_THAT(shown(), testing::HasSubstr("hover"));
+    MouseButton(true, {150, 120});
+    EXPECT_THAT(shown(), testing::HasSubstr("down"));
+    swap->SetInteractable(false);
+    EXPECT_THAT(shown(), testing::HasSubstr("off"));
+}
+
+TEST_F(PointerEvents, AClickThatDestroysItsMenuEndsThePressSafely)
 {
     StartWithButton();
-    const Ref<EventTrigger> trigger = play->GetGameObject()->AddComponent<EventTrigger>();
-    std::vector<std::string> seen;
-    trigger->EntryFor(EventTrigger::EventType::PointerDown).callback.AddListener([&](BaseEventData* data) {
-        seen.push_back(static_cast<PointerEventData*>(data)->position == Vector2(150, 120) ? "down here" : "down");
-    });
-    trigger->EntryFor(EventTrigger::EventType::PointerEnter).callback.AddListener([&] { seen.push_back("enter"); });
+    play->onClick.AddListener([] { DestroyImmediate(GameObject::Find("Menu")); });
     Tap({150, 120});
-    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down here"}));
-    EXPECT_EQ(clicks, 1) << "the button beside it still clicks";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Selected());
+    Tap({150, 120});
+    MouseTo({150, 120});
+    EXPECT_FALSE(Events()->IsPointerOverGameObject());
+}
+
+TEST_F(PointerEvents, AnAnimationTransitionSetsTheTriggerOfEachState)
+{
+    std::string parameters;
+    std::string states;
+    std::string transitions;
+    for (const char* state : {"Normal", "Highlighted", "Pressed", "Selected", "Disabled"})
+    {
+        const char* comma = parameters.empty() ? "" : ", ";
+        parameters += fmt::format(R"({}{{"name": "{}", "type": "Trigger"}})", comma, state);
+        states += fmt::format(R"({}{{"name": "{}"}})", comma, state);
+        transitions +=
+            fmt::format(R"({}{{"to": "{}", "duration": 0, "conditions": [{{"parameter": "{}", "mode": "If"}}]}})",
+                        comma, state, state);
+    }
+    WriteContent("animators/Button.json",
+                 fmt::format(R"({{"type": "AnimatorController", "parameters": [{}], "layers": [{{"name": "Base",
+                                  "defaultState": "Normal", "states": [{}], "transitions": [{}]}}]}})",
+                             parameters, states, transitions));
+    StartUi();
+    AddCanvas("Menu", At("Animated", {100, 100, 200, 50}, R"({"type": "Button", "transition": "Animation"},
+                         {"type": "Animator", "controller": "animators/Button.json"})"));
+    RunFrame();
+    const Ref<Animator> animator = Find<Animator>("Animated");
+    const auto inState = [&](const char* state) { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); };
+
+    MouseTo({150, 120});
+    RunFrame();
+    EXPECT_TRUE(inState("Highlighted"));
+    MouseButton(true, {150, 120});
+    RunFrame();
+    EXPECT_TRUE(inState("Pressed"));
+    MouseButton(false, {150, 120});
+    RunFrame();
+    EXPECT_TRUE(inState("Selected"));
 }
