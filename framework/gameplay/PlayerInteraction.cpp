@@ -239,7 +239,7 @@ Ref<Hotspot> PlayerInteraction::CheckHotspotValid(Ref<Hotspot> candidate) const
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     if (settings && settings->AutoDisableUnhandledHotspots() && inventory &&
         InvInstance::IsValid(inventory->SelectedInstance()) &&
-        !candidate->HasInventoryInteraction(inventory->SelectedInstance()->invItem))
+        !candidate->HasInventoryInteraction(inventory->SelectedInstance()->GetInvItem()))
         return {};
     return candidate;
 }
@@ -850,10 +850,10 @@ bool PlayerInteraction::RunUnhandledItem(Ref<Hotspot> useHotspot, const std::sha
         return false;
     const Ref<InventoryManager> definitions = VaraZirizev::GetInventoryManager();
     const bool passHotspot = definitions && definitions->passUnhandledHotspotAsParameter;
-    Ref<ActionListAsset> fallback = invInstance->invItem->unhandledActionList;
+    Ref<ActionListAsset> fallback = invInstance->GetInvItem()->unhandledActionList;
     if (!fallback && definitions)
         fallback = invInstance->GetSelectItemMode() == SelectItemMode::Give ? definitions->unhandledGive
-                                                                       : definitions->unhandledHotspot;
+                                                                            : definitions->unhandledHotspot;
     if (!fallback)
         return false;
     RunUnhandledHotspotInteraction(fallback, useHotspot, passHotspot);
@@ -897,7 +897,8 @@ void PlayerInteraction::UseInventoryOnHotspot(Ref<Hotspot> useHotspot, std::shar
         const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
         if (!inventory || !inventory->IsCarryingItem(invInstance->ItemID()))
         {
-            OvixDebug::LogWarning("Cannot use item " + (invInstance->invItem ? invInstance->invItem->label : "") +
+            OvixDebug::LogWarning("Cannot use item " +
+                                  (invInstance->GetInvItem() ? invInstance->GetInvItem()->label : "") +
                                   " as the player is not carrying it.");
             return;
         }
