@@ -424,14 +424,7 @@ void PlayerMenus::EnableInteractionMenus(std::shared_ptr<InvInstance> itemFor)
 
 void PlayerMenus::EnableInteractionMenus(std::shared_ptr<InvItem> itemFor)
 {
-    auto instance = std::make_shared<InvInstance>();
-    instance->count = 1;
-    if (itemFor)
-    {
-        instance->itemID = itemFor->id;
-        instance->invItem = std::move(itemFor);
-    }
-    SetInteractionMenus(true, {}, std::move(instance));
+    SetInteractionMenus(true, {}, std::make_shared<InvInstance>(std::move(itemFor), 1));
 }
 
 Task PlayerMenus::SwapInteractionMenu(InteractionMenuData data)
