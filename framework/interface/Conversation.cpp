@@ -16,6 +16,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/Options.h"
 
 #include <algorithm>
@@ -396,7 +397,8 @@ void Conversation::SetOptionState(int id, bool flag, bool isLocked)
         option->isOn = flag;
         option->isLocked = isLocked;
     }
-    // TODO(PlayerMenus): RefreshDialogueOptions(), so that the dialogue lists show the change.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->RefreshDialogueOptions();
 }
 
 void Conversation::TurnAllOptionsOn(bool includingLocked)

@@ -17,6 +17,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/MenuSystem.h"
@@ -460,7 +461,8 @@ bool Menu::TurnOff(bool doFade)
 
     if (appearType == AppearType::OnViewDocument)
     {
-        // TODO(RuntimeDocuments): CloseDocument().
+        if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
+            runtimeDocuments->CloseDocument();
     }
     else if (appearType == AppearType::OnContainer)
     {

@@ -16,6 +16,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/InputMap.h"
 #include "framework/interface/Menu.h"
@@ -493,10 +494,18 @@ void PlayerMenus::ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languag
         break;
 
     case AppearType::OnViewDocument:
-        // TODO(RuntimeDocuments): on while a document is open: paused, a pause menu marks hovered (when visible) and
-        // turns on, any other turns off; not paused, it marks hovered (when visible) and turns on.
-        m.TurnOff(true);
+    {
+        const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments();
+        if (!runtimeDocuments || !runtimeDocuments->ActiveDocument() || m.isLocked || (paused && !m.IsBlocking()))
+        {
+            m.TurnOff(true);
+            break;
+        }
+        if (m.IsVisible())
+            markHovered();
+        m.TurnOn(true);
         break;
+    }
     }
 }
 

@@ -8,6 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/characters/Char.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Document.h"
+#include "framework/gameplay/Objective.h"
+#include "framework/gameplay/ObjectiveInstance.h"
+#include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/Speech.h"
@@ -88,9 +93,7 @@ void MenuGraphic::UpdateGraphic()
 {
     switch (graphicType)
     {
-    case Ovix_GraphicType::Normal:
-        ShowTexture(graphic.texture);
-        break;
+    case Ovix_GraphicType::Normal: ShowTexture(graphic.texture); break;
     case Ovix_GraphicType::DialoguePortrait:
     {
         const std::shared_ptr<Speech> line = LinkedSpeech();
@@ -100,13 +103,20 @@ void MenuGraphic::UpdateGraphic()
         break;
     }
     case Ovix_GraphicType::DocumentTexture:
-        // TODO(RuntimeDocuments): the active document's texture, none when no document is open.
-        ShowTexture({});
+    {
+        const Ref<RuntimeDocuments> documents = VaraZirizev::GetRuntimeDocuments();
+        const std::shared_ptr<Document> document = documents ? documents->ActiveDocument() : nullptr;
+        ShowTexture(document ? document->texture : Ref<Engine::Texture>());
         break;
+    }
     case Ovix_GraphicType::ObjectiveTexture:
-        // TODO(RuntimeObjectives): the selected objective's texture, none when none is selected.
-        ShowTexture({});
+    {
+        const Ref<RuntimeObjectives> objectives = VaraZirizev::GetRuntimeObjectives();
+        const std::shared_ptr<ObjectiveInstance> selected = objectives ? objectives->SelectedObjective() : nullptr;
+        const std::shared_ptr<Objective> objective = selected ? selected->GetObjective() : nullptr;
+        ShowTexture(objective ? objective->texture : Ref<Engine::Texture>());
         break;
+    }
     }
 }
 
@@ -119,11 +129,11 @@ void MenuGraphic::ShowTexture(Ref<Engine::Texture> texture)
     }
     shownTexture = texture;
     localTexture = texture;
-    sprite = texture ? Engine::Sprite::Create(texture,
-                                              Rect(0, 0, static_cast<float>(texture->Width()),
-                                                   static_cast<float>(texture->Height())),
-                                              {0.5f, 0.5f})
-                     : Ref<Engine::Sprite>();
+    sprite = texture
+                 ? Engine::Sprite::Create(
+                       texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+                       {0.5f, 0.5f})
+                 : Ref<Engine::Sprite>();
     SetUIGraphic();
 }
 

@@ -8,7 +8,12 @@
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Document.h"
+#include "framework/gameplay/Objective.h"
+#include "framework/gameplay/ObjectiveInstance.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
@@ -89,9 +94,7 @@ void MenuLabel::UpdateLabelText(int languageNumber)
 {
     switch (labelType)
     {
-    case Ovix_LabelType::Normal:
-        newLabel = TranslateLabel(label, languageNumber);
-        return;
+    case Ovix_LabelType::Normal: newLabel = TranslateLabel(label, languageNumber); return;
     case Ovix_LabelType::Hotspot:
     {
         std::string text = HotspotLabelText(languageNumber);
@@ -119,16 +122,15 @@ void MenuLabel::UpdateLabelText(int languageNumber)
         if (const Ref<Options> options = VaraZirizev::GetOptions())
             newLabel = options->GetProfileName();
         return;
-    case Ovix_LabelType::InventoryProperty:
-        newLabel = InventoryPropertyText(languageNumber);
-        return;
+    case Ovix_LabelType::InventoryProperty: newLabel = InventoryPropertyText(languageNumber); return;
     case Ovix_LabelType::DocumentTitle:
-        // TODO(RuntimeDocuments): the active document's title, translated into the language.
-        newLabel.clear();
+    {
+        const Ref<RuntimeDocuments> documents = VaraZirizev::GetRuntimeDocuments();
+        const std::shared_ptr<Document> document = documents ? documents->ActiveDocument() : nullptr;
+        newLabel = document ? document->GetTitleText(languageNumber) : std::string();
         return;
-    case Ovix_LabelType::SelectedObjective:
-        newLabel = ObjectiveText(languageNumber);
-        return;
+    }
+    case Ovix_LabelType::SelectedObjective: newLabel = ObjectiveText(languageNumber); return;
     }
 }
 
@@ -174,10 +176,32 @@ std::string MenuLabel::InventoryPropertyText(int /*languageNumber*/) const
     return {};
 }
 
-std::string MenuLabel::ObjectiveText(int /*languageNumber*/) const
+std::string MenuLabel::ObjectiveText(int languageNumber) const
 {
-    // TODO(RuntimeObjectives): the selected objective's title, description, state label, state description or state
-    // type (Active, Complete, Fail) by selectedObjectiveLabelType.
+    const Ref<RuntimeObjectives> objectives = VaraZirizev::GetRuntimeObjectives();
+    const std::shared_ptr<ObjectiveInstance> selected = objectives ? objectives->SelectedObjective() : nullptr;
+    const std::shared_ptr<Objective> objective = selected ? selected->GetObjective() : nullptr;
+    if (!objective)
+        return {};
+    const std::shared_ptr<ObjectiveState> state = selected->CurrentState();
+    switch (selectedObjectiveLabelType)
+    {
+    case SelectedObjectiveLabelType::Title: return objective->GetTitle(languageNumber);
+    case SelectedObjectiveLabelType::Description: return objective->GetDescription(languageNumber);
+    case SelectedObjectiveLabelType::StateLabel: return state ? state->GetLabel(languageNumber) : std::string();
+    case SelectedObjectiveLabelType::StateDescription:
+        return state ? state->GetDescription(languageNumber) : std::string();
+    case SelectedObjectiveLabelType::StateType:
+        if (!state)
+            return {};
+        switch (state->stateType)
+        {
+        case ObjectiveStateType::Active: return "Active";
+        case ObjectiveStateType::Complete: return "Complete";
+        case ObjectiveStateType::Fail: return "Fail";
+        }
+        return {};
+    }
     return {};
 }
 
