@@ -102,6 +102,21 @@ TEST_F(Objectives, UnknownObjectivesAndStatesAreWarnedOfAndChangeNothing)
     EXPECT_EQ(StateOf(3), -1);
 }
 
+TEST_F(Objectives, NewObjectivesAndStatesTakeTheLowestFreeIDAndStartWithTwoStates)
+{
+    Objective objective(std::vector<int>{1, 0, 3});
+    EXPECT_EQ(objective.ID, 2);
+    ASSERT_EQ(objective.NumStates(), 2);
+    EXPECT_EQ(objective.GetState(0)->Label(), "Started");
+    EXPECT_EQ(objective.GetState(1)->stateType, ObjectiveStateType::Complete);
+    EXPECT_EQ(objective.Title(), "(Untitled)");
+
+    const ObjectiveState added(std::vector<int>{1, 0});
+    EXPECT_EQ(added.ID, 2);
+    EXPECT_EQ(added.stateType, ObjectiveStateType::Active);
+    EXPECT_EQ(ObjectiveState(added).Label(), "(Untitled)");
+}
+
 TEST_F(Objectives, SettingByTypeTakesTheLastStateOfThatType)
 {
     StartGame();
