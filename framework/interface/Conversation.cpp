@@ -496,6 +496,8 @@ void Conversation::OnAfterChangeScene(LoadingGame kind)
 
 void Conversation::Describe(TypeBuilder<Conversation>& type)
 {
+    // The two continuation records belong to the running game alone: a load clears them, and a copy would point them
+    // at the original's lists.
     type.Field("interactionSource", &Conversation::interactionSource)
         .Field("options", &Conversation::options)
         .Field("selectedOption", &Conversation::selectedOption)
