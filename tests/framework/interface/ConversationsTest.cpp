@@ -9,6 +9,9 @@
 #include "framework/core/GameState.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/InvCollection.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/PlayerInput.h"
 #include "tests/framework/actionlists/TestActions.h"
@@ -83,6 +86,7 @@ protected:
 
 TEST_F(Conversations, SlotsCountOnlyTheOptionsThatCanShow)
 {
+    PatchManager("InventoryManager", R"({"items": [{"id": 8, "label": "Ring"}]})");
     StartGame();
     AddOption(talk, "Hi", 4);
     AddOption(talk, "Key", 2)->isOn = false;
@@ -105,6 +109,9 @@ TEST_F(Conversations, SlotsCountOnlyTheOptionsThatCanShow)
     EXPECT_THAT(talk->GetIDArray(), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(ButtonDialog(talk->GetIDArray()).ID, 5);
     EXPECT_EQ(ButtonDialog(std::vector<int>{3, 1}).ID, 2) << "option IDs count from 1, in any order";
+
+    VaraZirizev::GetRuntimeInventory()->playerInvCollection->Add(InvInstance::Create(8));
+    EXPECT_EQ(talk->ConvertSlotToOption(2), 3) << "carried, the item shows its option";
 }
 
 TEST_F(Conversations, AreWrittenInContentWithTheirOptionsLists)
