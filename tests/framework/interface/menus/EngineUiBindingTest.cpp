@@ -1,0 +1,186 @@
+#include "engine/assets/Assets.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiText.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/MenuManager.h"
+#include "framework/interface/MenuSystem.h"
+#include "framework/interface/Ovix_ShiftInventory.h"
+#include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuButton.h"
+#include "framework/interface/menus/MousewheelScrollingUI.h"
+#include "framework/interface/menus/UISlot.h"
+#include "tests/support/GameTest.h"
+
+using namespace Ovix;
+
+namespace Ovix
+{
+
+/// An element that counts the shifts asked of it.
+class ShiftCounter final : public MenuElement
+{
+public:
+    std::vector<Ovix_ShiftInventory> shifts;
+
+    std::shared_ptr<MenuElement> DuplicateSelf(bool, bool) override { return DuplicateAs<ShiftCounter>(); }
+    void Shift(Ovix_ShiftInventory shiftType, int) override { shifts.push_back(shiftType); }
+
+    static void Describe(TypeBuilder<ShiftCounter>& type) { type.Base<MenuElement>(); }
+};
+ENGINE_REGISTER(ShiftCounter);
+
+} // namespace Ovix
+
+namespace
+{
+
+class EngineUiBindingTest : public GameTest
+{
+public:
+    void StartGame()
+    {
+        Start();
+        RunFrame();
+        canvas = AddJson(R"({"name": "Slots", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+            "children": [{"name": "Slot", "components": [{"type": "RectTransform"}, {"type": "Button"},
+                             {"type": "ConstantID", "constantID": 31}],
+                          "children": [{"name": "Picture", "components": [{"type": "RectTransform"},
+                                                                          {"type": "Image"}]},
+                                       {"name": "Label", "components": [{"type": "RectTransform"},
+                                                                        {"type": "UiText"}]}]}]})")
+                     ->GetComponent<Engine::Canvas>();
+        RunFrame();
+        slot.uiButtonID = 31;
+        slot.LinkUIElements(canvas, LinkUIGraphic::ImageComponent);
+    }
+
+    Ref<Engine::Canvas> canvas;
+    UISlot slot;
+};
+
+TEST_F(EngineUiBindingTest, ASlotFindsItsButtonTextAndPictureAndMakesOneSpriteForATexture)
+{
+    StartGame();
+    ASSERT_TRUE(slot.uiButton);
+    ASSERT_TRUE(slot.uiImage);
+    ASSERT_TRUE(slot.uiText);
+    const Ref<Engine::Texture> texture = Engine::Assets::Create<Engine::Texture>(8, 4);
+    slot.SetImage(texture);
+    const Ref<Engine::Sprite> first = slot.uiImage->sprite;
+    slot.SetImage(texture);
+    EXPECT_EQ(slot.uiImage->sprite, first);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->TextureRect().width, 8);
+
+    slot.SetText("Key");
+    EXPECT_EQ(slot.uiText->text, "Key");
+}
+
+TEST_F(EngineUiBindingTest, ClearingHidesContentOnlyOfAShownSlotAndShowingLeavesItToTheElement)
+{
+    StartGame();
+    slot.SetText("Key");
+    slot.ShowUIElement(UIHideStyle::ClearContent);
+    EXPECT_EQ(slot.uiText->text, "Key");
+
+    slot.uiButton->GetGameObject()->SetActive(false);
+    slot.HideUIElement(UIHideStyle::ClearContent);
+    EXPECT_EQ(slot.uiText->text, "Key");
+
+    slot.uiButton->GetGameObject()->SetActive(true);
+    slot.HideUIElement(UIHideStyle::ClearContent);
+    EXPECT_EQ(slot.uiText->text, "");
+    slot.HideUIElement(UIHideStyle::DisableObject);
+    EXPECT_FALSE(slot.uiButton->GetGameObject()->ActiveSelf());
+    slot.ShowUIElement(UIHideStyle::DisableObject);
+    EXPECT_TRUE(slot.uiButton->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(EngineUiBindingTest, ATargetGraphicThatIsNoImageIsNamedAndLeftUnlinked)
+{
+    StartGame();
+    slot.uiButton->targetGraphic = slot.uiText;
+    slot.LinkUIElements(canvas, LinkUIGraphic::ButtonTargetGraphic);
+    EXPECT_FALSE(slot.uiImage);
+    EXPECT_THAT(Warnings(), testing::Contains(testing::HasSubstr("Cannot assign UI Image for Slot's target graphic as "
+                                                                 "Label (UiText) is not an Image component.")));
+}
+
+TEST_F(EngineUiBindingTest, OneTurnOfTheWheelShiftsOnceHoweverLongItLasts)
+{
+    StartGame();
+    const auto element = std::make_shared<ShiftCounter>();
+    const Ref<MousewheelScrollingUI> wheel = Add<MousewheelScrollingUI>("Wheel");
+    wheel->element = element;
+    const auto turn = [&](float amount, int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            Device().Inject({.kind = Engine::DeviceEvent::Kind::Wheel, .delta = {0, amount}});
+            RunFrame();
+        }
+    };
+    RunFrame();
+    turn(1, 5);
+    EXPECT_EQ(element->shifts, (std::vector<Ovix_ShiftInventory>{Ovix_ShiftInventory::ShiftPrevious}));
+    // A value at the threshold counts as rest, which lets the next turn shift.
+    turn(wheel->inputThreshold, 1);
+    turn(-1, 3);
+    turn(1, 1);
+    EXPECT_EQ(element->shifts,
+              (std::vector<Ovix_ShiftInventory>{Ovix_ShiftInventory::ShiftPrevious, Ovix_ShiftInventory::ShiftNext}));
+}
+
+TEST_F(EngineUiBindingTest, ThePauseMenuShowsItsSaveButtonOnlyWhileSavingIsAllowed)
+{
+    StartGame();
+    const auto pause = std::make_shared<Menu>();
+    pause->title = "Pause";
+    const auto save = std::make_shared<MenuButton>();
+    save->title = "SaveButton";
+    pause->elements.push_back(save);
+    VaraZirizev::GetPlayerMenus()->lockSave = true;
+    MenuSystem::OnMenuEnable(pause);
+    EXPECT_FALSE(save->IsVisible());
+    VaraZirizev::GetPlayerMenus()->lockSave = false;
+    MenuSystem::OnMenuEnable(pause);
+    EXPECT_TRUE(save->IsVisible());
+}
+
+TEST_F(EngineUiBindingTest, UpgradingChoosesKeyboardControlOnceFromTheInputMethod)
+{
+    StartGame();
+    const Ref<MenuManager> manager = VaraZirizev::GetMenuManager();
+    manager->hasUpgraded = false;
+    GetSettings()->inputMethod = InputMethod::TouchScreen;
+    manager->Upgrade();
+    EXPECT_FALSE(manager->keyboardControlWhenPaused);
+    EXPECT_FALSE(manager->keyboardControlWhenDialogOptions);
+    GetSettings()->inputMethod = InputMethod::KeyboardOrController;
+    manager->Upgrade();
+    EXPECT_FALSE(manager->keyboardControlWhenPaused);
+    EXPECT_TRUE(manager->hasUpgraded);
+}
+
+TEST_F(EngineUiBindingTest, TheSafeAreaIsTheWholeScreenUnlessTheSettingsRelyOnIt)
+{
+    StartGame();
+    Device().Resize({2400, 1080});
+    Device().SetSafeArea({80, 0, 2240, 1080});
+    RunFrame();
+    GetSettings()->relyOnSafeArea = false;
+    EXPECT_EQ(OvixScreen::SafeArea(), Engine::Rect(0, 0, 2400, 1080));
+    GetSettings()->relyOnSafeArea = true;
+    EXPECT_EQ(OvixScreen::SafeArea(), Engine::Rect(80, 0, 2240, 1080));
+    EXPECT_EQ(OvixScreen::Width(), 2400);
+    EXPECT_EQ(OvixScreen::Height(), 1080);
+}
+
+} // namespace
