@@ -37,8 +37,8 @@ public:
 
     void Touch(Engine::TouchPhase phase, Engine::Vector2 position, std::int64_t finger = 1)
     {
-        Device().Inject({.kind = Engine::DeviceEvent::Kind::Touch, .position = position, .finger = finger,
-                         .phase = phase});
+        Device().Inject(
+            {.kind = Engine::DeviceEvent::Kind::Touch, .position = position, .finger = finger, .phase = phase});
         RunFrame();
     }
     void Key(Engine::KeyCode key, bool down)
