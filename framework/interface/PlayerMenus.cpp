@@ -23,6 +23,7 @@
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -616,13 +617,23 @@ void PlayerMenus::DestroyCustomMenus()
 void PlayerMenus::SelectInputBox(const std::shared_ptr<MenuInput>& input)
 {
     selectedInputBox = input;
-    // TODO(MenuInput): open the on-screen keyboard on the box's label, numeric for NumbericOnly, limited to its
-    // characterLimit; the devices here have none (OnScreenKeyboard::Open gives none).
+    if (!input)
+        return;
+    if (const std::shared_ptr<Menu> menu = GetMenuWithElement(*input))
+        selectedInputBoxMenuName = menu->title;
+    if (keyboard)
+        keyboard->Close();
+    const Engine::OnScreenKeyboard::Layout layout = input->inputType == Ovix_InputType::NumbericOnly
+                                                        ? Engine::OnScreenKeyboard::Layout::NumberPad
+                                                        : Engine::OnScreenKeyboard::Layout::Default;
+    // None on a device without one; typed text then comes from key events.
+    keyboard = Engine::OnScreenKeyboard::Open(input->label, layout, true, false, false, input->characterLimit);
 }
 
 void PlayerMenus::DeselectInputBox()
 {
-    // TODO(MenuInput): tell the selected box to deselect.
+    if (selectedInputBox)
+        selectedInputBox->Deselect();
     selectedInputBox = nullptr;
     if (keyboard)
     {

@@ -9,6 +9,7 @@
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
 
@@ -477,6 +478,32 @@ TEST_F(EngineUiMenuTest, AMenuOnASceneCanvasBindsToItAndShowsItOnlyWhileOn)
     pause->TurnOff(false);
     EXPECT_FALSE(canvasObject->ActiveSelf());
     EXPECT_EQ(State(), GameState::Normal);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, TheShownTextBoxTakesTypedKeysUntilItsMenuTurnsOff)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Name", "enabledOnStart": true, "elements": [
+                   {"type": "MenuInput", "ID": 0, "title": "Entry", "label": "", "isClickable": true}]})");
+    RunFrame();
+    const std::shared_ptr<Menu> menu = Named("Name");
+    ASSERT_TRUE(Menus()->SelectedInputBox());
+    using Engine::DeviceEvent;
+    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::B, .down = true});
+    Device().Inject({.kind = DeviceEvent::Kind::Text, .text = "b"});
+    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::B, .down = false});
+    RunFrame();
+    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::O, .down = true});
+    Device().Inject({.kind = DeviceEvent::Kind::Text, .text = "o"});
+    RunFrame();
+    EXPECT_EQ(Menus()->SelectedInputBox()->label, "bo");
+
+    menu->TurnOff(false);
+    EXPECT_FALSE(Menus()->SelectedInputBox());
 }
 
 } // namespace
