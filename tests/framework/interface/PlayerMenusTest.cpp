@@ -3,9 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/characters/Char.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/PlayerInput.h"
@@ -504,6 +506,38 @@ TEST_F(PlayerMenusTest, TheShownTextBoxTakesTypedKeysUntilItsMenuTurnsOff)
 
     menu->TurnOff(false);
     EXPECT_FALSE(Menus()->SelectedInputBox());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, APerLineSubtitleMenuShowsOneCopyForEachLineUntilItEndsButNotWhilePaused)
+{
+    WriteGameScene("Main", R"({"name": "Sailor", "components": [{"type": "NPC"}]},
+                              {"name": "Guard", "components": [{"type": "NPC"}]})");
+    StartWith(std::string(fadingPause) + R"(, {"type": "Menu", "id": 1, "title": "Subtitles",
+                 "appearType": "WhenSpeechPlays", "oneMenuPerSpeech": true, "forceSubtitles": true})");
+    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
+    const std::shared_ptr<Speech> first = dialog->StartDialog(Find<Char>("Sailor"), "Ahoy there.", true);
+    const std::shared_ptr<Speech> second = dialog->StartDialog(Find<Char>("Guard"), "Who goes there?", true);
+    RunFrame();
+    ASSERT_EQ(Menus()->DupSpeechMenus().size(), 2u);
+    EXPECT_TRUE(Named("Subtitles")->IsOff()) << "the copy kept for duplicating never shows";
+    for (const std::shared_ptr<Menu>& duplicate : Menus()->DupSpeechMenus())
+        EXPECT_TRUE(duplicate->IsOn());
+    EXPECT_EQ(Menus()->GetMenusAssignedToSpeech(first).size(), 1u);
+
+    Named("Pause")->TurnOn(false);
+    dialog->KillDialog(first);
+    RunFrames(2);
+    EXPECT_EQ(Menus()->DupSpeechMenus().size(), 2u) << "not removed while paused";
+
+    Named("Pause")->TurnOff(false);
+    RunFrames(2);
+    ASSERT_EQ(Menus()->DupSpeechMenus().size(), 1u);
+    EXPECT_EQ(Menus()->DupSpeechMenus().front()->speech, second);
 }
 
 } // namespace
