@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/characters/Char.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
@@ -86,6 +87,7 @@ TEST_F(PlayerMenusTest, APauseMenuPausesTheGameAndFadesInAtTimeScaleZero)
     const std::shared_ptr<Menu> pause = Named("Pause");
     ASSERT_TRUE(pause);
     EXPECT_TRUE(pause->IsOff());
+    EXPECT_FALSE(Menus()->EventSystem()) << "menus that the framework draws need no event system";
     EXPECT_EQ(State(), GameState::Normal);
 
     Time::SetScale(0);
@@ -462,6 +464,9 @@ TEST_F(EngineUiMenuTest, AMenuOnASceneCanvasBindsToItAndShowsItOnlyWhileOn)
     ASSERT_TRUE(pause && pause->runtimeCanvas && pause->rectTransform && pause->canvasGroup);
     const Ref<GameObject> canvasObject = Find("PauseCanvas");
     EXPECT_FALSE(canvasObject->ActiveSelf());
+    // An engine-UI menu brings the one event system of the menus.
+    EXPECT_TRUE(Menus()->EventSystem());
+    EXPECT_EQ(Menus()->EventSystem()->GetGameObject()->Name(), "EventSystem");
 
     // The pointer comes y down; the panel's rectangle answers for the hidden canvas too.
     EXPECT_TRUE(pause->IsPointInside({640, 50}));
