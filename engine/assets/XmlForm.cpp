@@ -94,44 +94,94 @@ std::string ValueText(const DataNode& node)
     return "";
 }
 
-void Fill(pugi::xml_node element, const DataNode& node, const char* itemName)
+/// Text as the document holds it: markup characters and the control characters that the text may not hold as they
+/// are become references; in an attribute also quotes, tabs and line ends.
+void AppendEscaped(std::string& out, std::string_view text, bool attribute)
 {
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::string_view reference;
+        char numeric[5] = {'&', '#', '0', '0', ';'};
+        if (c == '&')
+            reference = "&amp;";
+        else if (c == '<')
+            reference = "&lt;";
+        else if (c == '>' && !attribute)
+            reference = "&gt;";
+        else if (c == '"' && attribute)
+            reference = "&quot;";
+        else if (c < 0x20 && (attribute || (c != '\t' && c != '\n' && c != '\r')))
+        {
+            numeric[2] = static_cast<char>('0' + c / 10);
+            numeric[3] = static_cast<char>('0' + c % 10);
+            reference = std::string_view(numeric, sizeof numeric);
+        }
+        if (reference.empty())
+            continue;
+        out.append(text.data() + plainFrom, i - plainFrom);
+        out += reference;
+        plainFrom = i + 1;
+    }
+    out.append(text.data() + plainFrom, text.size() - plainFrom);
+}
+
+/// Writes the element straight into the text, as a document would save it without indentation; a save's scenes run
+/// to megabytes, which a document in memory would hold twice over.
+void WriteElement(std::string& out, std::string_view name, const std::string* entryKey, const DataNode& node,
+                  std::string_view itemName)
+{
+    out += '<';
+    out += name;
+    if (entryKey)
+    {
+        out += ' ';
+        out += keyAttribute;
+        out += "=\"";
+        AppendEscaped(out, Clean(*entryKey), true);
+        out += '"';
+    }
     if (node.kind != Kind::List && node.kind != Kind::Record)
     {
         const std::string text = ValueText(node);
-        if (!text.empty())
-            element.append_child(pugi::node_pcdata).set_value(text.c_str());
-        return;
-    }
-    for (const DataNode& child : node.children)
-    {
-        pugi::xml_node childElement;
-        if (node.kind == Kind::List)
-            childElement = element.append_child(itemName);
-        else if (IsName(child.key))
-            childElement = element.append_child(child.key.c_str());
-        else
+        if (text.empty())
         {
-            childElement = element.append_child(entryElement);
-            childElement.append_attribute(keyAttribute).set_value(Clean(child.key).c_str());
+            out += "/>";
+            return;
         }
-        Fill(childElement, child, itemName);
+        out += '>';
+        AppendEscaped(out, text, false);
     }
+    else
+    {
+        if (node.children.empty())
+        {
+            out += "/>";
+            return;
+        }
+        out += '>';
+        for (const DataNode& child : node.children)
+        {
+            if (node.kind == Kind::List)
+                WriteElement(out, itemName, nullptr, child, itemName);
+            else if (IsName(child.key))
+                WriteElement(out, child.key, nullptr, child, itemName);
+            else
+                WriteElement(out, entryElement, &child.key, child, itemName);
+        }
+    }
+    out += "</";
+    out += name;
+    out += '>';
 }
 
-class StringWriter final : public pugi::xml_writer
+std::size_t CountElements(pugi::xml_node element)
 {
-public:
-    std::string out;
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-};
-
-bool HasElements(pugi::xml_node element)
-{
+    std::size_t count = 0;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element)
-            return true;
-    return false;
+        count += child.type() == pugi::node_element;
+    return count;
 }
 
 bool Convert(pugi::xml_node element, DataNode& node, int depth, std::string& error)
@@ -141,7 +191,8 @@ bool Convert(pugi::xml_node element, DataNode& node, int depth, std::string& err
         error = "the document is nested too deeply";
         return false;
     }
-    if (!HasElements(element))
+    const std::size_t elements = CountElements(element);
+    if (elements == 0)
     {
         node.kind = Kind::String;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
@@ -150,6 +201,7 @@ bool Convert(pugi::xml_node element, DataNode& node, int depth, std::string& err
         return true;
     }
     node.kind = Kind::Record;
+    node.children.reserve(elements);
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
     {
         if (child.type() != pugi::node_element)
@@ -167,15 +219,9 @@ bool Convert(pugi::xml_node element, DataNode& node, int depth, std::string& err
 
 std::string Write(std::string_view rootName, const DataNode& node, std::string_view itemName)
 {
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version").set_value("1.0");
-    declaration.append_attribute("encoding").set_value("utf-8");
-    pugi::xml_node root = document.append_child(std::string(rootName).c_str());
-    Fill(root, node, std::string(itemName).c_str());
-    StringWriter writer;
-    document.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    return std::move(writer.out);
+    std::string out = R"(<?xml version="1.0" encoding="utf-8"?>)";
+    WriteElement(out, rootName, nullptr, node, itemName);
+    return out;
 }
 
 std::optional<DataNode> Read(std::string_view text, std::string_view rootName, std::string& error)

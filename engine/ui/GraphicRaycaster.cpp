@@ -102,11 +102,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
         if (ignoreReversedGraphics && Math::Dot(graphic.GetTransform()->Forward(), viewDirection) <= 0)
             return;
         Vector3 world;
-        if (!canvas->ScreenToPlanePoint(screenPoint, *rect, world))
-            return;
-        const Vector2 local(graphic.GetTransform()->InverseTransformPoint(world));
-        const Rect area = walked.rect;
-        if (local.x < area.x || local.x > area.XMax() || local.y < area.y || local.y > area.YMax())
+        if (!rect->ShowsScreenPoint(screenPoint, walked.rect, *canvas) ||
+            !canvas->ScreenToPlanePoint(screenPoint, *rect, world))
             return;
         const float distance = camera ? Math::Dot(world - viewOrigin, viewDirection) : 0;
         if (distance < 0 || !graphic.IsRaycastLocationValid(screenPoint))

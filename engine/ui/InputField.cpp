@@ -401,15 +401,48 @@ void InputField::UpdateCaret()
         return;
     caretMoved = false;
 
+    UiText& label = *textComponent;
+    const float height = MeasureIn(label, label.text.empty() ? std::string("|") : label.text).y;
+    const Rect room = LocalRectOf(label);
+    const float y = room.y + (room.height - height) * VerticalShare(label.alignment);
+    caretGraphic->bar = {CaretX(caret), y, static_cast<float>(caretWidth), height};
+}
+
+float InputField::CaretX(int count)
+{
     // Measured on one line: the caret stands after the characters before it.
     UiText& label = *textComponent;
-    const std::string before(Text::Substring(label.text, 0, caret));
-    const float width = MeasureIn(label, before).x;
-    const Vector2 line = MeasureIn(label, label.text.empty() ? std::string("|") : label.text);
+    const float line = MeasureIn(label, label.text).x;
+    const float before = MeasureIn(label, std::string(Text::Substring(label.text, 0, count))).x;
     const Rect room = LocalRectOf(label);
-    const float x = room.x + (room.width - line.x) * HorizontalShare(label.alignment) + width;
-    const float y = room.y + (room.height - line.y) * VerticalShare(label.alignment);
-    caretGraphic->bar = {x, y, static_cast<float>(caretWidth), line.y};
+    return room.x + (room.width - line) * HorizontalShare(label.alignment) + before;
+}
+
+int InputField::CaretPositionAt(Vector2 screenPoint)
+{
+    const Ref<RectTransform> rect = textComponent->GetComponent<RectTransform>();
+    Vector2 local;
+    if (!rect || !rect->ScreenPointToLocalPoint(screenPoint, local))
+        return caret;
+    int nearest = 0;
+    float nearestDistance = std::abs(CaretX(0) - local.x);
+    for (int count = 1, length = Text::Length(textComponent->text); count <= length; ++count)
+    {
+        const float distance = std::abs(CaretX(count) - local.x);
+        if (distance < nearestDistance)
+        {
+            nearest = count;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void InputField::OnPointerDown(PointerEventData& eventData)
+{
+    Selectable::OnPointerDown(eventData);
+    if (focused && textComponent && eventData.button == PointerEventData::InputButton::Left)
+        SetCaretPosition(CaretPositionAt(eventData.position));
 }
 
 void InputField::OnPointerClick(PointerEventData& eventData)

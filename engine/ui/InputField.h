@@ -115,6 +115,8 @@ public:
     static char32_t Validate(CharacterValidation validation, std::string_view current, int position, char32_t typed);
 
     void OnUpdateSelected(BaseEventData& eventData) override;
+    /// Puts the caret where the pointer pressed, once the press has focused the field.
+    void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
     void OnSelect(BaseEventData& eventData) override;
@@ -143,6 +145,10 @@ private:
     void Changed();
     void UpdateLabel();
     void UpdateCaret();
+    /// Where the caret stands after `count` code points of the shown text, on one line, in the text's own space.
+    float CaretX(int count);
+    /// The place between characters nearest to a screen point.
+    int CaretPositionAt(Vector2 screenPoint);
     Ref<InputCaret> MakeCaret();
 
     ContentType contentType = ContentType::Standard;

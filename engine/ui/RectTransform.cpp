@@ -15,11 +15,6 @@ namespace Engine
 namespace
 {
 
-bool ContainsInclusive(Rect rect, Vector2 point)
-{
-    return point.x >= rect.x && point.x <= rect.XMax() && point.y >= rect.y && point.y <= rect.YMax();
-}
-
 /// Refreshes the rectangles above first, so that the transforms below read their parents' new poses; answers this
 /// one's rectangle.
 Rect RefreshChain(const RectTransform& rect)
@@ -169,8 +164,31 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local)
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const
 {
-    Vector2 local;
-    return ScreenPointToLocalPoint(screenPoint, local) && ContainsInclusive(GetRect(), local);
+    const Ref<Canvas> canvas = GetCanvas();
+    if (!canvas)
+        return false;
+    return ShowsScreenPoint(screenPoint, RefreshChain(*this), *canvas);
+}
+
+bool RectTransform::ShowsScreenPoint(Vector2 screenPoint, Rect rect, const Canvas& canvas) const
+{
+    const Matrix& toWorld = GetTransform()->LocalToWorld();
+    const Vector2 local[4] = {rect.Position(), {rect.x, rect.YMax()}, rect.Max(), {rect.XMax(), rect.y}};
+    Vector2 quad[4];
+    for (int corner = 0; corner < 4; ++corner)
+        quad[corner] = canvas.WorldToScreenPoint(Vector3(toWorld * Vector4(local[corner], 0, 1)));
+    // Inside a convex quad the point is on the same side of every edge.
+    float area = 0;
+    bool left = false, right = false;
+    for (int corner = 0; corner < 4; ++corner)
+    {
+        const Vector2 from = quad[corner], to = quad[(corner + 1) % 4];
+        area += Math::Cross(from, to);
+        const float side = Math::Cross(to - from, screenPoint - from);
+        left = left || side > 0;
+        right = right || side < 0;
+    }
+    return area != 0 && !(left && right);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size)

@@ -67,6 +67,9 @@ public:
     /// Whether a screen point (pixels from the bottom left) falls in the rectangle as the canvas shows it, rotation
     /// included.
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    /// Whether a screen point falls in `rect`, of the object's own space, as `canvas` shows it: the corners are put on
+    /// the screen and the point tested against the quad they make, edges included. The poses must be up to date.
+    bool ShowsScreenPoint(Vector2 screenPoint, Rect rect, const Canvas& canvas) const;
     /// The screen point on the rectangle's plane, in the object's own space; false when the view is edge on.
     bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& local) const;
 

@@ -206,6 +206,9 @@ void Menu::LoadEngineUI()
     canvasGroup = canvasObject->GetComponent<Engine::CanvasGroup>();
     canvasScaler = canvasObject->GetComponent<Engine::CanvasScaler>();
     canvasAnimator = canvasObject->GetComponent<Engine::Animator>();
+    // A custom transition plays while the game is paused too.
+    if (canvasAnimator && uiTransitionType == UITransition::CustomAnimation)
+        canvasAnimator->unscaledTime = true;
 
     const std::shared_ptr<Menu> self = shared_from_this();
     for (const std::shared_ptr<MenuElement>& element : elements)
@@ -604,28 +607,11 @@ void Menu::UpdateTransition()
         const float r = 1 - zoomAmount;
         const float w = rect.width;
         const float h = rect.height;
-        float x = r * w / 2;
-        float y = r * h / 2;
-        switch (zoomAnchor)
-        {
-        case Engine::TextAnchor::UpperLeft:
-        case Engine::TextAnchor::MiddleLeft:
-        case Engine::TextAnchor::LowerLeft: x = 0; break;
-        case Engine::TextAnchor::UpperRight:
-        case Engine::TextAnchor::MiddleRight:
-        case Engine::TextAnchor::LowerRight: x = r * w; break;
-        default: break;
-        }
-        switch (zoomAnchor)
-        {
-        case Engine::TextAnchor::UpperLeft:
-        case Engine::TextAnchor::UpperCenter:
-        case Engine::TextAnchor::UpperRight: y = 0; break;
-        case Engine::TextAnchor::LowerLeft:
-        case Engine::TextAnchor::LowerCenter:
-        case Engine::TextAnchor::LowerRight: y = r * h; break;
-        default: break;
-        }
+        // The anchor's column and row (0, 1, 2) say how much of the shrinkage lies before it.
+        const int column = static_cast<int>(zoomAnchor) % 3;
+        const int row = static_cast<int>(zoomAnchor) / 3;
+        const float x = r * w * static_cast<float>(column) / 2;
+        const float y = r * h * static_cast<float>(row) / 2;
         panOffset = {x, y};
     }
 }

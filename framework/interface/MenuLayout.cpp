@@ -15,6 +15,7 @@
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuSlider.h"
 
 #include <cmath>
 
@@ -372,13 +373,16 @@ bool Menu::GetNextSlot(Vector2 inputDirection, bool scrollingLocked)
         direction = 3;
     if (direction < 0)
         return false;
+    // A selected slider takes the sideways push itself, and the selection stays.
+    if (const auto slider = std::dynamic_pointer_cast<MenuSlider>(selected_element);
+        slider && slider->KeyboardControl(inputDirection))
+        return false;
     return GetNextSlot(direction, scrollingLocked, selected_element, selected_slot);
 }
 
 bool Menu::GetNextSlot(int direction, bool scrollingLocked, std::shared_ptr<MenuElement> currentElement,
                        int currentSlotIndex)
 {
-    // TODO(MenuSlider): a selected slider that consumes the input (KeyboardControl) keeps the selection.
     if (scrollingLocked || !currentElement)
         return false;
 

@@ -23,6 +23,7 @@
 #include "framework/interface/OptionalMouseInputModule.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -616,13 +617,23 @@ void PlayerMenus::DestroyCustomMenus()
 void PlayerMenus::SelectInputBox(const std::shared_ptr<MenuInput>& input)
 {
     selectedInputBox = input;
-    // TODO(MenuInput): open the on-screen keyboard on the box's label, numeric for NumbericOnly, limited to its
-    // characterLimit; the devices here have none (OnScreenKeyboard::Open gives none).
+    if (!input)
+        return;
+    if (const std::shared_ptr<Menu> menu = GetMenuWithElement(*input))
+        selectedInputBoxMenuName = menu->title;
+    if (keyboard)
+        keyboard->Close();
+    const Engine::OnScreenKeyboard::Layout layout = input->inputType == Ovix_InputType::NumbericOnly
+                                                        ? Engine::OnScreenKeyboard::Layout::NumberPad
+                                                        : Engine::OnScreenKeyboard::Layout::Default;
+    // None on a device without one; typed text then comes from key events.
+    keyboard = Engine::OnScreenKeyboard::Open(input->label, layout, true, false, false, input->characterLimit);
 }
 
 void PlayerMenus::DeselectInputBox()
 {
-    // TODO(MenuInput): tell the selected box to deselect.
+    if (selectedInputBox)
+        selectedInputBox->Deselect();
     selectedInputBox = nullptr;
     if (keyboard)
     {
@@ -786,24 +797,26 @@ void PlayerMenus::LoadMainData(const MainData& mainData)
 {
     // TODO(MenuInventoryBox): reset the scroll offset of every inventory box of the run-time menus.
 
-    const auto findMenu = [&](int menuID) -> std::shared_ptr<Menu> {
-        for (const std::shared_ptr<Menu>& menu : menus)
-            if (menu && menu->ID() == menuID)
-                return menu;
-        return nullptr;
+    // Each record "ID:value" whose ID parses and names a run-time menu; the rest are passed over.
+    const auto forEachMenuRecord = [&](std::string_view text, auto&& visit) {
+        ForEachRecord(text, '|', [&](std::string_view record) {
+            std::string_view key;
+            std::string_view value;
+            if (!SplitPair(record, ':', key, value))
+                return;
+            const std::optional<int> menuID = ParseInt(key);
+            if (!menuID)
+                return;
+            for (const std::shared_ptr<Menu>& menu : menus)
+                if (menu && menu->ID() == *menuID)
+                {
+                    visit(menu, value);
+                    return;
+                }
+        });
     };
 
-    ForEachRecord(mainData.menuLockData, '|', [&](std::string_view record) {
-        std::string_view key;
-        std::string_view value;
-        if (!SplitPair(record, ':', key, value))
-            return;
-        const std::optional<int> menuID = ParseInt(key);
-        if (!menuID)
-            return;
-        const std::shared_ptr<Menu> menu = findMenu(*menuID);
-        if (!menu)
-            return;
+    forEachMenuRecord(mainData.menuLockData, [&](const std::shared_ptr<Menu>& menu, std::string_view value) {
         const bool wasLocked = menu->isLocked;
         const bool locked = ParseBool(value);
         // A lock would keep TurnOff from hiding a menu that is on, so the load takes it down itself.
@@ -812,16 +825,8 @@ void PlayerMenus::LoadMainData(const MainData& mainData)
         menu->isLocked = locked;
     });
 
-    ForEachRecord(mainData.menuVisibilityData, '|', [&](std::string_view record) {
-        std::string_view key;
-        std::string_view value;
-        if (!SplitPair(record, ':', key, value))
-            return;
-        const std::optional<int> menuID = ParseInt(key);
-        if (!menuID)
-            return;
-        const std::shared_ptr<Menu> menu = findMenu(*menuID);
-        if (!menu || !menu->IsManualControlled())
+    forEachMenuRecord(mainData.menuVisibilityData, [&](const std::shared_ptr<Menu>& menu, std::string_view value) {
+        if (!menu->IsManualControlled())
             return;
         if (menu->ShouldTurnOffWhenLoading())
         {
@@ -839,36 +844,27 @@ void PlayerMenus::LoadMainData(const MainData& mainData)
             menu->TurnOff(false);
     });
 
-    ForEachRecord(mainData.menuElementVisibilityData, '|', [&](std::string_view record) {
-        std::string_view key;
-        std::string_view value;
-        if (!SplitPair(record, ':', key, value))
-            return;
-        const std::optional<int> menuID = ParseInt(key);
-        if (!menuID)
-            return;
-        const std::shared_ptr<Menu> menu = findMenu(*menuID);
-        if (!menu)
-            return;
-        ForEachRecord(value, '+', [&](std::string_view entry) {
-            std::string_view elementKey;
-            std::string_view shown;
-            if (!SplitPair(entry, '=', elementKey, shown))
-                return;
-            const std::optional<int> elementID = ParseInt(elementKey);
-            if (!elementID)
-                return;
-            for (const std::shared_ptr<MenuElement>& element : menu->elements)
-                if (element && element->ID == *elementID)
-                {
-                    if (element->IsVisible() != ParseBool(shown))
-                        element->SetVisible(ParseBool(shown));
-                    break;
-                }
-        });
-        menu->ResetVisibleElements();
-        menu->Recalculate();
-    });
+    forEachMenuRecord(mainData.menuElementVisibilityData,
+                      [&](const std::shared_ptr<Menu>& menu, std::string_view value) {
+                          ForEachRecord(value, '+', [&](std::string_view entry) {
+                              std::string_view elementKey;
+                              std::string_view shown;
+                              if (!SplitPair(entry, '=', elementKey, shown))
+                                  return;
+                              const std::optional<int> elementID = ParseInt(elementKey);
+                              if (!elementID)
+                                  return;
+                              for (const std::shared_ptr<MenuElement>& element : menu->elements)
+                                  if (element && element->ID == *elementID)
+                                  {
+                                      if (element->IsVisible() != ParseBool(shown))
+                                          element->SetVisible(ParseBool(shown));
+                                      break;
+                                  }
+                          });
+                          menu->ResetVisibleElements();
+                          menu->Recalculate();
+                      });
 
     // TODO(MenuJournal): apply menuJournalData to each journal element.
 }

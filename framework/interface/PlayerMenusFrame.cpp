@@ -1,8 +1,10 @@
 // The menus' frame: input, the appear rules, the elements' slots, clicks, navigation and drawing.
 
 #include "engine/gui/Gui.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/audio/Sound.h"
 #include "framework/camera/MainCamera.h"
@@ -24,6 +26,7 @@
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuInput.h"
 #include "framework/save/Options.h"
 #include "framework/save/SceneChanger.h"
 
@@ -111,9 +114,7 @@ void PlayerMenus::CheckForInput()
 void PlayerMenus::UpdateAllMenus()
 {
     if (keyboard && selectedInputBox)
-    {
-        // TODO(MenuInput): the on-screen keyboard's text replaces the selected box's label.
-    }
+        selectedInputBox->SetLabel(keyboard->Text());
 
     interactionMenuIsOn = AreInteractionMenusOn();
     const int language = Options::GetLanguage();
@@ -220,11 +221,14 @@ void PlayerMenus::DrawMenus()
             {0, 0, static_cast<float>(OvixScreen::Width()), static_cast<float>(OvixScreen::Height())}, pauseTexture);
         Engine::Gui::SetColor(previous);
     }
-    if (selectedInputBox)
-    {
-        // TODO(MenuInput): pass each key press of Gui::KeyEvents to the box's CheckForInput with the key name, the
-        // typed character, the shift state and selectedInputBoxMenuName.
-    }
+    if (const std::shared_ptr<MenuInput> input = selectedInputBox)
+        for (const Engine::KeyEvent& key : Engine::Gui::KeyEvents())
+        {
+            std::string character;
+            if (key.character != 0)
+                Text::AppendCodePoint(character, key.character);
+            input->CheckForInput(std::string(key.KeyName()), character, key.shift, selectedInputBoxMenuName);
+        }
     ForEachMenu([this](const std::shared_ptr<Menu>& menu) { DrawMenu(menu); });
 }
 
@@ -674,7 +678,17 @@ void PlayerMenus::UpdateElements(const std::shared_ptr<Menu>& menu, int language
                     playerInput && playerInput->InputGetButtonDown(element->alternativeInputButton))
                     CheckClick(menu, element, slot, MouseState::SingleClick);
 
-            // TODO(MenuInput): select or deselect a framework-drawn menu's text box.
+            if (!menu->IsEngineUI())
+                if (const std::shared_ptr<MenuInput> input = std::dynamic_pointer_cast<MenuInput>(element))
+                {
+                    if (!selectedInputBox && (interactive || !input->requireSelection))
+                    {
+                        selectedInputBox = input;
+                        selectedInputBoxMenuName = menu->title;
+                    }
+                    else if (selectedInputBox == input && slot == 0 && !interactive && input->requireSelection)
+                        DeselectInputBox();
+                }
 
             if (element->IsVisible() && interactive)
             {
@@ -852,8 +866,7 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
                 if (mouseState == MouseState::SingleClick || mouseState == MouseState::LetGo ||
                     mouseState == MouseState::RightClick)
                 {
-                    // TODO(MenuInput): keep the box selected when the click is on a text box.
-                    if (selectedInputBox)
+                    if (selectedInputBox && !std::dynamic_pointer_cast<MenuInput>(element))
                         DeselectInputBox();
                     CheckClick(menu, element, slot, mouseState);
                 }

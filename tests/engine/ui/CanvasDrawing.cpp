@@ -247,3 +247,22 @@ TEST_F(CanvasDrawing, AWorldCanvasIsDrawnByTheCamerasThatSeeItsLayer)
     camera->cullingMask = LayerMask{};
     EXPECT_THAT(PixelAt(100, 100), LooksLike(black)) << "its layer is not seen";
 }
+
+TEST_F(CanvasDrawing, TilesRepeatAtTheSpriteSizeAndARawImageShowsItsPartOfTheTexture)
+{
+    StartScreen({300, 200});
+    // The halves image is 100 by 50, red then blue: tiled over 250 it shows red, blue, red, blue and a cut red.
+    AddCanvas("Canvas", "",
+              ImageAt("Tiles", {0, 0, 250, 50}, R"("sprite": "art/halves.svg", "imageType": "Tiled")") + "," +
+                  fmt::format(R"({{"name": "Raw", "components": [{{"type": "RectTransform", "anchorMin": [0, 0],
+                      "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [0, 100], "sizeDelta": [100, 100]}},
+                      {{"type": "RawImage", "texture": "art/halves.svg", "uvRect": [0.5, 0, 0.5, 1]}}]}})"));
+    EXPECT_THAT(PixelAt(25, 25), LooksLike(red));
+    EXPECT_THAT(PixelAt(75, 25), LooksLike(blue));
+    EXPECT_THAT(PixelAt(125, 25), LooksLike(red));
+    EXPECT_THAT(PixelAt(175, 25), LooksLike(blue));
+    EXPECT_THAT(PixelAt(225, 25), LooksLike(red)) << "the last tile is cut, not squeezed";
+    EXPECT_THAT(PixelAt(275, 25), LooksLike(black));
+    EXPECT_THAT(PixelAt(10, 150), LooksLike(blue)) << "only the right half of the texture";
+    EXPECT_THAT(PixelAt(90, 150), LooksLike(blue));
+}

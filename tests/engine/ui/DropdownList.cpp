@@ -1,5 +1,8 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiText.h"
 #include "tests/engine/ui/UiInputTest.h"
 
@@ -107,4 +110,24 @@ TEST_F(DropdownList, ADropdownWithoutATemplateWarnsAndStaysClosed)
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_THAT(TakeWarnings(),
                 testing::Contains(testing::HasSubstr("Language: the dropdown cannot show its options")));
+}
+
+TEST_F(DropdownList, AnOptionsImageShowsInTheCaptionAndItsItem)
+{
+    WriteContent("art/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)");
+    StartWithDropdown();
+    const Ref<Image> caption = Find("Language")->AddComponent<Image>();
+    dropdown->captionImage = caption;
+    dropdown->ClearOptions();
+    dropdown->AddOptions(
+        std::vector<Dropdown::OptionData>{{"Plain", {}}, {"Flag", Assets::Load<Sprite>("art/flag.svg")}});
+    EXPECT_FALSE(caption->Enabled()) << "no image, none shown";
+    dropdown->SetValue(1);
+    EXPECT_TRUE(caption->Enabled());
+    EXPECT_EQ(caption->sprite, Assets::Load<Sprite>("art/flag.svg"));
+
+    dropdown->itemImage = Find<Image>("Language/Template/Content/Item");
+    Tap(CenterOf("Language"));
+    EXPECT_EQ(Find<Image>("Item 1: Flag")->sprite, Assets::Load<Sprite>("art/flag.svg"));
+    EXPECT_FALSE(Find<Image>("Item 0: Plain")->Enabled());
 }

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -320,4 +321,40 @@ TEST_F(PointerEvents, AClickThatDestroysItsMenuEndsThePressSafely)
     Tap({150, 120});
     MouseTo({150, 120});
     EXPECT_FALSE(Events()->IsPointerOverGameObject());
+}
+
+TEST_F(PointerEvents, AnAnimationTransitionSetsTheTriggerOfEachState)
+{
+    std::string parameters;
+    std::string states;
+    std::string transitions;
+    for (const char* state : {"Normal", "Highlighted", "Pressed", "Selected", "Disabled"})
+    {
+        const char* comma = parameters.empty() ? "" : ", ";
+        parameters += fmt::format(R"({}{{"name": "{}", "type": "Trigger"}})", comma, state);
+        states += fmt::format(R"({}{{"name": "{}"}})", comma, state);
+        transitions +=
+            fmt::format(R"({}{{"to": "{}", "duration": 0, "conditions": [{{"parameter": "{}", "mode": "If"}}]}})",
+                        comma, state, state);
+    }
+    WriteContent("animators/Button.json",
+                 fmt::format(R"({{"type": "AnimatorController", "parameters": [{}], "layers": [{{"name": "Base",
+                                  "defaultState": "Normal", "states": [{}], "transitions": [{}]}}]}})",
+                             parameters, states, transitions));
+    StartUi();
+    AddCanvas("Menu", At("Animated", {100, 100, 200, 50}, R"({"type": "Button", "transition": "Animation"},
+                         {"type": "Animator", "controller": "animators/Button.json"})"));
+    RunFrame();
+    const Ref<Animator> animator = Find<Animator>("Animated");
+    const auto inState = [&](const char* state) { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); };
+
+    MouseTo({150, 120});
+    RunFrame();
+    EXPECT_TRUE(inState("Highlighted"));
+    MouseButton(true, {150, 120});
+    RunFrame();
+    EXPECT_TRUE(inState("Pressed"));
+    MouseButton(false, {150, 120});
+    RunFrame();
+    EXPECT_TRUE(inState("Selected"));
 }

@@ -143,3 +143,17 @@ TEST(InputValidation, TakesOrRefusesEachCharacterByItsPlace)
         EXPECT_EQ(InputField::Validate(each.validation, each.text, each.position, each.typed), each.expected)
             << each.text << " at " << each.position << " takes U+" << std::hex << static_cast<unsigned>(each.typed);
 }
+
+TEST_F(TextInput, APressInAFocusedFieldPutsTheCaretThere)
+{
+    StartWithField(R"(, "text": "abcdef")");
+    Tap(CenterOf("Name"));
+    EXPECT_EQ(field->CaretPosition(), 6) << "a press beyond the text puts the caret at its end";
+    const Ref<InputCaret> caret = Find<InputCaret>("Name/Label/Caret");
+    const float start = Find<RectTransform>("Name/Label")->ScreenRect().x;
+    Tap({start + 1, 120});
+    EXPECT_EQ(field->CaretPosition(), 0);
+    EXPECT_NEAR(caret->bar.x, Find<RectTransform>("Name/Label")->GetRect().x, 0.5f);
+    Type("_");
+    EXPECT_EQ(field->Text(), "_abcdef");
+}

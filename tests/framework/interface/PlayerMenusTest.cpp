@@ -2,12 +2,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/characters/Char.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
 
@@ -82,6 +87,7 @@ TEST_F(PlayerMenusTest, APauseMenuPausesTheGameAndFadesInAtTimeScaleZero)
     const std::shared_ptr<Menu> pause = Named("Pause");
     ASSERT_TRUE(pause);
     EXPECT_TRUE(pause->IsOff());
+    EXPECT_FALSE(Menus()->EventSystem()) << "menus that the framework draws need no event system";
     EXPECT_EQ(State(), GameState::Normal);
 
     Time::SetScale(0);
@@ -428,6 +434,115 @@ TEST_F(PlayerMenusTest, TheMenuUnderThePointerIsFoundAfreshEachFrame)
     EXPECT_TRUE(Menus()->IsMouseOverMenu());
     pointTo({2, 2});
     EXPECT_FALSE(Menus()->IsMouseOverMenu());
+}
+
+} // namespace
+
+namespace
+{
+
+/// An engine-UI menu on a canvas of the scene, whose panel spans the top 100 pixels of the screen.
+class EngineUiMenuTest : public PlayerMenusTest
+{
+public:
+    void StartWithCanvas()
+    {
+        WriteGameScene("Main", R"({"name": "PauseCanvas", "components": [{"type": "RectTransform"},
+              {"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": "ConstantID", "constantID": 100}],
+            "children": [{"name": "Panel", "components": [{"type": "RectTransform", "anchorMin": [0, 1],
+              "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 100]}, {"type": "ConstantID", "constantID": 101}]}]})");
+        StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "menuSource": "EngineUiInScene", "canvasID": 100,
+                      "rectTransformID": 101, "uiTransitionType": "CanvasGroupFade", "fadeSpeed": 0.5,
+                      "pauseWhenEnabled": true})");
+    }
+};
+
+TEST_F(EngineUiMenuTest, AMenuOnASceneCanvasBindsToItAndShowsItOnlyWhileOn)
+{
+    StartWithCanvas();
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    ASSERT_TRUE(pause && pause->runtimeCanvas && pause->rectTransform && pause->canvasGroup);
+    const Ref<GameObject> canvasObject = Find("PauseCanvas");
+    EXPECT_FALSE(canvasObject->ActiveSelf());
+    // An engine-UI menu brings the one event system of the menus.
+    EXPECT_TRUE(Menus()->EventSystem());
+    EXPECT_EQ(Menus()->EventSystem()->GetGameObject()->Name(), "EventSystem");
+
+    // The pointer comes y down; the panel's rectangle answers for the hidden canvas too.
+    EXPECT_TRUE(pause->IsPointInside({640, 50}));
+    EXPECT_FALSE(pause->IsPointInside({640, 670}));
+    EXPECT_FALSE(canvasObject->ActiveSelf());
+
+    Time::SetScale(0);
+    pause->TurnOn(true);
+    EXPECT_TRUE(canvasObject->ActiveSelf());
+    RunFor(0.25f);
+    EXPECT_NEAR(pause->canvasGroup->alpha, 0.5f, 0.1f);
+    RunFor(0.35f);
+    EXPECT_EQ(pause->canvasGroup->alpha, 1);
+    EXPECT_EQ(State(), GameState::Paused);
+
+    pause->TurnOff(false);
+    EXPECT_FALSE(canvasObject->ActiveSelf());
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, TheShownTextBoxTakesTypedKeysUntilItsMenuTurnsOff)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Name", "enabledOnStart": true, "elements": [
+                   {"type": "MenuInput", "ID": 0, "title": "Entry", "label": "", "isClickable": true}]})");
+    RunFrame();
+    const std::shared_ptr<Menu> menu = Named("Name");
+    ASSERT_TRUE(Menus()->SelectedInputBox());
+    using Engine::DeviceEvent;
+    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::B, .down = true});
+    Device().Inject({.kind = DeviceEvent::Kind::Text, .text = "b"});
+    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::B, .down = false});
+    RunFrame();
+    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::O, .down = true});
+    Device().Inject({.kind = DeviceEvent::Kind::Text, .text = "o"});
+    RunFrame();
+    EXPECT_EQ(Menus()->SelectedInputBox()->label, "bo");
+
+    menu->TurnOff(false);
+    EXPECT_FALSE(Menus()->SelectedInputBox());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, APerLineSubtitleMenuShowsOneCopyForEachLineUntilItEndsButNotWhilePaused)
+{
+    WriteGameScene("Main", R"({"name": "Sailor", "components": [{"type": "NPC"}]},
+                              {"name": "Guard", "components": [{"type": "NPC"}]})");
+    StartWith(std::string(fadingPause) + R"(, {"type": "Menu", "id": 1, "title": "Subtitles",
+                 "appearType": "WhenSpeechPlays", "oneMenuPerSpeech": true, "forceSubtitles": true})");
+    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
+    const std::shared_ptr<Speech> first = dialog->StartDialog(Find<Char>("Sailor"), "Ahoy there.", true);
+    const std::shared_ptr<Speech> second = dialog->StartDialog(Find<Char>("Guard"), "Who goes there?", true);
+    RunFrame();
+    ASSERT_EQ(Menus()->DupSpeechMenus().size(), 2u);
+    EXPECT_TRUE(Named("Subtitles")->IsOff()) << "the copy kept for duplicating never shows";
+    for (const std::shared_ptr<Menu>& duplicate : Menus()->DupSpeechMenus())
+        EXPECT_TRUE(duplicate->IsOn());
+    EXPECT_EQ(Menus()->GetMenusAssignedToSpeech(first).size(), 1u);
+
+    Named("Pause")->TurnOn(false);
+    dialog->KillDialog(first);
+    RunFrames(2);
+    EXPECT_EQ(Menus()->DupSpeechMenus().size(), 2u) << "not removed while paused";
+
+    Named("Pause")->TurnOff(false);
+    RunFrames(2);
+    ASSERT_EQ(Menus()->DupSpeechMenus().size(), 1u);
+    EXPECT_EQ(Menus()->DupSpeechMenus().front()->speech, second);
 }
 
 } // namespace
