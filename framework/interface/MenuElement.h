@@ -2,6 +2,7 @@
 
 #include "engine/gui/GuiStyle.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/UiEvent.h"
 #include "framework/core/Vocabulary.h"
 #include "framework/interface/MenuEnums.h"
 
@@ -90,13 +91,13 @@ public:
     virtual bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState);
     virtual bool ProcessContinuousClick(std::shared_ptr<Menu> /*menu*/, MouseState /*mouseState*/) { return false; }
     /// The engine-UI object to focus for a slot.
-    virtual Ref<GameObject> GetObjectToSelect(int /*slot*/) { return {}; }
+    virtual Ref<GameObject> GetObjectToSelect(int slot);
     /// The engine-UI rectangle of a slot, for pointer tests.
-    virtual Ref<Engine::RectTransform> GetRectTransform(int /*slot*/) { return {}; }
+    virtual Ref<Engine::RectTransform> GetRectTransform(int slot);
     virtual void SetSpeech(std::shared_ptr<Speech> /*speech*/) {}
     virtual void ClearSpeech() {}
     virtual std::string GetLabel(int /*slot*/, int /*languageNumber*/) { return {}; }
-    virtual bool IsSelectedByEventSystem(int /*slot*/) { return false; }
+    virtual bool IsSelectedByEventSystem(int slot);
     virtual void HideAllUISlots() {}
     /// What the hotspot label should show while this slot is hovered.
     virtual std::string GetHotspotLabelOverride(int /*slot*/, int /*languageNumber*/) { return {}; }
@@ -115,7 +116,7 @@ public:
     virtual void RecalculateSize(MenuSource source);
     /// The size from the content; the base measures the background texture alone.
     virtual void AutoSize();
-    virtual void SetUIInteractableState(bool /*state*/) {}
+    virtual void SetUIInteractableState(bool state);
     virtual Ref<Engine::AudioClip> GetHoverSound(int /*slot*/) { return hoverSound; }
     virtual void OnMenuTurnOn(std::shared_ptr<Menu> menu);
 
@@ -197,6 +198,23 @@ protected:
     Vector2 relativePosition{};
     int numSlots = 1;
 
+    /// The one engine-UI component that a single-slot kind is bound to, which the base's focus, rectangle and
+    /// interactable operations use; none in the base.
+    virtual Component* BoundComponent() const { return nullptr; }
+    /// Clicks the element's slot whenever the control's value changes by the player's hand; a value set without
+    /// notice clicks nothing.
+    template <class... Args>
+    void ClickOnChange(Engine::UiEvent<Args...>& onChange, std::shared_ptr<Menu> menu, bool liveState)
+    {
+        valueListener =
+            onChange.Subscribe([element = weak_from_this(), weakMenu = std::weak_ptr<Menu>(menu),
+                                liveState](const Args&...) { ClickFromUI(element, weakMenu, 0, liveState); });
+    }
+
+    /// The subtitle line that the element follows: its menu's own for a menu copied for each line, else the line
+    /// given to it while that lives, else the latest.
+    std::shared_ptr<Speech> LinkedSpeech(const std::shared_ptr<Speech>& given) const;
+
     /// A slot's rectangle on the screen in a framework-drawn menu, in GUI pixels (y down).
     Rect SlotScreenRect(int slot, float zoom) const;
     /// The style of the element's text in a framework-drawn slot.
@@ -225,8 +243,15 @@ private:
     Ref<GameObject> FindLinkedUIObject(Ref<Engine::Canvas> canvas) const;
     void WarnUnlinked() const;
 
+    /// A click from engine UI: held for the call, since it may rebuild the menus; with `liveState` the player's
+    /// pointer state, else a single click.
+    static void ClickFromUI(const std::weak_ptr<MenuElement>& element, const std::weak_ptr<Menu>& menu, int slot,
+                            bool liveState);
+
     /// One listener for each slot's engine-UI event, replaced when the slot binds again.
     std::vector<Subscription> uiClickListeners;
+    /// The bound control's value change, replaced when the element binds again.
+    Subscription valueListener;
 };
 
 } // namespace Ovix

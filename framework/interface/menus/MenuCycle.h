@@ -67,11 +67,7 @@ public:
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
-    Ref<GameObject> GetObjectToSelect(int slot) override;
-    Ref<Engine::RectTransform> GetRectTransform(int slot) override;
-    void SetUIInteractableState(bool state) override;
     std::string GetLabel(int slot, int languageNumber) override;
-    bool IsSelectedByEventSystem(int slot) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
@@ -83,6 +79,9 @@ public:
 
     static void Describe(TypeBuilder<MenuCycle>& type);
 
+protected:
+    Component* BoundComponent() const override;
+
 private:
     std::string OptionLabel(int index, int languageNumber) const;
     void ApplyLanguage();
@@ -92,7 +91,6 @@ private:
 
     /// The options last given to the dropdown, so that it is filled again only when they change.
     std::vector<std::string> shownOptions;
-    Subscription valueListener;
 };
 
 } // namespace Ovix

@@ -62,27 +62,6 @@ void MenuInput::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> can
     CreateHoverSoundHandler(uiInput, std::move(menu), 0);
 }
 
-Ref<GameObject> MenuInput::GetObjectToSelect(int /*slot*/)
-{
-    return ObjectOf(uiInput.Get());
-}
-
-Ref<Engine::RectTransform> MenuInput::GetRectTransform(int /*slot*/)
-{
-    return RectTransformOf(uiInput.Get());
-}
-
-void MenuInput::SetUIInteractableState(bool state)
-{
-    if (uiInput)
-        uiInput->SetInteractable(state);
-}
-
-bool MenuInput::IsSelectedByEventSystem(int /*slot*/)
-{
-    return IsFocused(uiInput.Get());
-}
-
 std::string MenuInput::GetLabel(int /*slot*/, int /*languageNumber*/)
 {
     return GetContents();
@@ -140,12 +119,10 @@ bool MenuInput::AcceptsKey(const std::string& key) const
     const bool digit = Text::Contains(key, "Alpha");
     switch (inputType)
     {
-    case Ovix_InputType::AlphaNumeric:
-        return IsSingleCharacter(key) || digit || (allowSpaces && key == "Space");
+    case Ovix_InputType::AlphaNumeric: return IsSingleCharacter(key) || digit || (allowSpaces && key == "Space");
     case Ovix_InputType::NumbericOnly:
         return digit || (allowDecimals && !Text::Contains(label, ".") && IsPeriodKey(key));
-    case Ovix_InputType::AllowSpecialCharacters:
-        return IsSingleCharacter(key) || key == "Space";
+    case Ovix_InputType::AllowSpecialCharacters: return IsSingleCharacter(key) || key == "Space";
     }
     return false;
 }
@@ -208,6 +185,11 @@ void MenuInput::CheckForInput(const std::string& keyName, const std::string& cha
         label = text;
     else if (Text::Length(label) < characterLimit)
         label = rightToLeft ? text + label : label + text;
+}
+
+Component* MenuInput::BoundComponent() const
+{
+    return uiInput.Get();
 }
 
 void MenuInput::Describe(TypeBuilder<MenuInput>& type)

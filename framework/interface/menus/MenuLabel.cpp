@@ -9,7 +9,6 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/PlayerInteraction.h"
-#include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/Speech.h"
@@ -89,9 +88,7 @@ void MenuLabel::UpdateLabelText(int languageNumber)
 {
     switch (labelType)
     {
-    case Ovix_LabelType::Normal:
-        newLabel = TranslateLabel(label, languageNumber);
-        return;
+    case Ovix_LabelType::Normal: newLabel = TranslateLabel(label, languageNumber); return;
     case Ovix_LabelType::Hotspot:
     {
         std::string text = HotspotLabelText(languageNumber);
@@ -119,16 +116,12 @@ void MenuLabel::UpdateLabelText(int languageNumber)
         if (const Ref<Options> options = VaraZirizev::GetOptions())
             newLabel = options->GetProfileName();
         return;
-    case Ovix_LabelType::InventoryProperty:
-        newLabel = InventoryPropertyText(languageNumber);
-        return;
+    case Ovix_LabelType::InventoryProperty: newLabel = InventoryPropertyText(languageNumber); return;
     case Ovix_LabelType::DocumentTitle:
         // TODO(RuntimeDocuments): the active document's title, translated into the language.
         newLabel.clear();
         return;
-    case Ovix_LabelType::SelectedObjective:
-        newLabel = ObjectiveText(languageNumber);
-        return;
+    case Ovix_LabelType::SelectedObjective: newLabel = ObjectiveText(languageNumber); return;
     }
 }
 
@@ -146,20 +139,9 @@ std::string MenuLabel::HotspotLabelText(int languageNumber) const
     return playerMenus ? playerMenus->GetHotspotLabel() : std::string();
 }
 
-std::shared_ptr<Speech> MenuLabel::LinkedSpeech() const
-{
-    const std::shared_ptr<Menu> menu = ParentMenu();
-    if (menu && menu->isDuplicate)
-        return menu->speech;
-    if (speech && speech->isAlive)
-        return speech;
-    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
-    return dialog ? dialog->GetLatestSpeech() : nullptr;
-}
-
 std::string MenuLabel::SpeechText(int languageNumber) const
 {
-    const std::shared_ptr<Speech> line = LinkedSpeech();
+    const std::shared_ptr<Speech> line = LinkedSpeech(speech);
     if (!line)
         return {};
     if (labelType == Ovix_LabelType::DialogueSpeaker)
@@ -194,7 +176,7 @@ void MenuLabel::RecalculateSize(MenuSource source)
 {
     if (useCharacterColour && IsDialogueLabel())
     {
-        const std::shared_ptr<Speech> line = LinkedSpeech();
+        const std::shared_ptr<Speech> line = LinkedSpeech(speech);
         speechColour = line && line->speaker ? line->speaker->speechColor : fontColor;
     }
     MenuElement::RecalculateSize(source);

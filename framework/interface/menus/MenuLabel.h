@@ -96,8 +96,6 @@ private:
     std::string SpeechText(int languageNumber) const;
     std::string InventoryPropertyText(int languageNumber) const;
     std::string ObjectiveText(int languageNumber) const;
-    /// The line the label follows: its menu's own for per-line copies, else the latest.
-    std::shared_ptr<Speech> LinkedSpeech() const;
 };
 
 } // namespace Ovix

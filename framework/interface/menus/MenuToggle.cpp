@@ -60,37 +60,9 @@ void MenuToggle::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> ca
     if (isClickable)
     {
         // The toggle's own change, by pointer or pad, is the click; a value shown by PreDisplay raises none.
-        std::weak_ptr<MenuElement> weakElement = weak_from_this();
-        std::weak_ptr<Menu> weakMenu = menu;
-        valueListener = uiToggle->onValueChanged.Subscribe([weakElement, weakMenu](bool) {
-            const std::shared_ptr<MenuElement> element = weakElement.lock();
-            const std::shared_ptr<Menu> heldMenu = weakMenu.lock();
-            if (element && heldMenu)
-                element->ProcessClickUI(heldMenu, 0, MouseState::SingleClick);
-        });
+        ClickOnChange(uiToggle->onValueChanged, menu, false);
     }
     CreateHoverSoundHandler(uiToggle, std::move(menu), 0);
-}
-
-Ref<GameObject> MenuToggle::GetObjectToSelect(int /*slot*/)
-{
-    return ObjectOf(uiToggle.Get());
-}
-
-Ref<Engine::RectTransform> MenuToggle::GetRectTransform(int /*slot*/)
-{
-    return RectTransformOf(uiToggle.Get());
-}
-
-void MenuToggle::SetUIInteractableState(bool state)
-{
-    if (uiToggle)
-        uiToggle->SetInteractable(state);
-}
-
-bool MenuToggle::IsSelectedByEventSystem(int /*slot*/)
-{
-    return IsFocused(uiToggle.Get());
 }
 
 std::string MenuToggle::StateText(int languageNumber) const
@@ -112,9 +84,7 @@ void MenuToggle::CalculateValue()
 {
     switch (toggleType)
     {
-    case Ovix_ToggleType::Subtitles:
-        isOn = Options::AreSubtitlesOn();
-        return;
+    case Ovix_ToggleType::Subtitles: isOn = Options::AreSubtitlesOn(); return;
     case Ovix_ToggleType::Variable:
     {
         const std::shared_ptr<GVar> variable = GlobalVariables::GetVariable(varID);
@@ -125,8 +95,7 @@ void MenuToggle::CalculateValue()
                                   " as it is not a Boolean.");
         return;
     }
-    case Ovix_ToggleType::CustomScript:
-        return;
+    case Ovix_ToggleType::CustomScript: return;
     }
 }
 
@@ -173,11 +142,8 @@ bool MenuToggle::ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState m
             }
         }
         break;
-    case Ovix_ToggleType::Subtitles:
-        Options::SetSubtitles(isOn);
-        break;
-    case Ovix_ToggleType::CustomScript:
-        break;
+    case Ovix_ToggleType::Subtitles: Options::SetSubtitles(isOn); break;
+    case Ovix_ToggleType::CustomScript: break;
     }
     if (actionListOnClick)
         AdvGame::RunActionListAsset(actionListOnClick);
@@ -187,6 +153,11 @@ bool MenuToggle::ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState m
 void MenuToggle::AutoSize()
 {
     MenuElement::AutoSize(GetLabel(0, Options::GetLanguage()), backgroundTexture);
+}
+
+Component* MenuToggle::BoundComponent() const
+{
+    return uiToggle.Get();
 }
 
 void MenuToggle::Describe(TypeBuilder<MenuToggle>& type)
