@@ -80,6 +80,7 @@ public:
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     bool ProcessContinuousClick(std::shared_ptr<Menu> menu, MouseState mouseState) override;
     void AutoSize() override;
+    using MenuElement::AutoSize;
 
     static void Describe(TypeBuilder<MenuButton>& type);
 

@@ -72,6 +72,7 @@ public:
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     void AutoSize() override;
+    using MenuElement::AutoSize;
     void OnMenuTurnOn(std::shared_ptr<Menu> menu) override;
     int GetNumOptions() const;
     /// Reads the choice from what the cycle stands for.

@@ -48,6 +48,7 @@ public:
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     void AutoSize() override;
+    using MenuElement::AutoSize;
 
     /// The text typed: the engine field's, or `label`.
     std::string GetContents() const;

@@ -81,6 +81,7 @@ public:
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     void RecalculateSize(MenuSource source) override;
     void AutoSize() override;
+    using MenuElement::AutoSize;
     void OnMenuTurnOn(std::shared_ptr<Menu> menu) override;
     /// Recomputes `newLabel` for the label's type.
     void UpdateLabelText(int languageNumber = 0);

@@ -1,11 +1,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiText.h"
+#include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Menu.h"
@@ -15,6 +17,8 @@
 #include "framework/interface/Ovix_ShiftInventory.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuButton.h"
+#include "framework/interface/menus/MenuLabel.h"
+#include "framework/interface/menus/MenuLink.h"
 #include "framework/interface/menus/MousewheelScrollingUI.h"
 #include "framework/interface/menus/UISlot.h"
 #include "tests/support/GameTest.h"
@@ -181,6 +185,59 @@ TEST_F(EngineUiBindingTest, TheSafeAreaIsTheWholeScreenUnlessTheSettingsRelyOnIt
     EXPECT_EQ(OvixScreen::SafeArea(), Engine::Rect(80, 0, 2240, 1080));
     EXPECT_EQ(OvixScreen::Width(), 2400);
     EXPECT_EQ(OvixScreen::Height(), 1080);
+}
+
+} // namespace
+
+namespace
+{
+
+class MenuLinkTest : public GameTest
+{
+public:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [{"type": "Menu", "id": 0, "title": "Hud",
+            "elements": [{"type": "MenuButton", "ID": 0, "title": "Map", "label": "Map", "isClickable": false,
+                          "buttonClickType": "CustomScript"}]}]})");
+        Start();
+        RunFrames(2);
+    }
+};
+
+TEST_F(MenuLinkTest, ALinkMirrorsTheLabelAndClicksAnElementThatIsNotClickableAfterSayingSo)
+{
+    const Ref<GameObject> sign = AddJson(R"({"name": "Sign", "components": [{"type": "TextMesh"},
+        {"type": "MenuLink", "menuName": "Hud", "elementName": "Map", "setTextLabels": true}]})");
+    RunFrames(3);
+    const Ref<MenuLink> link = sign->GetComponent<MenuLink>();
+    ASSERT_TRUE(link->element);
+    EXPECT_EQ(sign->GetComponent<Engine::TextMesh>()->text, "Map");
+
+    int clicks = 0;
+    const Subscription counting = EventManager::OnMenuElementClick.Subscribe(
+        [&](std::shared_ptr<Menu>, std::shared_ptr<MenuElement>, int, int) { ++clicks; });
+    link->Interact();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(TakeInfos(), testing::Contains(testing::HasSubstr("Cannot click on Map")));
+}
+
+TEST_F(MenuLinkTest, AnAutomaticSizeFitsShortTextAndWrapsLongTextAtItsWidthLimit)
+{
+    const auto label = std::make_shared<MenuLabel>();
+    label->maxAutoWidthFactor = 0.25f;
+    const float limit = OvixScreen::SafeArea().width * 0.25f;
+
+    label->AutoSize("Map", {});
+    const Engine::Vector2 shortSize = label->GetSize();
+    EXPECT_GT(shortSize.x, 2);
+    EXPECT_LT(shortSize.x, limit);
+
+    label->AutoSize(std::string(40, 'w') + " " + std::string(40, 'w') + " " + std::string(40, 'w'), {});
+    const Engine::Vector2 longSize = label->GetSize();
+    EXPECT_FLOAT_EQ(longSize.x, limit + 2);
+    EXPECT_GT(longSize.y, shortSize.y * 1.5f);
 }
 
 } // namespace
