@@ -95,9 +95,9 @@ void MenuInput::PreDisplay(int /*slot*/, int /*languageNumber*/, bool /*isActive
 void MenuInput::Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive)
 {
     MenuElement::Display(style, slot, zoom, isActive);
-    // The caret shows while the box is selected and takes keys.
-    const std::string shown = isSelected || !requireSelection ? label + (isSelected ? "|" : "") : label;
-    Engine::Gui::Label(SlotScreenRect(slot, zoom), shown, TextStyle(style, zoom, isActive || isSelected));
+    // A caret shows while the box is selected and takes keys.
+    Engine::Gui::Label(SlotScreenRect(slot, zoom), isSelected ? label + "|" : label,
+                       TextStyle(style, zoom, isActive || isSelected));
 }
 
 bool MenuInput::ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState)

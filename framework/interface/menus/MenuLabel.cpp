@@ -91,7 +91,7 @@ void MenuLabel::UpdateLabelText(int languageNumber)
     case Ovix_LabelType::Normal: newLabel = TranslateLabel(label, languageNumber); return;
     case Ovix_LabelType::Hotspot:
     {
-        std::string text = HotspotLabelText(languageNumber);
+        std::string text = HotspotLabelText();
         if (!text.empty() || updateIfEmpty)
             newLabel = std::move(text);
         return;
@@ -125,7 +125,7 @@ void MenuLabel::UpdateLabelText(int languageNumber)
     }
 }
 
-std::string MenuLabel::HotspotLabelText(int languageNumber) const
+std::string MenuLabel::HotspotLabelText() const
 {
     const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
     // TODO(PlayerCursor): and no cursor icon is selected. TODO(RuntimeInventory): and no item is selected.
@@ -134,8 +134,8 @@ std::string MenuLabel::HotspotLabelText(int languageNumber) const
     const std::shared_ptr<Menu> menu = ParentMenu();
     if (menu && menu->TargetHotspot() && interaction && menu->TargetHotspot() != interaction->GetActiveHotspot())
         return newLabel;
+    // The menus keep the hotspot label in the current language.
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
-    (void)languageNumber;
     return playerMenus ? playerMenus->GetHotspotLabel() : std::string();
 }
 

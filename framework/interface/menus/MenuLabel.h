@@ -93,7 +93,7 @@ public:
     static void Describe(TypeBuilder<MenuLabel>& type);
 
 private:
-    std::string HotspotLabelText(int languageNumber) const;
+    std::string HotspotLabelText() const;
     std::string SpeechText(int languageNumber) const;
     std::string InventoryPropertyText(int languageNumber) const;
     std::string ObjectiveText(int languageNumber) const;

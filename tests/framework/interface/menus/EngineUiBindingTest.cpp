@@ -5,7 +5,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
@@ -106,6 +108,18 @@ TEST_F(EngineUiBindingTest, ClearingHidesContentOnlyOfAShownSlotAndShowingLeaves
     EXPECT_FALSE(slot.uiButton->GetGameObject()->ActiveSelf());
     slot.ShowUIElement(UIHideStyle::DisableObject);
     EXPECT_TRUE(slot.uiButton->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(EngineUiBindingTest, ASlotLinksOnAHiddenCanvasToo)
+{
+    StartGame();
+    canvas->GetGameObject()->SetActive(false);
+    UISlot hidden;
+    hidden.uiButtonID = 31;
+    hidden.LinkUIElements(canvas, LinkUIGraphic::ImageComponent);
+    EXPECT_TRUE(hidden.uiButton);
+    EXPECT_TRUE(hidden.uiImage);
+    EXPECT_TRUE(hidden.uiText);
 }
 
 TEST_F(EngineUiBindingTest, ATargetGraphicThatIsNoImageIsNamedAndLeftUnlinked)
@@ -238,6 +252,40 @@ TEST_F(MenuLinkTest, AnAutomaticSizeFitsShortTextAndWrapsLongTextAtItsWidthLimit
     const Engine::Vector2 longSize = label->GetSize();
     EXPECT_FLOAT_EQ(longSize.x, limit + 2);
     EXPECT_GT(longSize.y, shortSize.y * 1.5f);
+}
+
+} // namespace
+
+namespace
+{
+
+class PlayableAreaCanvasTest : public GameTest
+{
+};
+
+TEST_F(PlayableAreaCanvasTest, APillarBoxedViewNarrowsTheCanvasToThePlayableArea)
+{
+    PatchManager("SettingsManager", R"({"forceAspectRatio": true, "wantedAspectRatio": 1.5})");
+    Device().Resize({1280, 720});
+    Start();
+    RunFrame();
+    const Ref<GameObject> canvas = AddJson(R"({"name": "Hud", "components": [{"type": "RectTransform"},
+        {"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [800, 600]},
+        {"type": "AutoCorrectUIDimensions", "transformToControl": "Panel", "minAnchorPoint": [0, 0],
+         "maxAnchorPoint": [1, 1]}],
+        "children": [{"name": "Panel", "components": [{"type": "RectTransform"}]}]})");
+    RunFrames(2);
+
+    // 720 pixels high at 3:2 leave 1080 of the 1280 pixels, centred.
+    const float playable = 1080.f / 1280.f;
+    const Ref<Engine::RectTransform> panel = Find<Engine::RectTransform>("Panel");
+    EXPECT_NEAR(panel->anchorMin.x, (1 - playable) / 2, 1e-4f);
+    EXPECT_NEAR(panel->anchorMax.x, 1 - (1 - playable) / 2, 1e-4f);
+    EXPECT_NEAR(panel->anchorMin.y, 0, 1e-4f);
+    EXPECT_NEAR(panel->anchorMax.y, 1, 1e-4f);
+    const Engine::Vector2 reference = canvas->GetComponent<Engine::CanvasScaler>()->referenceResolution;
+    EXPECT_NEAR(reference.x, 800 / playable, 0.01f);
+    EXPECT_NEAR(reference.y, 600, 0.01f);
 }
 
 } // namespace
