@@ -567,6 +567,26 @@ std::string MenuElement::ShownLabel(const std::string& label, int languageNumber
     return ExpandTokens(TranslateLabel(label, languageNumber), languageNumber);
 }
 
+const std::string& MenuElement::ShownLabelCached(const std::string& label, int languageNumber)
+{
+    const bool hasTokens = label.find('[') != std::string::npos;
+    if (!hasTokens && languageNumber == cachedLanguage && label == cachedLabel)
+        return cachedShown;
+    if (Assign(cachedShown, ShownLabel(label, languageNumber)))
+        ++cachedVersion;
+    Assign(cachedLabel, label);
+    cachedLanguage = languageNumber;
+    return cachedShown;
+}
+
+bool MenuElement::Assign(std::string& target, const std::string& value)
+{
+    if (target == value)
+        return false;
+    target = value;
+    return true;
+}
+
 std::string MenuElement::ExpandTokens(const std::string& text, int languageNumber)
 {
     if (text.find('[') == std::string::npos)

@@ -221,6 +221,12 @@ protected:
     Engine::GuiStyle TextStyle(const Engine::GuiStyle& style, float zoom, bool isActive) const;
     /// A label as shown: translated through `lineID`, tokens expanded.
     std::string ShownLabel(const std::string& label, int languageNumber) const;
+    /// The same, kept until the label or the language changes, so that a label shown every frame costs a comparison;
+    /// a label with tokens is expanded each time. ShownLabelVersion counts the changes of what it gives.
+    const std::string& ShownLabelCached(const std::string& label, int languageNumber);
+    int ShownLabelVersion() const { return cachedVersion; }
+    /// Sets `target` to `value` when they differ; answers whether it changed.
+    static bool Assign(std::string& target, const std::string& value);
     static std::string ExpandTokens(const std::string& text, int languageNumber);
     static Ref<GameObject> ObjectOf(const Component* component);
     static Ref<Engine::RectTransform> RectTransformOf(const Component* component);
@@ -252,6 +258,10 @@ private:
     std::vector<Subscription> uiClickListeners;
     /// The bound control's value change, replaced when the element binds again.
     Subscription valueListener;
+    std::string cachedLabel;
+    std::string cachedShown;
+    int cachedLanguage = -1;
+    int cachedVersion = 0;
 };
 
 } // namespace Ovix

@@ -97,9 +97,7 @@ void MenuButton::UpdateEffectiveVisibility()
 void MenuButton::PreDisplay(int /*slot*/, int languageNumber, bool /*isActive*/)
 {
     UpdateEffectiveVisibility();
-    std::string shown = ShownLabel(label, languageNumber);
-    if (shown != fullText)
-        fullText = std::move(shown);
+    Assign(fullText, ShownLabelCached(label, languageNumber));
     clickAlpha = std::max(0.f, clickAlpha - Time::UnscaledDeltaTime());
     if (!uiButton)
         return;

@@ -59,6 +59,7 @@ void MenuCycle::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> can
         if (!uiDropdown)
             return;
         shownOptions.clear();
+        composed = {};
         ClickOnChange(uiDropdown->onValueChanged, menu, true);
         CreateHoverSoundHandler(uiDropdown, std::move(menu), 0);
         return;
@@ -125,9 +126,15 @@ std::string MenuCycle::GetLabel(int /*slot*/, int languageNumber)
 void MenuCycle::PreDisplay(int slot, int languageNumber, bool /*isActive*/)
 {
     CalculateValue();
-    std::string shown = GetLabel(slot, languageNumber);
-    if (shown != cycleText)
-        cycleText = std::move(shown);
+    // The text is put together again only when the label, the language or the choice changed.
+    ShownLabelCached(label, languageNumber);
+    const Shown shown{ShownLabelVersion(), languageNumber, selected, GetNumOptions()};
+    const bool changed = shown != composed;
+    if (changed)
+    {
+        cycleText = GetLabel(slot, languageNumber);
+        composed = shown;
+    }
     if (selected >= 0 && selected < static_cast<int>(optionTextures.size()))
     {
         const Ref<Engine::Texture> texture = optionTextures[static_cast<std::size_t>(selected)];
@@ -137,7 +144,8 @@ void MenuCycle::PreDisplay(int slot, int languageNumber, bool /*isActive*/)
     }
     if (uiDropdown)
     {
-        FillDropdown(languageNumber);
+        if (changed)
+            FillDropdown(languageNumber);
         if (uiDropdown->Value() != selected)
             uiDropdown->SetValueWithoutNotify(selected);
         UpdateUISelectable(uiDropdown, uiSelectableHideStyle);

@@ -90,6 +90,16 @@ private:
     /// The dropdown or the button, whichever is bound.
     Ref<Engine::Selectable> Selectable() const;
 
+    /// What `cycleText` was made from.
+    struct Shown
+    {
+        int labelVersion = -1;
+        int language = -1;
+        int selected = -1;
+        int options = -1;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown composed;
     /// The options last given to the dropdown, so that it is filled again only when they change.
     std::vector<std::string> shownOptions;
 };

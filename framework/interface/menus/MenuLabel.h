@@ -83,8 +83,8 @@ public:
     void AutoSize() override;
     using MenuElement::AutoSize;
     void OnMenuTurnOn(std::shared_ptr<Menu> menu) override;
-    /// Recomputes `newLabel` for the label's type.
-    void UpdateLabelText(int languageNumber = 0);
+    /// Recomputes `newLabel` for the label's type; answers whether it changed.
+    bool UpdateLabelText(int languageNumber = 0);
     bool IsDialogueLabel() const
     {
         return labelType == Ovix_LabelType::DialogueLine || labelType == Ovix_LabelType::DialogueSpeaker;
@@ -94,7 +94,6 @@ public:
 
 private:
     std::string HotspotLabelText() const;
-    std::string SpeechText(int languageNumber) const;
     std::string InventoryPropertyText(int languageNumber) const;
     std::string ObjectiveText(int languageNumber) const;
 };

@@ -102,9 +102,14 @@ void MenuToggle::CalculateValue()
 void MenuToggle::PreDisplay(int slot, int languageNumber, bool /*isActive*/)
 {
     CalculateValue();
-    std::string shown = GetLabel(slot, languageNumber);
-    if (shown != fullText)
-        fullText = std::move(shown);
+    // The text is put together again only when the label, the language or the state changed.
+    ShownLabelCached(label, languageNumber);
+    const Shown shown{ShownLabelVersion(), languageNumber, isOn};
+    if (shown != composed)
+    {
+        fullText = GetLabel(slot, languageNumber);
+        composed = shown;
+    }
     if (!uiToggle)
         return;
     if (uiToggle->IsOn() != isOn)

@@ -65,6 +65,16 @@ protected:
 
 private:
     std::string StateText(int languageNumber) const;
+
+    /// What `fullText` was made from.
+    struct Shown
+    {
+        int labelVersion = -1;
+        int language = -1;
+        bool isOn = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown composed;
 };
 
 } // namespace Ovix
