@@ -149,6 +149,8 @@ void PlayerMenus::RebuildMenus(MenuManager* menuManager)
     for (std::size_t i = 0; i < menus.size(); ++i)
         if (const std::shared_ptr<Menu> menu = menus[i])
             menu->Recalculate();
+    // The menus that were on have gone with the old copies.
+    UpdatePauseMenusRecord();
 
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnGenerateMenus();

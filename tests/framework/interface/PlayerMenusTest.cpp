@@ -26,6 +26,8 @@ class ProbeElement final : public MenuElement
 {
 public:
     int slots = 1;
+    /// A click builds the run-time menus anew, as a script may while the menus are being walked.
+    bool rebuildsMenus = false;
 
     std::shared_ptr<MenuElement> DuplicateSelf(bool, bool) override
     {
@@ -33,13 +35,22 @@ public:
         copy->Copy(*this);
         copy->slots = slots;
         copy->numSlots = slots;
+        copy->rebuildsMenus = rebuildsMenus;
         return copy;
     }
     void RecalculateSize(MenuSource) override { numSlots = slots; }
+    bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override
+    {
+        if (rebuildsMenus)
+            VaraZirizev::GetPlayerMenus()->RebuildMenus();
+        return MenuElement::ProcessClick(std::move(menu), slot, mouseState);
+    }
 
     static void Describe(TypeBuilder<ProbeElement>& type)
     {
-        type.Base<MenuElement>().Field("slots", &ProbeElement::slots);
+        type.Base<MenuElement>()
+            .Field("slots", &ProbeElement::slots)
+            .Field("rebuildsMenus", &ProbeElement::rebuildsMenus);
     }
 };
 ENGINE_REGISTER(ProbeElement);
@@ -543,6 +554,42 @@ TEST_F(PlayerMenusTest, APerLineSubtitleMenuShowsOneCopyForEachLineUntilItEndsBu
     RunFrames(2);
     ASSERT_EQ(Menus()->DupSpeechMenus().size(), 1u);
     EXPECT_EQ(Menus()->DupSpeechMenus().front()->speech, second);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AClickThatBuildsTheMenusAnewLeavesThePassWhole)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "pauseWhenEnabled": true, "elements": [
+                   {"type": "ProbeElement", "ID": 0, "title": "Restart", "isClickable": true, "rebuildsMenus": true},
+                   {"type": "ProbeElement", "ID": 1, "title": "Other", "isClickable": true}]})",
+              R"({"inputMethod": "KeyboardOrController"})");
+    int clicks = 0;
+    const Subscription click = EventManager::OnMenuElementClick.Subscribe(
+        [&](std::shared_ptr<Menu>, std::shared_ptr<MenuElement>, int, int) { ++clicks; });
+    bool pressed = false;
+    const Subscription press = VaraZirizev::GetPlayerInput()->InputGetButtonDownDelegate.Subscribe(
+        [&](std::string_view name) { return pressed && name == "InteractionA"; });
+
+    const std::shared_ptr<Menu> before = Named("Pause");
+    before->TurnOn(false);
+    before->Select("Restart", 0);
+    // Past the click delay that the scene's start sets.
+    RunFrames(10);
+    pressed = true;
+    RunFrame();
+    pressed = false;
+    RunFrames(2);
+
+    EXPECT_EQ(clicks, 1);
+    const std::shared_ptr<Menu> after = Named("Pause");
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after->IsOff());
+    EXPECT_EQ(State(), GameState::Normal);
 }
 
 } // namespace
