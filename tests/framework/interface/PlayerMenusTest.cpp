@@ -1,7 +1,10 @@
 #include "framework/interface/PlayerMenus.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/characters/Char.h"
@@ -590,6 +593,43 @@ TEST_F(PlayerMenusTest, AClickThatBuildsTheMenusAnewLeavesThePassWhole)
     EXPECT_NE(after, before);
     EXPECT_TRUE(after->IsOff());
     EXPECT_EQ(State(), GameState::Normal);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AFrameworkDrawnMenuIsCentredAndStacksItsButtonsInsideIt)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "enabledOnStart": true, "elements": [
+                   {"type": "MenuButton", "ID": 0, "title": "Resume", "label": "Resume", "isClickable": true},
+                   {"type": "MenuButton", "ID": 1, "title": "Save", "label": "Save game", "isClickable": true},
+                   {"type": "MenuButton", "ID": 2, "title": "Quit", "label": "Quit", "isClickable": true}]})");
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    pause->backgroundTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color(0.2f, 0.2f, 0.6f, 1));
+    (void)Device().Renderer();
+    RunFrames(2);
+
+    const Rect rect = pause->GetRect();
+    EXPECT_NEAR(rect.Center().x, 640, 1);
+    EXPECT_NEAR(rect.Center().y, 360, 1);
+    float lastBottom = rect.y;
+    for (const char* title : {"Resume", "Save", "Quit"})
+    {
+        const Rect slot = pause->GetRectAbsolute(pause->GetElementWithName(title)->GetSlotRectRelative(0));
+        EXPECT_GE(slot.y, lastBottom) << title;
+        EXPECT_LE(slot.YMax(), rect.YMax()) << title;
+        EXPECT_GE(slot.x, rect.x) << title;
+        EXPECT_LE(slot.XMax(), rect.XMax()) << title;
+        lastBottom = slot.YMax();
+    }
+
+    const Engine::CapturedImage image = Engine::Capture::Frame();
+    ASSERT_FALSE(image.IsEmpty());
+    const Engine::Color inside = image.At(static_cast<int>(rect.x) + 2, static_cast<int>(rect.YMax()) - 2);
+    EXPECT_NEAR(inside.b, 0.6f, 0.05f);
+    EXPECT_LT(image.At(static_cast<int>(rect.x) - 4, 360).b, 0.1f);
 }
 
 } // namespace
