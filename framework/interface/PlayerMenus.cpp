@@ -17,6 +17,7 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
@@ -993,8 +994,9 @@ bool PlayerMenus::IsSavingLocked(const Action* actionToIgnore, bool showDebug)
     {
         if (!settings || !settings->allowGameplayDuringConversations)
             return locked("Cannot save at this time - a Conversation is active.");
-        // TODO(Conversation): locked with the same message when the active conversation overrides its action
-        // list, and with "Cannot save at this time - a timed Conversation is active." when it is timed.
+        // TODO(Conversation): locked with the same message when the active conversation overrides its action list.
+        if (playerInput && playerInput->activeConversation && playerInput->activeConversation->isTimed)
+            return locked("Cannot save at this time - a timed Conversation is active.");
     }
     if (gameState == GameState::Paused && playerInput && playerInput->IsInConversation())
         return locked("Cannot save at this time - a Conversation is active.");

@@ -11,6 +11,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
@@ -630,6 +631,50 @@ TEST_F(PlayerMenusTest, AFrameworkDrawnMenuIsCentredAndStacksItsButtonsInsideIt)
     const Engine::Color inside = image.At(static_cast<int>(rect.x) + 2, static_cast<int>(rect.YMax()) - 2);
     EXPECT_NEAR(inside.b, 0.6f, 0.05f);
     EXPECT_LT(image.At(static_cast<int>(rect.x) - 4, 360).b, 0.1f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, SavingIsLockedByConversationsAndByHand)
+{
+    struct Case
+    {
+        bool allowGameplay;
+        bool timed;
+        const char* message;
+    };
+    const Case cases[] = {{false, false, "Cannot save at this time - a Conversation is active."},
+                          {true, true, "Cannot save at this time - a timed Conversation is active."},
+                          {true, false, nullptr}};
+    for (const Case& c : cases)
+    {
+        WriteGameScene("Main", R"({"name": "Chat", "components": [{"type": "Conversation"}]})");
+        StartWith(std::string(fadingPause),
+                  std::string(R"({"allowGameplayDuringConversations": )") + (c.allowGameplay ? "true" : "false") + "}");
+        const Ref<Conversation> chat = Find<Conversation>("Chat");
+        chat->isTimed = c.timed;
+        VaraZirizev::GetPlayerInput()->activeConversation = chat;
+        ASSERT_EQ(State(), GameState::DialogOptions);
+        TakeWarnings();
+        EXPECT_EQ(PlayerMenus::IsSavingLocked(nullptr, true), c.message != nullptr) << c.message;
+        if (c.message)
+        {
+            EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(c.message)));
+        }
+        VaraZirizev::GetPlayerInput()->activeConversation = {};
+        Stop();
+    }
+
+    StartWith(std::string(fadingPause));
+    Menus()->SetManualSaveLock(true);
+    EXPECT_TRUE(PlayerMenus::IsSavingLocked(nullptr, true));
+    EXPECT_THAT(TakeWarnings(),
+                testing::Contains(testing::HasSubstr("Cannot save at this time - saving has been manually locked.")));
+    Menus()->SetManualSaveLock(false);
+    EXPECT_FALSE(PlayerMenus::IsSavingLocked());
 }
 
 } // namespace
