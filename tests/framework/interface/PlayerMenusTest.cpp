@@ -678,3 +678,45 @@ TEST_F(PlayerMenusTest, SavingIsLockedByConversationsAndByHand)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, TheTurnOffListRunsOnceForATurnOffEvenWhenAForceOffCutsTheFadeShort)
+{
+    WriteContent("lists/Closed.json",
+                 R"({"type": "ActionListAsset", "actions": [{"type": "ActionComment", "commentText": "Closed"}]})");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "pauseWhenEnabled": true, "fadeSpeed": 0.5,
+                  "transitionType": "Fade", "actionListOnTurnOff": "lists/Closed.json"})");
+    const auto closings = [&] {
+        int count = 0;
+        for (const std::string& info : TakeInfos())
+            count += info.find("Closed") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    pause->TurnOn(false);
+    pause->TurnOff(true);
+    pause->TurnOff(true);
+    RunFrame();
+    EXPECT_EQ(closings(), 1);
+    pause->ForceOff();
+    RunFrame();
+    EXPECT_EQ(closings(), 0);
+    EXPECT_EQ(turns, (std::vector<std::string>{"+Pause!", "-Pause", "-Pause!"}));
+
+    // Off at once, it runs; locked off by a load, it does not.
+    pause->TurnOn(false);
+    pause->TurnOff(false);
+    RunFrame();
+    EXPECT_EQ(closings(), 1);
+    pause->TurnOn(false);
+    MainData loaded;
+    loaded.menuLockData = "0:True";
+    Menus()->LoadMainData(loaded);
+    RunFrame();
+    EXPECT_EQ(closings(), 0);
+    EXPECT_FALSE(pause->IsEnabled());
+}
+
+} // namespace
