@@ -3,7 +3,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/OnScreenKeyboard.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/camera/MainCamera.h"
@@ -22,6 +21,7 @@
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/MenuManager.h"
+#include "framework/interface/OptionalMouseInputModule.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
 #include "framework/interface/menus/MenuInput.h"
@@ -211,8 +211,8 @@ void PlayerMenus::CreateEventSystem()
         return;
     const Ref<GameObject> object = GameObject::Create("EventSystem");
     eventSystem = object->AddComponent<Engine::EventSystem>();
-    // The standalone module reads real fingers when there are any, so it serves touch screens too.
-    object->AddComponent<Engine::StandaloneInputModule>();
+    // With a pad or a touch screen the UI follows the framework's cursor and its interaction buttons.
+    object->AddComponent<OptionalMouseInputModule>();
 }
 
 void PlayerMenus::OnEnable()
