@@ -158,6 +158,20 @@ void AudioDevice::SetListenerGain(float gain)
     alListenerf(AL_GAIN, gain);
 }
 
+void AudioDevice::SetListenerPose(Vector3 position, Vector3 forward, Vector3 up)
+{
+    alListener3f(AL_POSITION, position.x, position.y, -position.z);
+    const float orientation[] = {forward.x, forward.y, -forward.z, up.x, up.y, -up.z};
+    alListenerfv(AL_ORIENTATION, orientation);
+}
+
+Vector3 AudioDevice::ListenerPosition() const
+{
+    float x = 0, y = 0, z = 0;
+    alGetListener3f(AL_POSITION, &x, &y, &z);
+    return {x, y, -z};
+}
+
 bool AudioDevice::IsLoopback() const
 {
     return handles->render != nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -33,6 +35,9 @@ public:
     static int FormatFor(int channels);
 
     void SetListenerGain(float gain);
+    /// In the game's axes, which the device's right-handed ones mirror in z.
+    void SetListenerPose(Vector3 position, Vector3 forward, Vector3 up);
+    Vector3 ListenerPosition() const;
 
     bool IsLoopback() const;
     /// For a loopback device: mixes the next frames, each a left and a right sample, onto the end of `out`. Like any

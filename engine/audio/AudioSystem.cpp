@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/RunLocal.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Phase.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine
 {
@@ -76,9 +79,47 @@ void AudioSystem::Close()
     device.reset();
 }
 
+void AudioSystem::AddListener(Ref<AudioListener> listener)
+{
+    // Enabled again, it is the newest.
+    listeners.Remove(listener);
+    listeners.Add(listener);
+}
+
+Ref<AudioListener> AudioSystem::ActiveListener() const
+{
+    Ref<AudioListener> active;
+    for (Ref<AudioListener> listener : listeners)
+        active = listener;
+    return active;
+}
+
+void AudioSystem::PlaceListener()
+{
+    const Ref<AudioListener> listener = ActiveListener();
+    if (!device || !listener)
+        return;
+    const Ref<Transform> transform = listener->GetTransform();
+    device->SetListenerPose(transform->Position(), transform->Forward(), transform->Up());
+}
+
+void AudioSystem::AddTransition(Ref<AudioMixer> mixer)
+{
+    transitions.Remove(mixer);
+    transitions.Add(mixer);
+}
+
 void AudioSystem::Update()
 {
+    PlaceListener();
     const float seconds = Time::UnscaledDeltaTime();
+    // Before the sources, so that they sound at this frame's volumes.
+    for (Ref<AudioMixer> mixer : transitions)
+    {
+        mixer->StepTransition(seconds);
+        if (!mixer->IsInTransition())
+            transitions.Remove(mixer);
+    }
     for (Ref<AudioSource> source : sounding)
         if (!source->UpdateVoices(seconds))
             sounding.Remove(source);

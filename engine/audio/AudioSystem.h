@@ -8,6 +8,8 @@ namespace Engine
 {
 
 class AudioDevice;
+class AudioListener;
+class AudioMixer;
 class AudioSource;
 
 /// The run's sound: the device once a voice needs it, the listener's state, and the sources that are sounding, which it
@@ -31,13 +33,26 @@ public:
     void Add(Ref<AudioSource> source) { sounding.Add(source); }
     void Update();
 
+    /// The listeners while enabled; the last one to be enabled hears.
+    void AddListener(Ref<AudioListener> listener);
+    void RemoveListener(Ref<AudioListener> listener) { listeners.Remove(listener); }
+    /// Null without an enabled listener.
+    Ref<AudioListener> ActiveListener() const;
+
+    /// A mixer gliding to its snapshots, moved on each frame until it arrives.
+    void AddTransition(Ref<AudioMixer> mixer);
+
     float Volume() const { return volume; }
     void SetVolume(float value);
     bool IsPaused() const { return paused; }
     void SetPause(bool value);
 
 private:
+    void PlaceListener();
+
     Registry<AudioSource> sounding;
+    Registry<AudioListener> listeners;
+    Registry<AudioMixer> transitions;
     std::unique_ptr<AudioDevice> device;
     bool deviceTried = false;
     bool paused = false;

@@ -47,6 +47,11 @@ void GameCamera2D::SnapToOffset()
 
 Vector2 GameCamera2D::GetPerspectiveOffset()
 {
+    return GetSnapOffset();
+}
+
+Vector2 GameCamera2D::GetSnapOffset() const
+{
     if (!doSnapping || unitSnap <= 0)
         return perspectiveOffset;
     return {Snap(perspectiveOffset.x, unitSnap), Snap(perspectiveOffset.y, unitSnap)};
@@ -272,7 +277,7 @@ void GameCamera2D::SetProjection()
     const Ref<Engine::Camera> camera = Camera();
     if (!camera)
         return;
-    const Vector2 s = GetPerspectiveOffset();
+    const Vector2 s = GetSnapOffset();
     if (camera->orthographic)
     {
         const Ref<Engine::Transform> own = Transform();

@@ -76,6 +76,7 @@ private:
     void TargetThePlayer();
     void SetDesired();
     Vector2 GetOffsetForPosition(Vector3 targetPosition);
+    Vector2 GetSnapOffset() const;
     /// The view's width over height, as the player sees it.
     float ViewAspect();
     void SetProjection();

@@ -1,8 +1,10 @@
 #include "framework/camera/MainCamera.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "framework/camera/FirstPersonCamera.h"
 #include "framework/camera/GameCameraData.h"
 #include "framework/camera/_Camera.h"
 #include "framework/characters/Player.h"
@@ -324,7 +326,8 @@ void MainCamera::SetFirstPerson()
         OvixDebug::LogWarning("Cannot set first-person camera because no Player can be found!", this);
         return;
     }
-    // TODO(Player): SetGameCamera(player's FirstPersonCamera, 0, Linear, none, false, true) when it has one.
+    if (const Ref<FirstPersonCamera> head = player->FirstPersonCameraComponent())
+        SetGameCamera(head, 0, MoveMethod::Linear, nullptr, false, true);
     UpdateLastGameplayCameras();
 }
 
@@ -369,10 +372,23 @@ bool MainCamera::IsEnabled()
     return camera && camera->Enabled();
 }
 
-void MainCamera::SetAudioState(bool /*state*/)
+Ref<Engine::AudioListener> MainCamera::AudioListener()
 {
-    // TODO(Engine::AudioListener): enable or disable the listener on this object, else on the engine camera's, with
-    // the warning "No AudioListener found on the MainCamera!" when there is none.
+    if (_audioListener)
+        return _audioListener;
+    _audioListener = GetComponent<Engine::AudioListener>();
+    if (!_audioListener)
+        if (const Ref<Engine::Camera> camera = Camera())
+            _audioListener = camera->GetGameObject()->GetComponent<Engine::AudioListener>();
+    if (!_audioListener)
+        OvixDebug::LogWarning("No AudioListener found on the MainCamera!", GetGameObject());
+    return _audioListener;
+}
+
+void MainCamera::SetAudioState(bool state)
+{
+    if (const Ref<Engine::AudioListener> listener = AudioListener())
+        listener->SetEnabled(state);
 }
 
 void MainCamera::SetCameraTag(const std::string& tag)

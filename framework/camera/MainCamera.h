@@ -10,6 +10,7 @@
 
 namespace Engine
 {
+class AudioListener;
 class Camera;
 class Texture;
 } // namespace Engine
@@ -160,6 +161,8 @@ public:
 
     Ref<Engine::Camera> Camera();
     Ref<Engine::Transform> Transform();
+    /// On this object, else on the engine camera's; none, with a warning, without one.
+    Ref<Engine::AudioListener> AudioListener();
     void Enable();
     void Disable();
     bool IsEnabled();
@@ -290,6 +293,7 @@ private:
     Vector2 LimitVector(Vector2 point, float xBorder, float yBorder);
 
     Ref<Engine::Camera> ownCamera;
+    Ref<Engine::AudioListener> _audioListener;
     Ref<Engine::Transform> _transform;
     TaskHandle crossfadeTask;
     /// Set while the rectangles are being worked out, so that a listener that asks for them does not start again.

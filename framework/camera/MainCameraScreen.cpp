@@ -11,7 +11,9 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerMenus.h"
 
 #include <cmath>
@@ -273,8 +275,11 @@ void MainCamera::DrawBorderStrips()
 
 Vector2 MainCamera::LimitToAspect(Vector2 position)
 {
-    // TODO(CursorManager): only while the cursor settings keep the cursor on the screen, or the player cursor is
-    // limited to a menu; until they say so, the cursor is kept inside.
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    const bool keepsInside = !cursorManager || cursorManager->keepCursorWithinScreen;
+    if (!keepsInside && !(cursor && cursor->LimitCursorToMenu()))
+        return position;
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->forceAspectRatio)
         return LimitVector(position, 0, 0);
@@ -285,7 +290,10 @@ Vector2 MainCamera::LimitToAspect(Vector2 position)
 
 Vector2 MainCamera::LimitVector(Vector2 point, float xBorder, float yBorder)
 {
-    // TODO(PlayerInput): clamp into the menu that the cursor is limited to, when it is.
+    // TODO(Menu): while the player cursor is limited to a menu, clamp into that menu's rectangle (x in
+    // [x, x + width], y in [H − y − height, H − y]); an engine-UI menu whose canvas is not a screen-space overlay
+    // instead logs "Cannot limit the cursor's position within the boundary of Menu " + the canvas + " as it is not
+    // set to the 'Screen Space Overlay' render mode!".
     const Rect s = ReadScreen().safe;
     const int bx = static_cast<int>(s.width * xBorder);
     if (point.x <= s.x + bx)

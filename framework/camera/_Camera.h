@@ -56,6 +56,8 @@ public:
     virtual Vector2 CreateRotationOffset() { return {}; }
     virtual void SwitchTarget(Ref<Engine::Transform> newTarget);
     virtual bool Is2D() { return is2D; }
+    bool IsFor2D() const { return is2D; }
+    void SetIsFor2D(bool state) { is2D = state; }
     /// One frame's step, called by the state handler whether or not the camera is attached.
     virtual void _Update() {}
     /// Takes the current player as its target again.

@@ -86,9 +86,10 @@ void AnimEngine::SetBool(Engine::Animator& animator, const std::string& paramete
 void AnimEngine::SetTalkValues(Engine::Animator& animator) const
 {
     SetBool(animator, character->talkParameter, character->isTalking);
-    if (character->lipSyncGameObject)
-        SetInteger(animator, character->phonemeParameter, character->lipSyncFrame);
-    // TODO(Char): the expression parameter, the current expression's ID (0 without one), when expressions are on.
+    if (character->LipSyncGameObject())
+        SetInteger(animator, character->phonemeParameter, character->GetLipSyncFrame());
+    if (character->useExpressions)
+        SetInteger(animator, character->expressionParameter, character->GetExpressionID());
 }
 
 void AnimEngine::SetStandardSpeedAndSound(const ActionCharAnim& action) const

@@ -64,7 +64,7 @@ void AnimEngine_SpritesStandard::PlayLipSyncFrame(int layer)
         return;
     const std::string direction = layer > 0 ? headDirection : character->GetSpriteDirection();
     animator->speed = 0;
-    animator->Play(character->talkAnimSprite + direction, layer, character->lipSyncNormalised);
+    animator->Play(character->talkAnimSprite + direction, layer, character->GetLipSyncNormalised());
     animator->speed = 1;
 }
 
@@ -74,7 +74,7 @@ void AnimEngine_SpritesStandard::PlaySeparateHead()
         return;
     if (!character->isTalking)
         Play(character->idleAnimSprite + headDirection, character->headLayer);
-    else if (character->lipSyncGameObject)
+    else if (character->LipSyncGameObject())
         PlayLipSyncFrame(character->headLayer);
     else
         Play(character->talkAnimSprite + headDirection, character->headLayer);
@@ -110,7 +110,7 @@ void AnimEngine_SpritesStandard::PlayTalk()
         PlayIdle();
         return;
     }
-    if (character->lipSyncGameObject && character->GetAnimator())
+    if (character->LipSyncGameObject() && character->GetAnimator())
         PlayLipSyncFrame(0);
     else
         PlayStandard(character->talkAnimSprite);

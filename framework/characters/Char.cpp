@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,10 +26,13 @@
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/FollowSortingMap.h"
+#include "framework/characters/LipSyncTexture.h"
 #include "framework/characters/NavigationEngine.h"
 #include "framework/characters/NavigationManager.h"
 #include "framework/characters/Paths.h"
 #include "framework/characters/Player.h"
+#include "framework/characters/Shapeable.h"
+#include "framework/characters/SortingMap.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
@@ -38,6 +43,8 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Speech.h"
+#include "framework/interface/SpeechManager.h"
+#include "framework/save/Serializer.h"
 
 #include <cmath>
 
@@ -48,6 +55,11 @@ namespace
 {
 
 constexpr float degreesPerRadian = 57.29578f;
+
+/// The expression ID that stands for none.
+constexpr int noExpressionID = 99;
+/// The ground test reaches this far below a collider's bottom.
+constexpr float groundCheckReach = 0.05f;
 
 /// "L" and "R" swapped in a direction's suffix.
 std::string Mirrored(std::string direction, char from, char to)
@@ -67,14 +79,23 @@ void Char::Awake()
     newRotation = TransformRotation();
     isTalking = false;
     ResetExactDestination();
+    _characterController = GetComponent<Engine::CharacterController>();
+    _collider = GetComponent<Engine::Collider>();
+    capsuleCollider = GetComponent<Engine::CapsuleCollider>();
+    capsuleColliders = GetComponentsInChildren<Engine::CapsuleCollider>();
     SetWallRayFromCollider();
     ownPath = GetComponent<Paths>();
     if (!ownPath)
         ownPath = GetGameObject()->AddComponent<Paths>();
     originalScale = GetTransform()->LocalScale();
     charState = CharState::Idle;
+    if (!shapeable)
+        shapeable = GetComponentInChildren<Shapeable>();
+    if (!lipSyncTexture)
+        lipSyncTexture = GetComponentInChildren<LipSyncTexture>();
     ResetAnimationEngine();
     ResetBaseClips();
+    ResetAnimator();
     if (animEngine && !(animEngine->isSpriteBased && GetRootMotionType() == RootMotionType::None))
         antiGlideMode = false;
     if (spriteChild && !Math::Approximately(spriteChild->LocalPosition(), Math::zero))
@@ -110,7 +131,10 @@ void Char::Awake()
     if (soundChild)
         audioSource = soundChild->GetComponent<Engine::AudioSource>();
     if (spriteChild)
+    {
+        _spriteRenderer = spriteChild->GetGameObject()->GetComponent<Engine::SpriteRenderer>();
         InitSpriteChild();
+    }
 }
 
 void Char::OnEnable()
@@ -324,15 +348,38 @@ bool Char::IsGrounded(bool reportError) const
                                         : animationEngine == AnimationEngine::SpritesStandard ||
                                               animationEngine == AnimationEngine::SpritesComplex ||
                                               animationEngine == AnimationEngine::SpriteSheetKit;
-    if (spriteBased)
-        return !isJumping;
+    if (_characterController)
+        return _characterController->IsGrounded();
+    if (_collider && _collider->Enabled())
+        return TouchesGround(_collider);
     if (const Ref<Engine::Rigidbody> body = GetComponent<Engine::Rigidbody>())
         if (std::abs(body->Velocity().y) > 0.1f)
             return false;
+    if (spriteBased)
+        return !isJumping;
+    if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        settings && settings->movementMethod == MovementMethod::FirstPerson)
+        for (const Ref<Engine::CapsuleCollider>& capsule : capsuleColliders)
+            if (capsule && capsule->Enabled() && !capsule->isTrigger)
+                return TouchesGround(capsule);
     if (reportError)
         OvixDebug::LogWarning("Cannot determine if character '" + GetGameObject()->Name() +
                                   "' is grounded - consider adding a Capsule Collider component to them.",
                               Ref<Object>(this));
+    return false;
+}
+
+bool Char::TouchesGround(Ref<Engine::Collider> collider) const
+{
+    // A ball at the collider's foot, reaching a little below it; the character's own colliders are not ground.
+    const Bounds bounds = collider->GetBounds();
+    const float radius = 0.45f * bounds.extents.x * 2;
+    const Vector3 centre(bounds.center.x, bounds.center.y - bounds.extents.y + radius - groundCheckReach,
+                         bounds.center.z);
+    for (const Ref<Engine::Collider>& found :
+         Engine::Physics::OverlapSphere(centre, radius, groundCheckLayerMask, Engine::QueryTriggerInteraction::Ignore))
+        if (found && found->GetGameObject() != GetGameObject() && !found->GetTransform()->IsChildOf(GetTransform()))
+            return true;
     return false;
 }
 
@@ -1025,20 +1072,24 @@ Quaternion Char::TransformRotation() const
 
 Vector3 Char::TransformForward() const
 {
-    return TransformRotation() * Math::forward;
+    return CanPhysicallyRotate() ? GetTransform()->Rotation() * Math::forward : actualForward;
 }
 
 Vector3 Char::TransformRight() const
 {
-    return TransformRotation() * Math::right;
+    return CanPhysicallyRotate() ? GetTransform()->Rotation() * Math::right : actualRight;
 }
 
 void Char::SetRotationDirect(Quaternion rotation)
 {
     if (CanPhysicallyRotate())
+    {
         GetTransform()->SetRotation(rotation);
-    else
-        actualRotation = rotation;
+        return;
+    }
+    actualRotation = rotation;
+    actualForward = rotation * Math::forward;
+    actualRight = rotation * Math::right;
 }
 
 void Char::SetLookDirection(Vector3 direction, bool isInstant)
@@ -1334,6 +1385,8 @@ void Char::SetName(const std::string& newName, int newLineID)
 void Char::OnInitialiseScene()
 {
     // A new scene starts without the locks that scripts of the last one set.
+    headFacing = HeadFacing::None;
+    StopLipSync();
     lockDirection = false;
     lockScale = false;
     if (followSortingMap)
@@ -1413,8 +1466,202 @@ std::shared_ptr<Speech> Char::GetCurrentSpeech() const
 void Char::StopSpeaking()
 {
     isTalking = false;
+    StopLipSync();
     if (speechAudioSource && speechAudioSource->IsPlaying())
         speechAudioSource->Stop();
+}
+
+Char::SavedHeadAndSorting Char::SaveHeadAndSorting(const std::string& owner) const
+{
+    SavedHeadAndSorting saved;
+    if (headFacing == HeadFacing::Manual && headTurnTarget)
+    {
+        saved.isHeadTurning = true;
+        saved.headTargetID = Serializer::GetConstantID(headTurnTarget->GetGameObject(), false);
+        if (saved.headTargetID == 0)
+            OvixDebug::LogWarning(owner + "'s head-turning target Transform, " +
+                                      headTurnTarget->GetGameObject()->Name() +
+                                      ", was not saved because it has no Constant ID",
+                                  Ref<Object>(const_cast<Char*>(this)));
+        saved.headTargetOffset = headTurnTargetOffset;
+    }
+
+    // The sprite child's follower and renderer, else the object's own.
+    const Ref<GameObject> sprite = spriteChild ? spriteChild->GetGameObject() : Ref<GameObject>{};
+    Ref<FollowSortingMap> follower = sprite ? sprite->GetComponent<FollowSortingMap>() : Ref<FollowSortingMap>{};
+    if (!follower)
+        follower = GetComponent<FollowSortingMap>();
+    Ref<Engine::Renderer> renderer = sprite ? sprite->GetComponent<Engine::Renderer>() : Ref<Engine::Renderer>{};
+    if (!renderer)
+        renderer = GetComponent<Engine::Renderer>();
+    if (follower)
+        saved.lockSorting = follower->lockSorting;
+    if (renderer)
+    {
+        saved.sortingOrder = renderer->sortingOrder;
+        saved.sortingLayer = renderer->sortingLayerName;
+    }
+    if (followSortingMap)
+    {
+        saved.followSortingMap = followSortingMap->followSortingMap;
+        if (!followSortingMap->followSortingMap && followSortingMap->customSortingMap)
+        {
+            saved.customSortingMapID =
+                Serializer::GetConstantID(followSortingMap->customSortingMap->GetGameObject(), false);
+            if (saved.customSortingMapID == 0)
+                OvixDebug::LogWarning(owner + "'s SortingMap, " +
+                                          followSortingMap->customSortingMap->GetGameObject()->Name() +
+                                          ", was not saved because it has no Constant ID",
+                                      Ref<Object>(const_cast<Char*>(this)));
+        }
+    }
+    return saved;
+}
+
+const CursorIconBase& Char::GetPortrait() const
+{
+    if (currentExpression && currentExpression->portraitIcon.texture)
+        return currentExpression->portraitIcon;
+    return portraitIcon;
+}
+
+Rect Char::GetAnimatedPortraitRect() const
+{
+    // TODO(CursorIconBase): GetAnimatedRect(GetLipSyncFrame()) of GetPortrait() while lip-syncing to the portrait,
+    // else its GetAnimatedRect(); until icons animate, a portrait shows its whole texture.
+    return Rect(0, 0, 1, 1);
+}
+
+Ref<Engine::Sprite> Char::GetPortraitSprite() const
+{
+    // TODO(CursorIconBase): GetAnimatedSprite(GetLipSyncFrame()) of GetPortrait() while lip-syncing to the portrait,
+    // else its GetSprite().
+    return {};
+}
+
+void Char::SetHeadTurnTarget(Ref<Transform> target, Vector3 offset, bool isInstant, HeadFacing facing)
+{
+    if (facing == HeadFacing::Hotspot && headFacing == HeadFacing::Manual)
+        return;
+    const bool changed = target != headTurnTarget || offset != headTurnTargetOffset || headFacing == HeadFacing::None;
+    headTurnTarget = target;
+    headTurnTargetOffset = offset;
+    headFacing = facing;
+    if (isInstant)
+        headTurnWeight = 1;
+    if (changed || isInstant)
+        if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+            events->Call_OnSetHeadTurnTarget(Ref<Char>(this), target, offset, isInstant);
+}
+
+void Char::ClearHeadTurnTarget(bool isInstant)
+{
+    headFacing = HeadFacing::None;
+    if (isInstant)
+    {
+        targetHeadAngles = actualHeadAngles = Vector2(0, 0);
+        headTurnWeight = 0;
+    }
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnClearHeadTurnTarget(Ref<Char>(this), isInstant);
+}
+
+void Char::ClearHeadTurnTarget(bool isInstant, HeadFacing facing)
+{
+    if (headFacing == facing)
+        ClearHeadTurnTarget(isInstant);
+}
+
+Vector3 Char::GetHeadTurnTarget() const
+{
+    if (headFacing == HeadFacing::None || !headTurnTarget)
+        return Vector3(0, 0, 0);
+    return headTurnTarget->Position() + headTurnTargetOffset;
+}
+
+bool Char::IsMovingHead() const
+{
+    return std::abs(actualHeadAngles.x - targetHeadAngles.x) > 0.1f ||
+           std::abs(actualHeadAngles.y - targetHeadAngles.y) > 0.1f;
+}
+
+int Char::GetExpressionID(const std::string& label) const
+{
+    if (label == "None" || label == "none")
+        return noExpressionID;
+    for (const std::shared_ptr<Expression>& expression : expressions)
+        if (expression && expression->label == label)
+            return expression->ID;
+    return 0;
+}
+
+int Char::GetExpressionID() const
+{
+    return currentExpression ? currentExpression->ID : 0;
+}
+
+void Char::SetExpression(int ID)
+{
+    if (ID == noExpressionID)
+    {
+        currentExpression = {};
+        if (AnimEngine* engine = GetAnimEngine())
+            engine->OnSetExpression();
+        return;
+    }
+    for (const std::shared_ptr<Expression>& expression : expressions)
+        if (expression && expression->ID == ID)
+        {
+            currentExpression = expression;
+            if (AnimEngine* engine = GetAnimEngine())
+                engine->OnSetExpression();
+            return;
+        }
+    OvixDebug::LogWarning(fmt::format("Cannot find expression with ID={} on character {}", ID, GetGameObject()->Name()),
+                          Ref<Object>(this));
+}
+
+void Char::ClearExpression()
+{
+    currentExpression = {};
+    if (AnimEngine* engine = GetAnimEngine())
+        engine->OnSetExpression();
+    // TODO(CursorIconBase): Reset() the portrait's animation and that of every expression's portrait.
+}
+
+void Char::StartLipSync(std::vector<LipSyncShape> shapes)
+{
+    lipSyncShapes = std::move(shapes);
+    isLipSyncing = true;
+}
+
+void Char::StopLipSync()
+{
+    lipSyncShapes.clear();
+    isLipSyncing = false;
+}
+
+int Char::GetLipSyncFrame() const
+{
+    return isTalking && !lipSyncShapes.empty() ? lipSyncShapes.front().frame : 0;
+}
+
+float Char::GetLipSyncNormalised() const
+{
+    if (lipSyncShapes.empty())
+        return 0;
+    const Ref<SpeechManager> speechManager = VaraZirizev::GetSpeechManager();
+    const int phonemeCount = speechManager ? static_cast<int>(speechManager->phonemes.size()) : 0;
+    // A list of one phoneme has only the rest shape.
+    if (phonemeCount <= 1)
+        return 0;
+    return static_cast<float>(GetLipSyncFrame()) / static_cast<float>(phonemeCount - 1);
+}
+
+bool Char::LipSyncGameObject() const
+{
+    const Ref<SpeechManager> speechManager = VaraZirizev::GetSpeechManager();
+    return isLipSyncing && speechManager && speechManager->lipSyncOutput == LipSyncOutput::PortraitAndGameObject;
 }
 
 Vector3 Char::GetSpeechWorldPosition() const
@@ -1472,10 +1719,20 @@ void Char::ResetAnimationEngine()
     animEngine->Declare(*this);
 }
 
+void Char::ResetAnimator()
+{
+    _animator = {};
+    _animation = {};
+    _animator = GetAnimator();
+    _animation = GetAnimation();
+}
+
 Ref<Engine::Animator> Char::GetAnimator() const
 {
     if (customAnimator)
         return customAnimator;
+    if (_animator)
+        return _animator;
     if (const Ref<Engine::Animator> own = GetComponent<Engine::Animator>())
         return own;
     if (spriteChild)
@@ -1485,6 +1742,8 @@ Ref<Engine::Animator> Char::GetAnimator() const
 
 Ref<Engine::Animation> Char::GetAnimation() const
 {
+    if (_animation)
+        return _animation;
     if (const Ref<Engine::Animation> own = GetComponent<Engine::Animation>())
         return own;
     return GetComponentInChildren<Engine::Animation>();
@@ -1712,6 +1971,10 @@ void Char::Describe(TypeBuilder<Char>& type)
         .Field("headLookRightAnim", &Char::headLookRightAnim)
         .Field("headLookUpAnim", &Char::headLookUpAnim)
         .Field("headLookDownAnim", &Char::headLookDownAnim)
+        .Field("upperBodyBone", &Char::upperBodyBone)
+        .Field("leftArmBone", &Char::leftArmBone)
+        .Field("rightArmBone", &Char::rightArmBone)
+        .Field("neckBone", &Char::neckBone)
         .Field("animCrossfadeSpeed", &Char::animCrossfadeSpeed)
         .Field("moveSpeedParameter", &Char::moveSpeedParameter)
         .Field("verticalMovementParameter", &Char::verticalMovementParameter)
@@ -1754,11 +2017,14 @@ void Char::Describe(TypeBuilder<Char>& type)
         .Field("reverseSpeedFactor", &Char::reverseSpeedFactor)
         .Field("walkSound", &Char::walkSound)
         .Field("runSound", &Char::runSound)
+        .Field("soundChild", &Char::soundChild)
         .Field("motionControl", &Char::motionControl)
         .Field("speechLabel", &Char::speechLabel)
         .Field("lineID", &Char::lineID)
         .Field("speechColor", &Char::speechColor)
+        .Field("portraitIcon", &Char::portraitIcon)
         .Field("speechMenuPlacement", &Char::speechMenuPlacement)
+        .Field("textScrollClip", &Char::textScrollClip)
         .Field("turningAngleThreshold", &Char::turningAngleThreshold)
         .Field("rootTurningFactor", &Char::rootTurningFactor)
         .Field("turnSpeed", &Char::turnSpeed)
@@ -1776,8 +2042,19 @@ void Char::Describe(TypeBuilder<Char>& type)
         .Field("wallLayer", &Char::wallLayer)
         .Field("wallDistance", &Char::wallDistance)
         .Field("wallReductionOnlyParameter", &Char::wallReductionOnlyParameter)
+        .Field("groundCheckLayerMask", &Char::groundCheckLayerMask)
+        .Field("headTurnSpeed", &Char::headTurnSpeed)
+        .Field("headIKTurnFactor", &Char::headIKTurnFactor)
+        .Field("bodyIKTurnFactor", &Char::bodyIKTurnFactor)
+        .Field("eyesIKTurnFactor", &Char::eyesIKTurnFactor)
         .Field("leftHandBone", &Char::leftHandBone)
-        .Field("rightHandBone", &Char::rightHandBone);
+        .Field("rightHandBone", &Char::rightHandBone)
+        .Field("useExpressions", &Char::useExpressions)
+        .Field("expressions", &Char::expressions)
+        .Field("mapExpressionsToShapeable", &Char::mapExpressionsToShapeable)
+        .Field("expressionGroupID", &Char::expressionGroupID)
+        .Field("lipSyncGroupID", &Char::lipSyncGroupID)
+        .Field("lipSyncBlendShapeSpeedFactor", &Char::lipSyncBlendShapeSpeedFactor);
 }
 ENGINE_REGISTER(Char);
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "framework/characters/Expression.h"
+#include "framework/characters/IKLimbController.h"
+#include "framework/characters/LipSyncShape.h"
 #include "framework/characters/SpriteDirectionData.h"
 #include "framework/core/ITranslatable.h"
 #include "framework/core/LerpUtils.h"
 #include "framework/core/Vocabulary.h"
+#include "framework/interface/CursorIconBase.h"
 
 #include <limits>
 #include <memory>
@@ -18,9 +22,14 @@ class AnimationClip;
 class Animator;
 class AudioClip;
 class AudioSource;
+class CapsuleCollider;
+class CharacterController;
+class Collider;
 class Director;
 class Rigidbody;
 class Rigidbody2D;
+class SpriteRenderer;
+class Sprite;
 } // namespace Engine
 
 namespace Ovix
@@ -30,7 +39,9 @@ class ActionListAsset;
 class AnimEngine;
 class Cutscene;
 class FollowSortingMap;
+class LipSyncTexture;
 class Paths;
+class Shapeable;
 class Sound;
 class Speech;
 enum class PathSpeed;
@@ -96,6 +107,14 @@ enum class RotateSprite3D
     FullCameraRotation = 2,
 };
 
+/// What a character's head turns toward: nothing, the hotspot under the pointer, or a target set by a script.
+enum class HeadFacing
+{
+    None = 0,
+    Hotspot = 1,
+    Manual = 2,
+};
+
 /// What moves the character when its animation carries root motion.
 enum class RootMotionType
 {
@@ -124,6 +143,8 @@ public:
     /// The translation line of the name in use.
     int displayLineID = -1;
     Color speechColor{1, 1, 1, 1};
+    /// The portrait's picture, shown beside the character's lines.
+    CursorIconBase portraitIcon;
     Ref<Transform> speechMenuPlacement;
     Ref<Engine::AudioSource> speechAudioSource;
     Ref<Sound> speechSound;
@@ -149,9 +170,6 @@ public:
     Ref<Transform> leftArmBone;
     Ref<Transform> rightArmBone;
     Ref<Transform> neckBone;
-    /// What the character holds is parented to these.
-    Ref<Transform> leftHandBone;
-    Ref<Transform> rightHandBone;
     /// Seconds.
     float animCrossfadeSpeed = 0.2f;
     std::string moveSpeedParameter = "Speed";
@@ -173,13 +191,16 @@ public:
     /// The animator to drive, when it is not the one on the object or its sprite child.
     Ref<Engine::Animator> customAnimator;
     bool animatorIsOnRoot = false;
-    bool ikHeadTurning = false;
     /// Degrees: a smaller difference to the look direction is no turn.
     float turningAngleThreshold = 4;
+    /// Found at wake-up: the animator and the legacy animation that the engine plays.
+    Ref<Engine::Animator> _animator;
+    Ref<Engine::Animation> _animation;
 
     // Sprites.
     /// The object below the root that carries the sprite renderer.
     Ref<Transform> spriteChild;
+    Ref<Engine::SpriteRenderer> _spriteRenderer;
     bool turn2DCharactersIn3DSpace = true;
     RotateSprite3D rotateSprite3D = RotateSprite3D::CameraFacingDirection;
     std::string idleAnimSprite = "idle";
@@ -271,6 +292,17 @@ public:
     Ref<Engine::Rigidbody2D> _rigidbody2D;
     /// Taken from the 2D body at wake-up; 1 when that is 0 or less.
     float originalGravityScale = 1;
+    Ref<Engine::Collider> _collider;
+    Ref<Engine::CapsuleCollider> capsuleCollider;
+    /// Every capsule in the children, for the first-person ground test.
+    std::vector<Ref<Engine::CapsuleCollider>> capsuleColliders;
+    Ref<Engine::CharacterController> _characterController;
+    /// The layers that count as ground.
+    LayerMask groundCheckLayerMask{1};
+    /// The facing of a character that cannot turn its object; see CanPhysicallyRotate.
+    Quaternion actualRotation{1, 0, 0, 0};
+    Vector3 actualForward{0, 0, 1};
+    Vector3 actualRight{1, 0, 0};
 
     // Walls.
     bool doWallReduction = false;
@@ -292,12 +324,52 @@ public:
     Ref<Sound> soundChild;
     Ref<Engine::AudioSource> audioSource;
 
-    // Lip sync, as its player leaves them for the frame.
-    /// Lip sync shows its frames through the animation engine.
-    bool lipSyncGameObject = false;
-    int lipSyncFrame = 0;
-    /// The lip-sync frame as a part of the talk animation's length.
-    float lipSyncNormalised = 0;
+    // Head.
+    Ref<Transform> headTurnTarget;
+    Vector3 headTurnTargetOffset{0, 0, 0};
+    HeadFacing headFacing = HeadFacing::None;
+    /// x yaw, y pitch.
+    Vector2 targetHeadAngles{0, 0};
+    Vector2 actualHeadAngles{0, 0};
+    /// 0..1.
+    float headTurnWeight = 0;
+    float headTurnSpeed = 4;
+    /// Turn the head by the animator's look-at IK.
+    bool ikHeadTurning = false;
+    float headIKTurnFactor = 1;
+    float bodyIKTurnFactor = 0;
+    float eyesIKTurnFactor = 1;
+    bool timelineHeadTurnOverride = false;
+    Ref<Transform> timelineHeadTurnTarget;
+    Vector3 timelineHeadTurnTargetOffset{0, 0, 0};
+    float timelineHeadTurnWeight = 0;
+
+    // Hands.
+    Ref<Transform> leftHandBone;
+    Ref<Transform> rightHandBone;
+    Ref<GameObject> leftHandHeldObject;
+    Ref<GameObject> rightHandHeldObject;
+    IKLimbController leftHandIKController;
+    IKLimbController rightHandIKController;
+
+    // Expressions.
+    bool useExpressions = false;
+    std::vector<std::shared_ptr<Expression>> expressions;
+    std::shared_ptr<Expression> currentExpression;
+    bool mapExpressionsToShapeable = false;
+    /// The shape group whose keys show the expressions.
+    int expressionGroupID = 0;
+    /// The blend-shape keys on the object or in its children.
+    Ref<Shapeable> shapeable;
+
+    // Lip sync.
+    bool isLipSyncing = false;
+    /// In time order; the first is the frame showing.
+    std::vector<LipSyncShape> lipSyncShapes;
+    /// The shape group that holds one key per phoneme.
+    int lipSyncGroupID = 0;
+    float lipSyncBlendShapeSpeedFactor = 1;
+    Ref<LipSyncTexture> lipSyncTexture;
 
     static constexpr Vector3 defaultExactDestination{0, 0, 1234.5f};
 
@@ -415,6 +487,42 @@ public:
     Vector2 GetSpeechScreenPosition(bool keepWithinScreen) const;
     /// The first running line that this character speaks, or none.
     std::shared_ptr<Speech> GetCurrentSpeech() const;
+    /// The current expression's portrait when it has a picture, else the character's own.
+    const CursorIconBase& GetPortrait() const;
+    /// The part of the portrait's texture to show, 0..1.
+    Rect GetAnimatedPortraitRect() const;
+    Ref<Engine::Sprite> GetPortraitSprite() const;
+
+    // Head.
+    virtual void SetHeadTurnTarget(Ref<Transform> target, Vector3 offset, bool isInstant,
+                                   HeadFacing facing = HeadFacing::Manual);
+    void ClearHeadTurnTarget(bool isInstant);
+    /// Clears only a target of that kind.
+    void ClearHeadTurnTarget(bool isInstant, HeadFacing facing);
+    /// The point looked at, or zero without a facing.
+    Vector3 GetHeadTurnTarget() const;
+    bool IsMovingHead() const;
+
+    // Expressions.
+    /// 99 for "None"; 0 when no expression has the label.
+    int GetExpressionID(const std::string& label) const;
+    /// The current expression's, or 0 without one.
+    int GetExpressionID() const;
+    /// 99 clears the expression.
+    void SetExpression(int ID);
+    void ClearExpression();
+    std::shared_ptr<Expression> CurrentExpression() const { return currentExpression; }
+    Ref<Shapeable> GetShapeable() const { return shapeable; }
+
+    // Lip sync.
+    void StartLipSync(std::vector<LipSyncShape> shapes);
+    void StopLipSync();
+    /// The frame showing while talking, else 0.
+    int GetLipSyncFrame() const;
+    /// The frame showing as a part of the phoneme list, 0..1.
+    float GetLipSyncNormalised() const;
+    /// Lip sync also drives the character's own animation, not the portrait alone.
+    bool LipSyncGameObject() const;
 
     /// Ends the talking state and the speech audio that plays.
     void StopSpeaking();
@@ -433,6 +541,8 @@ public:
     /// The custom animator, else the one on the object, else the one on the sprite child.
     Ref<Engine::Animator> GetAnimator() const;
     Ref<Engine::Animation> GetAnimation() const;
+    /// Finds the animator and the legacy animation again, after either was added or removed.
+    void ResetAnimator();
     /// Drops the legacy clips that play on the base layer; the sprite names stay as they are.
     void ResetBaseClips();
     RootMotionType GetRootMotionType() const;
@@ -462,6 +572,21 @@ public:
     static void Describe(TypeBuilder<Char>& type);
 
 protected:
+    /// What a save keeps of the head target and the sorting, alike for players and other characters.
+    struct SavedHeadAndSorting
+    {
+        bool isHeadTurning = false;
+        int headTargetID = 0;
+        Vector3 headTargetOffset{0, 0, 0};
+        bool lockSorting = false;
+        int sortingOrder = 0;
+        std::string sortingLayer;
+        bool followSortingMap = false;
+        int customSortingMapID = 0;
+    };
+    /// `owner` opens the warnings of what cannot be saved: "The Player", "The NPC Bob".
+    SavedHeadAndSorting SaveHeadAndSorting(const std::string& owner) const;
+
     /// The base steps of a frame, after those of the kinds of character.
     void BaseUpdate();
     /// After a node is reached or a pause ends: takes the path's next node.
@@ -476,6 +601,8 @@ private:
     bool AnimEngineMatches() const;
     /// The wall ray starts at the edge of the character's own collider.
     void SetWallRayFromCollider();
+    /// Whether ground on `groundCheckLayerMask` lies just under the collider.
+    bool TouchesGround(Ref<Engine::Collider> collider) const;
     void UpdateWallReduction();
     void OnInitialiseScene();
     /// A body moves the character rather than its transform.
@@ -505,7 +632,6 @@ private:
     AnimationEngine animEngineKind = AnimationEngine::SpritesStandard;
     std::string animEngineCustomClass;
     SpriteDirectionData spriteDirectionData;
-    Quaternion actualRotation{1, 0, 0, 0};
     Engine::TaskHandle nodeListTask;
     LerpUtils::FloatLerp turnFloatLerp{false};
     LerpUtils::FloatLerp lookAngleLerp{false};

@@ -325,6 +325,18 @@ NPCData NPC::SaveData(NPCData npcData)
                                   Ref<Object>(this));
     }
 
+    const SavedHeadAndSorting looks = SaveHeadAndSorting("The NPC " + name);
+    npcData.isHeadTurning = looks.isHeadTurning;
+    npcData.headTargetID = looks.headTargetID;
+    npcData.headTargetX = looks.headTargetOffset.x;
+    npcData.headTargetY = looks.headTargetOffset.y;
+    npcData.headTargetZ = looks.headTargetOffset.z;
+    npcData.lockSorting = looks.lockSorting;
+    npcData.sortingOrder = looks.sortingOrder;
+    npcData.sortingLayer = looks.sortingLayer;
+    npcData.followSortingMap = looks.followSortingMap;
+    npcData.customSortingMapID = looks.customSortingMapID;
+
     npcData.speechLabel = speechLabel;
     npcData.displayLineID = displayLineID;
     if (AnimEngine* engine = GetAnimEngine())

@@ -1,4 +1,5 @@
 #include "framework/characters/Player.h"
+#include "framework/camera/FirstPersonCamera.h"
 
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/Paths.h"
@@ -9,6 +10,8 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/save/LevelStorage.h"
+#include "framework/gameplay/PlayerInteraction.h"
+#include "framework/interface/PlayerInput.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
@@ -17,6 +20,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -112,10 +116,17 @@ void Player::_Update()
         return;
     }
 
-    // TODO(FirstPersonCamera): _UpdateFPCamera() with the movement switch on.
-    // TODO(DetectHotspots): _Update() on the vicinity detector.
     const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool movementOn = stateHandler && !stateHandler->MovementIsOff();
+    if (firstPersonCamera && movementOn)
+        firstPersonCamera->_UpdateFPCamera();
+    bool jumpedNow = false;
+    if (const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
+        input && movementOn && motionControl == MotionControl::Automatic && !jumpingLocked &&
+        stateHandler->IsInGameplay() && input->InputGetButtonDown("Jump"))
+        jumpedNow = Jump();
+    // TODO(DetectHotspots): _Update() on the vicinity detector.
     if (activePath && !pausePath)
     {
         if (IsTurningBeforeWalking())
@@ -128,11 +139,12 @@ void Player::_Update()
         else if (settings && stateHandler)
         {
             const MovementMethod method = settings->movementMethod;
-            // TODO(PlayerInteraction): also while the player walks to a hotspot (IsMovingToHotspot).
+            const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
             if ((stateHandler->IsInCutscene() && !lockedPath) || method == MovementMethod::PointAndClick ||
                 method == MovementMethod::None ||
                 (method == MovementMethod::StraightToCursor &&
-                 (settings->singleTapStraight || settings->pathfindUpdateFrequency > 0)))
+                 (settings->singleTapStraight || settings->pathfindUpdateFrequency > 0)) ||
+                (interaction && interaction->GetHotspotMovingTo()))
                 charState = CharState::Move;
         }
     }
@@ -140,9 +152,98 @@ void Player::_Update()
              !stateHandler->IsPaused())
         StartDecelerating();
 
-    // TODO(Char): a jumping player that did not jump this frame and is grounded stops jumping.
+    if (isJumping && !jumpedNow && IsGrounded())
+        isJumping = false;
 
     BaseUpdate();
+}
+
+void Player::_FixedUpdate()
+{
+    if (prepareToJump)
+    {
+        prepareToJump = false;
+        if (_rigidbody)
+            if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager())
+                _rigidbody->AddForce(Math::up * settings->jumpSpeed, Engine::ForceMode::Impulse);
+    }
+    NPC::_FixedUpdate();
+}
+
+bool Player::Jump()
+{
+    if (isJumping)
+        return false;
+    if (IsGrounded() && !activePath)
+    {
+        if (_rigidbody && !_rigidbody->isKinematic)
+        {
+            if (useRigidbodyForMovement)
+                prepareToJump = true;
+            else if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager())
+                _rigidbody->SetVelocity(Math::up * settings->jumpSpeed);
+            isJumping = true;
+            if (ignoreGravity)
+                OvixDebug::LogWarning(Name() + " is jumping while its ignoreGravity is on - is this intended?",
+                                      Ref<Object>(this));
+            return true;
+        }
+        if (motionControl == MotionControl::Automatic)
+            OvixDebug::Log(_rigidbody ? Name() + " cannot jump without a non-kinematic Rigidbody component."
+                                      : Name() + " cannot jump without a Rigidbody component.",
+                           Ref<Object>(this));
+        return false;
+    }
+    if (!_collider && !GetComponent<Engine::Collider2D>() && !_characterController)
+        OvixDebug::Log(Name() + " has no Collider component", Ref<Object>(this));
+    return false;
+}
+
+bool Player::IsTilting() const
+{
+    return firstPersonCamera && firstPersonCamera->IsTilting();
+}
+
+float Player::GetTilt() const
+{
+    return firstPersonCamera ? firstPersonCamera->GetTilt() : 0;
+}
+
+void Player::SetTilt(Vector3 lookAtPosition, bool isInstant)
+{
+    if (!firstPersonCamera || !firstPersonCameraTransform)
+        return;
+    const Ref<Transform> head = firstPersonCameraTransform;
+    if (isInstant)
+    {
+        const Vector3 direction = Math::Normalized(lookAtPosition - head->Position());
+        SetTilt(-std::asin(std::clamp(direction.y, -1.f, 1.f)) * Math::radToDeg, true);
+        return;
+    }
+    // The head looks at the point for a moment to read its pitch, and is put back.
+    const Quaternion rotation = head->Rotation();
+    head->LookAt(lookAtPosition);
+    float pitch = head->LocalEulerAngles().x;
+    if (pitch > 180)
+        pitch -= 360;
+    head->SetRotation(rotation);
+    SetTilt(pitch, false);
+}
+
+void Player::SetTilt(float pitchAngle, bool isInstant)
+{
+    if (firstPersonCamera)
+        firstPersonCamera->SetPitch(pitchAngle, isInstant);
+}
+
+void Player::SetHeadTurnTarget(Ref<Transform> target, Vector3 offset, bool isInstant, HeadFacing facing)
+{
+    if (IsActivePlayer() && lockHotspotHeadTurning && facing == HeadFacing::Hotspot)
+    {
+        ClearHeadTurnTarget(false, HeadFacing::Hotspot);
+        return;
+    }
+    NPC::SetHeadTurnTarget(target, offset, isInstant, facing);
 }
 
 PlayerData& Player::SaveData(PlayerData& playerData)
@@ -220,8 +321,19 @@ PlayerData& Player::SaveData(PlayerData& playerData)
                                       Ref<Player>(this));
         }
     }
-    // TODO(Char): ignoreGravity, the head target, the sorting lock and map, the hand IK states and the sprite
-    // direction set, once characters keep them.
+    playerData.playerIgnoreGravity = ignoreGravity;
+    const SavedHeadAndSorting looks = SaveHeadAndSorting("The Player");
+    playerData.isHeadTurning = looks.isHeadTurning;
+    playerData.headTargetID = looks.headTargetID;
+    playerData.headTargetX = looks.headTargetOffset.x;
+    playerData.headTargetY = looks.headTargetOffset.y;
+    playerData.headTargetZ = looks.headTargetOffset.z;
+    playerData.playerLockSorting = looks.lockSorting;
+    playerData.playerSortingOrder = looks.sortingOrder;
+    playerData.playerSortingLayer = looks.sortingLayer;
+    playerData.followSortingMap = looks.followSortingMap;
+    playerData.customSortingMapID = looks.customSortingMapID;
+    // TODO(IKLimbController): CreateSaveData() of each hand's controller.
     if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
         levelStorage->SavePlayerData(Ref<Player>(this), playerData);
     return playerData;
@@ -352,6 +464,25 @@ void Player::AutoSyncHotspot()
         else
             hotspot->TurnOff();
     }
+}
+
+void Player::Awake()
+{
+    if (VaraZirizev::GetPlayerMovement())
+    {
+        firstPersonCamera = GetComponentInChildren<Ovix::FirstPersonCamera>();
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        const Ref<Player> active = VaraZirizev::GetPlayer();
+        // A player woken as it is spawned is not yet the active one; then its own camera is the one wanted.
+        if (!firstPersonCamera && settings && settings->movementMethod == MovementMethod::FirstPerson &&
+            (!active || !active->firstPersonCameraTransform))
+            OvixDebug::LogWarning("Could not find a FirstPersonCamera script on the Player - one is necessary for "
+                                  "first-person movement.",
+                                  Ref<Object>(this));
+        if (firstPersonCamera)
+            firstPersonCameraTransform = firstPersonCamera->GetTransform();
+    }
+    NPC::Awake();
 }
 
 void Player::OnEnable()

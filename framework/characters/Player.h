@@ -5,6 +5,7 @@
 namespace Ovix
 {
 
+class FirstPersonCamera;
 struct PlayerData;
 
 /// How a player's running is held, whatever the input asks.
@@ -34,6 +35,9 @@ public:
     bool prepareToJump = false;
     /// Turn the hotspots among the player's children off while this is the active player, on otherwise.
     bool autoSyncHotspotState = true;
+    /// The first-person head camera among the children, found at wake-up, or none.
+    Ref<Transform> firstPersonCameraTransform;
+    Ref<Ovix::FirstPersonCamera> firstPersonCamera;
 
     PlayerMoveLock runningLocked = PlayerMoveLock::Free;
     bool upMovementLocked = false;
@@ -50,6 +54,25 @@ public:
     /// Stores the ID; the save system then gives the player the saved data of that ID.
     void SetID(int value);
     bool IsPlayer() const override { return true; }
+    /// It follows the active player, and goes with it from scene to scene.
+    bool IsFollowingActivePlayerAcrossScenes() const { return followAcrossScenes && followTargetIsPlayer; }
+
+    /// Under Automatic control, grounded and off any path; false with a reason otherwise.
+    bool Jump();
+    void _FixedUpdate() override;
+
+    // The first-person head's tilt; 0 and unchanged without a first-person camera.
+    bool IsTilting() const;
+    float GetTilt() const;
+    void SetTilt(Vector3 lookAtPosition, bool isInstant);
+    void SetTilt(float pitchAngle, bool isInstant);
+    Ref<Transform> FirstPersonCamera() const { return firstPersonCameraTransform; }
+    void SetFirstPersonCamera(Ref<Transform> cameraTransform) { firstPersonCameraTransform = cameraTransform; }
+    Ref<Ovix::FirstPersonCamera> FirstPersonCameraComponent() const { return firstPersonCamera; }
+
+    /// The active player with the hotspot head-turning lock looks at no hotspot.
+    void SetHeadTurnTarget(Ref<Transform> target, Vector3 offset, bool isInstant,
+                           HeadFacing facing = HeadFacing::Manual) override;
 
     bool AllDirectionsLocked() const
     {
@@ -86,6 +109,7 @@ public:
     /// With player switching, the hotspots among the player's children are on only while it is not the active player.
     void AutoSyncHotspot();
 
+    void Awake() override;
     void OnEnable() override;
 
     static void Describe(TypeBuilder<Player>& type);

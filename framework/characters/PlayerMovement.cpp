@@ -12,6 +12,8 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
@@ -83,22 +85,21 @@ void PlayerMovement::UpdatePlayerMovement()
     if (EngineUIBlocksClick())
         return;
 
-    // TODO(PlayerInteraction): on a single click over no interaction menu, no menu and no hotspot,
-    // StopMovingToHotspot() and DeselectHotspot(); outside PointAndClick, stop a walk to a hotspot on move-key input.
-
-    switch (method)
+    if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
     {
-    case MovementMethod::PointAndClick: PointControl(); break;
-    case MovementMethod::StraightToCursor: StraightToCursorControl(); break;
-    case MovementMethod::Direct:
-    case MovementMethod::FirstPerson:
-    case MovementMethod::Drag:
-        // TODO(Char): direct, drag and first-person control through SetMoveDirection, SetLookDirection and
-        // StartDecelerating.
-        lastFrameMoveKeys = playerInput->GetMoveKeys();
-        break;
-    case MovementMethod::None: break;
+        const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        const bool overMenu = playerMenus && (playerMenus->IsInteractionMenuOn() || playerMenus->IsMouseOverMenu());
+        if (playerInput->GetMouseState() == MouseState::SingleClick && !overMenu && !interaction->GetActiveHotspot())
+        {
+            interaction->StopMovingToHotspot();
+            interaction->DeselectHotspot();
+        }
+        if (method != MovementMethod::PointAndClick && interaction->GetHotspotMovingTo() &&
+            playerInput->GetMoveKeys() != Vector2{0, 0})
+            interaction->StopMovingToHotspot();
     }
+
+    MoveByMethod(method);
 }
 
 void PlayerMovement::PointControl()
@@ -121,7 +122,9 @@ void PlayerMovement::PointControl()
     if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
         playerMenus && (playerMenus->IsInteractionMenuOn() || playerMenus->IsMouseOverMenu()))
         return;
-    // TODO(PlayerInteraction): act only when the pointer is over no hotspot (GetActiveHotspot).
+    if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
+        interaction && interaction->GetActiveHotspot())
+        return;
     // TODO(PlayerCursor): with a selected interaction icon, reset it under ChooseInteractionThenHotspot with
     // autoCycleWhenInteract, and never move.
 
@@ -129,7 +132,9 @@ void PlayerMovement::PointControl()
         return;
     if (playerInput->GetDragState() == DragState::Moveable)
         return;
-    // TODO(RuntimeInventory): with an item selected and canMoveWhenActive off, move only when inventoryDisableLeft.
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        inventory && inventory->SelectedInstance() && !settings->canMoveWhenActive && !settings->inventoryDisableLeft)
+        return;
 
     const bool run =
         mouseState == MouseState::DoubleClick && settings->doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
@@ -139,14 +144,6 @@ void PlayerMovement::PointControl()
             playerMenus->SetInteractionMenus(false, {}, nullptr);
 
     SeekWalkableArea(pointer, run);
-}
-
-void PlayerMovement::StraightToCursorControl()
-{
-    // TODO(Char): the hold walk straight at the pointer; until then a tap walks as point control does.
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (settings && !settings->singleTapStraight)
-        PointControl();
 }
 
 bool PlayerMovement::SeekWalkableArea(Vector2 pointer, bool run)

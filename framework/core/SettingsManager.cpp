@@ -5,9 +5,12 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "framework/actionlists/ActionListAsset.h"
+#include "framework/camera/FirstPersonCamera.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
 #include "framework/core/InvVar.h"
 #include "framework/core/OvixDebug.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/interface/ActiveInput.h"
 
 #include <algorithm>
@@ -69,8 +72,10 @@ bool SettingsManager::IsInFirstPerson() const
 {
     if (IsFirstPerson(*this))
         return true;
-    // TODO(Player): true when the active player has a first-person camera that the main camera's game camera is.
-    return false;
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    return player && player->FirstPersonCameraComponent() && mainCamera &&
+           mainCamera->attachedCamera() == Ref<_Camera>(player->FirstPersonCameraComponent());
 }
 
 int SettingsManager::GetDefaultPlayerID() const

@@ -42,6 +42,7 @@
 #include "framework/interface/SpeechManager.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Options.h"
+#include "framework/save/PlayerData.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
@@ -408,11 +409,16 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
     {
         if (settings && settings->playerSwitching == PlayerSwitching::Allow)
         {
-            // TODO(SaveSystem): GetPlayerData(player->id); unless settings->shareInventory, the run-time inventory's
-            // SetNull and RemoveRecipes, RuntimeObjectives.ClearUniqueToPlayer, emptying the local items and the
-            // documents, then assigning the player's inventory, documents and objectives from that record and
-            // resetting the scroll offset of every inventory box.
-            // TODO(MainCamera): LoadData(playerData, false).
+            const Ref<SaveSystem> saveSystem = GetSaveSystem();
+            if (const std::shared_ptr<PlayerData> record = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr)
+            {
+                // TODO(RuntimeInventory): unless settings->shareInventory, SetNull and RemoveRecipes,
+                // RuntimeObjectives.ClearUniqueToPlayer, emptying the local items and the documents, then assigning
+                // the player's inventory, documents and objectives from the record and resetting the scroll offset
+                // of every inventory box.
+                if (const Ref<MainCamera> mainCamera = GetMainCamera())
+                    mainCamera->LoadData(*record, false);
+            }
         }
         Engine::KeepAcrossScenes(player->GetGameObject());
     }
@@ -645,7 +651,9 @@ void VaraZirizev::PreparePlayer()
 
 void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 {
-    // TODO(RuntimeInventory): SetNull() and RemoveRecipes().
+    if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
+        inventory->SetNull();
+    // TODO(RuntimeInventory): RemoveRecipes().
     // A new game speaks the once-only lines again.
     if (const Ref<RuntimeLanguages> runtimeLanguages = GetRuntimeLanguages())
         runtimeLanguages->ClearSpokenLines();

@@ -22,6 +22,7 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
 
@@ -128,11 +129,7 @@ void Hotspot::RunInventoryInteraction(int invID)
         RunInventoryInteraction(std::shared_ptr<InvInstance>());
         return;
     }
-    auto instance = std::make_shared<InvInstance>();
-    instance->itemID = invID;
-    instance->count = 1;
-    // TODO(InventoryManager): the item definition of that ID for `instance->invItem`.
-    RunInventoryInteraction(std::move(instance));
+    RunInventoryInteraction(InvInstance::Create(invID));
 }
 
 void Hotspot::RunInventoryInteraction(const std::shared_ptr<InvItem>& invItem)
@@ -151,7 +148,9 @@ void Hotspot::RunInventoryInteraction(const std::shared_ptr<InvItem>& invItem)
 
 void Hotspot::RunInventoryInteraction(std::shared_ptr<InvInstance> invInstance)
 {
-    // TODO(RuntimeInventory): a null instance becomes the selected instance.
+    if (!invInstance)
+        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+            invInstance = inventory->SelectedInstance();
     if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction())
         playerInteraction->UseInventoryOnHotspot(Ref<Hotspot>(this), std::move(invInstance), false);
 }
@@ -454,8 +453,11 @@ std::shared_ptr<Button> Hotspot::GetInvButtonAtInteraction(int i, const Matching
 const MatchingInvInteractionData& Hotspot::GetMatchingInvInteractionData(bool rebuild)
 {
     if (rebuild || !matchingInvInteractionData)
-        // TODO(RuntimeInventory): the player's carried instances.
-        matchingInvInteractionData.emplace(*this, std::vector<std::shared_ptr<InvInstance>>{});
+    {
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        matchingInvInteractionData.emplace(*this, inventory ? inventory->playerInvCollection.invInstances
+                                                            : std::vector<std::shared_ptr<InvInstance>>{});
+    }
     return *matchingInvInteractionData;
 }
 
@@ -542,9 +544,12 @@ int Hotspot::GetActiveInvButtonID() const
 
 void Hotspot::RestoreInteraction()
 {
-    // TODO(RuntimeInventory): nothing when items are not cycled as cursors and a valid item is selected.
-    GetMatchingInvInteractionData(true);
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (settings && !settings->cycleInventoryCursors && inventory &&
+        InvInstance::IsValid(inventory->SelectedInstance()))
+        return;
+    GetMatchingInvInteractionData(true);
     if (!settings)
         return;
     if (settings->whenReselectHotspot == WhenReselectHotspot::ResetIcon)
@@ -557,12 +562,22 @@ void Hotspot::RestoreInteraction()
     const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
     if (!playerInteraction)
         return;
-    int index = lastInteractionIndex;
-    if (!settings->cycleInventoryCursors && index >= NumUseButtons())
-        index = -1;
-    // TODO(RuntimeInventory): with items cycled as cursors, SelectItemByID of that interaction's item in mode Use, or
-    // deselect.
-    playerInteraction->SetInteractionIndex(index);
+    const bool designatesItem = lastInteractionIndex >= NumUseButtons();
+    if (!settings->cycleInventoryCursors && designatesItem)
+    {
+        playerInteraction->SetInteractionIndex(-1);
+        return;
+    }
+    // The index first, since the active inventory button is read at it.
+    playerInteraction->SetInteractionIndex(lastInteractionIndex);
+    if (inventory)
+    {
+        if (designatesItem)
+            inventory->SelectItemByID(GetActiveInvButtonID(), SelectItemMode::Use);
+        else
+            inventory->SetNull();
+    }
+    playerInteraction->SetInteractionIndex(lastInteractionIndex);
 }
 
 void Hotspot::Describe(TypeBuilder<Hotspot>& type)

@@ -6,7 +6,9 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerMenus.h"
 
@@ -40,11 +42,21 @@ std::string Hotspot::GetFullLabel(int language, int cursorID) const
     return JoinLabel(GetLabelPrefix(language, cursorID), GetName(language), canBeLowerCase, language);
 }
 
+namespace
+{
+
+bool ItemIsSelected()
+{
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && InvInstance::IsValid(inventory->SelectedInstance());
+}
+
+} // namespace
+
 std::string Hotspot::ContextSensitivePrefix(int language) const
 {
-    // TODO(RuntimeInventory): empty while an item is selected.
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
-    if (!cursors || !provideUseInteraction || !GetFirstUseButton())
+    if (!cursors || ItemIsSelected() || !provideUseInteraction || !GetFirstUseButton())
         return {};
     return cursors->GetLabelFromID(GetFirstUseIcon(), language);
 }
@@ -58,8 +70,8 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
     const Ovix_InteractionMethod method = settings->interactionMethod;
 
     const bool givenUnset = cursorID < 0;
-    // TODO(RuntimeInventory): the first use icon only while no item is selected.
-    if (cursorID == -1 && IsSingleInteraction() && method != Ovix_InteractionMethod::ContextSensitive)
+    const bool itemSelected = ItemIsSelected();
+    if (cursorID == -1 && !itemSelected && IsSingleInteraction() && method != Ovix_InteractionMethod::ContextSensitive)
         cursorID = GetFirstUseIcon();
     else if (cursorID < 0)
     {
@@ -102,8 +114,7 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
             break;
         }
 
-    // TODO(RuntimeInventory): the walk prefix also needs no item to be selected.
-    const bool walkPrefix = givenUnset && cursorID == -1 && cursors->addWalkPrefix && !menuIsOn &&
+    const bool walkPrefix = givenUnset && cursorID == -1 && !itemSelected && cursors->addWalkPrefix && !menuIsOn &&
                             !(method == Ovix_InteractionMethod::ContextSensitive && GetFirstUseButton());
     return walkPrefix ? cursors->walkPrefix.GetLabel(language) : prefix;
 }

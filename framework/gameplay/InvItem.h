@@ -7,12 +7,16 @@
 namespace Ovix
 {
 
+class ActionListAsset;
+
 /// One item that the inventory manager defines: what the player may carry, under which ID and label.
 class InvItem
 {
 public:
-    int id = 0;
     std::string label;
+    int id = 0;
+    /// Runs when the item is used on a hotspot that has no button for it.
+    Ref<ActionListAsset> unhandledActionList;
 
     static void Describe(TypeBuilder<InvItem>& type);
 };

@@ -61,7 +61,8 @@ void MatchingInvInteractionData::SetSelectItemMode(int index)
 {
     if (index < 0 || index >= static_cast<int>(selectItemModes.size()))
         return;
-    // TODO(InvInstance): invInstances[index] takes selectItemModes[index] as its SelectItemMode.
+    if (index < static_cast<int>(invInstances.size()) && invInstances[index])
+        invInstances[index]->selectItemMode = selectItemModes[index];
 }
 
 } // namespace Ovix

@@ -19,9 +19,13 @@
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
 #include "framework/interface/Menu.h"
@@ -154,7 +158,7 @@ void PlayerInteraction::UpdateInteraction()
     }
 
     HandleInteractionMenu();
-    // TODO(Player): head turning toward the active hotspot when the settings make the player face hotspots.
+    UpdatePlayerHead();
     finish();
 }
 
@@ -247,7 +251,12 @@ Ref<Hotspot> PlayerInteraction::CheckHotspotValid(Ref<Hotspot> candidate) const
         return {};
     if (!candidate->PlayerIsWithinBoundary())
         return {};
-    // TODO(RuntimeInventory): none with AutoDisableUnhandledHotspots when the selected item has no interaction here.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (settings && settings->AutoDisableUnhandledHotspots() && inventory &&
+        InvInstance::IsValid(inventory->SelectedInstance()) &&
+        !candidate->HasInventoryInteraction(inventory->SelectedInstance()->invItem))
+        return {};
     return candidate;
 }
 
@@ -295,7 +304,12 @@ void PlayerInteraction::ContextSensitiveClick()
         HandleInteraction();
         return;
     }
-    // TODO(RuntimeInventory): HandleInteraction() when a valid item is selected and items are not cycled as cursors.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!settings->cycleInventoryCursors && inventory && InvInstance::IsValid(inventory->SelectedInstance()))
+    {
+        HandleInteraction();
+        return;
+    }
     if (mouseState != MouseState::RightClick)
         ClickHotspotToInteract(hotspot);
 }
@@ -390,8 +404,12 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
         settings->SelectInteractionMethod() == SelectInteractions::ClickingMenu &&
         settings->cancelInteractions != CancelInteractions::ClickOffMenu)
         return;
-    // TODO(Player): with playerFacesHotspots and onlyFaceHotspotOnSelect, turn the head toward a hotspot that has
-    // playerTurnsHead.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const bool itemSelected = inventory && InvInstance::IsValid(inventory->SelectedInstance());
+    if (!itemSelected && settings->playerFacesHotspots && settings->onlyFaceHotspotOnSelect && hotspot &&
+        hotspot->playerTurnsHead)
+        if (const Ref<Player> player = VaraZirizev::GetPlayer())
+            TurnPlayerHeadTo(*player, hotspot);
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
     if (playerMenus && playerMenus->IsInteractionMenuOn() &&
         settings->SelectInteractionMethod() == SelectInteractions::CyclingMenuAndClickingHotspot &&
@@ -413,7 +431,8 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
         StopMovingToHotspot();
     // Opening the menu drops what was under way, so the menu's choice starts afresh.
     StopInteraction();
-    // TODO(RuntimeInventory): clear the selected item.
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SetNull();
 }
 
 void PlayerInteraction::HandleInteraction()
@@ -422,16 +441,40 @@ void PlayerInteraction::HandleInteraction()
         return;
     const MouseState mouseState = CurrentMouseState();
     const bool isClick = mouseState == MouseState::SingleClick || mouseState == MouseState::DoubleClick;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const std::shared_ptr<InvInstance> selected = inventory ? inventory->SelectedInstance() : nullptr;
+    const bool hasItem = InvInstance::IsValid(selected);
 
-    // TODO(RuntimeInventory): every branch with a selected item clicks Inventory with it.
     switch (Method())
     {
     case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
-        if (hotspot->IsSingleInteraction())
+    {
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        if (hasItem && settings && settings->CanSelectItems(false))
+        {
+            if (isClick)
+                ClickButton(InteractionType::Inventory, -1, selected);
+            else if (IsDroppingInventory())
+            {
+                ClickButton(InteractionType::Inventory, -1, selected);
+                inventory->SetNull();
+            }
+            return;
+        }
+        if (!selected && hotspot->IsSingleInteraction())
             ClickButton(InteractionType::Use, -1, nullptr);
         return;
+    }
     case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
-        if (mouseState != MouseState::SingleClick || !hotspot->HasContextUse())
+        if (mouseState != MouseState::SingleClick)
+        {
+            if (IsDroppingInventory())
+                ClickButton(InteractionType::Inventory, -1, selected);
+            return;
+        }
+        // TODO(PlayerCursor): with an item, only while the cursor shows it (selected cursor −2): reset the cursor and
+        // ClickButton Inventory with it.
+        if (hasItem || !hotspot->HasContextUse())
             return;
         if (hotspot->IsSingleInteraction())
             ClickButton(InteractionType::Use, -1, nullptr);
@@ -439,20 +482,77 @@ void PlayerInteraction::HandleInteraction()
         // none and a walk cursor allowed, ClickHotspotToWalk(the hotspot's walk-to marker).
         return;
     case Ovix_InteractionMethod::ContextSensitive:
-        if (isClick)
+    {
+        const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+        const bool cyclesModes =
+            cursorManager && cursorManager->lookUseCursorAction == LookUseCursorAction::RightClickCyclesModes;
+        if (isClick && hasItem)
+            ClickButton(InteractionType::Inventory, -1, selected);
+        else if (isClick)
+            ContextSensitiveUse(cyclesModes, cursorManager && cursorManager->leftClickExamine);
+        else if (mouseState == MouseState::RightClick)
         {
-            // TODO(CursorManager): with RightClickCyclesModes, Examine while the cursor is in examine mode.
-            if (hotspot->HasContextUse())
-                ClickButton(InteractionType::Use, -1, nullptr);
-            // TODO(CursorManager): else Examine when it has a context look and leftClickExamine is set.
-            else if (hotspot->walkToMarker)
-                ClickHotspotToWalk(hotspot->walkToMarker);
+            if (!hasItem && hotspot->HasContextLook() && !cyclesModes)
+                ClickButton(InteractionType::Examine, -1, nullptr);
         }
-        else if (mouseState == MouseState::RightClick && hotspot->HasContextLook())
-            ClickButton(InteractionType::Examine, -1, nullptr);
+        else if (IsDroppingInventory())
+        {
+            ClickButton(InteractionType::Inventory, -1, selected);
+            inventory->SetNull();
+        }
         return;
+    }
     case Ovix_InteractionMethod::CustomScript: return;
     }
+}
+
+void PlayerInteraction::UpdatePlayerHead()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    if (!settings || !settings->playerFacesHotspots || !player)
+        return;
+    if (Method() == Ovix_InteractionMethod::ChooseHotspotThenInteraction && settings->onlyFaceHotspotOnSelect)
+    {
+        const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        if (!button && !hotspot && !(playerMenus && playerMenus->IsInteractionMenuOn()))
+            player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
+        return;
+    }
+    if (hotspot && hotspot->playerTurnsHead)
+        TurnPlayerHeadTo(*player, hotspot);
+    else if (!button)
+        player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
+}
+
+void PlayerInteraction::TurnPlayerHeadTo(Player& player, Ref<Hotspot> target)
+{
+    player.SetHeadTurnTarget(target->GetTransform(), target->GetIconPosition(true), false, HeadFacing::Hotspot);
+}
+
+void PlayerInteraction::ClearPlayerHotspotHead()
+{
+    if (const Ref<Player> player = VaraZirizev::GetPlayer())
+        player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
+}
+
+void PlayerInteraction::ContextSensitiveUse(bool cyclesModes, bool leftClickExamine)
+{
+    if (cyclesModes)
+    {
+        const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+        if (cursor && cursor->ContextCycleExamine() && hotspot->HasContextLook())
+            ClickButton(InteractionType::Examine, -1, nullptr);
+        else if (hotspot->HasContextUse())
+            ClickButton(InteractionType::Use, -1, nullptr);
+        return;
+    }
+    if (hotspot->HasContextUse())
+        ClickButton(InteractionType::Use, -1, nullptr);
+    else if (hotspot->HasContextLook() && leftClickExamine)
+        ClickButton(InteractionType::Examine, -1, nullptr);
+    else if (hotspot->walkToMarker)
+        ClickHotspotToWalk(hotspot->walkToMarker);
 }
 
 // Clicking a button
@@ -510,7 +610,7 @@ void PlayerInteraction::ClickButton(InteractionType interactionType, int selecte
         chosen = nullptr;
         if (interactionType != InteractionType::Inventory)
         {
-            // TODO(Player): clear the hotspot head target.
+            ClearPlayerHotspotHead();
             hotspotMovingTo = {};
             return;
         }
@@ -629,7 +729,7 @@ Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_p
     inPreInteractionCutscene = false;
     if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
         playerMenus->SetInteractionMenus(false, {}, nullptr);
-    // TODO(Player): clear the hotspot head target.
+    ClearPlayerHotspotHead();
 
     RunButton(useHotspot, useButton, invInstance);
 
@@ -750,14 +850,19 @@ Vector3 PlayerInteraction::FollowPathTo(Ref<Player> player, Ref<Hotspot> useHots
 void PlayerInteraction::RunButton(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,
                                   std::shared_ptr<InvInstance> invInstance)
 {
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const bool dragDrop = settings && settings->InventoryDragDrop();
     if (!useButton)
     {
-        // TODO(RuntimeInventory): the item's own unhandled list, else the inventory definition's unhandled give or use
-        // list by the item's mode, through RunUnhandledHotspotInteraction; failing those, clear the selected item
-        // under drag-and-drop or with inventoryDisableLeft.
+        if (RunUnhandledItem(useHotspot, invInstance))
+            return;
+        if (inventory && (dragDrop || (settings && settings->CanSelectItems(false) && settings->inventoryDisableLeft)))
+            inventory->SetNull();
         return;
     }
-    // TODO(RuntimeInventory): clear the selected item under drag-and-drop or with inventoryDisableDefined.
+    if (inventory && (dragDrop || (settings && settings->inventoryDisableDefined)))
+        inventory->SetNull();
     if (useHotspot->RunButton(useButton, invInstance))
         return;
     if (useHotspot->interactionSource == InteractionSource::CustomScript)
@@ -766,10 +871,29 @@ void PlayerInteraction::RunButton(Ref<Hotspot> useHotspot, std::shared_ptr<Butto
     // interaction for lastClickedCursorID, run with the active hotspot.
 }
 
+bool PlayerInteraction::RunUnhandledItem(Ref<Hotspot> useHotspot, const std::shared_ptr<InvInstance>& invInstance)
+{
+    if (!InvInstance::IsValid(invInstance))
+        return false;
+    const Ref<InventoryManager> definitions = VaraZirizev::GetInventoryManager();
+    const bool passHotspot = definitions && definitions->passUnhandledHotspotAsParameter;
+    Ref<ActionListAsset> fallback = invInstance->invItem->unhandledActionList;
+    if (!fallback && definitions)
+        fallback = invInstance->selectItemMode == SelectItemMode::Give ? definitions->unhandledGive
+                                                                       : definitions->unhandledHotspot;
+    if (!fallback)
+        return false;
+    RunUnhandledHotspotInteraction(fallback, useHotspot, passHotspot);
+    return true;
+}
+
 void PlayerInteraction::RunUnhandledHotspotInteraction(Ref<ActionListAsset> asset, Ref<Hotspot> unhandledHotspot,
                                                        bool passHotspot)
 {
-    // TODO(RuntimeInventory): clear the selected item first with inventoryDisableUnhandled.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && settings->inventoryDisableUnhandled)
+        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+            inventory->SetNull();
     if (!asset)
         return;
     if (passHotspot && unhandledHotspot)
@@ -795,9 +919,16 @@ void PlayerInteraction::UseInventoryOnHotspot(Ref<Hotspot> useHotspot, std::shar
 {
     if (!InvInstance::IsValid(invInstance))
         return;
-    // TODO(RuntimeInventory): with CustomScript and requireCarry, click only when the player carries the item, else
-    // log "Cannot use item " + label + " as the player is not carrying it."
-    (void)requireCarry;
+    if (Method() == Ovix_InteractionMethod::CustomScript && requireCarry)
+    {
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        if (!inventory || !inventory->IsCarryingItem(invInstance->itemID))
+        {
+            OvixDebug::LogWarning("Cannot use item " + (invInstance->invItem ? invInstance->invItem->label : "") +
+                                  " as the player is not carrying it.");
+            return;
+        }
+    }
     ClickButton(InteractionType::Inventory, -1, std::move(invInstance), useHotspot);
 }
 
@@ -810,9 +941,7 @@ void PlayerInteraction::ClickHotspotToInteract(Ref<Hotspot> clickHotspot)
         ClickButton(InteractionType::Use, GetActiveUseButtonIconID(), nullptr);
         return;
     }
-    // TODO(InventoryManager): a new instance of the item of that ID, with count 1; until items are defined the click
-    // runs as one without a valid item.
-    ClickButton(InteractionType::Inventory, -1, nullptr);
+    ClickButton(InteractionType::Inventory, -1, InvInstance::Create(clickHotspot->GetActiveInvButtonID()));
 }
 
 void PlayerInteraction::ClickInteractionIcon(std::shared_ptr<Menu> menu, int iconID)
@@ -855,7 +984,7 @@ void PlayerInteraction::ClickHotspotToWalk(Ref<Marker> marker)
     const Ref<Player> player = VaraZirizev::GetPlayer();
     if (!player || !marker)
         return;
-    // TODO(Player): clear the hotspot head target.
+    player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
     player->MoveToPoint(marker->GetTransform()->Position(), false, true);
 }
 
@@ -885,7 +1014,7 @@ void PlayerInteraction::StopMovingToHotspot()
 {
     if (const Ref<Player> player = VaraZirizev::GetPlayer())
     {
-        // TODO(Player): clear the hotspot head target.
+        player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
         player->EndPath();
     }
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
@@ -1017,8 +1146,13 @@ Vector2 PlayerInteraction::GetLastHotspotScreenCentre() const
 
 bool PlayerInteraction::DoesHotspotHaveInventoryInteraction() const
 {
-    // TODO(RuntimeInventory): an enabled inventory button of the active hotspot for the selected item's ID.
-    return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const std::shared_ptr<InvInstance> selected = inventory ? inventory->SelectedInstance() : nullptr;
+    if (!hotspot || !InvInstance::IsValid(selected))
+        return false;
+    return std::any_of(hotspot->invButtons.begin(), hotspot->invButtons.end(), [&](const std::shared_ptr<Button>& b) {
+        return b && !b->isDisabled && b->invID == selected->itemID;
+    });
 }
 
 void PlayerInteraction::UpdateInventory()

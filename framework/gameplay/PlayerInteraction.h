@@ -111,6 +111,15 @@ private:
     void ChooseHotspotThenInteractionClick();
     void ProcessNewHotspot(Ref<Hotspot> newHotspot, bool doubleTap);
     void HandleInteraction();
+    /// A context-sensitive click without an item: use, examine or walk to the active hotspot.
+    void ContextSensitiveUse(bool cyclesModes, bool leftClickExamine);
+    /// Each frame: the player looks at the active hotspot, when the settings make players face hotspots.
+    void UpdatePlayerHead();
+    static void TurnPlayerHeadTo(Player& player, Ref<Hotspot> target);
+    static void ClearPlayerHotspotHead();
+    /// The item's own list for a hotspot without a button for it, else the inventory's give or use fallback. False
+    /// when there is none to run.
+    bool RunUnhandledItem(Ref<Hotspot> useHotspot, const std::shared_ptr<InvInstance>& invInstance);
     std::shared_ptr<Button> ChooseButton(InteractionType interactionType, int selectedCursorID,
                                          const std::shared_ptr<InvInstance>& invInstance, bool& handled);
     Engine::Task UseObject(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,

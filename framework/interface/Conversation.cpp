@@ -5,7 +5,9 @@ namespace Ovix
 
 void Conversation::Describe(TypeBuilder<Conversation>& type)
 {
-    type.Field("options", &Conversation::options).Field("lastOption", &Conversation::lastOption);
+    type.Field("options", &Conversation::options)
+        .Field("lastOption", &Conversation::lastOption)
+        .Field("isTimed", &Conversation::isTimed);
 }
 ENGINE_REGISTER(Conversation);
 

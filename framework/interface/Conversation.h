@@ -17,6 +17,8 @@ public:
     std::vector<std::shared_ptr<ButtonDialog>> options;
     /// The index of the last option run; -1 for none.
     int lastOption = -1;
+    /// The options show for a limited time.
+    bool isTimed = false;
 
     static void Describe(TypeBuilder<Conversation>& type);
 };

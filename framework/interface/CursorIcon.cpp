@@ -10,7 +10,7 @@ namespace Ovix
 
 void CursorIconBase::Describe(TypeBuilder<CursorIconBase>& type)
 {
-    type.Field("texture", &CursorIconBase::texture);
+    type.Field("texture", &CursorIconBase::texture).Field("isAnimated", &CursorIconBase::isAnimated);
 }
 
 std::string CursorIcon::GetLabel(int language) const

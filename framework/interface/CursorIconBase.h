@@ -15,6 +15,8 @@ class CursorIconBase
 {
 public:
     Ref<Engine::Texture> texture;
+    /// The texture is a sheet of frames.
+    bool isAnimated = false;
 
     static void Describe(TypeBuilder<CursorIconBase>& type);
 };

@@ -22,10 +22,14 @@ void CursorManager::Describe(TypeBuilder<CursorManager>& type)
 {
     type.Field("cursorRendering", &CursorManager::cursorRendering)
         .Field("lockSystemCursor", &CursorManager::lockSystemCursor)
+        .Field("keepCursorWithinScreen", &CursorManager::keepCursorWithinScreen)
         .Field("addWalkPrefix", &CursorManager::addWalkPrefix)
         .Field("walkPrefix", &CursorManager::walkPrefix)
         .Field("addHotspotPrefix", &CursorManager::addHotspotPrefix)
+        .Field("leftClickExamine", &CursorManager::leftClickExamine)
+        .Field("allowIconInput", &CursorManager::allowIconInput)
         .Field("cursorIcons", &CursorManager::cursorIcons)
+        .Field("lookUseCursorAction", &CursorManager::lookUseCursorAction)
         .Field("lookCursor_ID", &CursorManager::lookCursor_ID);
 }
 ENGINE_REGISTER(CursorManager);

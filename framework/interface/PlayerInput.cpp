@@ -1,4 +1,5 @@
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/CursorManager.h"
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -721,10 +722,12 @@ void PlayerInput::DrawDragLine()
 void PlayerInput::DetectCursorInputs()
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (settings->interactionMethod != Ovix_InteractionMethod::ChooseInteractionThenHotspot)
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (settings->interactionMethod != Ovix_InteractionMethod::ChooseInteractionThenHotspot || !cursorManager ||
+        !cursorManager->allowIconInput)
         return;
-    // TODO(CursorManager): with allowIconInput, "Icon_Walk" (when the walk cursor is allowed) or the first icon
-    // whose button was pressed clears the selected item and becomes the selected cursor (PlayerCursor).
+    // TODO(PlayerCursor): "Icon_Walk" (when the walk cursor is allowed) or the first icon whose button was pressed
+    // clears the selected item and becomes the selected cursor.
 }
 
 bool PlayerInput::DetectDefaultInteraction()

@@ -16,6 +16,7 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
@@ -150,6 +151,8 @@ void PlayerMenus::RebuildMenus(MenuManager* menuManager)
     for (std::size_t i = 0; i < menus.size(); ++i)
         if (const std::shared_ptr<Menu> menu = menus[i])
             menu->Recalculate();
+    // The menus that were on have gone with the old copies.
+    UpdatePauseMenusRecord();
 
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnGenerateMenus();
@@ -996,8 +999,9 @@ bool PlayerMenus::IsSavingLocked(const Action* actionToIgnore, bool showDebug)
     {
         if (!settings || !settings->allowGameplayDuringConversations)
             return locked("Cannot save at this time - a Conversation is active.");
-        // TODO(Conversation): locked with the same message when the active conversation overrides its action
-        // list, and with "Cannot save at this time - a timed Conversation is active." when it is timed.
+        // TODO(Conversation): locked with the same message when the active conversation overrides its action list.
+        if (playerInput && playerInput->activeConversation && playerInput->activeConversation->isTimed)
+            return locked("Cannot save at this time - a timed Conversation is active.");
     }
     if (gameState == GameState::Paused && playerInput && playerInput->IsInConversation())
         return locked("Cannot save at this time - a Conversation is active.");

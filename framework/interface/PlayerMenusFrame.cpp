@@ -245,7 +245,7 @@ void PlayerMenus::DrawMenu(const std::shared_ptr<Menu>& menu)
         return;
     const float alpha =
         menu->transitionType == MenuTransition::Fade || menu->transitionType == MenuTransition::FadeAndPan
-            ? menu->transitionProgress
+            ? 1 - menu->GetFadeProgress()
             : 1;
     const Color previous = Engine::Gui::GetColor();
     Engine::Gui::SetColor({previous.r, previous.g, previous.b, previous.a * alpha});

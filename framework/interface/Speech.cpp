@@ -104,6 +104,26 @@ Speech::Speech(Ref<Char> _speaker, const std::string& message) : speaker(_speake
     InitSpeech(message, true);
 }
 
+void Speech::StartSpeakerLipSync(const SpeechManager& manager, const std::string& message, int lineID)
+{
+    switch (manager.lipSyncMode)
+    {
+    case LipSyncMode::Off: speaker->StopLipSync(); return;
+    case LipSyncMode::FromSpeechText:
+    case LipSyncMode::ReadPamelaFile:
+    case LipSyncMode::ReadSapiFile:
+    case LipSyncMode::ReadPapagayoFile:
+    case LipSyncMode::VolumeLipSync2D:
+        if (const Ref<Dialog> dialog = VaraZirizev::GetDialog())
+            speaker->StartLipSync(dialog->GenerateLipSyncShapes(manager.lipSyncMode, lineID, speaker,
+                                                                Options::GetVoiceLanguageName(), message));
+        return;
+    // The outside packages that these name are not part of the game.
+    case LipSyncMode::FaceAnimPackage:
+    case LipSyncMode::PhonemePackage: return;
+    }
+}
+
 void Speech::Begin(const std::string& message, int lineID, Ref<Engine::AudioClip> audioOverride)
 {
     const Ref<SpeechManager> manager = Manager();
@@ -129,15 +149,9 @@ void Speech::Begin(const std::string& message, int lineID, Ref<Engine::AudioClip
         if (!noAnimation)
             SetSpeakerTalking(true);
         if (manager && manager->resetExpressionsEachLine)
-        {
-            // TODO(Char): ClearExpression().
-        }
+            speaker->ClearExpression();
         if (!noAnimation && manager)
-        {
-            // TODO(Char): StopLipSync() for lip-sync mode Off; otherwise StartLipSync(the shapes of
-            // GenerateLipSyncShapes(mode, lineID, speaker, voice language name, message)), PhonemePackage through its
-            // bridge.
-        }
+            StartSpeakerLipSync(*manager, message, lineID);
     }
 
     scrolls = manager && (speaker ? manager->scrollSubtitles : manager->scrollNarration);
@@ -900,6 +914,31 @@ bool Speech::HasConditions(SpeechMenuLimit speechMenuLimit, SpeechMenuType speec
 void Speech::ReplaceDisplayText(const std::string& newDisplayText, bool resetScrollAmount)
 {
     InitSpeech(newDisplayText, resetScrollAmount);
+}
+
+Color Speech::GetColour() const
+{
+    return speaker ? speaker->speechColor : Color(1, 1, 1, 1);
+}
+
+Ref<Engine::Texture> Speech::GetPortrait() const
+{
+    return speaker ? speaker->GetPortrait().texture : Ref<Engine::Texture>{};
+}
+
+Ref<Engine::Sprite> Speech::GetPortraitSprite() const
+{
+    return speaker ? speaker->GetPortraitSprite() : Ref<Engine::Sprite>{};
+}
+
+bool Speech::IsAnimating() const
+{
+    return speaker && speaker->GetPortrait().isAnimated;
+}
+
+Rect Speech::GetAnimatedRect() const
+{
+    return speaker ? speaker->GetAnimatedPortraitRect() : Rect(0, 0, 1, 1);
 }
 
 std::string Speech::GetSpeaker(int languageNumber) const

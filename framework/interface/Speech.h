@@ -12,6 +12,8 @@ namespace Engine
 {
 class AudioClip;
 class AudioSource;
+class Sprite;
+class Texture;
 } // namespace Engine
 
 namespace Ovix
@@ -148,6 +150,15 @@ public:
     void ReplaceDisplayText(const std::string& newDisplayText, bool resetScrollAmount = true);
     /// The speaker's display name; "" for narration.
     std::string GetSpeaker(int languageNumber = 0) const;
+    /// The speaker's colour; white for narration.
+    Color GetColour() const;
+    /// The speaker's portrait, or none for narration.
+    Ref<Engine::Texture> GetPortrait() const;
+    Ref<Engine::Sprite> GetPortraitSprite() const;
+    /// The portrait is a sheet of frames.
+    bool IsAnimating() const;
+    /// The part of the portrait to show, 0..1.
+    Rect GetAnimatedRect() const;
     bool IsPaused() const { return pauseGap; }
     bool IsScrolling() const { return scrolls && scrollAmount < 1; }
     bool IsPlayingAudio() const;
@@ -163,6 +174,7 @@ public:
 
 private:
     void InitSpeech(const std::string& message, bool resetScrollAmount);
+    void StartSpeakerLipSync(const SpeechManager& manager, const std::string& message, int lineID);
     /// Takes the gap tokens out of the text and records the gaps.
     std::u32string DetermineGaps(std::u32string text);
     std::u32string DetermineRichTextTags(std::u32string text);

@@ -34,6 +34,14 @@ enum class LipSyncMode
     PhonemePackage = 7,
 };
 
+/// Where lip sync shows: on the portrait alone, on the character too, or on a texture of its mesh.
+enum class LipSyncOutput
+{
+    Portrait = 0,
+    PortraitAndGameObject = 1,
+    GameObjectTexture = 2,
+};
+
 /// A designer's label for speech lines, which carry its ID.
 struct SpeechTag
 {
@@ -79,6 +87,7 @@ public:
     bool usePlayerRealName = false;
     bool separateSharedPlayerAudio = false;
     LipSyncMode lipSyncMode = LipSyncMode::Off;
+    LipSyncOutput lipSyncOutput = LipSyncOutput::Portrait;
 
     // How lines are shown.
     bool scrollSubtitles = true;

@@ -48,9 +48,13 @@ void AppendEscaped(std::string& text, std::string_view part)
         text += Text::ReplaceAll(part, SaveSystem::mainDataDivider, SaveSystem::mainDataDivider_Replacement);
 }
 
-std::string UnescapeDivider(std::string_view part)
+/// The part with its dividers back, in `room` when there were any to put back; else the part as it stands.
+std::string_view UnescapeDivider(std::string_view part, std::string& room)
 {
-    return Text::ReplaceAll(part, SaveSystem::mainDataDivider_Replacement, SaveSystem::mainDataDivider);
+    if (part.find(SaveSystem::mainDataDivider_Replacement) == std::string_view::npos)
+        return part;
+    room = Text::ReplaceAll(part, SaveSystem::mainDataDivider_Replacement, SaveSystem::mainDataDivider);
+    return room;
 }
 
 } // namespace
@@ -118,19 +122,22 @@ std::optional<SaveData> SaveSystem::ExtractMainData(std::string_view text, std::
             *error = "the save has no scene part";
         return std::nullopt;
     }
-    return Serializer::DeserializeObject<SaveData>(UnescapeDivider(text.substr(0, *divider)), nullptr, error);
+    std::string room;
+    return Serializer::DeserializeObject<SaveData>(UnescapeDivider(text.substr(0, *divider), room), nullptr, error);
 }
 
 std::optional<std::vector<SingleLevelData>> SaveSystem::ExtractSceneData(std::string_view text, std::string* error)
 {
     std::string fault;
+    std::string room;
     std::optional<std::vector<SingleLevelData>> rooms;
     const std::optional<std::size_t> divider = GetDivider(text);
     if (!divider)
         fault = "the save has no scene part";
     // The scene part has no tag of its own: it is in the form of the main record before it.
     else if (const iFileFormatHandler* form = Serializer::FormFor(text, nullptr, fault))
-        rooms = form->DeserializeAllRoomData(UnescapeDivider(text.substr(*divider + mainDataDivider.size())), fault);
+        rooms =
+            form->DeserializeAllRoomData(UnescapeDivider(text.substr(*divider + mainDataDivider.size()), room), fault);
     if (error)
         *error = std::move(fault);
     return rooms;

@@ -73,6 +73,22 @@ void StopOneShotSounds()
 
 } // namespace
 
+namespace
+{
+
+/// The open scene as it was stored, then the input's and the scene's on-load steps.
+void RestoreSceneAndRunOnLoad()
+{
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->ReturnCurrentLevelData();
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        playerInput->OnLoad();
+    if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
+        sceneSettings->OnLoad();
+}
+
+} // namespace
+
 void SaveSystem::LoadFailed(int saveID, std::string_view reason)
 {
     if (!reason.empty())
@@ -243,19 +259,13 @@ LoadingGame SaveSystem::InitAfterLoad()
     const std::shared_ptr<PlayerData> record = GetPlayerData(CurrentPlayerID());
     const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage();
     const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings();
-    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
 
     switch (kind)
     {
     case LoadingGame::InSameScene:
     case LoadingGame::InNewScene:
         ReturnMainData();
-        if (levelStorage)
-            levelStorage->ReturnCurrentLevelData();
-        if (playerInput)
-            playerInput->OnLoad();
-        if (sceneSettings)
-            sceneSettings->OnLoad();
+        RestoreSceneAndRunOnLoad();
         activeSelectiveLoad = SelectiveLoad();
         RaiseLoad(FileAccessState::After, -1);
         break;
@@ -277,12 +287,7 @@ LoadingGame SaveSystem::InitAfterLoad()
             if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
                 sceneChanger->LoadPlayerData(*record, true);
         }
-        if (levelStorage)
-            levelStorage->ReturnCurrentLevelData();
-        if (playerInput)
-            playerInput->OnLoad();
-        if (sceneSettings)
-            sceneSettings->OnLoad();
+        RestoreSceneAndRunOnLoad();
         PlayerMenus::ResetInventoryBoxes();
         break;
     }

@@ -26,6 +26,19 @@ bool SwitchingAllowed()
     return settings && settings->playerSwitching == PlayerSwitching::Allow;
 }
 
+/// Sets one text of a player's record; a player without one is named in a warning.
+void AssignText(const std::shared_ptr<PlayerData>& record, std::string PlayerData::*field, std::string_view text,
+                std::string_view what, int playerID)
+{
+    if (!record)
+    {
+        OvixDebug::LogWarning("Cannot assign " + std::string(what) + " to Player ID = " + std::to_string(playerID) +
+                              " because that player has no save record.");
+        return;
+    }
+    (*record).*field = text;
+}
+
 const std::vector<PlayerPrefab>& Roster()
 {
     static const std::vector<PlayerPrefab> none;
@@ -201,26 +214,12 @@ void SaveSystem::SpawnFollowingPlayers()
 
 void SaveSystem::AssignItemsToPlayer(std::string_view inventoryData, int playerID)
 {
-    const std::shared_ptr<PlayerData> record = GetPlayerData(playerID);
-    if (!record)
-    {
-        OvixDebug::LogWarning("Cannot assign items to Player ID = " + std::to_string(playerID) +
-                              " because that player has no save record.");
-        return;
-    }
-    record->inventoryData = inventoryData;
+    AssignText(GetPlayerData(playerID), &PlayerData::inventoryData, inventoryData, "items", playerID);
 }
 
 void SaveSystem::AssignObjectivesToPlayer(std::string_view dataString, int playerID)
 {
-    const std::shared_ptr<PlayerData> record = GetPlayerData(playerID);
-    if (!record)
-    {
-        OvixDebug::LogWarning("Cannot assign objectives to Player ID = " + std::to_string(playerID) +
-                              " because that player has no save record.");
-        return;
-    }
-    record->playerObjectivesData = dataString;
+    AssignText(GetPlayerData(playerID), &PlayerData::playerObjectivesData, dataString, "objectives", playerID);
 }
 
 void SaveSystem::SetInitialPlayerID()

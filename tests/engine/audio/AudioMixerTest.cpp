@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "tests/engine/audio/ToneFile.h"
@@ -96,4 +97,55 @@ TEST_F(MixerGroups, GroupsAreFoundByNameOrPathAndAMissingOneIsReported)
     AddJson(
         R"({"name": "Lost", "components": [{"type": "AudioSource", "outputAudioMixerGroup": "audio/Main.json#Musik"}]})");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("audio/Main.json has no part named \"Musik\"")));
+}
+
+/// A mixer with two snapshots, "Quiet" naming only the music and "Loud" both groups.
+class MixerSnapshots : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        WriteContent("audio/Main.json", R"({"type": "AudioMixer",
+            "groups": [{"name": "Master", "children": [{"name": "Music"}, {"name": "SFX", "volume": -10}]}],
+            "snapshots": [{"name": "Quiet", "volumes": [{"group": "Master/Music", "volume": -20}]},
+                          {"name": "Loud", "volumes": [{"group": "Music", "volume": 0}, {"group": "SFX", "volume": 0}]}]})");
+        Start();
+        mixer = Assets::Load<AudioMixer>("audio/Main.json");
+        quiet = Assets::Load<AudioMixerSnapshot>("audio/Main.json#Quiet");
+        loud = mixer->FindSnapshot("Loud");
+        ASSERT_TRUE(quiet && loud);
+    }
+
+    float Volume(std::string_view group) { return mixer->FindGroup(group)->volume; }
+
+    Ref<AudioMixer> mixer;
+    Ref<AudioMixerSnapshot> quiet;
+    Ref<AudioMixerSnapshot> loud;
+};
+
+TEST_F(MixerSnapshots, ABlendGlidesEachGroupToTheWeightedMeanOverItsTime)
+{
+    const Ref<AudioMixerSnapshot> both[] = {quiet, loud};
+    const float weights[] = {3, 1};
+    mixer->TransitionToSnapshots(both, weights, 2);
+    RunFor(1);
+    EXPECT_NEAR(Volume("Music"), -7.5f, 0.2f) << "half way to 3/4 of -20";
+    RunFor(1.5f);
+    EXPECT_FLOAT_EQ(Volume("Music"), -15);
+    EXPECT_FLOAT_EQ(Volume("SFX"), -7.5f) << "Quiet counts the present -10 for the group it does not name";
+    EXPECT_FLOAT_EQ(Volume("Master"), 0);
+    EXPECT_FALSE(mixer->IsInTransition());
+
+    loud->TransitionTo(0);
+    EXPECT_FLOAT_EQ(Volume("Music"), 0) << "at once";
+    EXPECT_FLOAT_EQ(Volume("SFX"), 0);
+}
+
+TEST_F(MixerSnapshots, WithoutAWeightAboveZeroNothingChanges)
+{
+    const Ref<AudioMixerSnapshot> both[] = {quiet, loud};
+    const float weights[] = {0, -1};
+    mixer->TransitionToSnapshots(both, weights, 0);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no snapshot of this mixer with a weight above 0")));
+    EXPECT_FLOAT_EQ(Volume("Music"), 0);
 }

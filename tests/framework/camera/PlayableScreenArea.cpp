@@ -110,3 +110,10 @@ TEST_F(PlayableScreenArea, AListenerAskingForTheAreaOfAnEmptyScreenDoesNotLoop)
     mainCamera->RecalculateRects();
     EXPECT_EQ(calls, 1);
 }
+
+TEST_F(PlayableScreenArea, ACursorFreeToLeaveTheScreenIsNotHeldOffTheBorder)
+{
+    PatchManager("CursorManager", R"({"keepCursorWithinScreen": false})");
+    StartForced({2000, 1000}, 1.5f);
+    EXPECT_THAT(mainCamera->LimitToAspect({100, 500}), IsNear(Vector2{100, 500}));
+}

@@ -9,6 +9,8 @@
 #include "framework/characters/AnimEngine_SpritesStandard.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/CharacterAnimation2DBehaviour.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/interface/SpeechManager.h"
 #include "framework/save/remember/NPCData.h"
 #include "tests/support/GameTest.h"
 
@@ -38,7 +40,8 @@ public:
         WriteContent("animators/Hero.json",
                      R"({"type": "AnimatorController",
                          "parameters": [{"name": "Speed"}, {"name": "IsTalking", "type": "Bool"},
-                                        {"name": "Direction", "type": "Int"}, {"name": "Angle"}],
+                                        {"name": "Direction", "type": "Int"}, {"name": "Angle"},
+                                        {"name": "Mood", "type": "Int"}],
                          "layers": [{"name": "Base", "defaultState": "idle_D", "states": [)" +
                          states + R"({"name": "wave"}]},
                          {"name": "Head", "states": [)" +
@@ -453,8 +456,12 @@ TEST_F(AnimEngines, ASeparateHeadTalksOnItsOwnLayerInTheWayItLooks)
     RunFrame();
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_U");
 
-    hero->lipSyncGameObject = true;
-    hero->lipSyncNormalised = 0.5f;
+    const Ref<SpeechManager> speechManager = VaraZirizev::GetSpeechManager();
+    speechManager->lipSyncOutput = LipSyncOutput::PortraitAndGameObject;
+    speechManager->phonemes = {"", "AEI", "OU"};
+    LipSyncShape open;
+    open.frame = 1;
+    hero->StartLipSync({open});
     engine->PlayTalk();
     RunFrame();
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_U");
@@ -522,6 +529,23 @@ TEST_F(AnimEngines, SavedGamesKeepTheNamesThatEachEngineGoesBy)
         engine->LoadNPCData(saved, *hero);
         EXPECT_EQ(std::string_view(kind.walk) == "stroll" ? hero->walkAnimSprite : hero->moveSpeedParameter, "other")
             << kind.kind;
+        Stop();
+    }
+}
+
+TEST_F(AnimEngines, TheAnimatorIsToldTheCurrentExpressionWhenExpressionsAreOn)
+{
+    for (const bool useExpressions : {false, true})
+    {
+        StartWithHero(fmt::format(R"("animationEngine": "Animator", "expressionParameter": "Mood",
+            "useExpressions": {}, "expressions": [{{"ID": 3, "label": "Glad"}}])",
+                                  useExpressions));
+        hero->SetExpression(3);
+        engine->PlayIdle();
+        EXPECT_EQ(animator->GetInteger("Mood"), useExpressions ? 3 : 0) << useExpressions;
+        hero->ClearExpression();
+        engine->PlayIdle();
+        EXPECT_EQ(animator->GetInteger("Mood"), 0);
         Stop();
     }
 }

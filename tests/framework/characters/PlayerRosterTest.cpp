@@ -1,3 +1,4 @@
+#include "framework/characters/NPC.h"
 #include "framework/characters/Player.h"
 #include "framework/characters/PlayerPrefab.h"
 #include "framework/core/EventManager.h"
@@ -5,6 +6,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/remember/NPCData.h"
 #include "tests/support/GameTest.h"
 
 #include "engine/physics2d/Collider2D.h"
@@ -123,3 +125,77 @@ TEST_F(PlayerRosterTest, ASavedRecordKeepsNoWalkFromAnEarlierSave_AndACustomAnim
 }
 
 } // namespace
+
+namespace
+{
+
+/// Characters save their head target and their own sorting map by constant ID, and say when one has none.
+class CharacterLooksSaved : public GameTest
+{
+protected:
+    void StartWith(int lampID, int mapID)
+    {
+        const auto idOf = [](int id) {
+            return id ? fmt::format(R"(, {{"type": "ConstantID", "constantID": {}}})", id) : std::string();
+        };
+        WriteContent("templates/Hero.json", heroTemplate);
+        PatchManager("SettingsManager", R"({"player": "templates/Hero.json"})");
+        WriteGameScene("Main", fmt::format(R"(
+            {{"name": "Lamp", "position": [3, 0, 0], "components": [{{"type": "Marker"}}{}]}},
+            {{"name": "Map", "components": [{{"type": "SortingMap"}}{}]}},
+            {{"name": "Bob", "components": [{{"type": "NPC"}}, {{"type": "SpriteRenderer", "sortingOrder": 4}},
+                {{"type": "FollowSortingMap", "customSortingMap": "Map"}}]}})",
+                                           idOf(lampID), idOf(mapID)));
+        Start();
+        TakeWarnings();
+        lamp = Find("Lamp")->GetTransform();
+        bob = Find<NPC>("Bob");
+        bob->SetHeadTurnTarget(lamp, {0, 1, 0}, false, HeadFacing::Manual);
+    }
+
+    Ref<Transform> lamp;
+    Ref<NPC> bob;
+};
+
+} // namespace
+
+TEST_F(CharacterLooksSaved, ByTheirConstantIDs)
+{
+    StartWith(5, 6);
+    const NPCData npc = bob->SaveData({});
+    EXPECT_TRUE(npc.isHeadTurning);
+    EXPECT_EQ(npc.headTargetID, 5);
+    EXPECT_EQ(npc.headTargetY, 1);
+    EXPECT_EQ(npc.customSortingMapID, 6);
+    EXPECT_EQ(npc.sortingOrder, 4);
+
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    PlayerData record;
+    player->SaveData(record);
+    EXPECT_FALSE(record.isHeadTurning) << "no head target";
+    player->SetHeadTurnTarget(lamp, {}, false, HeadFacing::Hotspot);
+    player->SaveData(record);
+    EXPECT_FALSE(record.isHeadTurning) << "a hotspot's pull on the head is not saved";
+    EXPECT_TRUE(TakeWarnings().empty());
+}
+
+TEST_F(CharacterLooksSaved, WithAWarningForWhatHasNoConstantID)
+{
+    StartWith(0, 0);
+    const NPCData npc = bob->SaveData({});
+    EXPECT_EQ(npc.headTargetID, 0);
+    EXPECT_EQ(npc.customSortingMapID, 0);
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(
+                    HasSubstr("The NPC Bob's head-turning target Transform, Lamp, was not saved because it has no "
+                              "Constant ID"),
+                    HasSubstr("The NPC Bob's SortingMap, Map, was not saved because it has no Constant ID")));
+
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    player->SetHeadTurnTarget(lamp, {}, false, HeadFacing::Manual);
+    PlayerData record;
+    player->SaveData(record);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr(
+                                    "The Player's head-turning target Transform, Lamp, was not saved because it has "
+                                    "no Constant ID")));
+}

@@ -1,7 +1,9 @@
 #include "framework/gameplay/PlayerInteraction.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
+#include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/Interaction.h"
 #include "framework/camera/MainCamera.h"
@@ -13,6 +15,11 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/InventoryEventType.h"
+#include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/PlayerInput.h"
 #include "tests/framework/actionlists/TestActions.h"
 #include "tests/support/GameTest.h"
@@ -355,3 +362,172 @@ TEST_F(PlayerInteractionTest, TheLabelNamesTheSelectedHotspot_OrTheWalkPrefix_An
 }
 
 } // namespace
+
+TEST_F(PlayerInteractionTest, ALeftClickExaminesAHotspotWithoutAUseOnlyWhenTheCursorSaysSo)
+{
+    for (const bool leftClickExamine : {false, true})
+    {
+        PatchManager("CursorManager", leftClickExamine ? R"({"leftClickExamine": true})" : "{}");
+        StartWith(R"("doubleTapHotspots": false)");
+        const auto looks = std::make_shared<int>(0);
+        door->lookButton = AddButton("LookAtDoor", looks);
+        door->provideLookInteraction = true;
+        door->provideUseInteraction = false;
+
+        Tap();
+
+        EXPECT_EQ(*looks, leftClickExamine ? 1 : 0) << leftClickExamine;
+        EXPECT_EQ(*runs, 0);
+        Stop();
+    }
+}
+
+namespace
+{
+
+/// The door of PlayerInteractionTest takes the item "Key" (ID 4) on an inventory button that runs "UnlockDoor".
+class ItemsOnHotspots : public PlayerInteractionTest
+{
+protected:
+    void StartWithKey(std::string_view settings = {})
+    {
+        PatchManager("InventoryManager", R"({"items": [{"label": "Key", "id": 4}, {"label": "Coin", "id": 5}]})");
+        StartWith(settings);
+        unlock = AddButton("UnlockDoor", unlocks);
+        unlock->invID = 4;
+        door->invButtons = {unlock};
+        inventory = VaraZirizev::GetRuntimeInventory();
+        key = InvInstance::Create(4);
+    }
+
+    std::shared_ptr<Button> unlock;
+    std::shared_ptr<int> unlocks = std::make_shared<int>(0);
+    Ref<RuntimeInventory> inventory;
+    std::shared_ptr<InvInstance> key;
+};
+
+} // namespace
+
+TEST_F(ItemsOnHotspots, AScriptUsesAnItemThatMustBeCarriedOnlyWhenThePlayerCarriesIt)
+{
+    StartWithKey(R"("interactionMethod": "CustomScript")");
+    ASSERT_TRUE(InvInstance::IsValid(key)) << "the item's definition is found by its ID";
+
+    Interacting()->UseInventoryOnHotspot(door, key, true);
+    EXPECT_EQ(*unlocks, 0);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Cannot use item Key as the player is not carrying it.")));
+
+    inventory->playerInvCollection.invInstances.push_back(key);
+    Interacting()->UseInventoryOnHotspot(door, key, true);
+    RunFrames(2);
+    EXPECT_EQ(*unlocks, 1);
+
+    Interacting()->UseInventoryOnHotspot(door, InvInstance::Create(4), false);
+    RunFrames(2);
+    EXPECT_EQ(*unlocks, 2) << "without requireCarry the item need not be carried";
+}
+
+TEST_F(ItemsOnHotspots, AnItemIsSelectedByIDFromWhatThePlayerCarries)
+{
+    StartWithKey();
+    std::vector<InventoryEventType> events;
+    const auto selected = EventManager::OnInventorySelect.Subscribe(
+        [&](std::shared_ptr<InvItem>) { events.push_back(InventoryEventType::Select); });
+    const auto deselected = EventManager::OnInventoryDeselect.Subscribe(
+        [&](std::shared_ptr<InvItem>) { events.push_back(InventoryEventType::Deselect); });
+
+    inventory->SelectItemByID(4, SelectItemMode::Use);
+    EXPECT_FALSE(inventory->SelectedInstance());
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(HasSubstr("Want to select inventory item Key but player is not carrying it.")));
+
+    inventory->playerInvCollection.invInstances = {nullptr, key};
+    inventory->SelectItemByID(4, SelectItemMode::Give);
+    EXPECT_EQ(inventory->SelectedInstance(), key) << "the carried stack itself";
+    EXPECT_EQ(key->selectItemMode, SelectItemMode::Use) << "a context-sensitive game gives no items";
+
+    inventory->SelectItemByID(5, SelectItemMode::Use, true);
+    ASSERT_TRUE(inventory->SelectedInstance());
+    EXPECT_EQ(inventory->SelectedInstance()->invItem->label, "Coin") << "a new one, carried or not";
+    EXPECT_EQ(inventory->LastSelectedInstance(), inventory->SelectedInstance());
+
+    inventory->SelectItemByID(-1, SelectItemMode::Use);
+    EXPECT_FALSE(inventory->SelectedInstance());
+    EXPECT_THAT(events,
+                ElementsAre(InventoryEventType::Select, InventoryEventType::Select, InventoryEventType::Deselect));
+}
+
+TEST_F(ItemsOnHotspots, ATapWithACarriedItemSelectedUsesItOnTheHotspot)
+{
+    StartWithKey(R"("doubleTapHotspots": false)");
+    inventory->playerInvCollection.invInstances = {key};
+    inventory->SelectItemByID(4, SelectItemMode::Use);
+    EXPECT_FALSE(Interacting()->DoesHotspotHaveInventoryInteraction()) << "no hotspot is active yet";
+    Interacting()->SetActiveHotspot(door);
+    EXPECT_TRUE(Interacting()->DoesHotspotHaveInventoryInteraction());
+    Interacting()->SetActiveHotspot({});
+
+    Tap();
+    RunFrames(2);
+    EXPECT_EQ(*unlocks, 1);
+    EXPECT_EQ(*runs, 0) << "the item is used, not the hotspot";
+}
+
+TEST_F(ItemsOnHotspots, AnItemWithoutAButtonRunsItsOwnListElseTheInventorysFallbackAndIsPutAway)
+{
+    StartWithKey(R"("doubleTapHotspots": false)");
+    const Ref<InventoryManager> definitions = VaraZirizev::GetInventoryManager();
+    const auto MakeList = [](std::shared_ptr<int> counter) {
+        const auto asset = Engine::Assets::Create<ActionListAsset>();
+        asset->actions = {std::make_shared<TestActions::Count>(std::move(counter))};
+        return asset;
+    };
+    const auto fallbacks = std::make_shared<int>(0);
+    const auto coinLists = std::make_shared<int>(0);
+    definitions->unhandledHotspot = MakeList(fallbacks);
+    const std::shared_ptr<InvInstance> coin = InvInstance::Create(5);
+    inventory->playerInvCollection.invInstances = {key, coin};
+
+    inventory->SelectItemByID(5, SelectItemMode::Use);
+    Tap();
+    RunFrames(2);
+    EXPECT_EQ(*fallbacks, 1);
+    EXPECT_FALSE(inventory->SelectedInstance()) << "an unhandled use puts the item away";
+
+    coin->invItem->unhandledActionList = MakeList(coinLists);
+    inventory->SelectItemByID(5, SelectItemMode::Use);
+    RunFrames(30);
+    Tap();
+    RunFrames(2);
+    EXPECT_EQ(*coinLists, 1) << "the item's own list comes first";
+    EXPECT_EQ(*fallbacks, 1);
+    EXPECT_EQ(*unlocks, 0);
+}
+
+TEST_F(PlayerInteractionTest, APlayerThatFacesHotspotsLooksAtTheSelectedOne_UnlessLockedAway)
+{
+    StartWith(R"("playerFacesHotspots": true)");
+    AddPlayer();
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+
+    Tap();
+    EXPECT_EQ(*runs, 0) << "the first tap selects";
+    EXPECT_EQ(player->headFacing, HeadFacing::Hotspot);
+    EXPECT_EQ(player->headTurnTarget, door->GetTransform());
+
+    player->SetHotspotHeadTurnLock(true);
+    RunFrames(30);
+    Tap();
+    EXPECT_EQ(player->headFacing, HeadFacing::None) << "the lock keeps the head off hotspots";
+}
+
+TEST_F(ItemsOnHotspots, ASelectedItemTakesTheWalkPrefixAwayFromTheLabel)
+{
+    PatchManager("CursorManager", R"({"addWalkPrefix": true})");
+    StartWithKey();
+    door->useButtons.clear();
+    EXPECT_EQ(door->GetLabelPrefix(0, -1), "Walk to");
+    inventory->playerInvCollection.invInstances = {key};
+    inventory->SelectItemByID(4, SelectItemMode::Use);
+    EXPECT_EQ(door->GetLabelPrefix(0, -1), "");
+}

@@ -1,13 +1,17 @@
 #include "framework/interface/PlayerMenus.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/characters/Char.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
@@ -26,6 +30,8 @@ class ProbeElement final : public MenuElement
 {
 public:
     int slots = 1;
+    /// A click builds the run-time menus anew, as a script may while the menus are being walked.
+    bool rebuildsMenus = false;
 
     std::shared_ptr<MenuElement> DuplicateSelf(bool, bool) override
     {
@@ -33,13 +39,22 @@ public:
         copy->Copy(*this);
         copy->slots = slots;
         copy->numSlots = slots;
+        copy->rebuildsMenus = rebuildsMenus;
         return copy;
     }
     void RecalculateSize(MenuSource) override { numSlots = slots; }
+    bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override
+    {
+        if (rebuildsMenus)
+            VaraZirizev::GetPlayerMenus()->RebuildMenus();
+        return MenuElement::ProcessClick(std::move(menu), slot, mouseState);
+    }
 
     static void Describe(TypeBuilder<ProbeElement>& type)
     {
-        type.Base<MenuElement>().Field("slots", &ProbeElement::slots);
+        type.Base<MenuElement>()
+            .Field("slots", &ProbeElement::slots)
+            .Field("rebuildsMenus", &ProbeElement::rebuildsMenus);
     }
 };
 ENGINE_REGISTER(ProbeElement);
@@ -543,6 +558,165 @@ TEST_F(PlayerMenusTest, APerLineSubtitleMenuShowsOneCopyForEachLineUntilItEndsBu
     RunFrames(2);
     ASSERT_EQ(Menus()->DupSpeechMenus().size(), 1u);
     EXPECT_EQ(Menus()->DupSpeechMenus().front()->speech, second);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AClickThatBuildsTheMenusAnewLeavesThePassWhole)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "pauseWhenEnabled": true, "elements": [
+                   {"type": "ProbeElement", "ID": 0, "title": "Restart", "isClickable": true, "rebuildsMenus": true},
+                   {"type": "ProbeElement", "ID": 1, "title": "Other", "isClickable": true}]})",
+              R"({"inputMethod": "KeyboardOrController"})");
+    int clicks = 0;
+    const Subscription click = EventManager::OnMenuElementClick.Subscribe(
+        [&](std::shared_ptr<Menu>, std::shared_ptr<MenuElement>, int, int) { ++clicks; });
+    bool pressed = false;
+    const Subscription press = VaraZirizev::GetPlayerInput()->InputGetButtonDownDelegate.Subscribe(
+        [&](std::string_view name) { return pressed && name == "InteractionA"; });
+
+    const std::shared_ptr<Menu> before = Named("Pause");
+    before->TurnOn(false);
+    before->Select("Restart", 0);
+    // Past the click delay that the scene's start sets.
+    RunFrames(10);
+    pressed = true;
+    RunFrame();
+    pressed = false;
+    RunFrames(2);
+
+    EXPECT_EQ(clicks, 1);
+    const std::shared_ptr<Menu> after = Named("Pause");
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after->IsOff());
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AFrameworkDrawnMenuIsCentredAndStacksItsButtonsInsideIt)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "enabledOnStart": true, "elements": [
+                   {"type": "MenuButton", "ID": 0, "title": "Resume", "label": "Resume", "isClickable": true},
+                   {"type": "MenuButton", "ID": 1, "title": "Save", "label": "Save game", "isClickable": true},
+                   {"type": "MenuButton", "ID": 2, "title": "Quit", "label": "Quit", "isClickable": true}]})");
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    pause->backgroundTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color(0.2f, 0.2f, 0.6f, 1));
+    (void)Device().Renderer();
+    RunFrames(2);
+
+    const Rect rect = pause->GetRect();
+    EXPECT_NEAR(rect.Center().x, 640, 1);
+    EXPECT_NEAR(rect.Center().y, 360, 1);
+    float lastBottom = rect.y;
+    for (const char* title : {"Resume", "Save", "Quit"})
+    {
+        const Rect slot = pause->GetRectAbsolute(pause->GetElementWithName(title)->GetSlotRectRelative(0));
+        EXPECT_GE(slot.y, lastBottom) << title;
+        EXPECT_LE(slot.YMax(), rect.YMax()) << title;
+        EXPECT_GE(slot.x, rect.x) << title;
+        EXPECT_LE(slot.XMax(), rect.XMax()) << title;
+        lastBottom = slot.YMax();
+    }
+
+    const Engine::CapturedImage image = Engine::Capture::Frame();
+    ASSERT_FALSE(image.IsEmpty());
+    const Engine::Color inside = image.At(static_cast<int>(rect.x) + 2, static_cast<int>(rect.YMax()) - 2);
+    EXPECT_NEAR(inside.b, 0.6f, 0.05f);
+    EXPECT_LT(image.At(static_cast<int>(rect.x) - 4, 360).b, 0.1f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, SavingIsLockedByConversationsAndByHand)
+{
+    struct Case
+    {
+        bool allowGameplay;
+        bool timed;
+        const char* message;
+    };
+    const Case cases[] = {{false, false, "Cannot save at this time - a Conversation is active."},
+                          {true, true, "Cannot save at this time - a timed Conversation is active."},
+                          {true, false, nullptr}};
+    for (const Case& c : cases)
+    {
+        WriteGameScene("Main", R"({"name": "Chat", "components": [{"type": "Conversation"}]})");
+        StartWith(std::string(fadingPause),
+                  std::string(R"({"allowGameplayDuringConversations": )") + (c.allowGameplay ? "true" : "false") + "}");
+        const Ref<Conversation> chat = Find<Conversation>("Chat");
+        chat->isTimed = c.timed;
+        VaraZirizev::GetPlayerInput()->activeConversation = chat;
+        ASSERT_EQ(State(), GameState::DialogOptions);
+        TakeWarnings();
+        EXPECT_EQ(PlayerMenus::IsSavingLocked(nullptr, true), c.message != nullptr) << c.message;
+        if (c.message)
+        {
+            EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(c.message)));
+        }
+        VaraZirizev::GetPlayerInput()->activeConversation = {};
+        Stop();
+    }
+
+    StartWith(std::string(fadingPause));
+    Menus()->SetManualSaveLock(true);
+    EXPECT_TRUE(PlayerMenus::IsSavingLocked(nullptr, true));
+    EXPECT_THAT(TakeWarnings(),
+                testing::Contains(testing::HasSubstr("Cannot save at this time - saving has been manually locked.")));
+    Menus()->SetManualSaveLock(false);
+    EXPECT_FALSE(PlayerMenus::IsSavingLocked());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, TheTurnOffListRunsOnceForATurnOffEvenWhenAForceOffCutsTheFadeShort)
+{
+    WriteContent("lists/Closed.json",
+                 R"({"type": "ActionListAsset", "actions": [{"type": "ActionComment", "commentText": "Closed"}]})");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "pauseWhenEnabled": true, "fadeSpeed": 0.5,
+                  "transitionType": "Fade", "actionListOnTurnOff": "lists/Closed.json"})");
+    const auto closings = [&] {
+        int count = 0;
+        for (const std::string& info : TakeInfos())
+            count += info.find("Closed") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    pause->TurnOn(false);
+    pause->TurnOff(true);
+    pause->TurnOff(true);
+    RunFrame();
+    EXPECT_EQ(closings(), 1);
+    pause->ForceOff();
+    RunFrame();
+    EXPECT_EQ(closings(), 0);
+    EXPECT_EQ(turns, (std::vector<std::string>{"+Pause!", "-Pause", "-Pause!"}));
+
+    // Off at once, it runs; locked off by a load, it does not.
+    pause->TurnOn(false);
+    pause->TurnOff(false);
+    RunFrame();
+    EXPECT_EQ(closings(), 1);
+    pause->TurnOn(false);
+    MainData loaded;
+    loaded.menuLockData = "0:True";
+    Menus()->LoadMainData(loaded);
+    RunFrame();
+    EXPECT_EQ(closings(), 0);
+    EXPECT_FALSE(pause->IsEnabled());
 }
 
 } // namespace

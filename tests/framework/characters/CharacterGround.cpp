@@ -1,0 +1,49 @@
+#include "framework/characters/Char.h"
+#include "tests/support/GameTest.h"
+
+using namespace Ovix;
+
+namespace
+{
+
+/// A 3D character with a capsule, above a floor box whose top is at y = 0.
+class CharacterGround : public GameTest
+{
+protected:
+    void StartAt(float height, std::string_view charFields = {})
+    {
+        WriteGameScene("Main", fmt::format(R"(
+            {{"name": "Floor", "position": [0, -0.5, 0], "scale": [10, 1, 10], "components": [{{"type": "BoxCollider"}}]}},
+            {{"name": "Hero", "position": [0, {}, 0], "components": [
+                {{"type": "CapsuleCollider"}}, {{"type": "Char", "animationEngine": "Legacy"{}}}]}})",
+                                           height + 1, charFields));
+        Start();
+        TakeWarnings(); // the scene has no player
+        hero = Find<Char>("Hero");
+    }
+
+    Ref<Char> hero;
+};
+
+} // namespace
+
+TEST_F(CharacterGround, ACapsuleStandsOnTheGroundLayersBelowItButNotOnItself)
+{
+    const struct
+    {
+        float height;
+        const char* fields;
+        bool grounded;
+    } cases[] = {
+        {0, "", true},
+        {0.02f, "", true},
+        {1, "", false},
+        {0, R"(, "groundCheckLayerMask": 0)", false},
+    };
+    for (const auto& test : cases)
+    {
+        StartAt(test.height, test.fields);
+        EXPECT_EQ(hero->IsGrounded(true), test.grounded) << test.height << test.fields;
+        Stop();
+    }
+}
