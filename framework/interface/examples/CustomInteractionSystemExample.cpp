@@ -121,15 +121,12 @@ void CustomInteractionSystemExample::ShowInventoryGUI(Column& column)
     column.Label("Selected item: " + selectedItem->GetInvItem()->label);
     switch (column.Row({"Deselect", "Use", "Examine"}))
     {
-    case 0:
-        selectedItem = nullptr;
-        return;
+    case 0: selectedItem = nullptr; return;
     case 1:
     case 2:
         // TODO(RuntimeInventory): run the selected item's use or examine interaction, with icon -1 for use.
         break;
-    default:
-        break;
+    default: break;
     }
     if (selectedHotspot && column.Button("Use on selected Hotspot"))
         selectedHotspot->RunInventoryInteraction(selectedItem);
