@@ -57,8 +57,6 @@ void MenuInput::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> can
     uiInput = LinkUIElement<Engine::InputField>(canvas);
     if (!uiInput)
         return;
-    if (uiInput->characterLimit == 0 && characterLimit > 0)
-        uiInput->characterLimit = characterLimit;
     CreateHoverSoundHandler(uiInput, std::move(menu), 0);
 }
 

@@ -56,7 +56,6 @@ void MenuSlider::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> ca
     uiSlider = LinkUIElement<Engine::Slider>(canvas);
     if (!uiSlider)
         return;
-    uiSlider->SetInteractable(isClickable);
     // A change by the player is a click; a value shown by PreDisplay raises none.
     ClickOnChange(uiSlider->onValueChanged, menu, false);
     CreateHoverSoundHandler(uiSlider, std::move(menu), 0);

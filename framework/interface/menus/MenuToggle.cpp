@@ -56,12 +56,8 @@ void MenuToggle::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> ca
     if (!uiToggle)
         return;
     uiText = uiToggle->GetComponentInChildren<Engine::UiText>(true);
-    uiToggle->SetInteractable(isClickable);
-    if (isClickable)
-    {
-        // The toggle's own change, by pointer or pad, is the click; a value shown by PreDisplay raises none.
-        ClickOnChange(uiToggle->onValueChanged, menu, false);
-    }
+    // The toggle's own change, by pointer or pad, is the click; a value shown by PreDisplay raises none.
+    ClickOnChange(uiToggle->onValueChanged, menu, false);
     CreateHoverSoundHandler(uiToggle, std::move(menu), 0);
 }
 
