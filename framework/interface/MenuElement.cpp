@@ -437,6 +437,21 @@ void MenuElement::LimitUISlotVisibility(std::vector<std::shared_ptr<UISlot>>& sl
     }
 }
 
+void MenuElement::LimitUISlotVisibility(std::vector<std::shared_ptr<UISlot>>& slots, int count,
+                                        UISelectableHideStyle hideStyle)
+{
+    if (count != 0 && !isVisible)
+        return;
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+        if (UISlot* slot = slots[static_cast<std::size_t>(i)].get())
+        {
+            if (i < count)
+                slot->ShowUIElement(hideStyle);
+            else
+                slot->HideUIElement(hideStyle);
+        }
+}
+
 void MenuElement::SetUISlotsInteractableState(std::vector<std::shared_ptr<UISlot>>& slots, bool state)
 {
     for (const std::shared_ptr<UISlot>& slot : slots)

@@ -178,6 +178,7 @@ public:
     void UpdateUIElement(Ref<Component> component);
     void LimitUISlotVisibility(std::vector<std::shared_ptr<UISlot>>& slots, int count, UIHideStyle hideStyle,
                                Ref<Engine::Texture> emptyTexture = {});
+    void LimitUISlotVisibility(std::vector<std::shared_ptr<UISlot>>& slots, int count, UISelectableHideStyle hideStyle);
     void SetUISlotsInteractableState(std::vector<std::shared_ptr<UISlot>>& slots, bool state);
     void ClearSpriteCache(std::vector<std::shared_ptr<UISlot>>& slots);
     /// Wires an engine-UI button to a slot of this element.

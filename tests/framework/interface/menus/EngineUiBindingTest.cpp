@@ -289,3 +289,47 @@ TEST_F(PlayableAreaCanvasTest, APillarBoxedViewNarrowsTheCanvasToThePlayableArea
 }
 
 } // namespace
+
+namespace
+{
+
+class SlotListTest : public GameTest
+{
+};
+
+TEST_F(SlotListTest, AListShowsTheSlotsItFillsAndAHiddenListLeavesThemAsTheyAre)
+{
+    Start();
+    RunFrame();
+    const Ref<Engine::Canvas> canvas = AddJson(R"({"name": "List", "components": [{"type": "RectTransform"},
+        {"type": "Canvas"}], "children": [
+        {"name": "A", "components": [{"type": "RectTransform"}, {"type": "Button"}, {"type": "ConstantID", "constantID": 1}]},
+        {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Button"}, {"type": "ConstantID", "constantID": 2}]},
+        {"name": "C", "components": [{"type": "RectTransform"}, {"type": "Button"}, {"type": "ConstantID", "constantID": 3}]}]})")
+                                           ->GetComponent<Engine::Canvas>();
+    std::vector<std::shared_ptr<UISlot>> slots;
+    for (int id = 1; id <= 3; ++id)
+    {
+        slots.push_back(std::make_shared<UISlot>());
+        slots.back()->uiButtonID = id;
+        slots.back()->LinkUIElements(canvas, LinkUIGraphic::ImageComponent);
+    }
+    const auto active = [&] {
+        std::vector<bool> states;
+        for (const auto& slot : slots)
+            states.push_back(slot->uiButton->GetGameObject()->ActiveSelf());
+        return states;
+    };
+    const auto list = std::make_shared<ShiftCounter>();
+    list->LimitUISlotVisibility(slots, 2, UIHideStyle::DisableObject);
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, false}));
+
+    list->SetVisible(false);
+    list->LimitUISlotVisibility(slots, 3, UIHideStyle::DisableObject);
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, false}));
+    list->LimitUISlotVisibility(slots, 0, UISelectableHideStyle::DisableInteractability);
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(slots[0]->uiButton->Interactable());
+}
+
+} // namespace
