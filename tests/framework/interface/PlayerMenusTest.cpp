@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/characters/Char.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
@@ -15,6 +16,7 @@
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
@@ -717,6 +719,25 @@ TEST_F(PlayerMenusTest, TheTurnOffListRunsOnceForATurnOffEvenWhenAForceOffCutsTh
     RunFrame();
     EXPECT_EQ(closings(), 0);
     EXPECT_FALSE(pause->IsEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, ACursorLimitedToAMenuStaysInsideItsRectangle)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Map", "enabledOnStart": true, "sizeType": "Manual",
+                  "manualSize": [20, 20]})");
+    const std::shared_ptr<Menu> map = Named("Map");
+    VaraZirizev::GetPlayerCursor()->SetLimitCursorToMenu(map);
+    const Rect rect = map->GetRect();
+    // The cursor runs y up, the menu's rectangle y down.
+    const Vector2 limited = VaraZirizev::GetMainCamera()->LimitToAspect({0, 719});
+    EXPECT_EQ(limited, Vector2(rect.x, 720 - rect.y));
+    const Vector2 inside(rect.Center().x, 720 - rect.Center().y);
+    EXPECT_EQ(VaraZirizev::GetMainCamera()->LimitToAspect(inside), inside);
 }
 
 } // namespace
