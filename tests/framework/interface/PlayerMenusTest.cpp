@@ -12,6 +12,10 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Button.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
@@ -738,6 +742,27 @@ TEST_F(PlayerMenusTest, ACursorLimitedToAMenuStaysInsideItsRectangle)
     EXPECT_EQ(limited, Vector2(rect.x, 720 - rect.y));
     const Vector2 inside(rect.Center().x, 720 - rect.Center().y);
     EXPECT_EQ(VaraZirizev::GetMainCamera()->LimitToAspect(inside), inside);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AMenuForTheSelectedItemShowsWhileOneIsSelected)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Item", "appearType": "WhileInventorySelected"})");
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    auto item = std::make_shared<InvInstance>();
+    item->itemID = 0;
+    item->count = 1;
+    item->invItem = std::make_shared<InvItem>();
+    inventory->SelectItem(item, SelectItemMode::Use);
+    RunFrame();
+    EXPECT_TRUE(Named("Item")->IsOn());
+    inventory->SetNull();
+    RunFrame();
+    EXPECT_TRUE(Named("Item")->IsOff());
 }
 
 } // namespace
