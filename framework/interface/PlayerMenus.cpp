@@ -24,6 +24,7 @@
 #include "framework/interface/OptionalMouseInputModule.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/interface/menus/MenuGraphic.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Options.h"
@@ -241,7 +242,11 @@ void PlayerMenus::OnDestroy()
 
 void PlayerMenus::OnApplicationQuit()
 {
-    // TODO(MenuGraphic): release the cached graphics of every graphic element.
+    ForEachMenu([](const std::shared_ptr<Menu>& menu) {
+        for (const std::shared_ptr<MenuElement>& element : menu->elements)
+            if (const auto graphic = std::dynamic_pointer_cast<MenuGraphic>(element))
+                graphic->ClearCache();
+    });
 }
 
 void PlayerMenus::OnInitialiseScene()

@@ -37,9 +37,8 @@ public:
         PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [{"type": "Menu", "id": 0, "title": "Options",
             "menuSource": "EngineUiInScene", "canvasID": 100, "pauseWhenEnabled": true, "elements": [
               {"type": "MenuToggle", "ID": 0, "title": "Subtitles", "toggleType": "Subtitles", "linkedUiID": 101,
-               "isClickable": true, "appendState": false},
-              {"type": "MenuSlider", "ID": 1, "title": "Music", "sliderType": "Music", "linkedUiID": 102,
-               "isClickable": true}]}]})");
+               "appendState": false},
+              {"type": "MenuSlider", "ID": 1, "title": "Music", "sliderType": "Music", "linkedUiID": 102}]}]})");
         Start();
         RunFrames(2);
     }
