@@ -97,6 +97,15 @@ bool SplitPair(std::string_view record, char separator, std::string_view& key, s
     return true;
 }
 
+/// `name` with its tokens expanded into `storage`; a name without "[" is used as it is, at no cost.
+std::string_view ExpandTokens(std::string_view name, std::string& storage)
+{
+    if (name.find('[') == std::string_view::npos)
+        return name;
+    storage = AdvGame::ConvertTokens(std::string(name));
+    return storage;
+}
+
 void DestroyCanvasOf(const Menu& menu)
 {
     if (menu.runtimeCanvas)
@@ -919,11 +928,12 @@ std::shared_ptr<Menu> PlayerMenus::GetMenuWithName(std::string_view menuName)
                             "initialised - consider adjusting your script's Script Execution Order.");
         return nullptr;
     }
-    const std::string name = AdvGame::ConvertTokens(std::string(menuName));
+    std::string converted;
+    const std::string_view name = ExpandTokens(menuName, converted);
     for (const std::shared_ptr<Menu>& menu : self->menus)
         if (menu && menu->title == name)
             return menu;
-    OvixDebug::LogWarning("Couldn't find menu with the name '" + name + "'");
+    OvixDebug::LogWarning("Couldn't find menu with the name '" + std::string(name) + "'");
     return nullptr;
 }
 
@@ -938,8 +948,10 @@ std::shared_ptr<MenuElement> PlayerMenus::GetElementWithName(std::string_view me
                             "been initialised - consider adjusting your script's Script Execution Order.");
         return nullptr;
     }
-    const std::string menuTitle = AdvGame::ConvertTokens(std::string(menuName));
-    const std::string elementTitle = AdvGame::ConvertTokens(std::string(elementName));
+    std::string convertedMenu;
+    std::string convertedElement;
+    const std::string_view menuTitle = ExpandTokens(menuName, convertedMenu);
+    const std::string_view elementTitle = ExpandTokens(elementName, convertedElement);
     bool foundMenu = false;
     for (const std::shared_ptr<Menu>& menu : self->menus)
     {
@@ -950,9 +962,10 @@ std::shared_ptr<MenuElement> PlayerMenus::GetElementWithName(std::string_view me
             return element;
     }
     if (!foundMenu)
-        OvixDebug::LogWarning("Couldn't find menu with the name '" + menuTitle + "'");
+        OvixDebug::LogWarning("Couldn't find menu with the name '" + std::string(menuTitle) + "'");
     else
-        OvixDebug::LogWarning("Couldn't find menu element '" + elementTitle + "' in a menu named '" + menuTitle + "'");
+        OvixDebug::LogWarning("Couldn't find menu element '" + std::string(elementTitle) + "' in a menu named '" +
+                              std::string(menuTitle) + "'");
     return nullptr;
 }
 

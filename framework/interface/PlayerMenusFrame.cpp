@@ -17,7 +17,9 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/InputMap.h"
 #include "framework/interface/Menu.h"
@@ -59,6 +61,12 @@ Vector2 InvertedPointer()
 {
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
     return playerInput ? playerInput->GetInvertedMouse() : Vector2{};
+}
+
+bool IsItemSelected()
+{
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && InvInstance::IsValid(inventory->SelectedInstance());
 }
 
 InputMethod CurrentInputMethod()
@@ -376,9 +384,8 @@ void PlayerMenus::ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languag
     {
         const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
         const Ref<Hotspot> hotspot = HotspotUnderPointer();
-        // TODO(RuntimeInventory): only when no item is selected.
         if (settings && settings->interactionMethod == Ovix_InteractionMethod::ContextSensitive && !m.isLocked &&
-            hotspot)
+            !IsItemSelected() && hotspot)
         {
             m.HideInteractions();
             if (const std::shared_ptr<Button> useButton = hotspot->GetFirstUseButton())
@@ -468,8 +475,10 @@ void PlayerMenus::ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languag
         break;
 
     case AppearType::WhileInventorySelected:
-        // TODO(RuntimeInventory): on while an item is selected.
-        m.TurnOff(true);
+        if (IsItemSelected())
+            m.TurnOn(true);
+        else
+            m.TurnOff(true);
         break;
 
     case AppearType::ExceptWhenPaused:
@@ -886,8 +895,9 @@ void PlayerMenus::CheckClick(const std::shared_ptr<Menu>& menu, const std::share
     if (!menu || !element || mouseState == MouseState::Normal)
         return;
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    // TODO(RuntimeInventory): not with drag-and-drop and a hovered or selected item.
-    const bool touchReleaseMode = settings && settings->IsTouchScreen() && settings->touchUpWhenPaused;
+    // TODO(RuntimeInventory): not with drag-and-drop and a hovered item either.
+    const bool touchReleaseMode = settings && settings->IsTouchScreen() && settings->touchUpWhenPaused &&
+                                  !(settings->InventoryDragDrop() && IsItemSelected());
 
     if (mouseState == MouseState::SingleClick && touchReleaseMode)
         return;
@@ -898,8 +908,7 @@ void PlayerMenus::CheckClick(const std::shared_ptr<Menu>& menu, const std::share
         else if (menu->appearType != AppearType::OnInteraction)
             return;
         else if (settings && settings->ReleaseClickInteractions())
-            // TODO(RuntimeInventory): LetGo while an item is selected.
-            mouseState = MouseState::SingleClick;
+            mouseState = IsItemSelected() ? MouseState::LetGo : MouseState::SingleClick;
     }
 
     // Held for the call: the click may rebuild or unregister the menu.
@@ -923,17 +932,9 @@ bool PlayerMenus::CheckContinuousClick(const std::shared_ptr<Menu>& menu, const 
 
 void PlayerMenus::SimulateClick(std::string_view menuName, const std::shared_ptr<MenuElement>& element, int slot)
 {
-    const std::shared_ptr<Menu> menu = GetMenuWithName(menuName);
-    if (!menu || !element)
-        return;
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (settings && settings->IsTouchScreen() && settings->touchUpWhenPaused)
-        return;
-    const std::shared_ptr<MenuElement> heldElement = element;
-    heldElement->ProcessClick(menu, slot, MouseState::SingleClick);
-    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
-        playerInput->ResetMouseClick();
-    ResetInventoryBoxes();
+    // A script's click is the player's single click, and so does nothing in touch release mode.
+    if (const std::shared_ptr<Menu> menu = GetMenuWithName(menuName))
+        CheckClick(menu, element, slot, MouseState::SingleClick);
 }
 
 bool PlayerMenus::SlotIsInteractive(const Menu& menu, const MenuElement& element, int slot, GameState state) const

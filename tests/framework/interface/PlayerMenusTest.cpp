@@ -7,14 +7,20 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/characters/Char.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Button.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
@@ -717,6 +723,46 @@ TEST_F(PlayerMenusTest, TheTurnOffListRunsOnceForATurnOffEvenWhenAForceOffCutsTh
     RunFrame();
     EXPECT_EQ(closings(), 0);
     EXPECT_FALSE(pause->IsEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, ACursorLimitedToAMenuStaysInsideItsRectangle)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Map", "enabledOnStart": true, "sizeType": "Manual",
+                  "manualSize": [20, 20]})");
+    const std::shared_ptr<Menu> map = Named("Map");
+    VaraZirizev::GetPlayerCursor()->SetLimitCursorToMenu(map);
+    const Rect rect = map->GetRect();
+    // The cursor runs y up, the menu's rectangle y down.
+    const Vector2 limited = VaraZirizev::GetMainCamera()->LimitToAspect({0, 719});
+    EXPECT_EQ(limited, Vector2(rect.x, 720 - rect.y));
+    const Vector2 inside(rect.Center().x, 720 - rect.Center().y);
+    EXPECT_EQ(VaraZirizev::GetMainCamera()->LimitToAspect(inside), inside);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AMenuForTheSelectedItemShowsWhileOneIsSelected)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Item", "appearType": "WhileInventorySelected"})");
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    auto item = std::make_shared<InvInstance>();
+    item->itemID = 0;
+    item->count = 1;
+    item->invItem = std::make_shared<InvItem>();
+    inventory->SelectItem(item, SelectItemMode::Use);
+    RunFrame();
+    EXPECT_TRUE(Named("Item")->IsOn());
+    inventory->SetNull();
+    RunFrame();
+    EXPECT_TRUE(Named("Item")->IsOff());
 }
 
 } // namespace
