@@ -9,6 +9,7 @@
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/interface/PlayerMenus.h"
 
 namespace Ovix
 {
@@ -36,7 +37,8 @@ void RuntimeInventory::SelectItem(std::shared_ptr<InvInstance> instance, SelectI
     lastSelectedInstance = instance;
     if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
         events->Call_OnChangeInventory({}, instance, InventoryEventType::Select);
-    // TODO(PlayerMenus): refresh the inventory boxes; TODO(PlayerInput): EnforcePreInventoryDragState().
+    PlayerMenus::ResetInventoryBoxes();
+    // TODO(PlayerInput): EnforcePreInventoryDragState().
 }
 
 void RuntimeInventory::SelectItemByID(int itemID, SelectItemMode mode, bool ignoreInventory)
@@ -71,7 +73,7 @@ void RuntimeInventory::SetNull()
     if (InvInstance::IsValid(old))
         if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
             events->Call_OnChangeInventory({}, old, InventoryEventType::Deselect);
-    // TODO(PlayerMenus): refresh the inventory boxes (ResetInventoryBoxes).
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 void RuntimeInventory::Describe(TypeBuilder<RuntimeInventory>&) {}

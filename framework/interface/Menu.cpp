@@ -207,6 +207,9 @@ void Menu::LoadEngineUI()
     canvasGroup = canvasObject->GetComponent<Engine::CanvasGroup>();
     canvasScaler = canvasObject->GetComponent<Engine::CanvasScaler>();
     canvasAnimator = canvasObject->GetComponent<Engine::Animator>();
+    // A custom transition plays while the game is paused too.
+    if (canvasAnimator && uiTransitionType == UITransition::CustomAnimation)
+        canvasAnimator->unscaledTime = true;
 
     const std::shared_ptr<Menu> self = shared_from_this();
     for (const std::shared_ptr<MenuElement>& element : elements)

@@ -62,20 +62,17 @@ void MenuGraphic::ClearSpeech()
         ShowTexture({});
 }
 
+void MenuGraphic::ClearCache()
+{
+    sprite = {};
+    localTexture = {};
+    shownTexture = {};
+    SetUIGraphic();
+}
+
 void MenuGraphic::SetNormalGraphicTexture(Ref<Engine::Texture> texture)
 {
     graphic.texture = texture;
-}
-
-std::shared_ptr<Speech> MenuGraphic::LinkedSpeech() const
-{
-    const std::shared_ptr<Menu> menu = ParentMenu();
-    if (menu && menu->isDuplicate)
-        return menu->speech;
-    if (speech && speech->isAlive)
-        return speech;
-    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
-    return dialog ? dialog->GetLatestSpeech() : nullptr;
 }
 
 void MenuGraphic::OnMenuTurnOn(std::shared_ptr<Menu> menu)
@@ -96,7 +93,7 @@ void MenuGraphic::UpdateGraphic()
     case Ovix_GraphicType::Normal: ShowTexture(graphic.texture); break;
     case Ovix_GraphicType::DialoguePortrait:
     {
-        const std::shared_ptr<Speech> line = LinkedSpeech();
+        const std::shared_ptr<Speech> line = LinkedSpeech(speech);
         speechIsAnimating = line && line->isAlive && line->IsScrolling();
         // TODO(Char): ShowTexture of the portrait icon of portraitCharacterOverride, else of the line's speaker,
         // animated while speechIsAnimating.

@@ -75,66 +75,67 @@ void MenuLabel::OnMenuTurnOn(std::shared_ptr<Menu> menu)
 
 void MenuLabel::PreDisplay(int /*slot*/, int languageNumber, bool /*isActive*/)
 {
-    const std::string before = newLabel;
-    UpdateLabelText(languageNumber);
-    newLabel = ExpandTokens(newLabel, languageNumber);
+    bool changed = UpdateLabelText(languageNumber);
+    if (labelType != Ovix_LabelType::Normal && newLabel.find('[') != std::string::npos)
+        changed = Assign(newLabel, ExpandTokens(newLabel, languageNumber)) || changed;
     if (uiText)
     {
         ShowText(uiText.Get(), newLabel);
         UpdateUIElement(uiText);
     }
-    if (newLabel == before || sizeType != Ovix_SizeType::Automatic)
+    if (!changed || sizeType != Ovix_SizeType::Automatic)
         return;
     const std::shared_ptr<Menu> menu = ParentMenu();
     if (menu && !menu->IsEngineUI())
         menu->Recalculate();
 }
 
-void MenuLabel::UpdateLabelText(int languageNumber)
+bool MenuLabel::UpdateLabelText(int languageNumber)
 {
     switch (labelType)
     {
-    case Ovix_LabelType::Normal: newLabel = TranslateLabel(label, languageNumber); return;
+    case Ovix_LabelType::Normal: return Assign(newLabel, ShownLabelCached(label, languageNumber));
     case Ovix_LabelType::Hotspot:
     {
-        std::string text = HotspotLabelText(languageNumber);
-        if (!text.empty() || updateIfEmpty)
-            newLabel = std::move(text);
-        return;
+        const std::string text = HotspotLabelText();
+        return (!text.empty() || updateIfEmpty) && Assign(newLabel, text);
     }
     case Ovix_LabelType::DialogueLine:
     case Ovix_LabelType::DialogueSpeaker:
     {
         const std::shared_ptr<Menu> menu = ParentMenu();
         if (menu && menu->IsFadingOut())
-            return;
-        newLabel = SpeechText(languageNumber);
-        return;
+            return false;
+        const std::shared_ptr<Speech> line = LinkedSpeech(speech);
+        if (!line)
+            return Assign(newLabel, {});
+        if (labelType == Ovix_LabelType::DialogueLine)
+            return Assign(newLabel, line->displayText);
+        return Assign(newLabel, line->GetSpeaker(languageNumber));
     }
     case Ovix_LabelType::GlobalVariable:
         if (const std::shared_ptr<GVar> variable = GlobalVariables::GetVariable(variableID))
-            newLabel = variable->GetValue(languageNumber);
-        else
-            OvixDebug::LogWarning("Label element '" + title + "' cannot display Global Variable " +
-                                  std::to_string(variableID) + " as it does not exist!");
-        return;
+            return Assign(newLabel, variable->GetValue(languageNumber));
+        OvixDebug::LogWarning("Label element '" + title + "' cannot display Global Variable " +
+                              std::to_string(variableID) + " as it does not exist!");
+        return false;
     case Ovix_LabelType::ActiveSaveProfile:
         if (const Ref<Options> options = VaraZirizev::GetOptions())
-            newLabel = options->GetProfileName();
-        return;
-    case Ovix_LabelType::InventoryProperty: newLabel = InventoryPropertyText(languageNumber); return;
+            return Assign(newLabel, options->GetProfileName());
+        return false;
+    case Ovix_LabelType::InventoryProperty: return Assign(newLabel, InventoryPropertyText(languageNumber));
     case Ovix_LabelType::DocumentTitle:
     {
         const Ref<RuntimeDocuments> documents = VaraZirizev::GetRuntimeDocuments();
         const std::shared_ptr<Document> document = documents ? documents->ActiveDocument() : nullptr;
-        newLabel = document ? document->GetTitleText(languageNumber) : std::string();
-        return;
+        return Assign(newLabel, document ? document->GetTitleText(languageNumber) : std::string());
     }
-    case Ovix_LabelType::SelectedObjective: newLabel = ObjectiveText(languageNumber); return;
+    case Ovix_LabelType::SelectedObjective: return Assign(newLabel, ObjectiveText(languageNumber));
     }
+    return false;
 }
 
-std::string MenuLabel::HotspotLabelText(int languageNumber) const
+std::string MenuLabel::HotspotLabelText() const
 {
     const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
     // TODO(PlayerCursor): and no cursor icon is selected. TODO(RuntimeInventory): and no item is selected.
@@ -143,30 +144,9 @@ std::string MenuLabel::HotspotLabelText(int languageNumber) const
     const std::shared_ptr<Menu> menu = ParentMenu();
     if (menu && menu->TargetHotspot() && interaction && menu->TargetHotspot() != interaction->GetActiveHotspot())
         return newLabel;
+    // The menus keep the hotspot label in the current language.
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
-    (void)languageNumber;
     return playerMenus ? playerMenus->GetHotspotLabel() : std::string();
-}
-
-std::shared_ptr<Speech> MenuLabel::LinkedSpeech() const
-{
-    const std::shared_ptr<Menu> menu = ParentMenu();
-    if (menu && menu->isDuplicate)
-        return menu->speech;
-    if (speech && speech->isAlive)
-        return speech;
-    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
-    return dialog ? dialog->GetLatestSpeech() : nullptr;
-}
-
-std::string MenuLabel::SpeechText(int languageNumber) const
-{
-    const std::shared_ptr<Speech> line = LinkedSpeech();
-    if (!line)
-        return {};
-    if (labelType == Ovix_LabelType::DialogueSpeaker)
-        return line->GetSpeaker(languageNumber);
-    return line->displayText;
 }
 
 std::string MenuLabel::InventoryPropertyText(int /*languageNumber*/) const
@@ -218,7 +198,7 @@ void MenuLabel::RecalculateSize(MenuSource source)
 {
     if (useCharacterColour && IsDialogueLabel())
     {
-        const std::shared_ptr<Speech> line = LinkedSpeech();
+        const std::shared_ptr<Speech> line = LinkedSpeech(speech);
         speechColour = line && line->speaker ? line->speaker->speechColor : fontColor;
     }
     MenuElement::RecalculateSize(source);
