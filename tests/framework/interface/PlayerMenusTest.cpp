@@ -31,7 +31,8 @@ using namespace Ovix;
 namespace Ovix
 {
 
-/// The least element: as many slots as it is given, and the base's click.
+/// An element of as many slots as it is given, whose click is the base's alone (it acts on any mouse state), and which
+/// may build the menus anew when clicked.
 class ProbeElement final : public MenuElement
 {
 public:
@@ -284,7 +285,7 @@ TEST_F(PlayerMenusTest, HoveringASlotOfAnotherElementIsANewHoverEvenWhereTheIDsR
 TEST_F(PlayerMenusTest, TheMenuPartOfASaveReadsBackAndSkipsWhatDoesNotParse)
 {
     StartWith(R"({"type": "Menu", "id": 0, "title": "Inventory", "elements": [
-                   {"type": "ProbeElement", "ID": 0, "title": "A"}, {"type": "ProbeElement", "ID": 2, "title": "B"}]},
+                   {"type": "MenuButton", "ID": 0, "title": "A"}, {"type": "MenuButton", "ID": 2, "title": "B"}]},
                  {"type": "Menu", "id": 3, "title": "Journal", "isLocked": true})");
     MainData saved;
     Menus()->SaveMainData(saved);
@@ -379,9 +380,9 @@ TEST_F(PlayerMenusTest, ForcingSubtitlesOffReachesTheMenusThatTheLimitNames)
 TEST_F(PlayerMenusTest, InTouchReleaseModeTheReleaseClicksAndThePressDoesNot)
 {
     StartWith(
-        R"({"type": "Menu", "id": 0, "title": "Hud", "elements": [{"type": "ProbeElement", "ID": 0, "title": "Go"}]},
+        R"({"type": "Menu", "id": 0, "title": "Hud", "elements": [{"type": "MenuButton", "ID": 0, "title": "Go"}]},
                  {"type": "Menu", "id": 1, "title": "Icons", "appearType": "OnInteraction", "elements": [
-                   {"type": "ProbeElement", "ID": 0, "title": "Use"}]})",
+                   {"type": "MenuButton", "ID": 0, "title": "Use"}]})",
         R"({"inputMethod": "TouchScreen", "touchUpWhenPaused": true})");
     std::vector<int> buttons;
     const Subscription click = EventManager::OnMenuElementClick.Subscribe(
@@ -431,8 +432,8 @@ TEST_F(PlayerMenusTest, AnInteractionMenuWithoutAFadeOpensInTheCallThatAsksForIt
 
 TEST_F(PlayerMenusTest, LookupsWarnOfWhatIsMissingAndSearchEveryMenuOfATitle)
 {
-    StartWith(R"({"type": "Menu", "id": 0, "title": "Twin", "elements": [{"type": "ProbeElement", "title": "A"}]},
-                 {"type": "Menu", "id": 1, "title": "Twin", "elements": [{"type": "ProbeElement", "title": "B"}]})");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Twin", "elements": [{"type": "MenuButton", "title": "A"}]},
+                 {"type": "Menu", "id": 1, "title": "Twin", "elements": [{"type": "MenuButton", "title": "B"}]})");
     EXPECT_EQ(PlayerMenus::GetElementWithName("Twin", "B"), PlayerMenus::GetMenus()[1]->elements[0]);
     EXPECT_FALSE(PlayerMenus::GetMenuWithName("Nowhere"));
     EXPECT_FALSE(PlayerMenus::GetElementWithName("Twin", "C"));
