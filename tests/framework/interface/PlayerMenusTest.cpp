@@ -5,6 +5,8 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/camera/MainCamera.h"
@@ -764,6 +766,36 @@ TEST_F(PlayerMenusTest, AMenuForTheSelectedItemShowsWhileOneIsSelected)
     inventory->SetNull();
     RunFrame();
     EXPECT_TRUE(Named("Item")->IsOff());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AMenuFromACanvasTemplateMakesItsCanvasOnceAndKeepsItAcrossScenes)
+{
+    WriteContent("ui/PauseCanvas.json", R"({"name": "PauseCanvas", "components": [{"type": "RectTransform"},
+        {"type": "Canvas"}, {"type": "CanvasGroup"}],
+        "children": [{"name": "Panel", "components": [{"type": "RectTransform"},
+                                                      {"type": "ConstantID", "constantID": 7}]}]})");
+    WriteGameScene("Cellar");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "menuSource": "EngineUiPrefab",
+                  "canvas": "ui/PauseCanvas.json", "rectTransformID": 7, "pauseWhenEnabled": true})");
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    const Ref<Engine::Canvas> canvas = pause->RuntimeCanvas();
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->GetGameObject()->Name(), "PauseCanvas");
+    EXPECT_FALSE(canvas->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(pause->rectTransform);
+
+    ASSERT_TRUE(Engine::Scenes::Load(Engine::Scenes::IndexInBuild("Cellar")));
+    RunFrames(3);
+    ASSERT_EQ(Engine::Scenes::Active()->Name(), "Cellar");
+    EXPECT_EQ(pause->RuntimeCanvas(), canvas);
+    pause->TurnOn(false);
+    EXPECT_TRUE(canvas->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(State(), GameState::Paused);
 }
 
 } // namespace
