@@ -799,3 +799,41 @@ TEST_F(PlayerMenusTest, AMenuFromACanvasTemplateMakesItsCanvasOnceAndKeepsItAcro
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, MenusThatFollowTheGameStateShowInTheirStates)
+{
+    StartWith(std::string(fadingPause) + R"(,
+        {"type": "Menu", "id": 1, "title": "DuringGameplay", "appearType": "DuringGameplay"},
+        {"type": "Menu", "id": 2, "title": "ExceptWhenPaused", "appearType": "ExceptWhenPaused"},
+        {"type": "Menu", "id": 3, "title": "DuringCutscene", "appearType": "DuringCutscene"},
+        {"type": "Menu", "id": 4, "title": "DuringGameplayAndConversations",
+         "appearType": "DuringGameplayAndConversations"})");
+    const auto shown = [&] {
+        std::vector<std::string> on;
+        for (const std::shared_ptr<Menu>& menu : PlayerMenus::GetMenus())
+            if (menu->IsOn() && menu->title != "Pause")
+                on.push_back(menu->title);
+        return on;
+    };
+    RunFrame();
+    EXPECT_EQ(State(), GameState::Normal);
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"DuringGameplay", "ExceptWhenPaused", "DuringGameplayAndConversations"}));
+
+    Named("Pause")->TurnOn(false);
+    RunFrame();
+    EXPECT_TRUE(shown().empty());
+    Named("Pause")->TurnOff(false);
+    RunFrame();
+    EXPECT_EQ(shown().size(), 3u);
+
+    RunList(R"([{"type": "ActionPause", "timeToPause": 1}])");
+    RunFrame();
+    ASSERT_EQ(State(), GameState::Cutscene);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"ExceptWhenPaused", "DuringCutscene"}));
+}
+
+} // namespace
