@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -15,8 +16,10 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
@@ -834,6 +837,30 @@ TEST_F(PlayerMenusTest, MenusThatFollowTheGameStateShowInTheirStates)
     RunFrame();
     ASSERT_EQ(State(), GameState::Cutscene);
     EXPECT_EQ(shown(), (std::vector<std::string>{"ExceptWhenPaused", "DuringCutscene"}));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AHotspotMenuShowsWhileThePointerIsOverAHotspot)
+{
+    WriteGameScene("Main", R"({"name": "Door", "components": [{"type": "BoxCollider2D", "size": [4, 4]},
+                                 {"type": "Hotspot", "hotspotName": "Oak door"}]})");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Label", "appearType": "OnHotspot"})");
+    RunFrames(6);
+    const auto pointTo = [&](Vector3 world) {
+        const Vector3 screen = VaraZirizev::GetMainCamera()->Camera()->WorldToScreenPoint(world);
+        Device().Inject({.kind = Engine::DeviceEvent::Kind::PointerMoved, .position = {screen.x, screen.y}});
+        RunFrames(2);
+    };
+    pointTo({0, 0, 0});
+    ASSERT_TRUE(VaraZirizev::GetPlayerInteraction()->GetActiveHotspot());
+    EXPECT_EQ(Menus()->GetHotspotLabel(), "Oak door");
+    EXPECT_TRUE(Named("Label")->IsOn());
+    pointTo({20, 20, 0});
+    EXPECT_TRUE(Named("Label")->IsOff());
 }
 
 } // namespace
