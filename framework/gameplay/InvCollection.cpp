@@ -11,6 +11,7 @@
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Recipe.h"
+#include "framework/gameplay/RuntimeInventory.h"
 
 #include <algorithm>
 
@@ -255,7 +256,9 @@ std::shared_ptr<InvInstance> InvCollection::Swap(int slot, const std::shared_ptr
     const std::shared_ptr<InvInstance> occupant = invInstances[slot];
     source->invInstances[from] = occupant;
     invInstances[slot] = instance;
-    // TODO(RuntimeInventory): when `instance` was the selected one, SelectItem(occupant, SelectItemMode::Use).
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        if (inventory->SelectedInstance() == instance)
+            inventory->SelectItem(occupant, SelectItemMode::Use);
     return instance;
 }
 
@@ -632,8 +635,8 @@ bool InvCollection::CanReorder() const
 
 bool InvCollection::IsPlayerInventory() const
 {
-    // TODO(RuntimeInventory): whether this is its PlayerInvCollection().
-    return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && inventory->playerInvCollection.get() == this;
 }
 
 Ref<Container> InvCollection::GetSourceContainer() const

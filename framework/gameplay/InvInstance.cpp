@@ -13,6 +13,7 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/MatchingInvInteractionData.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorIcon.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerInput.h"
@@ -60,14 +61,15 @@ void RunList(const Ref<ActionListAsset>& list)
 
 void ClearSelection()
 {
-    // TODO(RuntimeInventory): SetNull().
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SetNull();
 }
 
 /// Whether the runtime inventory's selected instance is this one.
-bool IsSelected([[maybe_unused]] const InvInstance& instance)
+bool IsSelected(const InvInstance& instance)
 {
-    // TODO(RuntimeInventory): SelectedInstance() == &instance.
-    return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && inventory->SelectedInstance().get() == &instance;
 }
 
 void ResetSelectedCursor()
@@ -255,12 +257,14 @@ void InvInstance::Clear(int amount)
 
 std::shared_ptr<InvCollection> InvInstance::GetSource() const
 {
-    // TODO(RuntimeInventory): its PlayerInvCollection when that Contains this instance, else its crafting
-    // collection when that does.
-    if (const Ref<Container> container = GetSourceContainer())
-    {
-        // TODO(Container): the container's InvCollection().
-    }
+    const auto self = std::const_pointer_cast<InvInstance>(weak_from_this().lock());
+    if (!self)
+        return nullptr;
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        if (inventory->playerInvCollection && inventory->playerInvCollection->Contains(self))
+            return inventory->playerInvCollection;
+    // TODO(RuntimeInventory): its crafting collection when that Contains(self).
+    // TODO(Container): the InvCollection() of GetSourceContainer().
     return nullptr;
 }
 
@@ -276,8 +280,8 @@ void InvInstance::Select(SelectItemMode mode)
 {
     if (!IsValid(this))
         return;
-    SetSelectItemMode(mode);
-    // TODO(RuntimeInventory): SelectItem(Shared(), mode).
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SelectItem(Shared(), mode);
 }
 
 void InvInstance::Deselect()
@@ -488,10 +492,11 @@ std::shared_ptr<MatchingInvInteractionData> InvInstance::GetMatchingInvInteracti
 {
     if (rebuild || !matchingInvInteractionData)
     {
-        // TODO(RuntimeInventory): the player's carried instances, PlayerInvCollection()->InvInstances().
-        const std::vector<std::shared_ptr<InvInstance>> carried;
-        matchingInvInteractionData =
-            std::make_shared<MatchingInvInteractionData>(invItem ? invItem->combineID : std::vector<int>(), carried);
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        matchingInvInteractionData = std::make_shared<MatchingInvInteractionData>(
+            invItem ? invItem->combineID : std::vector<int>(), inventory && inventory->playerInvCollection
+                                                                   ? inventory->playerInvCollection->InvInstances()
+                                                                   : InvCollection::Instances());
     }
     return matchingInvInteractionData;
 }
@@ -539,15 +544,37 @@ int InvInstance::GetActiveInvButtonID() const
 void InvInstance::RestoreInteraction()
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!settings || settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!settings ||
+        (inventory && InvInstance::IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false)))
         return;
-    // TODO(RuntimeInventory): nothing when a valid item is selected and settings->CanSelectItems(false).
+    if (settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
+        return;
     GetMatchingInvInteractionData(true);
-    // TODO(CursorManager): with whenReselectHotspot RestoreHotspotIcon, the player interaction's index becomes
-    // lastInteractionIndex (-1 for a combination when items are not cycled as cursors; otherwise a designated
-    // combination's item is selected by ID in mode Use, and without one the selection is cleared when items are
-    // cycled as cursors and inventory interactions are Multiple); with ResetIcon, lastInteractionIndex and the index
-    // become 0.
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (settings->whenReselectHotspot == WhenReselectHotspot::ResetIcon)
+    {
+        lastInteractionIndex = 0;
+        if (playerInteraction)
+            playerInteraction->SetInteractionIndex(0);
+        return;
+    }
+    if (!playerInteraction)
+        return;
+    const bool designatesCombination = lastInteractionIndex >= NumInteractions();
+    if (!settings->cycleInventoryCursors && designatesCombination)
+    {
+        playerInteraction->SetInteractionIndex(-1);
+        return;
+    }
+    // The index first, since the combination is read at it.
+    playerInteraction->SetInteractionIndex(lastInteractionIndex);
+    if (!inventory)
+        return;
+    if (designatesCombination)
+        inventory->SelectItemByID(GetActiveInvButtonID(), SelectItemMode::Use);
+    else if (settings->cycleInventoryCursors && settings->inventoryInteractions == InventoryInteractions::Multiple)
+        inventory->SetNull();
 }
 
 // Labels.

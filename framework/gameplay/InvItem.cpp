@@ -10,6 +10,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerInput.h"
 
@@ -118,8 +119,13 @@ std::string InvItem::GetFullLabel(int language) const
 {
     if (InConversationWithoutInventory())
         return {};
-    // TODO(RuntimeInventory): empty while the runtime inventory hides hover labels; just GetLabel when its selected
-    // valid instance is of this item and the settings do not show the hover interaction in the label.
+    // TODO(RuntimeInventory): empty while it hides hover labels.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (inventory && InvInstance::IsValid(inventory->SelectedInstance()) &&
+        inventory->SelectedInstance()->GetInvItem().get() == this && settings &&
+        !settings->ShowHoverInteractionInHotspotLabel())
+        return GetLabel(language);
     return AdvGame::CombineLanguageString(GetLabelPrefix(language, -1), GetLabel(language), language, true);
 }
 
