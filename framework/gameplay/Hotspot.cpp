@@ -127,7 +127,7 @@ void Hotspot::RunInventoryInteraction(int invID)
         RunInventoryInteraction(std::shared_ptr<InvInstance>());
         return;
     }
-    RunInventoryInteraction(InvInstance::Create(invID));
+    RunInventoryInteraction(std::make_shared<InvInstance>(invID, 1));
 }
 
 void Hotspot::RunInventoryInteraction(const std::shared_ptr<InvItem>& invItem)
@@ -137,11 +137,7 @@ void Hotspot::RunInventoryInteraction(const std::shared_ptr<InvItem>& invItem)
         RunInventoryInteraction(std::shared_ptr<InvInstance>());
         return;
     }
-    auto instance = std::make_shared<InvInstance>();
-    instance->itemID = invItem->id;
-    instance->count = 1;
-    instance->invItem = invItem;
-    RunInventoryInteraction(std::move(instance));
+    RunInventoryInteraction(std::make_shared<InvInstance>(invItem, 1));
 }
 
 void Hotspot::RunInventoryInteraction(std::shared_ptr<InvInstance> invInstance)
@@ -188,7 +184,7 @@ bool Hotspot::RunButton(const std::shared_ptr<Button>& button, const std::shared
         if (!button->customScriptObject || button->customScriptFunction.empty())
             return false;
         if (InvInstance::IsValid(invInstance))
-            button->customScriptObject->SendMessage(button->customScriptFunction, invInstance->itemID);
+            button->customScriptObject->SendMessage(button->customScriptFunction, invInstance->ItemID());
         else
             button->customScriptObject->SendMessage(button->customScriptFunction);
         return true;
@@ -207,7 +203,7 @@ void Hotspot::SetParameters(const std::shared_ptr<Button>& button, const std::sh
 
     if (const auto itemParameter = parameter(button->invParameterID);
         itemParameter && itemParameter->parameterType == ParameterType::InventoryItem)
-        itemParameter->SetValue(InvInstance::IsValid(invInstance) ? invInstance->itemID : -1);
+        itemParameter->SetValue(InvInstance::IsValid(invInstance) ? invInstance->ItemID() : -1);
 
     const auto hotspotParameter = parameter(button->parameterID);
     if (!hotspotParameter)

@@ -597,16 +597,21 @@ std::shared_ptr<Button> PlayerInteraction::ChooseButton(InteractionType interact
     switch (interactionType)
     {
     case InteractionType::Inventory:
+    {
         if (!InvInstance::IsValid(invInstance))
             return hotspot->provideUnhandledInvInteraction ? hotspot->unhandledInvButton : nullptr;
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        const bool canGiveItems = settings && settings->CanGiveItems();
         for (const std::shared_ptr<Button>& invButton : hotspot->invButtons)
         {
-            // TODO(InvInstance): when the settings can give items, the button's selectItemMode must match the
-            // instance's mode.
-            if (!invButton->isDisabled && invButton->invID == invInstance->itemID)
-                return invButton;
+            if (invButton->isDisabled || invButton->invID != invInstance->ItemID())
+                continue;
+            if (canGiveItems && invButton->selectItemMode != invInstance->GetSelectItemMode())
+                continue;
+            return invButton;
         }
         return hotspot->provideUnhandledInvInteraction ? hotspot->unhandledInvButton : nullptr;
+    }
     case InteractionType::Examine: return hotspot->lookButton;
     case InteractionType::Use: break;
     }
