@@ -410,15 +410,24 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
         if (settings && settings->playerSwitching == PlayerSwitching::Allow)
         {
             const Ref<SaveSystem> saveSystem = GetSaveSystem();
-            if (const std::shared_ptr<PlayerData> record = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr)
+            const std::shared_ptr<PlayerData> playerData = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr;
+            if (!settings->shareInventory)
             {
-                // TODO(RuntimeInventory): unless settings->shareInventory, SetNull and RemoveRecipes,
-                // RuntimeObjectives.ClearUniqueToPlayer, emptying the local items and the documents, then assigning
-                // the player's inventory, documents and objectives from the record and resetting the scroll offset
-                // of every inventory box.
-                if (const Ref<MainCamera> mainCamera = GetMainCamera())
-                    mainCamera->LoadData(*record, false);
+                // TODO(RuntimeInventory): SetNull() and RemoveRecipes(), emptying the local items, then the player's
+                // inventory from playerData and the scroll offset of every inventory box reset.
+                const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
+                const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
+                if (runtimeObjectives)
+                    runtimeObjectives->ClearUniqueToPlayer();
+                if (runtimeDocuments)
+                    runtimeDocuments->ClearCollection();
+                if (playerData && runtimeDocuments)
+                    runtimeDocuments->AssignPlayerDocuments(*playerData);
+                if (playerData && runtimeObjectives)
+                    runtimeObjectives->AssignPlayerObjectives(*playerData);
             }
+            if (const Ref<MainCamera> mainCamera = playerData ? GetMainCamera() : Ref<MainCamera>())
+                mainCamera->LoadData(*playerData, false);
         }
         Engine::KeepAcrossScenes(player->GetGameObject());
     }

@@ -446,7 +446,7 @@ const MatchingInvInteractionData& Hotspot::GetMatchingInvInteractionData(bool re
     if (rebuild || !matchingInvInteractionData)
     {
         const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-        matchingInvInteractionData.emplace(*this, inventory ? inventory->playerInvCollection.invInstances
+        matchingInvInteractionData.emplace(*this, inventory ? inventory->playerInvCollection->InvInstances()
                                                             : std::vector<std::shared_ptr<InvInstance>>{});
     }
     return *matchingInvInteractionData;

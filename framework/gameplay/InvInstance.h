@@ -38,6 +38,11 @@ public:
     InvInstance(std::shared_ptr<InvItem> item, int count);
     /// A stack whose property values are then read from their saved text.
     InvInstance(int itemID, int count, std::string_view propertyData);
+    /// A new stack of the item of that ID.
+    static std::shared_ptr<InvInstance> Create(int itemID, int count = 1)
+    {
+        return std::make_shared<InvInstance>(itemID, count);
+    }
     /// Shares the other's definition, properties, icon and interaction state; takes its count through the setter.
     InvInstance(const InvInstance& other);
     InvInstance& operator=(const InvInstance&) = delete;

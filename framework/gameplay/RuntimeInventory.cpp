@@ -5,6 +5,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
@@ -21,13 +22,16 @@ void RuntimeInventory::SelectItem(std::shared_ptr<InvInstance> instance, SelectI
     }
     if (instance == selectedInstance)
     {
-        // TODO(InvInstance): take one more of a stack that can stack (CanStack, AddStack); the cursor's selected icon
-        // is reset (PlayerCursor) otherwise.
+        if (instance->CanStack())
+        {
+            instance->AddStack();
+            return;
+        }
+        // TODO(PlayerCursor): ResetSelectedCursor().
         SetNull();
         return;
     }
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    instance->selectItemMode = settings && !settings->CanGiveItems() ? SelectItemMode::Use : mode;
+    instance->SetSelectItemMode(mode);
     selectedInstance = instance;
     lastSelectedInstance = instance;
     if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
@@ -44,7 +48,7 @@ void RuntimeInventory::SelectItemByID(int itemID, SelectItemMode mode, bool igno
     }
     std::shared_ptr<InvInstance> instance;
     if (!ignoreInventory)
-        instance = playerInvCollection.GetFirstInstance(itemID);
+        instance = playerInvCollection->GetFirstInstance(itemID);
     else
         instance = InvInstance::Create(itemID);
     if (!InvInstance::IsValid(instance))
