@@ -7,12 +7,14 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
 #include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/MatchingInvInteractionData.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorIcon.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerInput.h"
@@ -60,14 +62,15 @@ void RunList(const Ref<ActionListAsset>& list)
 
 void ClearSelection()
 {
-    // TODO(RuntimeInventory): SetNull().
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SetNull();
 }
 
 /// Whether the runtime inventory's selected instance is this one.
-bool IsSelected([[maybe_unused]] const InvInstance& instance)
+bool IsSelected(const InvInstance& instance)
 {
-    // TODO(RuntimeInventory): SelectedInstance() == &instance.
-    return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && inventory->SelectedInstance().get() == &instance;
 }
 
 void ResetSelectedCursor()
@@ -255,12 +258,18 @@ void InvInstance::Clear(int amount)
 
 std::shared_ptr<InvCollection> InvInstance::GetSource() const
 {
-    // TODO(RuntimeInventory): its PlayerInvCollection when that Contains this instance, else its crafting
-    // collection when that does.
-    if (const Ref<Container> container = GetSourceContainer())
+    auto self = std::const_pointer_cast<InvInstance>(weak_from_this().lock());
+    if (!self)
+        return nullptr;
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
     {
-        // TODO(Container): the container's InvCollection().
+        if (inventory->PlayerInvCollection()->Contains(self))
+            return inventory->PlayerInvCollection();
+        if (inventory->CraftingInvCollection()->Contains(self))
+            return inventory->CraftingInvCollection();
     }
+    if (const Ref<Container> container = GetSourceContainer())
+        return container->GetInvCollection();
     return nullptr;
 }
 
@@ -277,7 +286,8 @@ void InvInstance::Select(SelectItemMode mode)
     if (!IsValid(this))
         return;
     SetSelectItemMode(mode);
-    // TODO(RuntimeInventory): SelectItem(Shared(), mode).
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SelectItem(Shared(), mode);
 }
 
 void InvInstance::Deselect()
@@ -405,7 +415,8 @@ void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowS
         {
             if (!realDrag && settings->inventoryDropLookNoDrag)
             {
-                // TODO(RuntimeInventory): ShowInteractions(self).
+                if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+                    inventory->ShowInteractions(self);
                 return;
             }
         }
@@ -488,8 +499,9 @@ std::shared_ptr<MatchingInvInteractionData> InvInstance::GetMatchingInvInteracti
 {
     if (rebuild || !matchingInvInteractionData)
     {
-        // TODO(RuntimeInventory): the player's carried instances, PlayerInvCollection()->InvInstances().
-        const std::vector<std::shared_ptr<InvInstance>> carried;
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        const std::vector<std::shared_ptr<InvInstance>> carried =
+            inventory ? inventory->PlayerInvCollection()->InvInstances() : std::vector<std::shared_ptr<InvInstance>>();
         matchingInvInteractionData =
             std::make_shared<MatchingInvInteractionData>(invItem ? invItem->combineID : std::vector<int>(), carried);
     }
@@ -541,7 +553,9 @@ void InvInstance::RestoreInteraction()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
         return;
-    // TODO(RuntimeInventory): nothing when a valid item is selected and settings->CanSelectItems(false).
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        inventory && IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false))
+        return;
     GetMatchingInvInteractionData(true);
     // TODO(CursorManager): with whenReselectHotspot RestoreHotspotIcon, the player interaction's index becomes
     // lastInteractionIndex (-1 for a combination when items are not cycled as cursors; otherwise a designated
