@@ -7,6 +7,7 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
 #include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
@@ -257,14 +258,18 @@ void InvInstance::Clear(int amount)
 
 std::shared_ptr<InvCollection> InvInstance::GetSource() const
 {
-    const auto self = std::const_pointer_cast<InvInstance>(weak_from_this().lock());
+    auto self = std::const_pointer_cast<InvInstance>(weak_from_this().lock());
     if (!self)
         return nullptr;
     if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
-        if (inventory->playerInvCollection && inventory->playerInvCollection->Contains(self))
-            return inventory->playerInvCollection;
-    // TODO(RuntimeInventory): its crafting collection when that Contains(self).
-    // TODO(Container): the InvCollection() of GetSourceContainer().
+    {
+        if (inventory->PlayerInvCollection()->Contains(self))
+            return inventory->PlayerInvCollection();
+        if (inventory->CraftingInvCollection()->Contains(self))
+            return inventory->CraftingInvCollection();
+    }
+    if (const Ref<Container> container = GetSourceContainer())
+        return container->GetInvCollection();
     return nullptr;
 }
 
@@ -280,6 +285,7 @@ void InvInstance::Select(SelectItemMode mode)
 {
     if (!IsValid(this))
         return;
+    SetSelectItemMode(mode);
     if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
         inventory->SelectItem(Shared(), mode);
 }
@@ -409,7 +415,8 @@ void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowS
         {
             if (!realDrag && settings->inventoryDropLookNoDrag)
             {
-                // TODO(RuntimeInventory): ShowInteractions(self).
+                if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+                    inventory->ShowInteractions(self);
                 return;
             }
         }
@@ -493,10 +500,10 @@ std::shared_ptr<MatchingInvInteractionData> InvInstance::GetMatchingInvInteracti
     if (rebuild || !matchingInvInteractionData)
     {
         const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-        matchingInvInteractionData = std::make_shared<MatchingInvInteractionData>(
-            invItem ? invItem->combineID : std::vector<int>(), inventory && inventory->playerInvCollection
-                                                                   ? inventory->playerInvCollection->InvInstances()
-                                                                   : InvCollection::Instances());
+        const std::vector<std::shared_ptr<InvInstance>> carried =
+            inventory ? inventory->PlayerInvCollection()->InvInstances() : std::vector<std::shared_ptr<InvInstance>>();
+        matchingInvInteractionData =
+            std::make_shared<MatchingInvInteractionData>(invItem ? invItem->combineID : std::vector<int>(), carried);
     }
     return matchingInvInteractionData;
 }

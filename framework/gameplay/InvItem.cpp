@@ -119,8 +119,9 @@ std::string InvItem::GetFullLabel(int language) const
 {
     if (InConversationWithoutInventory())
         return {};
-    // TODO(RuntimeInventory): empty while it hides hover labels.
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (inventory && !inventory->ShowHoverLabel())
+        return {};
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (inventory && InvInstance::IsValid(inventory->SelectedInstance()) &&
         inventory->SelectedInstance()->GetInvItem().get() == this && settings &&
