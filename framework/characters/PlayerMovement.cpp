@@ -13,6 +13,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/save/SceneChanger.h"
 
@@ -59,7 +60,8 @@ void PlayerMovement::UpdatePlayerMovement()
     if (moveStraightToCursorHoldTime > 0)
         moveStraightToCursorHoldTime -= Engine::Time::DeltaTime();
 
-    // TODO(PlayerCursor): stop here while the arrow prompt is shown (IsArrowPromptOn).
+    if (playerInput->activeArrows)
+        return;
 
     const MovementMethod method = settings->movementMethod;
     const bool pointerMethod = method == MovementMethod::PointAndClick || method == MovementMethod::Drag ||
@@ -111,8 +113,13 @@ void PlayerMovement::PointControl()
         return;
     // TODO(PlayerMenus): act only when no interaction menu is on and the pointer is over no menu.
     // TODO(PlayerInteraction): act only when the pointer is over no hotspot (GetActiveHotspot).
-    // TODO(PlayerCursor): with a selected interaction icon, reset it under ChooseInteractionThenHotspot with
-    // autoCycleWhenInteract, and never move.
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor(); cursor && cursor->GetSelectedCursor() >= 0)
+    {
+        if (settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
+            settings->autoCycleWhenInteract)
+            cursor->ResetSelectedCursor();
+        return;
+    }
 
     if (settings->doubleClickMovement == DoubleClickMovement::RequiredToWalk && mouseState == MouseState::SingleClick)
         return;
@@ -289,7 +296,7 @@ void PlayerMovement::ShowClick(Vector3 point)
     if (clickPrefabInstance && clickPrefabInstance->ActiveInHierarchy())
         if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
             sceneChanger->ScheduleForDeletion(clickPrefabInstance);
-    // TODO(ClickMarker): Show() on the new copy, which animates the marker and hides it when done.
+    // A ClickMarker on the copy shrinks it and removes it by itself.
     clickPrefabInstance = Engine::Instantiate(settings->clickPrefab->GetGameObject(),
                                               {.position = point, .rotation = Quaternion{1, 0, 0, 0}});
 }

@@ -78,6 +78,8 @@ public:
     Rect GetLeftRect(float scale = 0.05f) const;
     Rect GetRightRect(float scale = 0.05f) const;
     void SetGUIAlpha(float alpha);
+    float LargeSize() const { return 2 * arrowSize * scaleFactor; }
+    float SmallSize() const { return arrowSize * scaleFactor; }
 
     /// The prompt accepts input, having faded in.
     bool IsOn() const { return isOn; }
@@ -98,8 +100,6 @@ private:
     float arrowSize = 0.05f;
     TaskHandle fade;
 
-    float LargeSize() const { return 2 * arrowSize * scaleFactor; }
-    float SmallSize() const { return arrowSize * scaleFactor; }
     Rect ScreenRect(Vector2 centre, Vector2 size) const;
     void Choose(const Arrow& arrow, Ovix_Direction direction);
     Task FadeIn();

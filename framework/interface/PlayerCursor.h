@@ -90,8 +90,8 @@ private:
     void DrawMainCursor();
     void ShowContextIcons(const Ref<Hotspot>& hotspot);
     void ShowContextIcons(const std::shared_ptr<InvInstance>& instance);
-    void DrawIcon(Vector2 offset, const CursorIconBase& icon, bool isLook, bool canAnimate = true);
-    void DrawIcon(const CursorIconBase& icon, bool isLook) { DrawIcon({0, 0}, icon, isLook); }
+    void DrawIcon(Vector2 offset, CursorIconBase& icon, bool isLook, bool canAnimate = true);
+    void DrawIcon(CursorIconBase& icon, bool isLook) { DrawIcon({0, 0}, icon, isLook); }
     void DrawInventoryCursor(const std::shared_ptr<InvInstance>& instance);
     void DrawActiveInventoryCursor(const std::shared_ptr<InvInstance>& instance);
     void DrawSelectedInteraction(bool canAnimate);

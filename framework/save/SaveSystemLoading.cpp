@@ -19,6 +19,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/ActiveInput.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Options.h"
@@ -334,7 +335,7 @@ void SaveSystem::ReturnMainData()
     if (mainData.movementMethod >= static_cast<int>(MovementMethod::PointAndClick) &&
         mainData.movementMethod <= static_cast<int>(MovementMethod::StraightToCursor))
         settings->movementMethod = static_cast<MovementMethod>(mainData.movementMethod);
-    // TODO(ActiveInput): restore the active inputs from activeInputsData.
+    ActiveInput::LoadSaveData(mainData.activeInputsData);
 
     if (activeSelectiveLoad.loadScene && record)
         sceneChanger->LoadPlayerData(*record, activeSelectiveLoad.loadSubScenes);
