@@ -102,7 +102,8 @@ void PlayerQTE::Setup(QTEType type, std::string name, float duration, float thre
     wrongKeyFails = wrongFails;
     startTime = Time::Elapsed();
     lastPressTime = 0;
-    canMash = false;
+    // The first press of a mash counts, even in the frame in which the challenge starts.
+    canMash = true;
     axisThreshold = threshold;
     endTime = startTime + duration;
     if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
