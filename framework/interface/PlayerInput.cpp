@@ -395,6 +395,10 @@ void PlayerInput::UpdateTouchScreen()
         else if (touchTime > touchThreshold && touches == 1 && InputTouchPhase(0) == TouchPhase::Moved)
             mousePosition = ClampToScreen(mousePosition + InputTouchDeltaPosition(0), ScreenSize());
     }
+    else if (!cursorDrag && Engine::Input::MouseDelta() != Vector2{0, 0})
+        // A mouse that moves with no finger down points, as a hovering finger cannot: the desktop player sees the
+        // cursor and the labels under it.
+        mousePosition = Engine::Input::MousePosition();
 
     if (mouseState == MouseState::Normal)
         dragState = DragState::None;
