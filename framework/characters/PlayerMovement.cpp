@@ -113,7 +113,10 @@ void PlayerMovement::PointControl()
         return;
     // TODO(PlayerMenus): act only when no interaction menu is on and the pointer is over no menu.
     // TODO(PlayerInteraction): act only when the pointer is over no hotspot (GetActiveHotspot).
-    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor(); cursor && cursor->GetSelectedCursor() >= 0)
+    // A context-sensitive cursor's icon only mirrors the hotspot last under the pointer, which step two rules out.
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+        cursor && cursor->GetSelectedCursor() >= 0 &&
+        settings->interactionMethod != Ovix_InteractionMethod::ContextSensitive)
     {
         if (settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
             settings->autoCycleWhenInteract)
