@@ -69,3 +69,94 @@ TEST_F(CursorTest, TheDrawnMainCursorFollowsTheMouse_AlsoOnATouchScreenWhileNoFi
         Stop();
     }
 }
+
+TEST_F(CursorTest, AnIconsButtonIsItsLabelWithoutSpaces_OrItsIDWithoutALabel)
+{
+    StartWithCursor(threeIcons);
+    const std::vector<CursorIcon>& icons = VaraZirizev::GetCursorManager()->cursorIcons;
+    EXPECT_EQ(icons[0].GetButtonName(), "Icon_Lookat");
+    EXPECT_EQ(icons[2].GetButtonName(), "Icon_9");
+    EXPECT_EQ(CursorIcon({0, 1, 3}).id, 2);
+    EXPECT_EQ(CursorIcon({0, 1, 3}).label, "Icon 3");
+}
+
+TEST_F(CursorTest, CyclingSkipsIconsThatDoNotCycle_AndTheSelectionIsAnIndexWhileItsIDIsTheIcons)
+{
+    StartWithCursor(threeIcons, R"("movementMethod": "None", "interactionMethod": "ChooseInteractionThenHotspot")");
+    const Ref<PlayerCursor> cursor = Cursor();
+    std::vector<int> modes;
+    const Subscription heard =
+        EventManager::OnChangeCursorMode.Subscribe([&modes](int mode) { modes.push_back(mode); });
+    std::vector<int> forward;
+    for (int i = 0; i < 4; ++i)
+    {
+        cursor->CycleCursors();
+        forward.push_back(cursor->GetSelectedCursor());
+    }
+    EXPECT_EQ(forward, (std::vector<int>{0, 1, 3, -1})) << "the third icon does not cycle; past the end is none";
+    EXPECT_EQ(modes, forward) << "each change is announced once";
+
+    cursor->CycleCursorsBack();
+    EXPECT_EQ(cursor->GetSelectedCursor(), 3) << "back from none is the last icon";
+    cursor->CycleCursorsBack();
+    EXPECT_EQ(cursor->GetSelectedCursor(), 1);
+    EXPECT_EQ(cursor->GetSelectedCursorID(), 2);
+
+    cursor->SetCursorFromID(7);
+    EXPECT_EQ(cursor->GetSelectedCursor(), 3);
+    EXPECT_EQ(VaraZirizev::GetCursorManager()->GetIntFromID(7), 3);
+    EXPECT_EQ(VaraZirizev::GetCursorManager()->GetLabelFromID(2, 0), "Use");
+    cursor->SetSelectedCursorID(5);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("only be set manually")));
+}
+
+TEST_F(CursorTest, ACustomScriptCursorIsChosenByIconID)
+{
+    StartWithCursor(threeIcons, R"("movementMethod": "None", "interactionMethod": "CustomScript")");
+    Cursor()->SetSelectedCursorID(7);
+    RunFrame();
+    EXPECT_EQ(Cursor()->GetSelectedCursor(), 3);
+    EXPECT_EQ(Cursor()->GetSelectedCursorID(), 7);
+}
+
+TEST_F(CursorTest, ASheetOfFourFramesRunsThroughThemInASecondAndLoops_FromTheSecondWhenSkippingTheFirst)
+{
+    StartWithCursor(R"("pointerIcon": {"texture": "art/red.svg", "isAnimated": true, "numFrames": 4, "numRows": 2,
+        "numCols": 2, "animSpeed": 4})");
+    CursorIconBase& icon = VaraZirizev::GetCursorManager()->pointerIcon;
+    // Texture coordinates count up from the bottom, so the top row is at 0.5.
+    const Rect frames[] = {{0, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}};
+    for (const bool skipFirst : {false, true})
+    {
+        icon.skipFirstFrameWhenLooping = skipFirst;
+        icon.Reset();
+        std::vector<Rect> shown;
+        for (int i = 0; i < 5; ++i)
+        {
+            RunFrame(0.24f);
+            shown.push_back(icon.GetAnimatedRect());
+        }
+        EXPECT_EQ(shown[0], frames[0]) << skipFirst;
+        EXPECT_EQ(shown[1], frames[1]) << skipFirst;
+        EXPECT_EQ(shown[2], frames[2]) << skipFirst;
+        EXPECT_EQ(shown[3], frames[3]) << skipFirst;
+        EXPECT_EQ(shown[4], skipFirst ? frames[1] : frames[0]) << skipFirst << ": the loop";
+        EXPECT_EQ(icon.GetAnimatedRect(9), frames[3]) << "a frame past the sheet is its last cell";
+    }
+}
+
+TEST_F(CursorTest, TheDevicesOwnCursorShowsTheIconAndClicksAtItsOffsetInPixels)
+{
+    StartWithCursor(R"("cursorRendering": "Hardware", "allowMainCursor": true,
+        "pointerIcon": {"texture": "art/red.svg", "clickOffset": [0.25, -0.5]})");
+    MoveMouse({300, 200});
+    ASSERT_TRUE(Device().CursorImage());
+    EXPECT_EQ(Device().CursorImage(), VaraZirizev::GetCursorManager()->pointerIcon.texture.Get());
+    EXPECT_EQ(Device().CursorHotspot(), (Engine::Vector2Int{12, 0})) << "a quarter right of the centre, at the top";
+    EXPECT_TRUE(Device().IsCursorVisible());
+
+    Cursor()->SetForceOffCursor(true);
+    RunFrame();
+    EXPECT_FALSE(Device().CursorImage()) << "the system's arrow is back";
+    EXPECT_FALSE(Device().IsCursorVisible());
+}
