@@ -5,7 +5,9 @@ namespace Ovix
 
 void MenuManager::Describe(TypeBuilder<MenuManager>& type)
 {
-    type.Field("globalDepth", &MenuManager::globalDepth);
+    type.Field("globalDepth", &MenuManager::globalDepth)
+        .Field("keyboardControlWhenPaused", &MenuManager::keyboardControlWhenPaused)
+        .Field("keyboardControlWhenDialogOptions", &MenuManager::keyboardControlWhenDialogOptions);
 }
 ENGINE_REGISTER(MenuManager);
 

@@ -11,6 +11,9 @@ class MenuManager final : public Asset
 public:
     /// The GUI depth of the menus that the framework draws itself.
     int globalDepth = 0;
+    /// The keyboard or a controller drives the menus while paused, and while dialogue options show.
+    bool keyboardControlWhenPaused = true;
+    bool keyboardControlWhenDialogOptions = true;
 
     static void Describe(TypeBuilder<MenuManager>& type);
 };

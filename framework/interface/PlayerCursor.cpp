@@ -18,6 +18,7 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/MenuManager.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 
@@ -324,9 +325,10 @@ bool PlayerCursor::DecideShowCursor() const
         return bool(cursors->waitIcon.texture);
     if ((state == GameState::DialogOptions || state == GameState::Paused) && !settings->IsTouchScreen())
     {
-        // TODO(MenuManager): hidden while the menus are keyboard-controlled in that state
-        // (keyboardControlWhenPaused, keyboardControlWhenDialogOptions).
-        return true;
+        const Ref<MenuManager> menus = VaraZirizev::GetMenuManager();
+        const bool keyboardControl = menus && (state == GameState::Paused ? menus->keyboardControlWhenPaused
+                                                                          : menus->keyboardControlWhenDialogOptions);
+        return !keyboardControl;
     }
     if (state == GameState::Paused &&
         (cursors->cursorDisplay == CursorDisplay::Always || cursors->cursorDisplay == CursorDisplay::OnlyWhenPaused))
