@@ -87,6 +87,28 @@ Ref<Engine::Texture> ItemActiveTexture(const std::shared_ptr<InvInstance>&)
     return {};
 }
 
+/// Cycling stops over a hotspot that offers one interaction only.
+bool OverSingleInteractionHotspot()
+{
+    const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
+    const Ref<Hotspot> hotspot = interaction ? interaction->GetActiveHotspot() : Ref<Hotspot>{};
+    return hotspot && hotspot->IsSingleInteraction();
+}
+
+/// Selects the item that was selected last again; when that works the click is spent on it.
+bool ReselectLastItem()
+{
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!inventory)
+        return false;
+    inventory->SelectItem(inventory->LastSelectedInstance(), SelectItemMode::Use);
+    if (!ItemIsSelected())
+        return false;
+    if (const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput())
+        input->ResetMouseClick();
+    return true;
+}
+
 } // namespace
 
 void PlayerCursor::Start()
@@ -178,11 +200,8 @@ void PlayerCursor::CycleCursors()
 {
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!cursors || !settings)
+    if (!cursors || !settings || OverSingleInteractionHotspot())
         return;
-    if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
-        if (const Ref<Hotspot> hotspot = interaction->GetActiveHotspot(); hotspot && hotspot->IsSingleInteraction())
-            return;
 
     const int count = int(cursors->cursorIcons.size());
     for (int next = std::max(selectedCursor, -1) + 1; next < count; ++next)
@@ -192,17 +211,8 @@ void PlayerCursor::CycleCursors()
             return;
         }
 
-    if (selectedCursor >= 0 && settings->cycleInventoryCursors)
-        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
-        {
-            inventory->SelectItem(inventory->LastSelectedInstance(), SelectItemMode::Use);
-            if (ItemIsSelected())
-            {
-                if (const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput())
-                    input->ResetMouseClick();
-                return;
-            }
-        }
+    if (selectedCursor >= 0 && settings->cycleInventoryCursors && ReselectLastItem())
+        return;
     SetSelectedCursor(-1);
 }
 
@@ -210,11 +220,8 @@ void PlayerCursor::CycleCursorsBack()
 {
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!cursors || !settings)
+    if (!cursors || !settings || OverSingleInteractionHotspot())
         return;
-    if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
-        if (const Ref<Hotspot> hotspot = interaction->GetActiveHotspot(); hotspot && hotspot->IsSingleInteraction())
-            return;
 
     const auto previousFrom = [&](int start) {
         for (int index = start; index >= 0; --index)
@@ -223,18 +230,11 @@ void PlayerCursor::CycleCursorsBack()
         return -1;
     };
     const int last = int(cursors->cursorIcons.size()) - 1;
-    if (selectedCursor == -1 && settings->cycleInventoryCursors)
-        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
-        {
-            inventory->SelectItem(inventory->LastSelectedInstance(), SelectItemMode::Use);
-            if (ItemIsSelected())
-            {
-                SetSelectedCursor(itemSelected);
-                if (const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput())
-                    input->ResetMouseClick();
-                return;
-            }
-        }
+    if (selectedCursor == -1 && settings->cycleInventoryCursors && ReselectLastItem())
+    {
+        SetSelectedCursor(itemSelected);
+        return;
+    }
     if (selectedCursor < 0)
         SetSelectedCursor(previousFrom(last));
     else
