@@ -115,7 +115,10 @@ void PlayerMovement::PointControl()
     if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
         interaction && interaction->GetActiveHotspot())
         return;
-    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor(); cursor && cursor->GetSelectedCursor() >= 0)
+    // A context-sensitive cursor's icon only shows what a hotspot offers, and may still show the last frame's.
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+        cursor && cursor->GetSelectedCursor() >= 0 &&
+        settings->interactionMethod != Ovix_InteractionMethod::ContextSensitive)
     {
         if (settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
             settings->autoCycleWhenInteract)
