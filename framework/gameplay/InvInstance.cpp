@@ -17,6 +17,7 @@
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorIcon.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
 #include <algorithm>
@@ -75,7 +76,8 @@ bool IsSelected(const InvInstance& instance)
 
 void ResetSelectedCursor()
 {
-    // TODO(PlayerCursor): ResetSelectedCursor().
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+        cursor->ResetSelectedCursor();
 }
 
 std::string PropertyValueText(const InvVar& var)
@@ -145,8 +147,7 @@ void InvInstance::Build(std::shared_ptr<InvItem> item, int amount)
     matchingInvInteractionData.reset();
     lastInteractionIndex = 0;
     GenerateDefaultProperties();
-    // TODO(CursorIconBase): also when the icon has a texture and is animated.
-    canBeAnimated = invItem && invItem->activeTex;
+    canBeAnimated = (cursorIcon && cursorIcon->texture && cursorIcon->isAnimated) || (invItem && invItem->activeTex);
 }
 
 std::shared_ptr<InvInstance> InvInstance::Shared()
@@ -344,7 +345,8 @@ void InvInstance::Use(int iconID)
     }
     if (events)
         events->Call_OnUseInventory(Shared(), iconID);
-    // TODO(CursorManager): run GetUnhandledInteraction(iconID) of the cursor definition.
+    if (const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager())
+        RunList(cursorManager->GetUnhandledInteraction(iconID));
 }
 
 void InvInstance::Examine()
@@ -593,11 +595,21 @@ std::string InvInstance::GetHotspotPrefixLabel(int language, bool canGive) const
     const std::string itemLabel = invItem->GetLabel(language);
     const std::string shownLabel = invItem->canBeLowerCase ? Text::ToLower(itemLabel) : itemLabel;
 
-    // TODO(CursorManager): the give prefixes hotspotPrefix3 and hotspotPrefix4 when canGive and the mode is Give,
-    // and hotspotPrefix1 and hotspotPrefix2 of the cursor definition unless the item overrides its use syntax.
-    [[maybe_unused]] const bool giving = canGive && selectItemMode == SelectItemMode::Give;
-    const std::string first = invItem->hotspotPrefix1.GetLabel(language);
-    const std::string second = invItem->hotspotPrefix2.GetLabel(language);
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    const HotspotPrefix* firstPrefix = &invItem->hotspotPrefix1;
+    const HotspotPrefix* secondPrefix = &invItem->hotspotPrefix2;
+    if (cursorManager && canGive && selectItemMode == SelectItemMode::Give)
+    {
+        firstPrefix = &cursorManager->hotspotPrefix3;
+        secondPrefix = &cursorManager->hotspotPrefix4;
+    }
+    else if (cursorManager && !invItem->overrideUseSyntax)
+    {
+        firstPrefix = &cursorManager->hotspotPrefix1;
+        secondPrefix = &cursorManager->hotspotPrefix2;
+    }
+    const std::string first = firstPrefix->GetLabel(language);
+    const std::string second = secondPrefix->GetLabel(language);
 
     if (first.empty() && !second.empty())
         return second;

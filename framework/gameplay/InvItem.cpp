@@ -12,6 +12,7 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
 #include "engine/render/Texture.h"
@@ -132,12 +133,20 @@ std::string InvItem::GetFullLabel(int language) const
 
 std::string InvItem::GetLabelPrefix(int language, int cursorID) const
 {
-    // TODO(PlayerCursor): a negative cursor ID becomes GetSelectedCursorID().
-    // TODO(RuntimeInventory): with a valid selected instance and inventory handling other than ChangeCursor, that
-    // instance's GetHotspotPrefixLabel(language, true).
     const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!cursorManager || !settings || !cursorManager->addHotspotPrefix)
+    if (!cursorManager || !settings)
+        return {};
+    if (cursorID < 0)
+    {
+        const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+        cursorID = cursor ? cursor->GetSelectedCursorID() : -1;
+    }
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (inventory && InvInstance::IsValid(inventory->SelectedInstance()) &&
+        cursorManager->inventoryHandling != InventoryHandling::ChangeCursor)
+        return inventory->SelectedInstance()->GetHotspotPrefixLabel(language, true);
+    if (!cursorManager->addHotspotPrefix)
         return {};
 
     switch (settings->interactionMethod)

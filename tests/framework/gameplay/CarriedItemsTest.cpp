@@ -266,7 +266,17 @@ TEST_F(CarriedItems, TheHotspotPrefixPutsTheLowerCasedLabelBetweenTheTwoWords)
     const auto item = manager->GetItem(key);
     item->altLabel.clear();
     const auto stack = std::make_shared<InvInstance>(key, 1);
+    EXPECT_EQ(stack->GetHotspotPrefixLabel(0, false), "Use key on") << "the cursor's words";
+    GetSettings()->interactionMethod = Ovix_InteractionMethod::ChooseInteractionThenHotspot;
+    stack->SetSelectItemMode(SelectItemMode::Give);
+    EXPECT_EQ(stack->GetHotspotPrefixLabel(0, true), "Give key to");
     EXPECT_EQ(stack->GetHotspotPrefixLabel(0, false), "Use key on");
+    stack->SetSelectItemMode(SelectItemMode::Use);
+
+    item->overrideUseSyntax = true;
+    item->hotspotPrefix1.label = "Try";
+    EXPECT_EQ(stack->GetHotspotPrefixLabel(0, false), "Try key on") << "the item's own words";
+    item->hotspotPrefix1.label = "Use";
     item->hotspotPrefix1.lineID = 41;
     VaraZirizev::GetRuntimeLanguages()->languageIsRightToLeft = {0, 1};
     EXPECT_EQ(stack->GetHotspotPrefixLabel(1, false), "on clef Utiliser") << "read from the right";
