@@ -95,7 +95,7 @@ std::shared_ptr<InvInstance> InvCollection::Add(const std::shared_ptr<InvInstanc
         if (!Valid(held))
         {
             auto moved = instance->CreateTransferInstance();
-            invInstances[slot] = moved;
+            PutAt(slot, moved, held);
             Finish(source);
             RaiseChange(Self(), moved, InventoryEventType::Add, -1);
             return moved;
@@ -142,7 +142,7 @@ std::shared_ptr<InvInstance> InvCollection::AddToEnd(const std::shared_ptr<InvIn
 
 std::shared_ptr<InvInstance> InvCollection::Merge(int slot, const std::shared_ptr<InvInstance>& instance)
 {
-    const std::shared_ptr<InvInstance>& held = invInstances[slot];
+    const std::shared_ptr<InvInstance> held = invInstances[slot];
     const int room = held->Capacity();
     if (instance->TransferCount() > room)
         instance->SetTransferCount(room);
@@ -195,7 +195,7 @@ std::shared_ptr<InvInstance> InvCollection::Insert(const std::shared_ptr<InvInst
         {
             result = instance->CreateTransferInstance();
             if (Valid(result))
-                invInstances[slot] = result;
+                PutAt(slot, result, occupant);
         }
         else if (occupant == instance)
             return instance;
@@ -210,7 +210,7 @@ std::shared_ptr<InvInstance> InvCollection::Insert(const std::shared_ptr<InvInst
             {
             case OccupiedSlotBehaviour::ShiftItems:
                 result = instance->CreateTransferInstance();
-                invInstances.insert(invInstances.begin() + slot, result);
+                invInstances.insert(invInstances.begin() + std::min(slot, Engine::Count(invInstances)), result);
                 break;
             case OccupiedSlotBehaviour::SwapItems:
                 result = Swap(slot, instance, source);
@@ -221,7 +221,7 @@ std::shared_ptr<InvInstance> InvCollection::Insert(const std::shared_ptr<InvInst
             case OccupiedSlotBehaviour::Overwrite:
                 RaiseChange(Self(), occupant, InventoryEventType::Remove, -1);
                 result = instance->CreateTransferInstance();
-                invInstances[slot] = result;
+                PutAt(slot, result, occupant);
                 break;
             }
     }
@@ -260,6 +260,17 @@ std::shared_ptr<InvInstance> InvCollection::Swap(int slot, const std::shared_ptr
         inventory && inventory->SelectedInstance() == instance)
         inventory->SelectItem(occupant, SelectItemMode::Use);
     return instance;
+}
+
+void InvCollection::PutAt(int slot, const std::shared_ptr<InvInstance>& moved,
+                          const std::shared_ptr<InvInstance>& expected)
+{
+    // A handler of the removal that the move announced may have changed the slots; what was moved is never dropped,
+    // nor put over another stack.
+    if (Engine::HasIndex(invInstances, slot) && (invInstances[slot] == expected || !Valid(invInstances[slot])))
+        invInstances[slot] = moved;
+    else
+        invInstances.push_back(moved);
 }
 
 void InvCollection::Finish(const std::shared_ptr<InvCollection>& source)

@@ -445,6 +445,24 @@ TEST_F(SlotCollections, AChangeIsAnnouncedWithWhatItMoved)
     EXPECT_EQ(Slots(*player), "1x10 3x1");
 }
 
+TEST_F(SlotCollections, AHandlerThatChangesTheSlotsMidwayDoesNotLoseTheMovedStack)
+{
+    StartGame(true);
+    Carry("2:1|-1:0:_|3:2");
+    const auto crafting = VaraZirizev::GetRuntimeInventory()->CraftingInvCollection();
+    crafting->SetInvInstances(InvCollection::LoadData("1:4")->InvInstances());
+    // The crafting area's removal is announced before the coin arrives; its handler empties the player's gap.
+    const auto removed =
+        EventManager::OnInventoryRemove_Alt.Subscribe([&](std::shared_ptr<InvCollection> from, auto, int) {
+            if (from == crafting)
+                player->DeleteAllOfType(gem);
+        });
+
+    ASSERT_TRUE(player->Insert(crafting->GetFirstInstance(coin), 1));
+    EXPECT_EQ(Slots(*player), "2x1 1x4");
+    EXPECT_EQ(Slots(*crafting), "");
+}
+
 TEST_F(SlotCollections, AFullCollectionRefusesANewStackButStillTopsUpOne)
 {
     StartGame();
