@@ -33,16 +33,6 @@ std::vector<std::shared_ptr<InvVar>> CopiesOf(const std::vector<std::shared_ptr<
     return copies;
 }
 
-bool InConversationWithoutInventory()
-{
-    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
-    if (!playerInput || !playerInput->IsInConversation())
-        return false;
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return !settings ||
-           (!settings->allowInventoryInteractionsDuringConversations && !settings->allowGameplayDuringConversations);
-}
-
 } // namespace
 
 void InvInteraction::Describe(TypeBuilder<InvInteraction>& type)
@@ -118,7 +108,7 @@ std::string InvItem::GetLabel(int language) const
 
 std::string InvItem::GetFullLabel(int language) const
 {
-    if (InConversationWithoutInventory())
+    if (ConversationBlocksItems())
         return {};
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     if (inventory && !inventory->ShowHoverLabel())
@@ -168,12 +158,27 @@ std::string InvItem::GetLabelPrefix(int language, int cursorID) const
 
 std::shared_ptr<InvVar> InvItem::GetProperty(int propertyID) const
 {
+    return FindProperty(vars, propertyID);
+}
+
+std::shared_ptr<InvVar> InvItem::FindProperty(const std::vector<std::shared_ptr<InvVar>>& properties, int propertyID)
+{
     if (propertyID < 0)
         return nullptr;
-    for (const auto& var : vars)
+    for (const auto& var : properties)
         if (var && var->id == propertyID)
             return var;
     return nullptr;
+}
+
+bool InvItem::ConversationBlocksItems()
+{
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (!playerInput || !playerInput->IsInConversation())
+        return false;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return !settings ||
+           (!settings->allowInventoryInteractionsDuringConversations && !settings->allowGameplayDuringConversations);
 }
 
 int InvItem::GetFirstStandardIcon() const
