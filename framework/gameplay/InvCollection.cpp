@@ -517,84 +517,96 @@ std::shared_ptr<InvInstance> InvCollection::GetInstanceAtIndex(int index) const
     return Engine::HasIndex(invInstances, index) && Valid(invInstances[index]) ? invInstances[index] : nullptr;
 }
 
-std::shared_ptr<InvInstance> InvCollection::GetFirstInstance(int itemID) const
-{
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->ItemID() == itemID)
-            return slot;
-    return nullptr;
-}
-
-std::shared_ptr<InvInstance> InvCollection::GetFirstInstance(std::string_view itemLabel) const
-{
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->GetInvItem()->label == itemLabel)
-            return slot;
-    return nullptr;
-}
-
-InvCollection::Instances InvCollection::GetAllInstances(int itemID) const
-{
-    Instances found;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->ItemID() == itemID)
-            found.push_back(slot);
-    return found;
-}
-
-InvCollection::Instances InvCollection::GetAllInstances(std::string_view itemLabel) const
-{
-    Instances found;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->GetInvItem()->label == itemLabel)
-            found.push_back(slot);
-    return found;
-}
-
-InvCollection::Instances InvCollection::GetInstancesInCategory(int categoryID) const
-{
-    Instances found;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->GetInvItem()->binID == categoryID)
-            found.push_back(slot);
-    return found;
-}
-
 namespace
 {
 
-int CountOf(const InvInstance& stack, bool includeMultipleInSameSlot)
+/// The valid stacks that the predicate chooses, in slot order.
+template <class Predicate>
+InvCollection::Instances StacksWhere(const InvCollection::Instances& slots, Predicate chosen)
 {
-    return includeMultipleInSameSlot && stack.GetInvItem()->canCarryMultiple ? stack.Count() : 1;
+    InvCollection::Instances found;
+    for (const auto& slot : slots)
+        if (Valid(slot) && chosen(*slot))
+            found.push_back(slot);
+    return found;
+}
+
+/// The first valid stack that the predicate chooses, or null; it allocates nothing.
+template <class Predicate>
+std::shared_ptr<InvInstance> FirstWhere(const InvCollection::Instances& slots, Predicate chosen)
+{
+    for (const auto& slot : slots)
+        if (Valid(slot) && chosen(*slot))
+            return slot;
+    return nullptr;
+}
+
+/// Each chosen stack's count, or one for each stack unless `includeMultipleInSameSlot` and its item stacks.
+template <class Predicate>
+int CountWhere(const InvCollection::Instances& slots, bool includeMultipleInSameSlot, Predicate chosen)
+{
+    int total = 0;
+    for (const auto& slot : slots)
+        if (Valid(slot) && chosen(*slot))
+            total += includeMultipleInSameSlot && slot->GetInvItem()->canCarryMultiple ? slot->Count() : 1;
+    return total;
+}
+
+auto OfItem(int itemID)
+{
+    return [itemID](const InvInstance& stack) { return stack.ItemID() == itemID; };
+}
+
+auto OfLabel(std::string_view label)
+{
+    return [label](const InvInstance& stack) { return stack.GetInvItem()->label == label; };
+}
+
+auto InCategory(int categoryID)
+{
+    return [categoryID](const InvInstance& stack) { return stack.GetInvItem()->binID == categoryID; };
 }
 
 } // namespace
 
+std::shared_ptr<InvInstance> InvCollection::GetFirstInstance(int itemID) const
+{
+    return FirstWhere(invInstances, OfItem(itemID));
+}
+
+std::shared_ptr<InvInstance> InvCollection::GetFirstInstance(std::string_view itemLabel) const
+{
+    return FirstWhere(invInstances, OfLabel(itemLabel));
+}
+
+InvCollection::Instances InvCollection::GetAllInstances(int itemID) const
+{
+    return StacksWhere(invInstances, OfItem(itemID));
+}
+
+InvCollection::Instances InvCollection::GetAllInstances(std::string_view itemLabel) const
+{
+    return StacksWhere(invInstances, OfLabel(itemLabel));
+}
+
+InvCollection::Instances InvCollection::GetInstancesInCategory(int categoryID) const
+{
+    return StacksWhere(invInstances, InCategory(categoryID));
+}
+
 int InvCollection::GetCount(int itemID, bool includeMultipleInSameSlot) const
 {
-    int total = 0;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->ItemID() == itemID)
-            total += CountOf(*slot, includeMultipleInSameSlot);
-    return total;
+    return CountWhere(invInstances, includeMultipleInSameSlot, OfItem(itemID));
 }
 
 int InvCollection::GetCount(bool includeMultipleInSameSlot) const
 {
-    int total = 0;
-    for (const auto& slot : invInstances)
-        if (Valid(slot))
-            total += CountOf(*slot, includeMultipleInSameSlot);
-    return total;
+    return CountWhere(invInstances, includeMultipleInSameSlot, [](const InvInstance&) { return true; });
 }
 
 int InvCollection::GetCountInCategory(int categoryID, bool includeMultipleInSameSlot) const
 {
-    int total = 0;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->GetInvItem()->binID == categoryID)
-            total += CountOf(*slot, includeMultipleInSameSlot);
-    return total;
+    return CountWhere(invInstances, includeMultipleInSameSlot, InCategory(categoryID));
 }
 
 int InvCollection::GetTotalIntProperty(int propertyID) const
