@@ -1,7 +1,10 @@
 #include "framework/actionlists/ActionParameter.h"
 
 #include "framework/characters/Char.h"
+#include "framework/gameplay/Document.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/InventoryManager.h"
 #include "framework/save/Options.h"
 
 #include "framework/core/AdvGame.h"
@@ -10,6 +13,7 @@
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/LocalVariables.h"
 #include "framework/core/OvixDebug.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/core/Variables.h"
 
 #include "engine/assets/Assets.h"
@@ -227,8 +231,12 @@ std::string ActionParameter::GetLabel() const
         return variable ? variable->label : GetValueAsString();
     }
     case ParameterType::Document:
-        // TODO(InventoryManager): the document's title in the current language.
+    {
+        const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+        if (const std::shared_ptr<Document> document = manager ? manager->GetDocument(intValue) : nullptr)
+            return document->GetTitleText(Options::GetLanguage());
         return GetValueAsString();
+    }
     case ParameterType::GameObject:
         if (!gameObject)
             return "";
@@ -238,8 +246,11 @@ std::string ActionParameter::GetLabel() const
             return character->GetName(Options::GetLanguage());
         return gameObject->Name();
     case ParameterType::InventoryItem:
-        // TODO(InventoryManager): the item's label in the current language, "" without such an item.
-        return "";
+    {
+        const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+        const std::shared_ptr<InvItem> item = manager ? manager->GetItem(intValue) : nullptr;
+        return item ? item->GetLabel(Options::GetLanguage()) : "";
+    }
     default: return GetValueAsString();
     }
 }

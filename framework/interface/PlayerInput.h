@@ -307,6 +307,8 @@ private:
     /// The cursor in GUI pixels, y down.
     Vector2 GuiCursorPosition() const;
     bool IsInGameplay() const;
+    /// A valid item is selected and items are dragged and dropped.
+    static bool IsDraggingInventory();
     bool IsPaused() const;
 
     TaskHandle simulationStop;

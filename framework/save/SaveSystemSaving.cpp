@@ -10,6 +10,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/save/LevelStorage.h"
@@ -183,7 +184,8 @@ void SaveSystem::FillMainData()
     mainData.currentPlayerID = player ? player->id : (settings ? settings->GetEmptyPlayerID() : -1);
     if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
         playerInput->SaveMainData(mainData);
-    // TODO(RuntimeInventory): SaveMainData(mainData), the selected item.
+    if (const Ref<RuntimeInventory> runtimeInventory = VaraZirizev::GetRuntimeInventory())
+        mainData = runtimeInventory->SaveMainData(mainData);
     if (const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables())
         runtimeVariables->SaveMainData(mainData);
     // TODO(PlayerMenus): SaveMainData(mainData), the menus' locks and visibility.
