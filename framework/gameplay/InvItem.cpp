@@ -10,6 +10,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerInput.h"
 
@@ -118,16 +119,22 @@ std::string InvItem::GetFullLabel(int language) const
 {
     if (InConversationWithoutInventory())
         return {};
-    // TODO(RuntimeInventory): empty while the runtime inventory hides hover labels; just GetLabel when its selected
-    // valid instance is of this item and the settings do not show the hover interaction in the label.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (inventory && !inventory->ShowHoverLabel())
+        return {};
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (inventory && inventory->SelectedItem().get() == this &&
+        !(settings && settings->ShowHoverInteractionInHotspotLabel()))
+        return GetLabel(language);
     return AdvGame::CombineLanguageString(GetLabelPrefix(language, -1), GetLabel(language), language, true);
 }
 
 std::string InvItem::GetLabelPrefix(int language, int cursorID) const
 {
     // TODO(PlayerCursor): a negative cursor ID becomes GetSelectedCursorID().
-    // TODO(RuntimeInventory): with a valid selected instance and inventory handling other than ChangeCursor, that
-    // instance's GetHotspotPrefixLabel(language, true).
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        if (const std::shared_ptr<InvInstance> selected = inventory->SelectedInstanceForLabels())
+            return selected->GetHotspotPrefixLabel(language, true);
     const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!cursorManager || !settings || !cursorManager->addHotspotPrefix)
