@@ -223,11 +223,29 @@ std::shared_ptr<InvItem> RuntimeInventory::LastClickedItem() const
     return ItemOf(lastClickedInstance);
 }
 
+std::shared_ptr<InvInstance> RuntimeInventory::SelectedInstanceForLabels() const
+{
+    if (!Valid(selectedInstance))
+        return nullptr;
+    // TODO(CursorManager): selectedInstance when inventoryHandling is not ChangeCursor, the only handling until then.
+    return nullptr;
+}
+
 // Carrying.
 
 void RuntimeInventory::Add(int itemID, int amount, bool selectAfter, int playerID, bool addToFront)
 {
-    Add(std::make_shared<InvInstance>(itemID, amount), selectAfter, playerID, addToFront);
+    // A stack holds no more than its item's limit, so a greater amount comes in as several stacks.
+    const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+    const std::shared_ptr<InvItem> item = manager ? manager->GetItem(itemID) : nullptr;
+    const int limit = item && item->canCarryMultiple && item->maxCount > 0 ? item->maxCount : amount;
+    int remaining = amount;
+    do
+    {
+        const int part = std::min(remaining, std::max(1, limit));
+        remaining -= part;
+        Add(std::make_shared<InvInstance>(itemID, part), selectAfter && remaining <= 0, playerID, addToFront);
+    } while (remaining > 0);
 }
 
 void RuntimeInventory::Add(const std::shared_ptr<InvInstance>& instance, bool selectAfter, int playerID,
