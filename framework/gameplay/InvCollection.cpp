@@ -12,6 +12,7 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Recipe.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <algorithm>
 
@@ -714,7 +715,7 @@ void InvCollection::SetLimitToCategoryIDs(std::vector<int> categoryIDs)
 
 void InvCollection::ResetInventoryBoxes() const
 {
-    // TODO(PlayerMenus): ResetInventoryBoxes().
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 // Saved text.

@@ -12,8 +12,10 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/Menu.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include "engine/render/Texture.h"
 
@@ -253,13 +255,16 @@ void InvItem::CombineWithItem(const std::shared_ptr<InvItem>& otherItem)
 
 void InvItem::ShowInteractionMenus()
 {
-    // TODO(PlayerMenus): EnableInteractionMenus(std::make_shared<InvInstance>(Shared(), 1)).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->EnableInteractionMenus(std::make_shared<InvInstance>(Shared(), 1));
 }
 
-void InvItem::ShowInteractionMenu([[maybe_unused]] const std::shared_ptr<Menu>& menu,
-                                  [[maybe_unused]] bool includeInventoryItems)
+void InvItem::ShowInteractionMenu(const std::shared_ptr<Menu>& menu, bool includeInventoryItems)
 {
-    // TODO(Menu): MatchInteractions(std::make_shared<InvInstance>(Shared(), 1), includeInventoryItems), then TurnOn().
+    if (!menu)
+        return;
+    menu->MatchInteractions(std::make_shared<InvInstance>(Shared(), 1), includeInventoryItems);
+    menu->TurnOn();
 }
 
 // Translation.

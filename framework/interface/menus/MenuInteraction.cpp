@@ -125,13 +125,19 @@ void MenuInteraction::MatchInteractions(const std::vector<std::shared_ptr<Button
 void MenuInteraction::MatchUseInteraction(const Button& button)
 {
     if (fixedIcon && button.iconID == iconID && !button.isDisabled && !IsVisible())
+    {
+        isClickable = true;
         SetVisible(true);
+    }
 }
 
 void MenuInteraction::MatchInteraction(int _iconID)
 {
     if (fixedIcon && _iconID == iconID && !IsVisible())
+    {
+        isClickable = true;
         SetVisible(true);
+    }
 }
 
 std::vector<int> MenuInteraction::OfferedIconIDs() const
