@@ -100,15 +100,28 @@ void MenuInventoryBox::Declare()
     SetSize({6, 10});
 }
 
-std::shared_ptr<MenuElement> MenuInventoryBox::DuplicateSelf(bool /*fromEditor*/, bool /*ignoreEngineUI*/)
+std::shared_ptr<MenuElement> MenuInventoryBox::DuplicateSelf(bool /*fromEditor*/, bool ignoreEngineUI)
 {
-    auto copy = std::static_pointer_cast<MenuInventoryBox>(DuplicateAs<MenuInventoryBox>());
-    copy->invInstances = invInstances;
-    copy->textures = textures;
-    copy->labels = labels;
-    copy->numDocuments = numDocuments;
-    copy->Upgrade();
+    auto copy = std::make_shared<MenuInventoryBox>();
+    copy->Declare();
+    copy->CopyInventoryBox(*this, ignoreEngineUI);
     return copy;
+}
+
+void MenuInventoryBox::CopyInventoryBox(const MenuInventoryBox& _element, bool ignoreEngineUI)
+{
+    Copy(_element);
+    if (ignoreEngineUI)
+        for (const std::shared_ptr<UISlot>& slot : uiSlots)
+            if (slot)
+                slot->uiButton = {};
+    // New lists of the same entries: the box never writes into the collection that it shows.
+    invInstances = _element.invInstances;
+    categoryIDs = _element.categoryIDs;
+    textures = _element.textures;
+    labels = _element.labels;
+    numDocuments = _element.numDocuments;
+    Upgrade();
 }
 
 void MenuInventoryBox::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas)

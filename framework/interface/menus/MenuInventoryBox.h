@@ -87,6 +87,8 @@ public:
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
+    /// Copies every field, the lists as new lists; the engine-UI links only when not ignored.
+    void CopyInventoryBox(const MenuInventoryBox& _element, bool ignoreEngineUI);
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     std::string GetLabel(int slot, int languageNumber) override;
     std::string GetHotspotLabelOverride(int slot, int languageNumber) override;
