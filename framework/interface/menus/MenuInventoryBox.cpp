@@ -32,6 +32,7 @@
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/ItemSlots.h"
 #include "framework/interface/menus/UISlot.h"
 #include "framework/save/Options.h"
 
@@ -655,11 +656,7 @@ bool MenuInventoryBox::HandleDefaultClick(MouseState mouseState, int slot, Ovix_
             }
             if (!AllowSelection())
                 return false;
-            if (clicked == selected && selected->CanStack())
-                selected->RemoveStack();
-            else
-                inventory->SetNull();
-            return true;
+            return ItemSlots::RightClickWithSelection(clicked);
         }
         return false;
     }
@@ -681,39 +678,12 @@ bool MenuInventoryBox::ClickContainer(MouseState mouseState, int slot)
     const std::shared_ptr<InvInstance> selected = inventory->SelectedInstance();
 
     if (mouseState == MouseState::RightClick)
-    {
-        if (!Valid(selected))
-            return false;
-        if (clicked == selected && selected->CanStack())
-            selected->RemoveStack();
-        else
-            inventory->SetNull();
-        return true;
-    }
+        return ItemSlots::RightClickWithSelection(clicked);
     if (mouseState != MouseState::SingleClick)
         return false;
-
     if (!Valid(selected))
-    {
-        if (!Valid(clicked))
-            return false;
-        switch (containerSelectMode)
-        {
-        case ContainerSelectMode::MoveToInventory:
-        case ContainerSelectMode::MoveToInventoryAndSelect:
-        {
-            if (clicked->GetItemStackingMode() != ItemStackingMode::All)
-                clicked->SetTransferCount(1);
-            const std::shared_ptr<InvInstance> placed = inventory->PlayerInvCollection()->AddToEnd(clicked);
-            if (containerSelectMode == ContainerSelectMode::MoveToInventoryAndSelect && Valid(placed))
-                inventory->SelectItem(placed, SelectItemMode::Use);
-            break;
-        }
-        case ContainerSelectMode::SelectItemOnly: inventory->SelectItem(clicked, SelectItemMode::Use); break;
-        case ContainerSelectMode::CustomScript: break;
-        }
-        return true;
-    }
+        return ItemSlots::TakeItem(clicked, containerSelectMode,
+                                   Valid(clicked) && clicked->GetItemStackingMode() != ItemStackingMode::All);
 
     if (clicked == selected && selected->CanStack())
     {
@@ -752,19 +722,14 @@ std::shared_ptr<InvItem> MenuInventoryBox::GetItem(int i) const
 
 int MenuInventoryBox::GetItemSlot(int itemID) const
 {
-    for (int i = 0; i < static_cast<int>(invInstances.size()); ++i)
-        if (const std::shared_ptr<InvInstance>& entry = invInstances[static_cast<std::size_t>(i)];
-            Valid(entry) && entry->ItemID() == itemID)
-            return i - offset;
-    return 0;
+    const int index = ItemSlots::IndexOf(invInstances, itemID);
+    return index < 0 ? 0 : index - offset;
 }
 
 int MenuInventoryBox::GetItemSlot(const std::shared_ptr<InvInstance>& invInstance) const
 {
-    for (int i = 0; i < static_cast<int>(invInstances.size()); ++i)
-        if (Valid(invInstance) && invInstances[static_cast<std::size_t>(i)] == invInstance)
-            return i - offset;
-    return 0;
+    const int index = ItemSlots::IndexOf(invInstances, invInstance);
+    return index < 0 ? 0 : index - offset;
 }
 
 std::shared_ptr<Document> MenuInventoryBox::GetDocument(int slotIndex) const
@@ -788,15 +753,7 @@ std::shared_ptr<ObjectiveInstance> MenuInventoryBox::GetObjective(int slotIndex)
 
 std::string MenuInventoryBox::GetCount(int i) const
 {
-    const std::shared_ptr<InvInstance> instance = GetInstance(i);
-    if (inventoryItemCountDisplay == InventoryItemCountDisplay::Never || !Valid(instance))
-        return {};
-    if (inventoryItemCountDisplay == InventoryItemCountDisplay::OnlyIfMultiple && instance->Count() < 2)
-        return {};
-    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-    if (inventory && inventory->SelectedInstance() == instance)
-        return std::to_string(instance->GetInventoryDisplayCount());
-    return std::to_string(instance->Count());
+    return ItemSlots::CountText(GetInstance(i), inventoryItemCountDisplay);
 }
 
 Ref<Engine::Texture> MenuInventoryBox::GetTexture(int itemIndex, bool isActive) const
@@ -835,17 +792,12 @@ void MenuInventoryBox::DrawTexture(Rect rect, int itemIndex, bool isActive)
 {
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     const std::shared_ptr<InvInstance> instance = GetInstance(itemIndex);
-    if (inventory && Valid(instance) && inventory->HighlightInstance() == instance)
-    {
-        inventory->DrawHighlighted(rect);
-        return;
-    }
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (inventory && settings && settings->selectInventoryDisplay == SelectInventoryDisplay::HideFromMenu &&
-        Valid(instance) && inventory->SelectedInstance() == instance)
-        return;
-    if (const Ref<Engine::Texture> texture = GetTexture(itemIndex, isActive))
-        Engine::Gui::DrawTexture(rect, texture, Engine::ScaleMode::ScaleToFit, true);
+    const bool hidden = inventory && settings &&
+                        settings->selectInventoryDisplay == SelectInventoryDisplay::HideFromMenu && Valid(instance) &&
+                        inventory->SelectedInstance() == instance && inventory->HighlightInstance() != instance;
+    if (!hidden)
+        ItemSlots::DrawItem(rect, instance, GetTexture(itemIndex, isActive));
 }
 
 Ref<Engine::Button> MenuInventoryBox::GetUIButtonWithItem(int itemID) const
