@@ -855,7 +855,21 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
         case UIPositionType::OnHotspot:
             if (const Ref<Hotspot> hotspot = menu->TargetHotspot())
                 MoveUIMenuToHotspot(*menu, *hotspot);
-            // TODO(MenuInventoryBox): an item's menu sits on that item's slot.
+            else if (const std::shared_ptr<InvInstance> item = menu->TargetInvInstance();
+                     InvInstance::IsValid(item) && (isMouseOverMenu || canKeyboardControl) && activeInventoryBoxMenu)
+            {
+                // An item's menu sits on that item's slot; the slot's centre is in GUI pixels, y down.
+                const std::shared_ptr<MenuElement> list =
+                    activeInventoryBox ? std::static_pointer_cast<MenuElement>(activeInventoryBox) : activeCrafting;
+                const int slot = activeInventoryBox ? activeInventoryBox->GetItemSlot(item)
+                                 : activeCrafting   ? activeCrafting->GetItemSlot(item)
+                                                    : 0;
+                if (list)
+                {
+                    const Vector2 centre = activeInventoryBoxMenu->GetSlotCentre(list, slot);
+                    menu->SetCentre({centre.x, static_cast<float>(OvixScreen::Height()) - centre.y});
+                }
+            }
             break;
         case UIPositionType::AboveSpeakingCharacter:
             if (const std::optional<Vector3> world = speakerPoint())
