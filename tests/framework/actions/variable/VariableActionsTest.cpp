@@ -2,6 +2,7 @@
 
 #include "framework/actionlists/ActionComparison.h"
 #include "framework/actionlists/ActionListAsset.h"
+#include "framework/actionlists/ScriptedActionListExample.h"
 #include "framework/actions/variable/ActionVarCheck.h"
 #include "framework/actions/variable/ActionVarCopy.h"
 #include "framework/actions/variable/ActionVarPopup.h"
@@ -253,6 +254,23 @@ TEST_F(VariableActions, AListReadsVariableActionsFromContent)
     RunFrames(2);
     EXPECT_TRUE(Variable(4)->BooleanValue());
     EXPECT_EQ(Variable(2)->TextValue(), "Keyring");
+}
+
+TEST_F(VariableActions, TheScriptedExampleBranchesOnItsGlobalFlag)
+{
+    const Ref<ScriptedActionListExample> example = Add<ScriptedActionListExample>("Example");
+    example->globalBoolVariableID = 4;
+    example->RunExampleTwo();
+    RunFrames(2);
+    Variable(4)->SetBooleanValue(true);
+    example->RunExampleTwo();
+    RunFrames(2);
+    const std::vector<std::string> said = TakeInfos();
+    EXPECT_THAT(said, Contains(HasSubstr("The bool variable is currently False!")));
+    EXPECT_THAT(said, Contains(HasSubstr("The bool variable is currently True!")));
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const std::string& line) { return line.find("currently") != std::string::npos; }),
+              2);
 }
 
 } // namespace
