@@ -471,7 +471,7 @@ void PlayerInteraction::HandleInteraction()
                 }
                 return;
             }
-            if (!hotspot->HasContextUse())
+            if (!hotspot->provideUseInteraction || !hotspot->GetFirstUseButton())
                 return;
             if (hotspot->IsSingleInteraction())
             {

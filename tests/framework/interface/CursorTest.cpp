@@ -3,6 +3,8 @@
 #include "engine/render/Texture.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Button.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerCursor.h"
@@ -159,4 +161,75 @@ TEST_F(CursorTest, TheDevicesOwnCursorShowsTheIconAndClicksAtItsOffsetInPixels)
     RunFrame();
     EXPECT_FALSE(Device().CursorImage()) << "the system's arrow is back";
     EXPECT_FALSE(Device().IsCursorVisible());
+}
+
+namespace
+{
+
+constexpr std::string_view greenSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">
+<rect width="16" height="16" fill="#00ff00"/></svg>)";
+
+/// A door under the middle of the screen, used by icons 2 and 7 and looked at with icon 5.
+constexpr std::string_view door = R"({"name": "Door", "components": [{"type": "BoxCollider2D", "size": [4, 4]},
+    {"type": "Hotspot", "provideUseInteraction": true, "useButtons": [{"iconID": 2}, {"iconID": 7}],
+     "provideLookInteraction": true, "lookButton": {"iconID": 5}}]})";
+
+} // namespace
+
+TEST_F(CursorTest, OverAHotspotThatCanBeUsedAndExaminedTheUseAndLookIconsStandSideBySide)
+{
+    WriteContent("art/red.svg", redSquare);
+    WriteContent("art/green.svg", greenSquare);
+    PatchManager("SettingsManager", R"({"movementMethod": "None"})");
+    PatchManager("CursorManager", R"({"allowMainCursor": true, "allowInteractionCursor": true, "lookCursor_ID": 5,
+        "cursorIcons": [{"id": 5, "label": "Look", "texture": "art/green.svg", "size": 0.02},
+                        {"id": 2, "label": "Use", "texture": "art/red.svg", "size": 0.02}]})");
+    WriteGameScene("Main", std::string(R"({"name": "View", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": [{"type": "Camera", "backgroundColor": "#0000ff"}, {"type": "MainCamera"}]},)") +
+                               std::string(door));
+    Start();
+    TakeWarnings();
+    MoveMouse({640, 360});
+    RunFrame();
+
+    EXPECT_EQ(Cursor()->GetSelectedCursorID(), 2) << "the first use button's icon";
+    // Each icon is 2 % of 1280 pixels wide, half of it to each side of the pointer.
+    const Engine::CapturedImage frame = Engine::Capture::Frame();
+    EXPECT_GT(frame.At(633, 360).r, 0.9f) << "use on the left";
+    EXPECT_GT(frame.At(647, 360).g, 0.9f) << "look on the right";
+}
+
+TEST_F(CursorTest, AnIconThatAHotspotDoesNotUseRunsTheCursorsUnhandledList)
+{
+    WriteContent("lists/Shrug.json", R"({"type": "ActionListAsset", "actions": [
+        {"type": "ActionComment", "commentText": "nothing to see", "ovixLogType": "AsWarning"}]})");
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "inputMethod": "TouchScreen",
+        "interactionMethod": "ChooseInteractionThenHotspot", "doubleTapHotspots": false})");
+    PatchManager("CursorManager", std::string("{") + std::string(threeIcons) +
+                                      R"(, "unhandledCursorInteractions": ["", "", "", "lists/Shrug.json"]})");
+    WriteGameScene("Main", std::string(R"({"name": "View", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": [{"type": "Camera"}, {"type": "MainCamera"}]},)") +
+                               std::string(door));
+    Start();
+    TakeWarnings();
+    RunFrames(6);
+    EXPECT_FALSE(VaraZirizev::GetCursorManager()->GetUnhandledInteraction(2)) << "none for the use icon";
+    ASSERT_TRUE(VaraZirizev::GetCursorManager()->GetUnhandledInteraction(7));
+
+    Cursor()->SetCursorFromID(7);
+    int interactions = 0;
+    const Subscription heard = EventManager::OnHotspotInteract.Subscribe(
+        [&interactions](Ref<Hotspot>, std::shared_ptr<Button>) { ++interactions; });
+    for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
+        Device().Inject({.kind = DeviceEvent::Kind::Touch, .position = {640, 360}, .finger = 1, .phase = phase});
+    RunFrames(2);
+    EXPECT_TRUE(TakeWarnings().empty()) << "the door has a button for icon 7";
+    EXPECT_EQ(interactions, 1);
+
+    Find<Hotspot>("Door")->useButtons.pop_back();
+    RunFor(1);
+    for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
+        Device().Inject({.kind = DeviceEvent::Kind::Touch, .position = {640, 360}, .finger = 1, .phase = phase});
+    RunFrames(2);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("nothing to see")));
 }
