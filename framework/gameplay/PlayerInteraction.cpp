@@ -1138,9 +1138,14 @@ std::string PlayerInteraction::GetInteractionLabel(int language) const
 
     // TODO(RuntimeInventory): with a selected item, empty when inventory labels show only over hotspots or the
     // inventory handling is ChangeCursor, else the item's hotspot-prefix label with its mode.
-    // TODO(PlayerCursor): for ChooseInteractionThenHotspot, the selected icon's label unless the cursor definition
-    // limits icon labels to hotspots; empty while any icon is selected.
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    const int iconID = cursor ? cursor->GetSelectedCursorID() : -1;
+    if (cursors && iconID >= 0 && settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
+        !cursors->onlyShowCursorLabelOverHotspots)
+        return cursors->GetLabelFromID(iconID, language);
+    if (iconID >= 0)
+        return {};
     if (cursors && cursors->addWalkPrefix)
         return cursors->walkPrefix.GetLabel(language);
     return {};

@@ -89,7 +89,6 @@ private:
     void DrawOverHotspot(const Ref<Hotspot>& hotspot);
     void DrawMainCursor();
     void ShowContextIcons(const Ref<Hotspot>& hotspot);
-    void ShowContextIcons(const std::shared_ptr<InvInstance>& instance);
     void DrawIcon(Vector2 offset, CursorIconBase& icon, bool isLook, bool canAnimate = true);
     void DrawIcon(CursorIconBase& icon, bool isLook) { DrawIcon({0, 0}, icon, isLook); }
     void DrawInventoryCursor(const std::shared_ptr<InvInstance>& instance);

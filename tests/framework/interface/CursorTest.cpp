@@ -5,6 +5,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerCursor.h"
@@ -232,4 +233,20 @@ TEST_F(CursorTest, AnIconThatAHotspotDoesNotUseRunsTheCursorsUnhandledList)
         Device().Inject({.kind = DeviceEvent::Kind::Touch, .position = {640, 360}, .finger = 1, .phase = phase});
     RunFrames(2);
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("nothing to see")));
+}
+
+TEST_F(CursorTest, AChosenIconNamesTheInteractionOffHotspots_UnlessItsLabelShowsOnlyOverThem)
+{
+    for (const bool onlyOverHotspots : {false, true})
+    {
+        StartWithCursor(std::string(threeIcons) + R"(, "addWalkPrefix": true, "onlyShowCursorLabelOverHotspots": )" +
+                            (onlyOverHotspots ? "true" : "false"),
+                        R"("movementMethod": "None", "interactionMethod": "ChooseInteractionThenHotspot")");
+        RunFrame();
+        EXPECT_EQ(VaraZirizev::GetPlayerInteraction()->InteractionLabel(), "Walk to") << "no icon chosen";
+        Cursor()->SetCursorFromID(2);
+        RunFrame();
+        EXPECT_EQ(VaraZirizev::GetPlayerInteraction()->InteractionLabel(), onlyOverHotspots ? "" : "Use");
+        Stop();
+    }
 }
