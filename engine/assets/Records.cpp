@@ -197,10 +197,19 @@ public:
             return true;
         if (node.children.empty() && node.kind != Kind::Record && node.kind != Kind::List)
             return Fail("a record", node);
+        // Children mostly come in the order of the fields: while each is the next field's, it is the first child of
+        // that key, since those before it belong to other fields, and no search is needed.
+        std::size_t inOrder = 0;
         for (const TypeInfo::Field& field : type.fields)
-            if (const DataNode* child = KeyedChild(node, field.name))
-                if (!Within(field.name, -1, [&] { return Read(*field.type, field.In(instance), *child); }))
-                    return false;
+        {
+            const DataNode* child = nullptr;
+            if (inOrder < node.children.size() && node.children[inOrder].key == field.name)
+                child = &node.children[inOrder++];
+            else
+                child = KeyedChild(node, field.name);
+            if (child && !Within(field.name, -1, [&] { return Read(*field.type, field.In(instance), *child); }))
+                return false;
+        }
         if (type.afterRead)
             type.afterRead(instance);
         return true;

@@ -176,12 +176,12 @@ void WriteElement(std::string& out, std::string_view name, const std::string* en
     out += '>';
 }
 
-std::size_t CountElements(pugi::xml_node element)
+bool HasElements(pugi::xml_node element)
 {
-    std::size_t count = 0;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-        count += child.type() == pugi::node_element;
-    return count;
+        if (child.type() == pugi::node_element)
+            return true;
+    return false;
 }
 
 bool Convert(pugi::xml_node element, DataNode& node, int depth, std::string& error)
@@ -191,8 +191,7 @@ bool Convert(pugi::xml_node element, DataNode& node, int depth, std::string& err
         error = "the document is nested too deeply";
         return false;
     }
-    const std::size_t elements = CountElements(element);
-    if (elements == 0)
+    if (!HasElements(element))
     {
         node.kind = Kind::String;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
@@ -201,7 +200,6 @@ bool Convert(pugi::xml_node element, DataNode& node, int depth, std::string& err
         return true;
     }
     node.kind = Kind::Record;
-    node.children.reserve(elements);
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
     {
         if (child.type() != pugi::node_element)

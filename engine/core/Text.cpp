@@ -275,6 +275,16 @@ std::string ToUpper(std::string_view text)
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
+    // Plain ASCII, as most keys and words are, needs no look at code points.
+    const auto ascii = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(a) && ascii(b))
+    {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    }
     std::size_t offsetA = 0;
     std::size_t offsetB = 0;
     while (offsetA < a.size() && offsetB < b.size())

@@ -12,9 +12,13 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/SceneChanger.h"
 
 #include "engine/core/Layers.h"
@@ -69,29 +73,35 @@ void PlayerMovement::UpdatePlayerMovement()
     if (pointerMethod && !playerInput->IsMouseOnScreen())
         return;
 
-    // TODO(PlayerMenus): with disableMovementWhenInterationMenusAreOpen, outside PointAndClick, under
-    // ChooseHotspotThenInteraction and a selectInteractions other than CyclingCursorAndClickingHotspot, while an
-    // interaction menu is on (IsInteractionMenuOn): Halt(false) the player and stop here.
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (settings->disableMovementWhenInterationMenusAreOpen && method != MovementMethod::PointAndClick &&
+        settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
+        settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot && playerMenus &&
+        playerMenus->IsInteractionMenuOn())
+    {
+        if (const Ref<Player> player = VaraZirizev::GetPlayer())
+            player->Halt(false);
+        return;
+    }
 
     if (EngineUIBlocksClick())
         return;
 
-    // TODO(PlayerInteraction): on a single click over no interaction menu, no menu and no hotspot,
-    // StopMovingToHotspot() and DeselectHotspot(); outside PointAndClick, stop a walk to a hotspot on move-key input.
-
-    switch (method)
+    if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
     {
-    case MovementMethod::PointAndClick: PointControl(); break;
-    case MovementMethod::StraightToCursor: StraightToCursorControl(); break;
-    case MovementMethod::Direct:
-    case MovementMethod::FirstPerson:
-    case MovementMethod::Drag:
-        // TODO(Char): direct, drag and first-person control through SetMoveDirection, SetLookDirection and
-        // StartDecelerating.
-        lastFrameMoveKeys = playerInput->GetMoveKeys();
-        break;
-    case MovementMethod::None: break;
+        const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        const bool overMenu = playerMenus && (playerMenus->IsInteractionMenuOn() || playerMenus->IsMouseOverMenu());
+        if (playerInput->GetMouseState() == MouseState::SingleClick && !overMenu && !interaction->GetActiveHotspot())
+        {
+            interaction->StopMovingToHotspot();
+            interaction->DeselectHotspot();
+        }
+        if (method != MovementMethod::PointAndClick && interaction->GetHotspotMovingTo() &&
+            playerInput->GetMoveKeys() != Vector2{0, 0})
+            interaction->StopMovingToHotspot();
     }
+
+    MoveByMethod(method);
 }
 
 void PlayerMovement::PointControl()
@@ -111,8 +121,12 @@ void PlayerMovement::PointControl()
     const MouseState mouseState = playerInput->GetMouseState();
     if (mouseState != MouseState::SingleClick && mouseState != MouseState::DoubleClick)
         return;
-    // TODO(PlayerMenus): act only when no interaction menu is on and the pointer is over no menu.
-    // TODO(PlayerInteraction): act only when the pointer is over no hotspot (GetActiveHotspot).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        playerMenus && (playerMenus->IsInteractionMenuOn() || playerMenus->IsMouseOverMenu()))
+        return;
+    if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
+        interaction && interaction->GetActiveHotspot())
+        return;
     // A context-sensitive cursor's icon only mirrors the hotspot last under the pointer, which step two rules out.
     if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
         cursor && cursor->GetSelectedCursor() >= 0 &&
@@ -128,22 +142,18 @@ void PlayerMovement::PointControl()
         return;
     if (playerInput->GetDragState() == DragState::Moveable)
         return;
-    // TODO(RuntimeInventory): with an item selected and canMoveWhenActive off, move only when inventoryDisableLeft.
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        inventory && inventory->SelectedInstance() && !settings->canMoveWhenActive && !settings->inventoryDisableLeft)
+        return;
 
     const bool run =
         mouseState == MouseState::DoubleClick && settings->doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
 
-    // TODO(PlayerMenus): under ChooseHotspotThenInteraction, SetInteractionMenus(false).
+    if (settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction)
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->SetInteractionMenus(false, {}, nullptr);
 
     SeekWalkableArea(pointer, run);
-}
-
-void PlayerMovement::StraightToCursorControl()
-{
-    // TODO(Char): the hold walk straight at the pointer; until then a tap walks as point control does.
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (settings && !settings->singleTapStraight)
-        PointControl();
 }
 
 bool PlayerMovement::SeekWalkableArea(Vector2 pointer, bool run)
@@ -322,9 +332,15 @@ bool PlayerMovement::EngineUIBlocksClick() const
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->engineUIClicksAlwaysBlocks)
         return false;
-    // TODO(MenuSystem): ask the UI event system whether an element lies under the first Began touch (touch screen)
-    // or under the pointer (PointAndClick, StraightToCursor, Drag).
-    return false;
+    if (settings->IsTouchScreen())
+        return MenuSystem::IsPointerOverEngineUI(true);
+    switch (settings->movementMethod)
+    {
+    case MovementMethod::PointAndClick:
+    case MovementMethod::StraightToCursor:
+    case MovementMethod::Drag: return MenuSystem::IsPointerOverEngineUI(false);
+    default: return false;
+    }
 }
 
 Vector3 PlayerMovement::PointerToWorld(Vector2 pointer) const

@@ -7,6 +7,8 @@
 namespace Ovix
 {
 
+enum class MovementMethod;
+
 /// Moves the active player from the input, by the settings' movement method: tap to walk, steer, drag or first person.
 class PlayerMovement : public Component
 {
@@ -32,8 +34,18 @@ public:
     static void Describe(TypeBuilder<PlayerMovement>& type);
 
 private:
+    /// The frame's control by the movement method, which the touch-screen settings refine.
+    void MoveByMethod(MovementMethod method);
     void PointControl();
     void StraightToCursorControl();
+    /// The move keys steer the player: camera-relative, or by tank controls outside first person.
+    void DirectControl(bool isFirstPerson, Vector2 moveKeys);
+    /// Under direct control on a locked path, the keys walk the player forward or back along it.
+    void PathConstrainedControl(Vector2 moveKeys);
+    /// A drag on the player moves it along the drag; with `doRotation` it also turns that way.
+    void DragControl(bool doRotation);
+    void FirstPersonLook();
+    void DragLook();
     /// Seeks the walkable area directly under the pointer, then around it within the settings' click range.
     bool SeekWalkableArea(Vector2 pointer, bool run);
     bool Search2D(Vector2 pointer, Vector2 direction, float distance, bool run);

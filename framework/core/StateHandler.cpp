@@ -35,11 +35,14 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/interface/PlayerQTE.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/LevelStorage.h"
@@ -87,8 +90,13 @@ GameState StateHandler::GetGameState() const
 {
     if (inScriptedPause)
         return GameState::Paused;
-    // TODO(PlayerMenus): when ArePauseMenusOn(null), Cutscene if
-    // ActionListManager.IsGameplayBlockedAndUnfrozen(), else Paused.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        playerMenus && playerMenus->ArePauseMenusOn())
+    {
+        const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager();
+        return actionListManager && actionListManager->IsGameplayBlockedAndUnfrozen() ? GameState::Cutscene
+                                                                                      : GameState::Paused;
+    }
     if (inScriptedCutscene)
         return GameState::Cutscene;
     if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
@@ -411,13 +419,15 @@ void StateHandler::Initialise(bool rebuildMenus)
         levelStorage->OnInitPersistentEngine();
     if (runtimeVariables)
         runtimeVariables->OnInitPersistentEngine();
-    // TODO(RuntimeDocuments): OnInitPersistentEngine().
-    // TODO(RuntimeObjectives): OnInitPersistentEngine().
-    if (rebuildMenus)
-    {
-        // TODO(PlayerMenus): OnInitPersistentEngine().
-    }
-    // TODO(PlayerMenus): RecalculateAll().
+    if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
+        runtimeDocuments->OnInitPersistentEngine();
+    if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+        runtimeObjectives->OnInitPersistentEngine();
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (rebuildMenus && playerMenus)
+        playerMenus->OnInitPersistentEngine();
+    if (playerMenus)
+        playerMenus->RecalculateAll();
 }
 
 void StateHandler::RegisterInitialConstantIDs()
@@ -497,7 +507,8 @@ MainData StateHandler::SaveMainData(MainData mainData)
     {
         // TODO(Soundtrack): mainData = ambience->SaveMainData(mainData).
     }
-    // TODO(RuntimeObjectives): mainData = SaveGlobalObjectives(mainData).
+    if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+        runtimeObjectives->SaveGlobalObjectives(mainData);
     return mainData;
 }
 
@@ -519,7 +530,8 @@ void StateHandler::LoadMainData(const MainData& mainData)
     {
         // TODO(Soundtrack): ambience->LoadMainData(mainData).
     }
-    // TODO(RuntimeObjectives): AssignGlobalObjectives(mainData).
+    if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+        runtimeObjectives->AssignGlobalObjectives(mainData);
 }
 
 void StateHandler::OnEnable()
@@ -575,9 +587,8 @@ void StateHandler::Update()
     if (IsInLoadingScene() || SceneChangerIsLoading())
     {
         if (!menuIsOff)
-        {
-            // TODO(PlayerMenus): UpdateLoadingMenus().
-        }
+            if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+                playerMenus->UpdateLoadingMenus();
         return;
     }
 
@@ -608,10 +619,16 @@ void StateHandler::Update()
     }
 
     if (!menuIsOff)
-    {
-        // TODO(PlayerMenus): CheckForInput(); with TouchScreen input and a mouse state other than Normal, also
-        // UpdateAllMenus().
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        {
+            playerMenus->CheckForInput();
+            // A tap is over in the frame it comes, so the menus see it at once.
+            const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+            const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+            if (settings && settings->IsTouchScreen() && playerInput &&
+                playerInput->GetMouseState() != MouseState::Normal)
+                playerMenus->UpdateAllMenus();
+        }
 
     if (!interactionIsOff)
     {
@@ -634,9 +651,8 @@ void StateHandler::Update()
             trigger->_Update();
 
     if (!menuIsOff)
-    {
-        // TODO(PlayerMenus): UpdateAllMenus().
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->UpdateAllMenus();
 
     for (Ref<DragBase> dragBase : dragBases)
         dragBase->UpdateMovement();
@@ -765,9 +781,13 @@ void StateHandler::UpdateGuiWhileLoading()
         if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
             mainCamera->DrawCameraFade();
     if (!menuIsOff)
-    {
-        // TODO(PlayerMenus): DrawMenus() outside the loading scene, DrawLoadingMenus() in it.
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        {
+            if (IsInLoadingScene())
+                playerMenus->DrawLoadingMenus();
+            else
+                playerMenus->DrawMenus();
+        }
 }
 
 void StateHandler::UpdateGui()
@@ -801,9 +821,8 @@ void StateHandler::UpdateGui()
     }
 
     if (!menuIsOff)
-    {
-        // TODO(PlayerMenus): DrawMenus().
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->DrawMenus();
     if (!cursorIsOff)
     {
         const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();

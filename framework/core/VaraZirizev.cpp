@@ -42,6 +42,7 @@
 #include "framework/interface/SpeechManager.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Options.h"
+#include "framework/save/PlayerData.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
@@ -408,11 +409,28 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
     {
         if (settings && settings->playerSwitching == PlayerSwitching::Allow)
         {
-            // TODO(SaveSystem): GetPlayerData(player->id); unless settings->shareInventory, the run-time inventory's
-            // SetNull and RemoveRecipes, RuntimeObjectives.ClearUniqueToPlayer, emptying the local items and the
-            // documents, then assigning the player's inventory, documents and objectives from that record and
-            // resetting the scroll offset of every inventory box.
-            // TODO(MainCamera): LoadData(playerData, false).
+            const Ref<SaveSystem> saveSystem = GetSaveSystem();
+            if (const std::shared_ptr<PlayerData> record = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr)
+            {
+                if (!settings->shareInventory)
+                {
+                    // TODO(RuntimeInventory): SetNull and RemoveRecipes, emptying the local items, then the player's
+                    // inventory from the record and the scroll offset of every inventory box reset.
+                    const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
+                    const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
+                    if (runtimeObjectives)
+                        runtimeObjectives->ClearUniqueToPlayer();
+                    if (runtimeDocuments)
+                    {
+                        runtimeDocuments->ClearCollection();
+                        runtimeDocuments->AssignPlayerDocuments(*record);
+                    }
+                    if (runtimeObjectives)
+                        runtimeObjectives->AssignPlayerObjectives(*record);
+                }
+                if (const Ref<MainCamera> mainCamera = GetMainCamera())
+                    mainCamera->LoadData(*record, false);
+            }
         }
         Engine::KeepAcrossScenes(player->GetGameObject());
     }

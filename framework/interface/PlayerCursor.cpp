@@ -71,20 +71,21 @@ Rect ItemCursorRect(const CursorManager& cursors)
     return {pointer.x - side / 2, float(OvixScreen::Height()) - pointer.y - side / 2, side, side};
 }
 
-// TODO(InvItem): the item's cursor icon (cursorIcon), its texture (tex) and its active texture (activeTex).
-CursorIconBase* ItemCursorIcon(const std::shared_ptr<InvInstance>&)
+/// The stack's own copy of its item's cursor icon, when it has a picture.
+CursorIconBase* ItemCursorIcon(const std::shared_ptr<InvInstance>& instance)
 {
-    return nullptr;
+    const std::shared_ptr<CursorIcon>& icon = instance ? instance->GetCursorIcon() : nullptr;
+    return icon && icon->texture ? icon.get() : nullptr;
 }
 
-Ref<Engine::Texture> ItemTexture(const std::shared_ptr<InvInstance>&)
+Ref<Engine::Texture> ItemTexture(const std::shared_ptr<InvInstance>& instance)
 {
-    return {};
+    return instance && instance->GetInvItem() ? instance->GetInvItem()->tex : Ref<Engine::Texture>{};
 }
 
-Ref<Engine::Texture> ItemActiveTexture(const std::shared_ptr<InvInstance>&)
+Ref<Engine::Texture> ItemActiveTexture(const std::shared_ptr<InvInstance>& instance)
 {
-    return {};
+    return instance && instance->GetInvItem() ? instance->GetInvItem()->activeTex : Ref<Engine::Texture>{};
 }
 
 /// Cycling stops over a hotspot that offers one interaction only.
@@ -618,9 +619,9 @@ void PlayerCursor::DrawItemSelection(const Ref<Hotspot>& hotspot)
     const bool labelShowing = interaction && !interaction->InteractionLabel().empty();
     // TODO(RuntimeInventory): or an inventory interaction between the item under the cursor and the selected one.
     const bool handled =
-        settings->activeWhenUnhandled || (hotspot && hotspot->HasInventoryInteraction(instance->invItem));
-    // TODO(InvInstance): only for an item that can be animated (CanBeAnimated).
-    const bool active = settings->inventoryActiveEffect != InventoryActiveEffect::None && labelShowing && handled;
+        settings->activeWhenUnhandled || (hotspot && hotspot->HasInventoryInteraction(instance->GetInvItem()));
+    const bool active = settings->inventoryActiveEffect != InventoryActiveEffect::None && instance->CanBeAnimated() &&
+                        labelShowing && handled;
     const bool drawsItem = cursors->inventoryHandling != InventoryHandling::ChangeHotspotLabel;
     if (active)
     {
@@ -631,7 +632,7 @@ void PlayerCursor::DrawItemSelection(const Ref<Hotspot>& hotspot)
     {
         if (!ItemCursorIcon(instance) && !ItemTexture(instance))
             OvixDebug::LogWarning("Cannot change cursor to display the selected Inventory item because the item '" +
-                                  (instance->invItem ? instance->invItem->label : std::string()) +
+                                  (instance->GetInvItem() ? instance->GetInvItem()->label : std::string()) +
                                   "' has no associated graphic.");
         DrawInventoryCursor(instance);
     }
@@ -644,11 +645,10 @@ void PlayerCursor::DrawItemSelection(const Ref<Hotspot>& hotspot)
             DrawMainCursor();
     }
 
-    // TODO(InvInstance): the stack's transfer count rather than its whole count.
-    if (instance->count >= 2)
+    if (instance->TransferCount() >= 2)
     {
         const Rect square = ItemCursorRect(*cursors);
-        Engine::Gui::Label(square, std::to_string(instance->count), cursors->GetDisplayCountStyle());
+        Engine::Gui::Label(square, std::to_string(instance->TransferCount()), cursors->GetDisplayCountStyle());
     }
 }
 

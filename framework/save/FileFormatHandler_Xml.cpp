@@ -22,9 +22,10 @@ std::optional<Engine::DataNode> ReadDocument(std::string_view text, std::string_
         return std::nullopt;
     }
     // A text of another kind is no fault: a state component is offered every text stored under its ID.
+    // Searched from the end, where the root closes: a save's scenes run to megabytes.
     const std::string name(rootName);
-    if (!Text::Contains(text, "</" + name + ">") && !Text::Contains(text, "<" + name + " />") &&
-        !Text::Contains(text, "<" + name + "/>"))
+    const auto holds = [&](const std::string& tag) { return text.rfind(tag) != std::string_view::npos; };
+    if (!holds("</" + name + ">") && !holds("<" + name + " />") && !holds("<" + name + "/>"))
     {
         error = "the document holds no " + name;
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/core/VariablesString.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/FileFormatHandler_Binary.h"
 #include "framework/save/FileFormatHandler_Json.h"
 #include "framework/save/Options.h"
@@ -47,9 +48,13 @@ void AppendEscaped(std::string& text, std::string_view part)
         text += Text::ReplaceAll(part, SaveSystem::mainDataDivider, SaveSystem::mainDataDivider_Replacement);
 }
 
-std::string UnescapeDivider(std::string_view part)
+/// The part with its dividers back, in `room` when there were any to put back; else the part as it stands.
+std::string_view UnescapeDivider(std::string_view part, std::string& room)
 {
-    return Text::ReplaceAll(part, SaveSystem::mainDataDivider_Replacement, SaveSystem::mainDataDivider);
+    if (part.find(SaveSystem::mainDataDivider_Replacement) == std::string_view::npos)
+        return part;
+    room = Text::ReplaceAll(part, SaveSystem::mainDataDivider_Replacement, SaveSystem::mainDataDivider);
+    return room;
 }
 
 } // namespace
@@ -117,19 +122,22 @@ std::optional<SaveData> SaveSystem::ExtractMainData(std::string_view text, std::
             *error = "the save has no scene part";
         return std::nullopt;
     }
-    return Serializer::DeserializeObject<SaveData>(UnescapeDivider(text.substr(0, *divider)), nullptr, error);
+    std::string room;
+    return Serializer::DeserializeObject<SaveData>(UnescapeDivider(text.substr(0, *divider), room), nullptr, error);
 }
 
 std::optional<std::vector<SingleLevelData>> SaveSystem::ExtractSceneData(std::string_view text, std::string* error)
 {
     std::string fault;
+    std::string room;
     std::optional<std::vector<SingleLevelData>> rooms;
     const std::optional<std::size_t> divider = GetDivider(text);
     if (!divider)
         fault = "the save has no scene part";
     // The scene part has no tag of its own: it is in the form of the main record before it.
     else if (const iFileFormatHandler* form = Serializer::FormFor(text, nullptr, fault))
-        rooms = form->DeserializeAllRoomData(UnescapeDivider(text.substr(*divider + mainDataDivider.size())), fault);
+        rooms =
+            form->DeserializeAllRoomData(UnescapeDivider(text.substr(*divider + mainDataDivider.size()), room), fault);
     if (error)
         *error = std::move(fault);
     return rooms;
@@ -357,7 +365,9 @@ void SaveSystem::DeleteSave(int elementSlot, int saveID, bool useSaveID)
         options->optionsData->lastSaveID = -1;
         Options::SavePrefs();
     }
-    // TODO(PlayerMenus): RecalculateAll(), so that the save menus show the slot gone.
+    // The save menus show the slot gone.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->RecalculateAll();
 }
 
 void SaveSystem::DeleteProfile(int profileIndex, bool includeActive)
@@ -391,7 +401,8 @@ void SaveSystem::DeleteProfileID(int profileID)
     Options::DeleteProfilePrefs(profileID);
     if (wasActive)
         GatherSaveFiles();
-    // TODO(PlayerMenus): RecalculateAll().
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->RecalculateAll();
     OvixDebug::Log("Profile ID " + std::to_string(profileID) + " deleted.");
 }
 

@@ -171,8 +171,8 @@ public:
 
     // Screenshots.
 
-    /// The playable area of the last drawn frame, scaled by the settings' factor, upright; none without a main
-    /// camera or a frame.
+    /// The playable area of the frame as it is drawn now, the whole of it scaled by the settings' factor, upright;
+    /// none without a main camera or a frame.
     Ref<Engine::Texture> GetScreenshotTexture();
     int ScreenshotWidth() const;
     int ScreenshotHeight() const;

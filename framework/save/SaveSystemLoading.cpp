@@ -18,9 +18,12 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/ActiveInput.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -69,6 +72,22 @@ void StopOneShotSounds()
     for (const Ref<Sound>& sound : Engine::FindObjectsOfType<Sound>())
         if (sound->_audioSource && sound->soundType != SoundType::Music && !sound->_audioSource->loop)
             sound->Stop();
+}
+
+} // namespace
+
+namespace
+{
+
+/// The open scene as it was stored, then the input's and the scene's on-load steps.
+void RestoreSceneAndRunOnLoad()
+{
+    if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
+        levelStorage->ReturnCurrentLevelData();
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+        playerInput->OnLoad();
+    if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
+        sceneSettings->OnLoad();
 }
 
 } // namespace
@@ -243,19 +262,13 @@ LoadingGame SaveSystem::InitAfterLoad()
     const std::shared_ptr<PlayerData> record = GetPlayerData(CurrentPlayerID());
     const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage();
     const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings();
-    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
 
     switch (kind)
     {
     case LoadingGame::InSameScene:
     case LoadingGame::InNewScene:
         ReturnMainData();
-        if (levelStorage)
-            levelStorage->ReturnCurrentLevelData();
-        if (playerInput)
-            playerInput->OnLoad();
-        if (sceneSettings)
-            sceneSettings->OnLoad();
+        RestoreSceneAndRunOnLoad();
         activeSelectiveLoad = SelectiveLoad();
         RaiseLoad(FileAccessState::After, -1);
         break;
@@ -277,13 +290,8 @@ LoadingGame SaveSystem::InitAfterLoad()
             if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
                 sceneChanger->LoadPlayerData(*record, true);
         }
-        if (levelStorage)
-            levelStorage->ReturnCurrentLevelData();
-        if (playerInput)
-            playerInput->OnLoad();
-        if (sceneSettings)
-            sceneSettings->OnLoad();
-        // TODO(PlayerMenus): ResetInventoryBoxes().
+        RestoreSceneAndRunOnLoad();
+        PlayerMenus::ResetInventoryBoxes();
         break;
     }
 
@@ -341,14 +349,22 @@ void SaveSystem::ReturnMainData()
         sceneChanger->LoadPlayerData(*record, activeSelectiveLoad.loadSubScenes);
 
     // TODO(RuntimeInventory): drop the crafting recipes; with loadInventory, the player's items from the record's
-    // inventoryData, the documents and objectives from the record, then LoadMainData(mainData).
+    // inventoryData, then LoadMainData(mainData).
+    if (activeSelectiveLoad.loadInventory && record)
+    {
+        if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
+            runtimeDocuments->AssignPlayerDocuments(*record);
+        if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+            runtimeObjectives->AssignPlayerObjectives(*record);
+    }
     playerInput->LoadMainData(mainData);
 
     if (activeSelectiveLoad.loadVariables)
         if (const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables())
             runtimeVariables->LoadMainData(mainData);
 
-    // TODO(PlayerMenus): LoadMainData(mainData).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->LoadMainData(mainData);
     if (const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages())
         runtimeLanguages->LoadMainData(mainData);
     sceneChanger->LoadMainData(mainData);

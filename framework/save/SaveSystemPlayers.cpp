@@ -9,6 +9,8 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
@@ -24,6 +26,19 @@ bool SwitchingAllowed()
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     return settings && settings->playerSwitching == PlayerSwitching::Allow;
+}
+
+/// Sets one text of a player's record; a player without one is named in a warning.
+void AssignText(const std::shared_ptr<PlayerData>& record, std::string PlayerData::*field, std::string_view text,
+                std::string_view what, int playerID)
+{
+    if (!record)
+    {
+        OvixDebug::LogWarning("Cannot assign " + std::string(what) + " to Player ID = " + std::to_string(playerID) +
+                              " because that player has no save record.");
+        return;
+    }
+    (*record).*field = text;
 }
 
 const std::vector<PlayerPrefab>& Roster()
@@ -104,8 +119,11 @@ void SaveSystem::SavePlayerData(PlayerData& playerData, Ref<Player> player)
     playerData.currentSceneName = scene ? std::string(Engine::Scenes::NameInBuild(scene->BuildIndex())) : "";
     if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
         sceneChanger->SavePlayerData(playerData);
-    // TODO(RuntimeInventory): drop the crafting recipes; inventoryData = the active collection's save text; the
-    // documents and the player's objectives write their fields.
+    // TODO(RuntimeInventory): drop the crafting recipes; inventoryData = the active collection's save text.
+    if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
+        runtimeDocuments->SavePlayerDocuments(playerData);
+    if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+        runtimeObjectives->SavePlayerObjectives(playerData);
     if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
         mainCamera->SaveData(playerData);
     if (player)
@@ -201,26 +219,12 @@ void SaveSystem::SpawnFollowingPlayers()
 
 void SaveSystem::AssignItemsToPlayer(std::string_view inventoryData, int playerID)
 {
-    const std::shared_ptr<PlayerData> record = GetPlayerData(playerID);
-    if (!record)
-    {
-        OvixDebug::LogWarning("Cannot assign items to Player ID = " + std::to_string(playerID) +
-                              " because that player has no save record.");
-        return;
-    }
-    record->inventoryData = inventoryData;
+    AssignText(GetPlayerData(playerID), &PlayerData::inventoryData, inventoryData, "items", playerID);
 }
 
 void SaveSystem::AssignObjectivesToPlayer(std::string_view dataString, int playerID)
 {
-    const std::shared_ptr<PlayerData> record = GetPlayerData(playerID);
-    if (!record)
-    {
-        OvixDebug::LogWarning("Cannot assign objectives to Player ID = " + std::to_string(playerID) +
-                              " because that player has no save record.");
-        return;
-    }
-    record->playerObjectivesData = dataString;
+    AssignText(GetPlayerData(playerID), &PlayerData::playerObjectivesData, dataString, "objectives", playerID);
 }
 
 void SaveSystem::SetInitialPlayerID()

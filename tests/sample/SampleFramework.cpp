@@ -7,6 +7,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Speech.h"
+#include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 #include "tests/support/EngineTest.h"
 
@@ -64,6 +65,7 @@ TEST_F(SampleFramework, TheHarbourComesUpThroughTheFrameworkAndRunsItsStartCutsc
     RunFrames(2);
     EXPECT_FLOAT_EQ(camera->GetFadeAlpha(), 0);
     EXPECT_EQ(Ovix::VaraZirizev::GetStateHandler()->GetGameState(), Ovix::GameState::Normal);
+    EXPECT_TRUE(Ovix::SaveSystem::DoesSaveExist(0)) << "nightfall is followed by the autosave";
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 

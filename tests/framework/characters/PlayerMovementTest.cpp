@@ -261,3 +261,116 @@ TEST_F(PlayerMovementTest, APlayerWithoutItsOwnPathIsToldSo)
 }
 
 } // namespace
+
+namespace
+{
+
+/// Keys held on the keyboard, and let go when the test says.
+void HoldKey(Engine::HeadlessPlatform& device, Engine::KeyCode key, bool down)
+{
+    device.Inject({.kind = DeviceEvent::Kind::Key, .key = key, .down = down});
+}
+
+Vector3 HeroPosition()
+{
+    return VaraZirizev::GetPlayer()->GetTransform()->Position();
+}
+
+} // namespace
+
+TEST_F(PlayerMovementTest, UnderDirectControlTheKeysSteerThePlayerAndLettingGoStopsHim)
+{
+    StartWith(R"("movementMethod": "Direct", "inputMethod": "KeyboardOrController")");
+    const Vector3 start = HeroPosition();
+
+    HoldKey(Device(), Engine::KeyCode::D, true);
+    RunFor(1);
+    EXPECT_GT(HeroPosition().x, start.x + 1) << "right walks right";
+    EXPECT_NEAR(HeroPosition().y, start.y, 0.05f);
+    EXPECT_EQ(VaraZirizev::GetPlayer()->charState, CharState::Move);
+
+    HoldKey(Device(), Engine::KeyCode::D, false);
+    HoldKey(Device(), Engine::KeyCode::W, true);
+    const float x = HeroPosition().x;
+    RunFor(1);
+    EXPECT_GT(HeroPosition().y, start.y + 0.5f) << "up walks up the screen";
+    EXPECT_NEAR(HeroPosition().x, x, 0.3f) << "only what is left of slowing from the first walk";
+
+    HoldKey(Device(), Engine::KeyCode::W, false);
+    RunFor(1);
+    EXPECT_EQ(VaraZirizev::GetPlayer()->charState, CharState::Idle) << "he slows to a stop";
+    EXPECT_TRUE(walks.empty()) << "no path was asked for";
+}
+
+TEST_F(PlayerMovementTest, TankControlsTurnOnTheSideKeysAndWalkOnlyForwardOrBack)
+{
+    StartWith(
+        R"("movementMethod": "Direct", "inputMethod": "KeyboardOrController", "directMovementType": "TankControls")");
+    const Vector3 start = HeroPosition();
+    HoldKey(Device(), Engine::KeyCode::D, true);
+    RunFor(0.5f);
+    EXPECT_NEAR(Engine::Math::Distance(HeroPosition(), start), 0, 0.01f) << "turning alone does not walk";
+    HoldKey(Device(), Engine::KeyCode::D, false);
+    RunFrames(2);
+    EXPECT_FALSE(VaraZirizev::GetPlayer()->IsTurning()) << "the turn stops with the key";
+
+    HoldKey(Device(), Engine::KeyCode::W, true);
+    RunFor(1);
+    EXPECT_GT(Engine::Math::Distance(HeroPosition(), start), 0.5f) << "forward walks the way he faces";
+    HoldKey(Device(), Engine::KeyCode::W, false);
+}
+
+TEST_F(PlayerMovementTest, HoldingThePointerWalksStraightAtItAndLettingGoStops)
+{
+    StartWith(R"("movementMethod": "StraightToCursor", "clickHoldSeparationStraight": 0.2)");
+    const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(Vector3(5, -1, 0));
+    Device().Inject(
+        {.kind = DeviceEvent::Kind::Touch, .position = Vector2(screen), .finger = 1, .phase = TouchPhase::Began});
+    RunFor(1.5f);
+    EXPECT_GT(HeroPosition().x, 1) << "a hold walks toward the finger";
+    EXPECT_FALSE(VaraZirizev::GetPlayer()->GetPath())
+        << "the hold takes over from the tap's walk, straight and off any path";
+    Device().Inject(
+        {.kind = DeviceEvent::Kind::Touch, .position = Vector2(screen), .finger = 1, .phase = TouchPhase::Ended});
+    RunFrames(2);
+    const float x = HeroPosition().x;
+    RunFor(1);
+    EXPECT_LT(HeroPosition().x - x, 0.6f) << "letting go stops the walk";
+    EXPECT_EQ(VaraZirizev::GetPlayer()->charState, CharState::Idle);
+}
+
+TEST_F(PlayerMovementTest, WithSingleTapsStraightATapWalksThereWithoutSearchingAPath)
+{
+    StartWith(R"("movementMethod": "StraightToCursor", "singleTapStraight": true)");
+    TapAt({4, -1});
+    ASSERT_TRUE(Destination());
+    EXPECT_NEAR(Destination()->x, 4, 0.02f);
+    EXPECT_EQ(walks.back().points.size(), 1u) << "one straight leg";
+    RunFor(3);
+    EXPECT_NEAR(HeroPosition().x, 4, 0.2f);
+}
+
+TEST_F(PlayerMovementTest, UnderDragMovementADragAcrossTheScreenWalksThePlayerThatWay)
+{
+    StartWith(R"("movementMethod": "Drag")");
+    const Engine::Ref<Engine::Camera> camera = Engine::Camera::Main();
+    const Vector2 press(camera->WorldToScreenPoint(Vector3(0, -1, 0)));
+    Device().Inject({.kind = DeviceEvent::Kind::Touch, .position = press, .finger = 1, .phase = TouchPhase::Began});
+    RunFrames(1);
+    for (int i = 1; i <= 30; ++i)
+    {
+        Device().Inject({.kind = DeviceEvent::Kind::Touch,
+                         .position = press + Vector2(static_cast<float>(i) * 4, 0),
+                         .finger = 1,
+                         .phase = TouchPhase::Moved});
+        RunFrames(1);
+    }
+    EXPECT_GT(HeroPosition().x, 0.3f) << "he walks the way of the drag";
+    EXPECT_NEAR(HeroPosition().y, -1, 0.1f);
+    Device().Inject({.kind = DeviceEvent::Kind::Touch,
+                     .position = press + Vector2(120, 0),
+                     .finger = 1,
+                     .phase = TouchPhase::Ended});
+    RunFor(1);
+    EXPECT_EQ(VaraZirizev::GetPlayer()->charState, CharState::Idle) << "letting go stops him";
+}
