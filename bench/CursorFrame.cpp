@@ -1,8 +1,6 @@
-#include "bench/AllocationCounter.h"
 #include "bench/FrameworkGame.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/render/Capture.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Texture.h"
 #include "framework/core/VaraZirizev.h"
@@ -45,20 +43,7 @@ void AnimatedCursorFrame(benchmark::State& state)
     icon.animSpeed = 20;
 
     // Enough frames to run through the sheet, so that every frame's texture is cut before the count starts.
-    CapturedImage picture;
-    for (int i = 0; i < 20; ++i)
-    {
-        game.RunFrame();
-        Capture::Frame(picture);
-    }
-    const std::uint64_t allocationsBefore = AllocationCounter::Count();
-    for (auto _ : state)
-    {
-        game.RunFrame();
-        benchmark::DoNotOptimize(Capture::Frame(picture));
-    }
-    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
-    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
+    game.MeasureDrawnFrames(state, 20);
     if (!cursor->GetCurrentCursorTexture())
         state.SkipWithError("The cursor was not drawn");
 }
