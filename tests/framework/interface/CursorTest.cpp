@@ -250,3 +250,25 @@ TEST_F(CursorTest, AChosenIconNamesTheInteractionOffHotspots_UnlessItsLabelShows
         Stop();
     }
 }
+
+TEST_F(CursorTest, ASelectedItemIsDrawnAsTheCursor_AndChoosingAnIconPutsItDown)
+{
+    PatchManager("InventoryManager", R"({"items": [{"id": 0, "label": "Key", "tex": "art/red.svg"}]})");
+    StartWithCursor(std::string(threeIcons) + R"(, "allowMainCursor": true, "inventoryCursorSize": 0.05)",
+                    R"("movementMethod": "None", "interactionMethod": "ChooseInteractionThenHotspot")");
+    MoveMouse({300, 200});
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    inventory->SelectItemByID(0, SelectItemMode::Use, true);
+    RunFrame();
+    EXPECT_EQ(Cursor()->GetSelectedCursor(), PlayerCursor::itemSelected);
+    // A square of 5 % of the width, 64 pixels, about the pointer.
+    const Engine::CapturedImage frame = Engine::Capture::Frame();
+    EXPECT_GT(frame.At(325, 520).r, 0.9f);
+    EXPECT_GT(frame.At(340, 520).b, 0.9f);
+
+    int changes = 0;
+    const Subscription heard = EventManager::OnChangeCursorMode.Subscribe([&changes](int) { ++changes; });
+    Cursor()->SetSelectedCursor(-1);
+    EXPECT_FALSE(inventory->SelectedInstance()) << "the item is put down";
+    EXPECT_EQ(changes, 1);
+}
