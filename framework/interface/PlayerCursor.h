@@ -58,7 +58,6 @@ public:
     bool CanCycleContextSensitiveMode() const;
     bool CanCurrentlyCycleCursor() const;
     bool ShowCursor() const { return showCursor; }
-    const CursorIconBase* ActiveIcon() const { return activeIcon; }
 
     void Start() override;
     void OnDestroy() override;
