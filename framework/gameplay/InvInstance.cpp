@@ -13,6 +13,7 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/MatchingInvInteractionData.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorIcon.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerCursor.h"
@@ -544,13 +545,33 @@ void InvInstance::RestoreInteraction()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
         return;
-    // TODO(RuntimeInventory): nothing when a valid item is selected and settings->CanSelectItems(false).
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (inventory && IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false))
+        return;
     GetMatchingInvInteractionData(true);
-    // TODO(CursorManager): with whenReselectHotspot RestoreHotspotIcon, the player interaction's index becomes
-    // lastInteractionIndex (-1 for a combination when items are not cycled as cursors; otherwise a designated
-    // combination's item is selected by ID in mode Use, and without one the selection is cleared when items are
-    // cycled as cursors and inventory interactions are Multiple); with ResetIcon, lastInteractionIndex and the index
-    // become 0.
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (!playerInteraction)
+        return;
+    if (settings->whenReselectHotspot == WhenReselectHotspot::ResetIcon)
+    {
+        lastInteractionIndex = 0;
+        playerInteraction->SetInteractionIndex(0);
+        return;
+    }
+    const bool designatesCombination = lastInteractionIndex >= NumInteractions();
+    if (!settings->cycleInventoryCursors && designatesCombination)
+    {
+        playerInteraction->SetInteractionIndex(-1);
+        return;
+    }
+    // The index first, since the combination's item is read at it.
+    playerInteraction->SetInteractionIndex(lastInteractionIndex);
+    if (!inventory)
+        return;
+    if (designatesCombination)
+        inventory->SelectItemByID(GetActiveInvButtonID(), SelectItemMode::Use);
+    else if (settings->cycleInventoryCursors && settings->inventoryInteractions == InventoryInteractions::Multiple)
+        inventory->SetNull();
 }
 
 // Labels.
