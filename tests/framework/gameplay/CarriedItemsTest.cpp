@@ -12,6 +12,7 @@
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/CursorManager.h"
 #include "tests/framework/actionlists/TestActions.h"
 #include "tests/support/GameTest.h"
 
@@ -288,6 +289,30 @@ TEST_F(CarriedItems, TheHotspotPrefixPutsTheLowerCasedLabelBetweenTheTwoWords)
     EXPECT_EQ(stack->GetHotspotPrefixLabel(0, false), "Key on") << "a blank first word drops out";
     item->hotspotPrefix1.label.clear();
     EXPECT_EQ(stack->GetHotspotPrefixLabel(0, false), "on");
+}
+
+TEST_F(CarriedItems, AnItemsFullLabelSaysWhatTheSelectedItemOrTheCursorWouldDoWithIt)
+{
+    StartGame(R"({"interactionMethod": "ChooseInteractionThenHotspot"})");
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    cursors->addHotspotPrefix = true;
+    CursorIcon look;
+    look.id = 3;
+    look.label = "Look at";
+    cursors->cursorIcons = {look};
+    const auto coinItem = manager->GetItem(coin);
+
+    EXPECT_EQ(coinItem->GetLabelPrefix(0, 3), "Look at");
+    EXPECT_EQ(coinItem->GetFullLabel(0), "Coin") << "no icon is chosen";
+
+    manager->GetItem(key)->altLabel.clear();
+    cursors->inventoryHandling = InventoryHandling::ChangeHotspotLabel;
+    inventory->SelectItem(std::make_shared<InvInstance>(key, 1), SelectItemMode::Use);
+    EXPECT_EQ(coinItem->GetFullLabel(0), "Use key on Coin");
+    EXPECT_EQ(manager->GetItem(key)->GetFullLabel(0), "Key") << "the selected item itself";
+
+    inventory->showHoverLabel = false;
+    EXPECT_EQ(coinItem->GetFullLabel(0), "");
 }
 
 TEST_F(CarriedItems, CombiningRunsTheOtherItemsListForThisOneElseTheUsedItemsUnhandledList)
