@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "framework/actionlists/ActionListAsset.h"
+#include "framework/characters/PlayerPrefab.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/InvVar.h"
 #include "framework/core/RuntimeLanguages.h"
@@ -124,6 +125,7 @@ TEST_F(CarriedItems, NewItemsAndCategoriesTakeTheLowestFreeIDWhateverTheOrder)
     EXPECT_EQ(bin.id, 2);
     EXPECT_EQ(bin.label, "Category 3");
     EXPECT_EQ(InvItem(std::vector<int>{0, 1, 2}).id, 3) << "a sorted list gives the same answer";
+    EXPECT_EQ(PlayerPrefab(std::vector<int>{1, 0}).ID, 2) << "so do the players of the roster";
 }
 
 TEST_F(CarriedItems, CountsAreClampedToTheStackOnlyForItemsThatStack)
