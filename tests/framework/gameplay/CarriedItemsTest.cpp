@@ -12,6 +12,7 @@
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "tests/framework/actionlists/TestActions.h"
@@ -373,6 +374,33 @@ TEST_F(CarriedItems, UsingAnItemWithoutAListSelectsIt)
     EXPECT_EQ(*used, 1);
     EXPECT_EQ(interactions, 1);
     EXPECT_FALSE(inventory->SelectedInstance()) << "a use that runs a list clears the selection";
+}
+
+TEST_F(CarriedItems, CyclingRunsOverTheExtraInteractionsAndThenTheCarriedCombinations)
+{
+    StartGame();
+    const auto lampItem = manager->GetItem(lamp);
+    lampItem->interactions = {InvInteraction(CursorIcon()), InvInteraction(CursorIcon())};
+    lampItem->combineID = {key, 42, coin};
+    const auto lampStack = std::make_shared<InvInstance>(lamp, 1);
+    EXPECT_EQ(lampStack->GetNextInteraction(1), 0) << "nothing carried to combine with";
+
+    inventory->PlayerInvCollection()->Add(std::make_shared<InvInstance>(coin, 2));
+    inventory->PlayerInvCollection()->Add(std::make_shared<InvInstance>(key, 1));
+    // Two interactions, then the key and the coin: positions 0 to 3.
+    const int next[] = {1, 2, 3, 0};
+    const int previous[] = {3, 0, 1, 2};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(lampStack->GetNextInteraction(i), next[i]) << i;
+        EXPECT_EQ(lampStack->GetPreviousInteraction(i), previous[i]) << i;
+    }
+
+    const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
+    interaction->SetInteractionIndex(3);
+    EXPECT_EQ(lampStack->GetActiveInvButtonID(), coin) << "the second match, past the uncarried item 42";
+    interaction->SetInteractionIndex(1);
+    EXPECT_EQ(lampStack->GetActiveInvButtonID(), -1);
 }
 
 TEST_F(CarriedItems, AnUnknownObjectiveIsReportedAndNotPerPlayer)
