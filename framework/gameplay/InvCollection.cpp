@@ -2,6 +2,7 @@
 
 #include "framework/core/EventManager.h"
 #include "framework/core/InvVar.h"
+#include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -25,6 +26,8 @@ constexpr char slotSeparator = '|';
 constexpr char fieldSeparator = ':';
 /// The item ID that a saved empty slot carries.
 constexpr int emptySlotID = -1;
+/// The furthest slot that an insert pads the list out to; a larger index would only fill memory with gaps.
+constexpr int largestSlotIndex = 9999;
 
 bool Valid(const std::shared_ptr<InvInstance>& instance)
 {
@@ -155,6 +158,12 @@ std::shared_ptr<InvInstance> InvCollection::Insert(const std::shared_ptr<InvInst
                                                    OccupiedSlotBehaviour behaviour)
 {
     const bool held = Contains(instance);
+    if (index > largestSlotIndex)
+    {
+        OvixDebug::LogWarning("Cannot insert into slot " + Text::FromInt(index) + ": slots are numbered up to " +
+                              Text::FromInt(largestSlotIndex) + ".");
+        index = -1;
+    }
     // A slot past the limit cannot be reached, so a newcomer takes the first free place instead of being cut off.
     if (index < -1 || (!held && maxSlots > 0 && index >= maxSlots))
         index = -1;
