@@ -447,9 +447,10 @@ void InvCollection::DeleteRecipeIngredients(const Recipe& recipe)
 
 void InvCollection::Clean()
 {
-    for (auto& slot : invInstances)
-        if (!Valid(slot))
-            slot = nullptr;
+    for (auto slot = invInstances.begin(); slot != invInstances.end(); ++slot)
+        // One stack in two slots would count twice.
+        if (!Valid(*slot) || std::find(invInstances.begin(), slot, *slot) != slot)
+            *slot = nullptr;
     const auto isEmpty = [](const auto& slot) { return slot == nullptr; };
     if (!CanReorder())
         std::erase_if(invInstances, isEmpty);

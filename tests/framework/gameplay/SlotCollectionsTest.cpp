@@ -589,7 +589,7 @@ TEST_F(SlotCollections, IngredientsInGivenSlotsComeOutOfThoseSlots)
     EXPECT_EQ(Slots(*crafting), "- - 3x1") << "an item that does not stack loses one, whatever the amount";
 }
 
-TEST_F(SlotCollections, BuildingFromInstancesAnnouncesNoCollectionBeforeItHasAnOwner)
+TEST_F(SlotCollections, SlotsGivenAtOnceKeepTheRulesAndNameNoCollectionBeforeItHasAnOwner)
 {
     StartGame();
     std::vector<bool> named;
@@ -599,6 +599,10 @@ TEST_F(SlotCollections, BuildingFromInstancesAnnouncesNoCollectionBeforeItHasAnO
     const InvCollection built({std::make_shared<InvInstance>(coin, 3), std::make_shared<InvInstance>(key, 1),
                                std::make_shared<InvInstance>(key, 1), nullptr});
     EXPECT_EQ(Slots(built), "1x3 2x1");
+
+    const auto twice = std::make_shared<InvInstance>(coin, 3);
+    player->SetInvInstances({twice, twice});
+    EXPECT_EQ(Slots(*player), "1x3") << "one stack fills one slot";
     EXPECT_THAT(named, IsEmpty()) << "a change that names no collection raises no collection event";
 }
 
