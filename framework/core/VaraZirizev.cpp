@@ -410,24 +410,27 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
         if (settings && settings->playerSwitching == PlayerSwitching::Allow)
         {
             const Ref<SaveSystem> saveSystem = GetSaveSystem();
-            const std::shared_ptr<PlayerData> playerData = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr;
-            if (!settings->shareInventory)
+            if (const std::shared_ptr<PlayerData> record = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr)
             {
-                // TODO(RuntimeInventory): SetNull() and RemoveRecipes(), emptying the local items, then the player's
-                // inventory from playerData and the scroll offset of every inventory box reset.
-                const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
-                const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
-                if (runtimeObjectives)
-                    runtimeObjectives->ClearUniqueToPlayer();
-                if (runtimeDocuments)
-                    runtimeDocuments->ClearCollection();
-                if (playerData && runtimeDocuments)
-                    runtimeDocuments->AssignPlayerDocuments(*playerData);
-                if (playerData && runtimeObjectives)
-                    runtimeObjectives->AssignPlayerObjectives(*playerData);
+                if (!settings->shareInventory)
+                {
+                    // TODO(RuntimeInventory): SetNull and RemoveRecipes, emptying the local items, then the player's
+                    // inventory from the record and the scroll offset of every inventory box reset.
+                    const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
+                    const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
+                    if (runtimeObjectives)
+                        runtimeObjectives->ClearUniqueToPlayer();
+                    if (runtimeDocuments)
+                    {
+                        runtimeDocuments->ClearCollection();
+                        runtimeDocuments->AssignPlayerDocuments(*record);
+                    }
+                    if (runtimeObjectives)
+                        runtimeObjectives->AssignPlayerObjectives(*record);
+                }
+                if (const Ref<MainCamera> mainCamera = GetMainCamera())
+                    mainCamera->LoadData(*record, false);
             }
-            if (const Ref<MainCamera> mainCamera = playerData ? GetMainCamera() : Ref<MainCamera>())
-                mainCamera->LoadData(*playerData, false);
         }
         Engine::KeepAcrossScenes(player->GetGameObject());
     }

@@ -25,6 +25,8 @@
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <algorithm>
 
@@ -335,13 +337,16 @@ void Hotspot::DeselectInstant()
 
 void Hotspot::ShowInteractionMenus()
 {
-    // TODO(PlayerMenus): EnableInteractionMenus(this).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->EnableInteractionMenus(Ref<Hotspot>(this));
 }
 
-void Hotspot::ShowInteractionMenu([[maybe_unused]] const std::shared_ptr<Menu>& menu,
-                                  [[maybe_unused]] bool includeInventoryItems)
+void Hotspot::ShowInteractionMenu(const std::shared_ptr<Menu>& menu, bool includeInventoryItems)
 {
-    // TODO(Menu): MatchInteractions(this, includeInventoryItems), then TurnOn().
+    if (!menu)
+        return;
+    menu->MatchInteractions(Ref<Hotspot>(this), includeInventoryItems);
+    menu->TurnOn();
 }
 
 // Queries.
@@ -606,7 +611,9 @@ void Hotspot::Describe(TypeBuilder<Hotspot>& type)
         .Field("iconSortingLayer", &Hotspot::iconSortingLayer)
         .Field("iconSortingOrder", &Hotspot::iconSortingOrder)
         .Field("doubleClickingHotspot", &Hotspot::doubleClickingHotspot)
-        .Field("playerTurnsHead", &Hotspot::playerTurnsHead);
+        .Field("playerTurnsHead", &Hotspot::playerTurnsHead)
+        .Method("TurnOn", static_cast<void (Hotspot::*)()>(&Hotspot::TurnOn))
+        .Method("TurnOff", static_cast<void (Hotspot::*)()>(&Hotspot::TurnOff));
 }
 ENGINE_REGISTER(Hotspot);
 

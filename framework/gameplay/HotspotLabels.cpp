@@ -11,6 +11,7 @@
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerCursor.h"
+#include "framework/interface/PlayerMenus.h"
 
 namespace Ovix
 {
@@ -84,8 +85,8 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
 
     const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
     const int i = playerInteraction ? playerInteraction->InteractionIndex() : -1;
-    // TODO(PlayerMenus): whether the interaction menu is on.
-    const bool menuIsOn = false;
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    const bool menuIsOn = playerMenus && playerMenus->IsInteractionMenuOn();
 
     std::string prefix;
     if (cursors->addHotspotPrefix)

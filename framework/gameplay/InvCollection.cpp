@@ -13,6 +13,7 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Recipe.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <algorithm>
 
@@ -724,7 +725,7 @@ void InvCollection::SetLimitToCategoryIDs(std::vector<int> categoryIDs)
 
 void InvCollection::ResetInventoryBoxes() const
 {
-    // TODO(PlayerMenus): ResetInventoryBoxes().
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 // Saved text.

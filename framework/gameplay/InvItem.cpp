@@ -14,8 +14,10 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/Menu.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include "engine/render/Texture.h"
 
@@ -150,7 +152,9 @@ std::string InvItem::GetLabelPrefix(int language, int cursorID) const
     }
     if (settings->selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot)
         return cursorManager->GetLabelFromID(cursorID, language);
-    // TODO(PlayerMenus): only while the interaction menu is on (IsInteractionMenuOn()).
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (!playerMenus || !playerMenus->IsInteractionMenuOn())
+        return {};
     const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
     const int index = playerInteraction ? playerInteraction->InteractionIndex() : -1;
     if (index < 0)
@@ -263,13 +267,16 @@ void InvItem::CombineWithItem(const std::shared_ptr<InvItem>& otherItem)
 
 void InvItem::ShowInteractionMenus()
 {
-    // TODO(PlayerMenus): EnableInteractionMenus(std::make_shared<InvInstance>(Shared(), 1)).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->EnableInteractionMenus(std::make_shared<InvInstance>(Shared(), 1));
 }
 
-void InvItem::ShowInteractionMenu([[maybe_unused]] const std::shared_ptr<Menu>& menu,
-                                  [[maybe_unused]] bool includeInventoryItems)
+void InvItem::ShowInteractionMenu(const std::shared_ptr<Menu>& menu, bool includeInventoryItems)
 {
-    // TODO(Menu): MatchInteractions(std::make_shared<InvInstance>(Shared(), 1), includeInventoryItems), then TurnOn().
+    if (!menu)
+        return;
+    menu->MatchInteractions(std::make_shared<InvInstance>(Shared(), 1), includeInventoryItems);
+    menu->TurnOn();
 }
 
 // Translation.

@@ -21,6 +21,8 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 
+#include "framework/interface/PlayerCursor.h"
+#include "framework/interface/PlayerMenus.h"
 #include <algorithm>
 #include <string>
 
@@ -700,12 +702,13 @@ void RuntimeInventory::OnApplicationQuit()
 
 void RuntimeInventory::ResetInventoryBoxes()
 {
-    // TODO(PlayerMenus): ResetInventoryBoxes().
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 void RuntimeInventory::ResetSelectedCursor()
 {
-    // TODO(PlayerCursor): ResetSelectedCursor().
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+        cursor->ResetSelectedCursor();
 }
 
 void RuntimeInventory::Describe(TypeBuilder<RuntimeInventory>& type)
