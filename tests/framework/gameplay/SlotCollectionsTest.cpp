@@ -93,10 +93,12 @@ protected:
     static void ExpectTidy(const InvCollection& collection, const std::string& context)
     {
         const auto& slots = collection.InvInstances();
-        if (collection.MaxSlots() > 0)
-        {
-            EXPECT_LE(static_cast<int>(slots.size()), collection.MaxSlots()) << context;
-        }
+        // Over the limit only when every slot holds a stack, since none is ever cut off.
+        if (collection.MaxSlots() > 0 && static_cast<int>(slots.size()) > collection.MaxSlots())
+            for (const auto& slot : slots)
+            {
+                EXPECT_TRUE(InvInstance::IsValid(slot)) << context << ": a gap over the slot limit";
+            }
         if (!slots.empty())
         {
             EXPECT_TRUE(InvInstance::IsValid(slots.back())) << context << ": ends with an empty slot";
@@ -220,6 +222,17 @@ TEST_F(SlotCollections, NoMoveBetweenCollectionsLosesOrDoublesAnItem)
          {},
          "2x1 1x4 3x1",
          ""},
+        {"a lower limit closes gaps but keeps every stack, and then refuses more",
+         true,
+         "1:4|-1:0:_|2:1",
+         "3:1",
+         [&](auto p, auto c) {
+             p->SetMaxSlots(1);
+             p->Add(first(c, gem));
+         },
+         {},
+         "1x4 2x1",
+         "3x1"},
         {"padding up to a slot inside the limit",
          true,
          "2:1",
