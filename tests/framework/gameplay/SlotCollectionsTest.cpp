@@ -4,6 +4,7 @@
 #include "framework/core/InvVar.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryManager.h"
@@ -447,6 +448,33 @@ TEST_F(SlotCollections, NoMoveBetweenCollectionsLosesOrDoublesAnItem)
         EXPECT_EQ(Slots(*chest), c.chestAfter);
         ExpectTidy(*player, c.name);
     }
+}
+
+TEST_F(SlotCollections, TakingFromAContainerNamesItAndKeepsEveryItem)
+{
+    StartGame();
+    const Ref<Container> chest = Add<Container>("Chest");
+    RunFrames(1);
+    chest->GetInvCollection()->SetInvInstances(InvCollection::LoadData("1:6|2:1")->InvInstances());
+    Carry("2:1");
+    std::vector<std::string> heard;
+    const auto removed =
+        EventManager::OnContainerRemove.Subscribe([&](Ref<Container> from, std::shared_ptr<InvInstance> instance) {
+            heard.push_back((from == chest ? "chest lost " : "? lost ") + Text::FromInt(instance->ItemID()));
+        });
+    const auto refused =
+        EventManager::OnContainerRemoveFail.Subscribe([&](Ref<Container> from, std::shared_ptr<InvInstance> instance) {
+            heard.push_back((from == chest ? "chest kept " : "? kept ") + Text::FromInt(instance->ItemID()));
+        });
+    const auto before = Totals({player.get(), chest->GetInvCollection().get()});
+
+    player->Transfer(coin, chest->GetInvCollection(), 4);
+    player->Add(chest->GetInvCollection()->GetFirstInstance(key));
+
+    EXPECT_EQ(Totals({player.get(), chest->GetInvCollection().get()}), before);
+    EXPECT_EQ(Slots(*player), "2x1 1x4");
+    EXPECT_EQ(Slots(*chest->GetInvCollection()), "1x2 2x1");
+    EXPECT_THAT(heard, ElementsAre("chest lost 1", "chest kept 2"));
 }
 
 TEST_F(SlotCollections, AChangeIsAnnouncedWithWhatItMoved)
