@@ -1,9 +1,9 @@
 #include "framework/actionlists/ActionParameter.h"
 
 #include "framework/characters/Char.h"
-#include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Document.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/save/Options.h"
 
@@ -13,6 +13,7 @@
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/LocalVariables.h"
 #include "framework/core/OvixDebug.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/core/Variables.h"
 
 #include "engine/assets/Assets.h"
@@ -230,8 +231,8 @@ std::string ActionParameter::GetLabel() const
         return variable ? variable->label : GetValueAsString();
     }
     case ParameterType::Document:
-        if (const Ref<InventoryManager> inventory = VaraZirizev::GetInventoryManager())
-            if (const std::shared_ptr<Document> document = inventory->GetDocument(intValue))
+        if (const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager())
+            if (const std::shared_ptr<Document> document = manager->GetDocument(intValue))
                 return document->GetTitleText(Options::GetLanguage());
         return GetValueAsString();
     case ParameterType::GameObject:
@@ -243,7 +244,9 @@ std::string ActionParameter::GetLabel() const
             return character->GetName(Options::GetLanguage());
         return gameObject->Name();
     case ParameterType::InventoryItem:
-        // TODO(InventoryManager): the item's label in the current language, "" without such an item.
+        if (const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager())
+            if (const std::shared_ptr<InvItem> item = manager->GetItem(intValue))
+                return item->GetLabel(Options::GetLanguage());
         return "";
     default: return GetValueAsString();
     }

@@ -7,6 +7,7 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
 #include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
@@ -43,17 +44,6 @@ std::shared_ptr<InvItem> ItemOfLabel(std::string_view label)
     return manager ? manager->GetItem(label) : nullptr;
 }
 
-/// Whether a conversation keeps the player from using items now.
-bool BlockedByConversation()
-{
-    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
-    if (!playerInput || !playerInput->IsInConversation())
-        return false;
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return !settings ||
-           (!settings->allowInventoryInteractionsDuringConversations && !settings->allowGameplayDuringConversations);
-}
-
 void RunList(const Ref<ActionListAsset>& list)
 {
     if (list)
@@ -62,14 +52,15 @@ void RunList(const Ref<ActionListAsset>& list)
 
 void ClearSelection()
 {
-    // TODO(RuntimeInventory): SetNull().
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SetNull();
 }
 
 /// Whether the runtime inventory's selected instance is this one.
-bool IsSelected([[maybe_unused]] const InvInstance& instance)
+bool IsSelected(const InvInstance& instance)
 {
-    // TODO(RuntimeInventory): SelectedInstance() == &instance.
-    return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && inventory->SelectedInstance().get() == &instance;
 }
 
 void ResetSelectedCursor()
@@ -145,7 +136,7 @@ void InvInstance::Build(std::shared_ptr<InvItem> item, int amount)
     matchingInvInteractionData.reset();
     lastInteractionIndex = 0;
     GenerateDefaultProperties();
-    canBeAnimated = invItem && (invItem->activeTex || (cursorIcon && cursorIcon->texture && cursorIcon->isAnimated));
+    canBeAnimated = (cursorIcon && cursorIcon->texture && cursorIcon->isAnimated) || (invItem && invItem->activeTex);
 }
 
 std::shared_ptr<InvInstance> InvInstance::Shared()
@@ -257,12 +248,18 @@ void InvInstance::Clear(int amount)
 
 std::shared_ptr<InvCollection> InvInstance::GetSource() const
 {
-    // TODO(RuntimeInventory): its PlayerInvCollection when that Contains this instance, else its crafting
-    // collection when that does.
-    if (const Ref<Container> container = GetSourceContainer())
+    auto self = std::const_pointer_cast<InvInstance>(weak_from_this().lock());
+    if (!self)
+        return nullptr;
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
     {
-        // TODO(Container): the container's InvCollection().
+        if (inventory->PlayerInvCollection()->Contains(self))
+            return inventory->PlayerInvCollection();
+        if (inventory->CraftingInvCollection()->Contains(self))
+            return inventory->CraftingInvCollection();
     }
+    if (const Ref<Container> container = GetSourceContainer())
+        return container->GetInvCollection();
     return nullptr;
 }
 
@@ -279,7 +276,8 @@ void InvInstance::Select(SelectItemMode mode)
     if (!IsValid(this))
         return;
     SetSelectItemMode(mode);
-    // TODO(RuntimeInventory): SelectItem(Shared(), mode).
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SelectItem(Shared(), mode);
 }
 
 void InvInstance::Deselect()
@@ -290,7 +288,7 @@ void InvInstance::Deselect()
 
 void InvInstance::Use(bool selectIfUnhandled)
 {
-    if (!IsValid(this) || BlockedByConversation())
+    if (!IsValid(this) || InvItem::ConversationBlocksItems())
         return;
     if (invItem->useActionList)
     {
@@ -307,7 +305,7 @@ void InvInstance::Use(bool selectIfUnhandled)
 
 void InvInstance::Use(int iconID)
 {
-    if (!IsValid(this) || BlockedByConversation())
+    if (!IsValid(this) || InvItem::ConversationBlocksItems())
         return;
     const Ref<EventManager> events = VaraZirizev::GetEventManager();
     for (const InvInteraction& interaction : invItem->interactions)
@@ -336,9 +334,8 @@ void InvInstance::Use(int iconID)
     }
     if (events)
         events->Call_OnUseInventory(Shared(), iconID);
-    if (const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager())
-        if (const Ref<ActionListAsset> unhandled = cursors->GetUnhandledInteraction(iconID))
-            AdvGame::RunActionListAsset(unhandled);
+    if (const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager())
+        RunList(cursorManager->GetUnhandledInteraction(iconID));
 }
 
 void InvInstance::Examine()
@@ -409,7 +406,8 @@ void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowS
         {
             if (!realDrag && settings->inventoryDropLookNoDrag)
             {
-                // TODO(RuntimeInventory): ShowInteractions(self).
+                if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+                    inventory->ShowInteractions(self);
                 return;
             }
         }
@@ -431,12 +429,7 @@ void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowS
 
 std::shared_ptr<InvVar> InvInstance::GetProperty(int propertyID) const
 {
-    if (propertyID < 0)
-        return nullptr;
-    for (const auto& var : invVars)
-        if (var && var->id == propertyID)
-            return var;
-    return nullptr;
+    return InvItem::FindProperty(invVars, propertyID);
 }
 
 std::string InvInstance::GetPropertySaveData() const
@@ -492,8 +485,9 @@ std::shared_ptr<MatchingInvInteractionData> InvInstance::GetMatchingInvInteracti
 {
     if (rebuild || !matchingInvInteractionData)
     {
-        // TODO(RuntimeInventory): the player's carried instances, PlayerInvCollection()->InvInstances().
-        const std::vector<std::shared_ptr<InvInstance>> carried;
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        const std::vector<std::shared_ptr<InvInstance>> carried =
+            inventory ? inventory->PlayerInvCollection()->InvInstances() : std::vector<std::shared_ptr<InvInstance>>();
         matchingInvInteractionData =
             std::make_shared<MatchingInvInteractionData>(invItem ? invItem->combineID : std::vector<int>(), carried);
     }
@@ -543,10 +537,11 @@ int InvInstance::GetActiveInvButtonID() const
 void InvInstance::RestoreInteraction()
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!settings || settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
-        return;
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-    if (inventory && IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false))
+    if (!settings ||
+        (inventory && InvInstance::IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false)))
+        return;
+    if (settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
         return;
     GetMatchingInvInteractionData(true);
     const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
@@ -564,7 +559,7 @@ void InvInstance::RestoreInteraction()
         playerInteraction->SetInteractionIndex(-1);
         return;
     }
-    // The index first, since the combination's item is read at it.
+    // The index first, since the combination is read at it.
     playerInteraction->SetInteractionIndex(lastInteractionIndex);
     if (!inventory)
         return;
@@ -583,19 +578,18 @@ std::string InvInstance::GetHotspotPrefixLabel(int language, bool canGive) const
     const std::string itemLabel = invItem->GetLabel(language);
     const std::string shownLabel = invItem->canBeLowerCase ? Text::ToLower(itemLabel) : itemLabel;
 
-    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
-    const bool giving = canGive && selectItemMode == SelectItemMode::Give;
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
     const HotspotPrefix* firstPrefix = &invItem->hotspotPrefix1;
     const HotspotPrefix* secondPrefix = &invItem->hotspotPrefix2;
-    if (cursors && giving)
+    if (cursorManager && canGive && selectItemMode == SelectItemMode::Give)
     {
-        firstPrefix = &cursors->hotspotPrefix3;
-        secondPrefix = &cursors->hotspotPrefix4;
+        firstPrefix = &cursorManager->hotspotPrefix3;
+        secondPrefix = &cursorManager->hotspotPrefix4;
     }
-    else if (cursors && !invItem->overrideUseSyntax)
+    else if (cursorManager && !invItem->overrideUseSyntax)
     {
-        firstPrefix = &cursors->hotspotPrefix1;
-        secondPrefix = &cursors->hotspotPrefix2;
+        firstPrefix = &cursorManager->hotspotPrefix1;
+        secondPrefix = &cursorManager->hotspotPrefix2;
     }
     const std::string first = firstPrefix->GetLabel(language);
     const std::string second = secondPrefix->GetLabel(language);
