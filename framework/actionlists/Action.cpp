@@ -326,6 +326,14 @@ Ref<Player> Action::AssignPlayer(int playerID, const ParameterList* parameters, 
     return {};
 }
 
+Ref<Char> Action::AssignCharacter(const ParameterList* parameters, bool isPlayer, int playerID, int playerParameterID,
+                                  int parameterID, int constantID, Ref<Char> field)
+{
+    if (isPlayer)
+        return AssignPlayer(playerID, parameters, playerParameterID).As<Char>();
+    return AssignFile<Char>(parameters, parameterID, constantID, field);
+}
+
 void ActionEnd::Describe(TypeBuilder<ActionEnd>& type)
 {
     type.Field("resultAction", &ActionEnd::resultAction)
