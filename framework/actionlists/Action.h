@@ -101,6 +101,9 @@ public:
                                        Ref<Cutscene> linkedCutscene, int skipAction, Ref<Action> skipActionActual,
                                        const ActionSteps& actions);
     static ActionEnd GenerateStopActionEnd();
+    /// Whether this action is one of the asset's, or run by one of its copies (whose actions may be clones), so that
+    /// running or pausing that asset from here would reach this action itself.
+    bool BelongsTo(Ref<ActionListAsset> asset, const ActionList* runningList) const;
     /// The position of `action` in `actions`, or -1.
     static int IndexOf(const ActionSteps& actions, const Action* action);
 
