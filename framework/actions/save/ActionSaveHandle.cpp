@@ -45,6 +45,13 @@ float ActionSaveHandle::Run()
     return defaultPauseTime;
 }
 
+void ActionSaveHandle::Skip()
+{
+    answer.Clear();
+    Perform();
+    isRunning = false;
+}
+
 void ActionSaveHandle::ListenForAnswer()
 {
     answer.Clear();

@@ -41,6 +41,8 @@ public:
 
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
+    /// Saves or loads at once; the list does not wait for the answer.
+    void Skip() override;
     ActionEnd End(const ActionSteps& actions) override;
 
     static std::shared_ptr<ActionSaveHandle> CreateNew_SaveNew(int customLabelGlobalStringVariableID = -1);

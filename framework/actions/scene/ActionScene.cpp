@@ -2,6 +2,7 @@
 
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/RuntimeActionList.h"
+#include "framework/actions/scene/SceneReference.h"
 #include "framework/characters/Marker.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
@@ -31,10 +32,7 @@ void ActionScene::AssignValues(const ParameterList* parameters)
 
 int ActionScene::SceneIndex() const
 {
-    if (chooseSceneBy == ChooseSceneBy::Number)
-        return runtimeSceneNumber;
-    const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
-    return sceneChanger ? sceneChanger->NameToIndex(runtimeSceneName) : -1;
+    return SceneReference::Index(chooseSceneBy, runtimeSceneNumber, runtimeSceneName);
 }
 
 float ActionScene::Run()
