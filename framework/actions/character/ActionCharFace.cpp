@@ -106,7 +106,7 @@ void ActionCharFace::TurnBody(bool instant)
     else if (SceneSettings::ActInScreenSpace())
     {
         const Vector2 screen = AdvGame::GetScreenDirection(position, objectPosition);
-        lookVector = Vector3(screen.x, screen.y, 0);
+        lookVector = Vector3(screen.x, 0, screen.y);
     }
     character.SetLookDirection(lookVector, instant);
 }

@@ -4,6 +4,7 @@
 #include "framework/characters/Char.h"
 #include "framework/characters/NPC.h"
 #include "framework/characters/Paths.h"
+#include "framework/core/AdvGame.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/PlayerInteraction.h"
 
@@ -120,12 +121,14 @@ void ActionCharMove::PrepareCharacter(int startNode) const
     {
         runtimeChar->Teleport(NodePosition(path, count - 1));
         if (count >= 3)
-            runtimeChar->SetLookDirection(NodePosition(path, count - 2) - NodePosition(path, count - 1), true);
+            runtimeChar->SetLookDirection(
+                AdvGame::GetLookVector(NodePosition(path, count - 2) - NodePosition(path, count - 1)), true);
         return;
     }
     runtimeChar->Teleport(path.GetTransform()->Position());
     if (count >= 2)
-        runtimeChar->SetLookDirection(NodePosition(path, 1) - path.GetTransform()->Position(), true);
+        runtimeChar->SetLookDirection(AdvGame::GetLookVector(NodePosition(path, 1) - path.GetTransform()->Position()),
+                                      true);
 }
 
 void ActionCharMove::StopMoving() const
@@ -162,18 +165,20 @@ void ActionCharMove::Skip()
     const std::size_t count = path->nodes.size();
     if (path->pathType == Ovix_PathType::ReverseOnly)
     {
-        runtimeChar->EndPath();
+        runtimeChar->Halt();
         runtimeChar->Teleport(NodePosition(*path, 0));
         if (count >= 2)
-            runtimeChar->SetLookDirection(NodePosition(*path, 0) - NodePosition(*path, 1), true);
+            runtimeChar->SetLookDirection(AdvGame::GetLookVector(NodePosition(*path, 0) - NodePosition(*path, 1)),
+                                          true);
         return;
     }
     if (path->pathType == Ovix_PathType::ForwardOnly)
     {
-        runtimeChar->EndPath();
+        runtimeChar->Halt();
         runtimeChar->Teleport(NodePosition(*path, count == 0 ? 0 : count - 1));
         if (count >= 2)
-            runtimeChar->SetLookDirection(NodePosition(*path, count - 1) - NodePosition(*path, count - 2), true);
+            runtimeChar->SetLookDirection(
+                AdvGame::GetLookVector(NodePosition(*path, count - 1) - NodePosition(*path, count - 2)), true);
         return;
     }
     // A looping, ping-pong or random path never ends: it is set going as a run would.

@@ -139,7 +139,7 @@ void ActionCharPathFind::Skip()
     // Halted rather than ended, which would let the character slow to a stop past the point it is put on.
     runtimeChar->Halt();
     if (Math::Distance(end, from) > 0)
-        runtimeChar->SetLookDirection(end - from, true);
+        runtimeChar->SetLookDirection(AdvGame::GetLookVector(end - from), true);
     runtimeChar->Teleport(end);
     if (faceAfter)
         runtimeChar->SetLookDirection(runtimeMarker->ForwardDirection(), true);

@@ -116,6 +116,11 @@ void ActionNavMesh::ChangeNavigation(SceneSettings& settings)
     }
     if (settings.navigationMethod != Ovix_NavigationMethod::PolygonCollider || !active)
         return;
+    if (!runtimeHole && holeAction != InvAction::Remove)
+    {
+        LogWarning("No hole to add to " + active->GetGameObject()->Name() + ".");
+        return;
+    }
     switch (holeAction)
     {
     case InvAction::Add: active->AddHole(runtimeHole); break;
