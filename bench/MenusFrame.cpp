@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -13,7 +14,7 @@ namespace
 
 /// Twenty framework-drawn menus of four buttons each, of which three show by their appear types (two always, one
 /// from the start); the others wait for a hotspot, speech, a key, an interaction, a cutscene or a script.
-std::string Menus()
+std::string Menus(int count)
 {
     constexpr std::string_view shown[] = {"DuringGameplay", "ExceptWhenPaused", "Manual"};
     constexpr std::string_view waiting[] = {"Manual",
@@ -29,7 +30,7 @@ std::string Menus()
                                             "WhileInventorySelected",
                                             "OnViewDocument"};
     std::string menus = R"("hasUpgraded": true, "menus": [)";
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < count; ++i)
     {
         const bool shows = i < 3;
         const std::string_view appearType =
@@ -50,13 +51,14 @@ std::string Menus()
 }
 
 /// A gameplay frame, not drawn, with twenty menus loaded and three showing: it should take at most 50 us and
-/// allocate nothing while nothing changes.
+/// allocate nothing while nothing changes. Without menus, the same frame shows what the rest of it costs.
 void MenusFrame(benchmark::State& state)
 {
+    const int count = static_cast<int>(state.range(0));
     BenchGame game({"Main"});
-    const bool started = StartFramework(game, {}, R"("blackOutWhenInitialising": false)", Menus());
+    const bool started = StartFramework(game, {}, R"("blackOutWhenInitialising": false)", Menus(count));
     const Engine::Ref<Ovix::PlayerMenus> playerMenus = Ovix::VaraZirizev::GetPlayerMenus();
-    if (!started || !playerMenus || Ovix::PlayerMenus::GetMenus().size() != 20)
+    if (!started || !playerMenus || static_cast<int>(Ovix::PlayerMenus::GetMenus().size()) != count)
     {
         state.SkipWithError("The menus did not start");
         return;
@@ -65,10 +67,10 @@ void MenusFrame(benchmark::State& state)
     int showing = 0;
     for (const std::shared_ptr<Ovix::Menu>& menu : Ovix::PlayerMenus::GetMenus())
         showing += menu->IsOn() ? 1 : 0;
-    if (showing != 3)
+    if (showing != std::min(count, 3))
         state.SkipWithError(("Expected three menus on, found " + std::to_string(showing)).c_str());
 }
 
 } // namespace
 
-BENCHMARK(MenusFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MenusFrame)->Arg(0)->Arg(20)->ArgName("menus")->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,10 @@
 #include "framework/actionlists/ActionParameter.h"
 
 #include "framework/characters/Char.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Document.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InventoryManager.h"
 #include "framework/save/Options.h"
 
 #include "framework/core/AdvGame.h"
@@ -227,7 +230,9 @@ std::string ActionParameter::GetLabel() const
         return variable ? variable->label : GetValueAsString();
     }
     case ParameterType::Document:
-        // TODO(InventoryManager): the document's title in the current language.
+        if (const Ref<InventoryManager> inventory = VaraZirizev::GetInventoryManager())
+            if (const std::shared_ptr<Document> document = inventory->GetDocument(intValue))
+                return document->GetTitleText(Options::GetLanguage());
         return GetValueAsString();
     case ParameterType::GameObject:
         if (!gameObject)

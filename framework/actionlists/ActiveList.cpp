@@ -151,8 +151,11 @@ bool ActiveList::CanUnfreezePauseMenus() const
 
 void ActiveList::RunConversation()
 {
-    // TODO(Conversation): conversationOnEnd->Interact(), once conversations can be started.
+    // Forgotten first: the conversation may start this list again, which records a new one.
+    const Ref<Conversation> conversation = conversationOnEnd;
     conversationOnEnd = {};
+    if (conversation)
+        conversation->Interact();
 }
 
 void ActiveList::Resume(Ref<RuntimeActionList> runtimeActionList, bool rerunPausedActions)

@@ -4,6 +4,8 @@
 #include "framework/gameplay/HighlightType.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InventoryEventType.h"
+#include "framework/gameplay/Objective.h"
+#include "framework/gameplay/ObjectiveInstance.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/Ovix_ShiftInventory.h"
 #include "framework/interface/QTEType.h"
@@ -722,16 +724,14 @@ void EventManager::Call_OnHandleDocument(std::shared_ptr<Document> document, boo
 
 void EventManager::Call_OnObjectiveUpdate(std::shared_ptr<ObjectiveInstance> objectiveInstance)
 {
-    // TODO(ObjectiveInstance): raise OnObjectiveUpdate with objectiveInstance->GetObjective() and
-    // objectiveInstance->CurrentState().
-    (void)objectiveInstance;
+    if (objectiveInstance)
+        Raise(OnObjectiveUpdate, objectiveInstance->GetObjective(), objectiveInstance->CurrentState());
 }
 
 void EventManager::Call_OnObjectiveSelect(std::shared_ptr<ObjectiveInstance> objectiveInstance)
 {
-    // TODO(ObjectiveInstance): raise OnObjectiveSelect with objectiveInstance->GetObjective() and
-    // objectiveInstance->CurrentState().
-    (void)objectiveInstance;
+    if (objectiveInstance)
+        Raise(OnObjectiveSelect, objectiveInstance->GetObjective(), objectiveInstance->CurrentState());
 }
 
 void EventManager::Call_OnPlaySoundtrack(int trackID, bool isMusic, bool loop, float fadeTime, int startingSample)

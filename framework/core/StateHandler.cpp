@@ -32,6 +32,8 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
@@ -411,8 +413,10 @@ void StateHandler::Initialise(bool rebuildMenus)
         levelStorage->OnInitPersistentEngine();
     if (runtimeVariables)
         runtimeVariables->OnInitPersistentEngine();
-    // TODO(RuntimeDocuments): OnInitPersistentEngine().
-    // TODO(RuntimeObjectives): OnInitPersistentEngine().
+    if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
+        runtimeDocuments->OnInitPersistentEngine();
+    if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+        runtimeObjectives->OnInitPersistentEngine();
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
     if (rebuildMenus && playerMenus)
         playerMenus->OnInitPersistentEngine();
@@ -494,7 +498,8 @@ MainData StateHandler::SaveMainData(MainData mainData)
     {
         // TODO(Soundtrack): mainData = ambience->SaveMainData(mainData).
     }
-    // TODO(RuntimeObjectives): mainData = SaveGlobalObjectives(mainData).
+    if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+        runtimeObjectives->SaveGlobalObjectives(mainData);
     return mainData;
 }
 
@@ -516,7 +521,8 @@ void StateHandler::LoadMainData(const MainData& mainData)
     {
         // TODO(Soundtrack): ambience->LoadMainData(mainData).
     }
-    // TODO(RuntimeObjectives): AssignGlobalObjectives(mainData).
+    if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+        runtimeObjectives->AssignGlobalObjectives(mainData);
 }
 
 void StateHandler::OnEnable()

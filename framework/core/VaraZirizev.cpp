@@ -412,10 +412,22 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
             const Ref<SaveSystem> saveSystem = GetSaveSystem();
             if (const std::shared_ptr<PlayerData> record = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr)
             {
-                // TODO(RuntimeInventory): unless settings->shareInventory, SetNull and RemoveRecipes,
-                // RuntimeObjectives.ClearUniqueToPlayer, emptying the local items and the documents, then assigning
-                // the player's inventory, documents and objectives from the record and resetting the scroll offset
-                // of every inventory box.
+                if (!settings->shareInventory)
+                {
+                    // TODO(RuntimeInventory): SetNull and RemoveRecipes, emptying the local items, then the player's
+                    // inventory from the record and the scroll offset of every inventory box reset.
+                    const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
+                    const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
+                    if (runtimeObjectives)
+                        runtimeObjectives->ClearUniqueToPlayer();
+                    if (runtimeDocuments)
+                    {
+                        runtimeDocuments->ClearCollection();
+                        runtimeDocuments->AssignPlayerDocuments(*record);
+                    }
+                    if (runtimeObjectives)
+                        runtimeObjectives->AssignPlayerObjectives(*record);
+                }
                 if (const Ref<MainCamera> mainCamera = GetMainCamera())
                     mainCamera->LoadData(*record, false);
             }

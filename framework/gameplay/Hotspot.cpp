@@ -129,7 +129,7 @@ void Hotspot::RunInventoryInteraction(int invID)
         RunInventoryInteraction(std::shared_ptr<InvInstance>());
         return;
     }
-    RunInventoryInteraction(InvInstance::Create(invID));
+    RunInventoryInteraction(std::make_shared<InvInstance>(invID, 1));
 }
 
 void Hotspot::RunInventoryInteraction(const std::shared_ptr<InvItem>& invItem)
@@ -139,11 +139,7 @@ void Hotspot::RunInventoryInteraction(const std::shared_ptr<InvItem>& invItem)
         RunInventoryInteraction(std::shared_ptr<InvInstance>());
         return;
     }
-    auto instance = std::make_shared<InvInstance>();
-    instance->itemID = invItem->id;
-    instance->count = 1;
-    instance->invItem = invItem;
-    RunInventoryInteraction(std::move(instance));
+    RunInventoryInteraction(std::make_shared<InvInstance>(invItem, 1));
 }
 
 void Hotspot::RunInventoryInteraction(std::shared_ptr<InvInstance> invInstance)
@@ -190,7 +186,7 @@ bool Hotspot::RunButton(const std::shared_ptr<Button>& button, const std::shared
         if (!button->customScriptObject || button->customScriptFunction.empty())
             return false;
         if (InvInstance::IsValid(invInstance))
-            button->customScriptObject->SendMessage(button->customScriptFunction, invInstance->itemID);
+            button->customScriptObject->SendMessage(button->customScriptFunction, invInstance->ItemID());
         else
             button->customScriptObject->SendMessage(button->customScriptFunction);
         return true;
@@ -209,7 +205,7 @@ void Hotspot::SetParameters(const std::shared_ptr<Button>& button, const std::sh
 
     if (const auto itemParameter = parameter(button->invParameterID);
         itemParameter && itemParameter->parameterType == ParameterType::InventoryItem)
-        itemParameter->SetValue(InvInstance::IsValid(invInstance) ? invInstance->itemID : -1);
+        itemParameter->SetValue(InvInstance::IsValid(invInstance) ? invInstance->ItemID() : -1);
 
     const auto hotspotParameter = parameter(button->parameterID);
     if (!hotspotParameter)
@@ -455,7 +451,7 @@ const MatchingInvInteractionData& Hotspot::GetMatchingInvInteractionData(bool re
     if (rebuild || !matchingInvInteractionData)
     {
         const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-        matchingInvInteractionData.emplace(*this, inventory ? inventory->playerInvCollection.invInstances
+        matchingInvInteractionData.emplace(*this, inventory ? inventory->playerInvCollection->InvInstances()
                                                             : std::vector<std::shared_ptr<InvInstance>>{});
     }
     return *matchingInvInteractionData;

@@ -1,20 +1,589 @@
 #include "framework/gameplay/InvInstance.h"
 
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/core/AdvGame.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/InvVar.h"
+#include "framework/core/RuntimeLanguages.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/MatchingInvInteractionData.h"
+#include "framework/gameplay/PlayerInteraction.h"
+#include "framework/interface/CursorIcon.h"
+#include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerInput.h"
+
+#include <algorithm>
 
 namespace Ovix
 {
 
-std::shared_ptr<InvInstance> InvInstance::Create(int itemID, int count)
+namespace
 {
-    auto instance = std::make_shared<InvInstance>();
-    instance->itemID = itemID;
-    instance->count = count;
-    if (const Ref<InventoryManager> inventory = VaraZirizev::GetInventoryManager())
-        instance->invItem = inventory->GetItem(itemID);
-    return instance;
+
+constexpr char propertySeparator = '#';
+constexpr char propertyValueSeparator = '_';
+constexpr std::string_view emptySlotRecord = "-1:0:_|";
+
+std::shared_ptr<InvItem> ItemOfID(int itemID)
+{
+    const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+    return manager ? manager->GetItem(itemID) : nullptr;
+}
+
+std::shared_ptr<InvItem> ItemOfLabel(std::string_view label)
+{
+    const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+    return manager ? manager->GetItem(label) : nullptr;
+}
+
+/// Whether a conversation keeps the player from using items now.
+bool BlockedByConversation()
+{
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (!playerInput || !playerInput->IsInConversation())
+        return false;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return !settings ||
+           (!settings->allowInventoryInteractionsDuringConversations && !settings->allowGameplayDuringConversations);
+}
+
+void RunList(const Ref<ActionListAsset>& list)
+{
+    if (list)
+        AdvGame::RunActionListAsset(list);
+}
+
+void ClearSelection()
+{
+    // TODO(RuntimeInventory): SetNull().
+}
+
+/// Whether the runtime inventory's selected instance is this one.
+bool IsSelected([[maybe_unused]] const InvInstance& instance)
+{
+    // TODO(RuntimeInventory): SelectedInstance() == &instance.
+    return false;
+}
+
+void ResetSelectedCursor()
+{
+    // TODO(PlayerCursor): ResetSelectedCursor().
+}
+
+std::string PropertyValueText(const InvVar& var)
+{
+    switch (var.type)
+    {
+    case VariableType::Integer:
+    case VariableType::Boolean:
+    case VariableType::PopUp: return Text::FromInt(var.val);
+    case VariableType::Float: return Text::FromFloat(var.floatVal);
+    case VariableType::Vector3:
+        return Text::FromFloat(var.vector3Val.x) + "," + Text::FromFloat(var.vector3Val.y) + "," +
+               Text::FromFloat(var.vector3Val.z);
+    case VariableType::String: return {};
+    }
+    return {};
+}
+
+} // namespace
+
+// Construction.
+
+InvInstance::InvInstance(int itemID, int count) : itemID(itemID)
+{
+    Build(ItemOfID(itemID), count);
+}
+
+InvInstance::InvInstance(std::string_view itemLabel, int count)
+{
+    auto item = ItemOfLabel(itemLabel);
+    itemID = item ? item->id : -1;
+    Build(std::move(item), count);
+}
+
+InvInstance::InvInstance(std::shared_ptr<InvItem> item, int count)
+{
+    itemID = item ? item->id : -1;
+    Build(std::move(item), count);
+}
+
+InvInstance::InvInstance(int itemID, int count, std::string_view propertyData) : InvInstance(itemID, count)
+{
+    LoadPropertyData(propertyData);
+}
+
+InvInstance::InvInstance(const InvInstance& other) : std::enable_shared_from_this<InvInstance>()
+{
+    if (!IsValid(&other))
+        return;
+    itemID = other.itemID;
+    invItem = other.invItem;
+    invVars = other.invVars;
+    cursorIcon = other.cursorIcon;
+    matchingInvInteractionData = other.matchingInvInteractionData;
+    lastInteractionIndex = other.lastInteractionIndex;
+    canBeAnimated = other.canBeAnimated;
+    SetCount(other.count);
+}
+
+void InvInstance::Build(std::shared_ptr<InvItem> item, int amount)
+{
+    invItem = std::move(item);
+    if (invItem)
+        invItem->Upgrade();
+    SetCount(amount);
+    cursorIcon = invItem ? std::make_shared<CursorIcon>(invItem->cursorIcon) : nullptr;
+    matchingInvInteractionData.reset();
+    lastInteractionIndex = 0;
+    GenerateDefaultProperties();
+    // TODO(CursorIconBase): also when the icon has a texture and is animated.
+    canBeAnimated = invItem && invItem->activeTex;
+}
+
+std::shared_ptr<InvInstance> InvInstance::Shared()
+{
+    return weak_from_this().lock();
+}
+
+// Counts.
+
+void InvInstance::SetCount(int value)
+{
+    if (invItem && invItem->canCarryMultiple)
+        count = std::clamp(value, 0, std::max(0, invItem->maxCount));
+    else
+        count = std::max(0, value);
+}
+
+void InvInstance::SetTransferCount(int value)
+{
+    transferCount = std::clamp(value, 0, count);
+}
+
+int InvInstance::Capacity() const
+{
+    return invItem ? invItem->maxCount - count : 0;
+}
+
+ItemStackingMode InvInstance::GetItemStackingMode() const
+{
+    if (count > 1 && invItem && invItem->canCarryMultiple && invItem->maxCount > 1)
+        return invItem->itemStackingMode;
+    return ItemStackingMode::All;
+}
+
+void InvInstance::SetSelectItemMode(SelectItemMode mode)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    selectItemMode = settings && settings->CanGiveItems() ? mode : SelectItemMode::Use;
+}
+
+bool InvInstance::CanStack() const
+{
+    return GetItemStackingMode() == ItemStackingMode::Stack && TransferCount() != Count();
+}
+
+void InvInstance::AddStack()
+{
+    if (!IsValid(this))
+        return;
+    const int before = transferCount;
+    transferCount = std::min(transferCount + 1, count);
+    if (transferCount == before)
+        return;
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnChangeInventory(nullptr, Shared(), InventoryEventType::Select, -1);
+}
+
+void InvInstance::RemoveStack()
+{
+    if (!IsValid(this))
+        return;
+    transferCount = std::max(0, transferCount - 1);
+    if (transferCount < 1 && IsSelected(*this))
+    {
+        ClearSelection();
+        return;
+    }
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnChangeInventory(nullptr, Shared(), InventoryEventType::Select, -1);
+}
+
+int InvInstance::GetInventoryDisplayCount() const
+{
+    return transferCount > 0 ? count - transferCount : count;
+}
+
+std::shared_ptr<InvInstance> InvInstance::CreateTransferInstance()
+{
+    auto moved = std::make_shared<InvInstance>(*this);
+    const int amount = transferCount >= 1 ? std::min(transferCount, count) : count;
+    moved->count = amount;
+    count -= amount;
+    transferCount = 0;
+    // The emptied instance keeps its item and slot until its collection is cleaned, so that the removal is
+    // reported against the right collection.
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        if (auto self = Shared())
+            events->Call_OnChangeInventory(GetSource(), std::move(self), InventoryEventType::Remove, amount);
+    return moved;
+}
+
+void InvInstance::Clear()
+{
+    if (!IsValid(this))
+        return;
+    transferCount = 0;
+    CreateTransferInstance();
+}
+
+void InvInstance::Clear(int amount)
+{
+    if (!IsValid(this) || amount <= 0)
+        return;
+    SetTransferCount(amount);
+    CreateTransferInstance();
+}
+
+// Where it is.
+
+std::shared_ptr<InvCollection> InvInstance::GetSource() const
+{
+    // TODO(RuntimeInventory): its PlayerInvCollection when that Contains this instance, else its crafting
+    // collection when that does.
+    if (const Ref<Container> container = GetSourceContainer())
+    {
+        // TODO(Container): the container's InvCollection().
+    }
+    return nullptr;
+}
+
+Ref<Container> InvInstance::GetSourceContainer() const
+{
+    auto self = std::const_pointer_cast<InvInstance>(weak_from_this().lock());
+    return self ? InvCollection::GetSourceContainer(self) : Ref<Container>();
+}
+
+// Using.
+
+void InvInstance::Select(SelectItemMode mode)
+{
+    if (!IsValid(this))
+        return;
+    SetSelectItemMode(mode);
+    // TODO(RuntimeInventory): SelectItem(Shared(), mode).
+}
+
+void InvInstance::Deselect()
+{
+    if (IsSelected(*this))
+        ClearSelection();
+}
+
+void InvInstance::Use(bool selectIfUnhandled)
+{
+    if (!IsValid(this) || BlockedByConversation())
+        return;
+    if (invItem->useActionList)
+    {
+        ClearSelection();
+        if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+            events->Call_OnUseInventory(Shared(), 0);
+        AdvGame::RunActionListAsset(invItem->useActionList, -1, 0);
+        return;
+    }
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && settings->CanSelectItems(true) && selectIfUnhandled)
+        Select(SelectItemMode::Use);
+}
+
+void InvInstance::Use(int iconID)
+{
+    if (!IsValid(this) || BlockedByConversation())
+        return;
+    const Ref<EventManager> events = VaraZirizev::GetEventManager();
+    for (const InvInteraction& interaction : invItem->interactions)
+        if (interaction.icon.id == iconID && interaction.actionList)
+        {
+            if (events)
+                events->Call_OnUseInventory(Shared(), iconID);
+            AdvGame::RunActionListAsset(interaction.actionList);
+            return;
+        }
+
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && settings->inventoryInteractions == InventoryInteractions::Multiple &&
+        settings->CanSelectItems(false))
+    {
+        if (settings->selectInvWithUnhandled && settings->selectInvWithIconID == iconID)
+        {
+            Select(SelectItemMode::Use);
+            return;
+        }
+        if (settings->giveInvWithUnhandled && settings->giveInvWithIconID == iconID)
+        {
+            Select(SelectItemMode::Give);
+            return;
+        }
+    }
+    if (events)
+        events->Call_OnUseInventory(Shared(), iconID);
+    // TODO(CursorManager): run GetUnhandledInteraction(iconID) of the cursor definition.
+}
+
+void InvInstance::Examine()
+{
+    if (!IsValid(this) || !invItem->lookActionList)
+        return;
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnUseInventory(Shared(), cursorManager ? cursorManager->lookCursor_ID : 0);
+    AdvGame::RunActionListAsset(invItem->lookActionList);
+}
+
+void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowSelfCombining)
+{
+    if (!IsValid(this) || !IsValid(other))
+        return;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<EventManager> events = VaraZirizev::GetEventManager();
+    const auto self = Shared();
+
+    const bool differentItems = other.get() != this && other->itemID != itemID;
+    if (differentItems || allowSelfCombining)
+    {
+        if (events)
+            events->Call_OnCombineInventory(self, other);
+
+        // The combinations of `item` with `partnerID`: the first position whose list is set runs.
+        const auto runCombination = [&](const InvItem& item, int partnerID) {
+            for (int position = 0; position < Engine::Count(item.combineID); ++position)
+                if (item.combineID[position] == partnerID && Engine::HasIndex(item.combineActionList, position) &&
+                    item.combineActionList[position])
+                {
+                    if (settings && settings->inventoryDisableDefined)
+                        ClearSelection();
+                    AdvGame::RunActionListAsset(item.combineActionList[position]);
+                    return true;
+                }
+            return false;
+        };
+        if (runCombination(*other->invItem, itemID))
+            return;
+        const bool alsoOwnList =
+            settings && (settings->reverseInventoryCombinations ||
+                         (settings->selectInteractions == SelectInteractions::CyclingCursorAndClickingHotspot &&
+                          settings->inventoryInteractions == InventoryInteractions::Multiple));
+        if (alsoOwnList && runCombination(*invItem, other->itemID))
+            return;
+
+        if (settings && settings->inventoryDisableUnhandled)
+            ClearSelection();
+        // The item being used answers for an unhandled combination, before the manager's fallback.
+        if (invItem->unhandledCombineActionList)
+            RunList(invItem->unhandledCombineActionList);
+        else if (const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager())
+            RunList(manager->unhandledCombine);
+        ResetSelectedCursor();
+        return;
+    }
+
+    // An item dropped on itself.
+    if (settings && settings->inventoryDragDrop)
+    {
+        const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+        const bool realDrag =
+            settings->dragDropThreshold <= 0 || (playerInput && playerInput->GetDragState() == DragState::Inventory);
+        if (settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
+            settings->inventoryInteractions == InventoryInteractions::Multiple)
+        {
+            if (!realDrag && settings->inventoryDropLookNoDrag)
+            {
+                // TODO(RuntimeInventory): ShowInteractions(self).
+                return;
+            }
+        }
+        else if ((settings->inventoryDropLook && realDrag) || (settings->inventoryDropLookNoDrag && !realDrag))
+            other->Examine();
+    }
+    if (IsSelected(*this) && GetItemStackingMode() == ItemStackingMode::Stack && count != TransferCount())
+    {
+        AddStack();
+        return;
+    }
+    ClearSelection();
+    if (events)
+        events->Call_OnCombineInventory(self, other);
+    ResetSelectedCursor();
+}
+
+// Properties.
+
+std::shared_ptr<InvVar> InvInstance::GetProperty(int propertyID) const
+{
+    if (propertyID < 0)
+        return nullptr;
+    for (const auto& var : invVars)
+        if (var && var->id == propertyID)
+            return var;
+    return nullptr;
+}
+
+std::string InvInstance::GetPropertySaveData() const
+{
+    if (invVars.empty())
+        return std::string(1, propertySeparator);
+    std::string text;
+    for (const auto& var : invVars)
+    {
+        if (var && var->type != VariableType::String)
+        {
+            text += Text::FromInt(var->id);
+            text += propertyValueSeparator;
+            text += PropertyValueText(*var);
+        }
+        text += propertySeparator;
+    }
+    text.pop_back();
+    return text;
+}
+
+void InvInstance::LoadPropertyData(std::string_view data)
+{
+    if (data.empty())
+        return;
+    for (const std::string_view piece : Text::Split(data, propertySeparator))
+    {
+        const auto parts = Text::Split(piece, propertyValueSeparator);
+        if (parts.size() != 2)
+            continue;
+        const auto propertyID = Text::ParseInt(parts[0]);
+        if (!propertyID || *propertyID < 0)
+            continue;
+        if (const auto var = GetProperty(*propertyID))
+            var->LoadData(parts[1]);
+    }
+}
+
+void InvInstance::GenerateDefaultProperties()
+{
+    invVars.clear();
+    if (!invItem)
+        return;
+    invVars.reserve(invItem->vars.size());
+    for (const auto& var : invItem->vars)
+        if (var)
+            invVars.push_back(std::make_shared<InvVar>(*var));
+}
+
+// Interactions for cycling.
+
+std::shared_ptr<MatchingInvInteractionData> InvInstance::GetMatchingInvInteractionData(bool rebuild)
+{
+    if (rebuild || !matchingInvInteractionData)
+    {
+        // TODO(RuntimeInventory): the player's carried instances, PlayerInvCollection()->InvInstances().
+        const std::vector<std::shared_ptr<InvInstance>> carried;
+        matchingInvInteractionData =
+            std::make_shared<MatchingInvInteractionData>(invItem ? invItem->combineID : std::vector<int>(), carried);
+    }
+    return matchingInvInteractionData;
+}
+
+int InvInstance::NumInteractions() const
+{
+    return invItem ? Engine::Count(invItem->interactions) : 0;
+}
+
+int InvInstance::NumMatchingCombinations()
+{
+    return GetMatchingInvInteractionData(true)->NumMatchingInteractions();
+}
+
+int InvInstance::GetNextInteraction(int index)
+{
+    if (!invItem)
+        return index;
+    const int n = NumInteractions();
+    const int last = n + NumMatchingCombinations() - 1;
+    if (index < n)
+        return index + 1 > last ? 0 : index + 1;
+    return index == last ? 0 : index + 1;
+}
+
+int InvInstance::GetPreviousInteraction(int index)
+{
+    if (index >= 1)
+        return index - 1;
+    return NumInteractions() + NumMatchingCombinations() - 1;
+}
+
+int InvInstance::GetActiveInvButtonID() const
+{
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (!playerInteraction || !invItem || !matchingInvInteractionData)
+        return -1;
+    const int combination = playerInteraction->InteractionIndex() - NumInteractions();
+    if (combination < 0 || matchingInvInteractionData->NumMatchingInteractions() == 0)
+        return -1;
+    const int position = matchingInvInteractionData->GetInvInteractionIndex(combination);
+    return Engine::HasIndex(invItem->combineID, position) ? invItem->combineID[position] : -1;
+}
+
+void InvInstance::RestoreInteraction()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
+        return;
+    // TODO(RuntimeInventory): nothing when a valid item is selected and settings->CanSelectItems(false).
+    GetMatchingInvInteractionData(true);
+    // TODO(CursorManager): with whenReselectHotspot RestoreHotspotIcon, the player interaction's index becomes
+    // lastInteractionIndex (-1 for a combination when items are not cycled as cursors; otherwise a designated
+    // combination's item is selected by ID in mode Use, and without one the selection is cleared when items are
+    // cycled as cursors and inventory interactions are Multiple); with ResetIcon, lastInteractionIndex and the index
+    // become 0.
+}
+
+// Labels.
+
+std::string InvInstance::GetHotspotPrefixLabel(int language, bool canGive) const
+{
+    if (!invItem || !VaraZirizev::GetRuntimeInventory())
+        return {};
+    const std::string itemLabel = invItem->GetLabel(language);
+    const std::string shownLabel = invItem->canBeLowerCase ? Text::ToLower(itemLabel) : itemLabel;
+
+    // TODO(CursorManager): the give prefixes hotspotPrefix3 and hotspotPrefix4 when canGive and the mode is Give,
+    // and hotspotPrefix1 and hotspotPrefix2 of the cursor definition unless the item overrides its use syntax.
+    [[maybe_unused]] const bool giving = canGive && selectItemMode == SelectItemMode::Give;
+    const std::string first = invItem->hotspotPrefix1.GetLabel(language);
+    const std::string second = invItem->hotspotPrefix2.GetLabel(language);
+
+    if (first.empty() && !second.empty())
+        return second;
+    if (!first.empty() && second.empty())
+        return AdvGame::CombineLanguageString(first, shownLabel, language);
+    if (first == " " && !second.empty())
+        return AdvGame::CombineLanguageString(itemLabel, second, language);
+    const Ref<RuntimeLanguages> languages = VaraZirizev::GetRuntimeLanguages();
+    if (languages && languages->LanguageReadsRightToLeft(language))
+        return second + " " + shownLabel + " " + first;
+    return first + " " + shownLabel + " " + second;
+}
+
+std::string InvInstance::GetSaveData(const std::shared_ptr<InvInstance>& instance)
+{
+    if (IsValid(instance))
+        return Text::FromInt(instance->itemID) + ":" + Text::FromInt(instance->count) + ":" +
+               instance->GetPropertySaveData() + "|";
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return settings && settings->canReorderItems ? std::string(emptySlotRecord) : std::string();
 }
 
 } // namespace Ovix

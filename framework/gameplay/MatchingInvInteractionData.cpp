@@ -14,7 +14,7 @@ namespace
 std::shared_ptr<InvInstance> FirstCarried(const std::vector<std::shared_ptr<InvInstance>>& carried, int itemID)
 {
     const auto found = std::find_if(carried.begin(), carried.end(), [&](const auto& instance) {
-        return InvInstance::IsValid(instance) && instance->itemID == itemID;
+        return InvInstance::IsValid(instance) && instance->ItemID() == itemID;
     });
     return found == carried.end() ? nullptr : *found;
 }
@@ -61,8 +61,8 @@ void MatchingInvInteractionData::SetSelectItemMode(int index)
 {
     if (index < 0 || index >= static_cast<int>(selectItemModes.size()))
         return;
-    if (index < static_cast<int>(invInstances.size()) && invInstances[index])
-        invInstances[index]->selectItemMode = selectItemModes[index];
+    if (invInstances[index])
+        invInstances[index]->SetSelectItemMode(selectItemModes[index]);
 }
 
 } // namespace Ovix

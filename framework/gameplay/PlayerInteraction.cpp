@@ -255,7 +255,7 @@ Ref<Hotspot> PlayerInteraction::CheckHotspotValid(Ref<Hotspot> candidate) const
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     if (settings && settings->AutoDisableUnhandledHotspots() && inventory &&
         InvInstance::IsValid(inventory->SelectedInstance()) &&
-        !candidate->HasInventoryInteraction(inventory->SelectedInstance()->invItem))
+        !candidate->HasInventoryInteraction(inventory->SelectedInstance()->GetInvItem()))
         return {};
     return candidate;
 }
@@ -628,16 +628,21 @@ std::shared_ptr<Button> PlayerInteraction::ChooseButton(InteractionType interact
     switch (interactionType)
     {
     case InteractionType::Inventory:
+    {
         if (!InvInstance::IsValid(invInstance))
             return hotspot->provideUnhandledInvInteraction ? hotspot->unhandledInvButton : nullptr;
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        const bool canGiveItems = settings && settings->CanGiveItems();
         for (const std::shared_ptr<Button>& invButton : hotspot->invButtons)
         {
-            // TODO(InvInstance): when the settings can give items, the button's selectItemMode must match the
-            // instance's mode.
-            if (!invButton->isDisabled && invButton->invID == invInstance->itemID)
-                return invButton;
+            if (invButton->isDisabled || invButton->invID != invInstance->ItemID())
+                continue;
+            if (canGiveItems && invButton->selectItemMode != invInstance->GetSelectItemMode())
+                continue;
+            return invButton;
         }
         return hotspot->provideUnhandledInvInteraction ? hotspot->unhandledInvButton : nullptr;
+    }
     case InteractionType::Examine: return hotspot->lookButton;
     case InteractionType::Use: break;
     }
@@ -877,10 +882,10 @@ bool PlayerInteraction::RunUnhandledItem(Ref<Hotspot> useHotspot, const std::sha
         return false;
     const Ref<InventoryManager> definitions = VaraZirizev::GetInventoryManager();
     const bool passHotspot = definitions && definitions->passUnhandledHotspotAsParameter;
-    Ref<ActionListAsset> fallback = invInstance->invItem->unhandledActionList;
+    Ref<ActionListAsset> fallback = invInstance->GetInvItem()->unhandledActionList;
     if (!fallback && definitions)
-        fallback = invInstance->selectItemMode == SelectItemMode::Give ? definitions->unhandledGive
-                                                                       : definitions->unhandledHotspot;
+        fallback = invInstance->GetSelectItemMode() == SelectItemMode::Give ? definitions->unhandledGive
+                                                                            : definitions->unhandledHotspot;
     if (!fallback)
         return false;
     RunUnhandledHotspotInteraction(fallback, useHotspot, passHotspot);
@@ -922,9 +927,10 @@ void PlayerInteraction::UseInventoryOnHotspot(Ref<Hotspot> useHotspot, std::shar
     if (Method() == Ovix_InteractionMethod::CustomScript && requireCarry)
     {
         const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-        if (!inventory || !inventory->IsCarryingItem(invInstance->itemID))
+        if (!inventory || !inventory->IsCarryingItem(invInstance->ItemID()))
         {
-            OvixDebug::LogWarning("Cannot use item " + (invInstance->invItem ? invInstance->invItem->label : "") +
+            OvixDebug::LogWarning("Cannot use item " +
+                                  (invInstance->GetInvItem() ? invInstance->GetInvItem()->label : "") +
                                   " as the player is not carrying it.");
             return;
         }
@@ -1151,7 +1157,7 @@ bool PlayerInteraction::DoesHotspotHaveInventoryInteraction() const
     if (!hotspot || !InvInstance::IsValid(selected))
         return false;
     return std::any_of(hotspot->invButtons.begin(), hotspot->invButtons.end(), [&](const std::shared_ptr<Button>& b) {
-        return b && !b->isDisabled && b->invID == selected->itemID;
+        return b && !b->isDisabled && b->invID == selected->ItemID();
     });
 }
 

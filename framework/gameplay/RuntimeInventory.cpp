@@ -5,9 +5,11 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/interface/PlayerMenus.h"
 
 namespace Ovix
 {
@@ -21,18 +23,22 @@ void RuntimeInventory::SelectItem(std::shared_ptr<InvInstance> instance, SelectI
     }
     if (instance == selectedInstance)
     {
-        // TODO(InvInstance): take one more of a stack that can stack (CanStack, AddStack); the cursor's selected icon
-        // is reset (PlayerCursor) otherwise.
+        if (instance->CanStack())
+        {
+            instance->AddStack();
+            return;
+        }
+        // TODO(PlayerCursor): ResetSelectedCursor().
         SetNull();
         return;
     }
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    instance->selectItemMode = settings && !settings->CanGiveItems() ? SelectItemMode::Use : mode;
+    instance->SetSelectItemMode(mode);
     selectedInstance = instance;
     lastSelectedInstance = instance;
     if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
         events->Call_OnChangeInventory({}, instance, InventoryEventType::Select);
-    // TODO(PlayerMenus): refresh the inventory boxes; TODO(PlayerInput): EnforcePreInventoryDragState().
+    PlayerMenus::ResetInventoryBoxes();
+    // TODO(PlayerInput): EnforcePreInventoryDragState().
 }
 
 void RuntimeInventory::SelectItemByID(int itemID, SelectItemMode mode, bool ignoreInventory)
@@ -44,7 +50,7 @@ void RuntimeInventory::SelectItemByID(int itemID, SelectItemMode mode, bool igno
     }
     std::shared_ptr<InvInstance> instance;
     if (!ignoreInventory)
-        instance = playerInvCollection.GetFirstInstance(itemID);
+        instance = playerInvCollection->GetFirstInstance(itemID);
     else
         instance = InvInstance::Create(itemID);
     if (!InvInstance::IsValid(instance))
@@ -67,7 +73,7 @@ void RuntimeInventory::SetNull()
     if (InvInstance::IsValid(old))
         if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
             events->Call_OnChangeInventory({}, old, InventoryEventType::Deselect);
-    // TODO(PlayerMenus): refresh the inventory boxes (ResetInventoryBoxes).
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 void RuntimeInventory::Describe(TypeBuilder<RuntimeInventory>&) {}

@@ -15,7 +15,7 @@ class RuntimeInventory final : public Component
 {
 public:
     /// What the active player carries.
-    InvCollection playerInvCollection;
+    std::shared_ptr<InvCollection> playerInvCollection = std::make_shared<InvCollection>();
 
     const std::shared_ptr<InvInstance>& SelectedInstance() const { return selectedInstance; }
     const std::shared_ptr<InvInstance>& LastSelectedInstance() const { return lastSelectedInstance; }
@@ -25,7 +25,7 @@ public:
     /// it; one that is not carried clears the selection, after a warning.
     void SelectItemByID(int itemID, SelectItemMode mode, bool ignoreInventory = false);
     void SetNull();
-    bool IsCarryingItem(int itemID) const { return playerInvCollection.Contains(itemID); }
+    bool IsCarryingItem(int itemID) const { return playerInvCollection->Contains(itemID); }
 
     static void Describe(TypeBuilder<RuntimeInventory>& type);
 

@@ -17,6 +17,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/MenuSystem.h"
@@ -206,6 +207,9 @@ void Menu::LoadEngineUI()
     canvasGroup = canvasObject->GetComponent<Engine::CanvasGroup>();
     canvasScaler = canvasObject->GetComponent<Engine::CanvasScaler>();
     canvasAnimator = canvasObject->GetComponent<Engine::Animator>();
+    // A custom transition plays while the game is paused too.
+    if (canvasAnimator && uiTransitionType == UITransition::CustomAnimation)
+        canvasAnimator->unscaledTime = true;
 
     const std::shared_ptr<Menu> self = shared_from_this();
     for (const std::shared_ptr<MenuElement>& element : elements)
@@ -460,7 +464,8 @@ bool Menu::TurnOff(bool doFade)
 
     if (appearType == AppearType::OnViewDocument)
     {
-        // TODO(RuntimeDocuments): CloseDocument().
+        if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
+            runtimeDocuments->CloseDocument();
     }
     else if (appearType == AppearType::OnContainer)
     {

@@ -19,10 +19,12 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/Ovix_ShiftInventory.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/Speech.h"
 #include "framework/interface/SpeechManager.h"
 #include "framework/interface/menus/UISlot.h"
 #include "framework/interface/menus/UISlotClick.h"
@@ -435,6 +437,21 @@ void MenuElement::LimitUISlotVisibility(std::vector<std::shared_ptr<UISlot>>& sl
     }
 }
 
+void MenuElement::LimitUISlotVisibility(std::vector<std::shared_ptr<UISlot>>& slots, int count,
+                                        UISelectableHideStyle hideStyle)
+{
+    if (count != 0 && !isVisible)
+        return;
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+        if (UISlot* slot = slots[static_cast<std::size_t>(i)].get())
+        {
+            if (i < count)
+                slot->ShowUIElement(hideStyle);
+            else
+                slot->HideUIElement(hideStyle);
+        }
+}
+
 void MenuElement::SetUISlotsInteractableState(std::vector<std::shared_ptr<UISlot>>& slots, bool state)
 {
     for (const std::shared_ptr<UISlot>& slot : slots)
@@ -458,21 +475,8 @@ void MenuElement::CreateUIEvent(Ref<Engine::Selectable> button, std::shared_ptr<
         uiClickListeners.resize(static_cast<std::size_t>(slot) + 1);
 
     // Held weakly, so that a button kept across scenes calls no element that its menu has dropped.
-    std::weak_ptr<MenuElement> weakElement = weak_from_this();
-    std::weak_ptr<Menu> weakMenu = menu;
-    auto click = [weakElement, weakMenu, slot, liveState] {
-        const std::shared_ptr<MenuElement> element = weakElement.lock();
-        const std::shared_ptr<Menu> heldMenu = weakMenu.lock();
-        if (!element || !heldMenu)
-            return;
-        MouseState state = MouseState::SingleClick;
-        if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
-        {
-            if (liveState)
-                state = playerInput->GetMouseState();
-            playerInput->ResetClick();
-        }
-        element->ProcessClick(heldMenu, slot, state);
+    auto click = [element = weak_from_this(), weakMenu = std::weak_ptr<Menu>(menu), slot, liveState] {
+        ClickFromUI(element, weakMenu, slot, liveState);
     };
 
     Subscription& listener = uiClickListeners[static_cast<std::size_t>(slot)];
@@ -491,6 +495,23 @@ void MenuElement::CreateUIEvent(Ref<Engine::Selectable> button, std::shared_ptr<
     listener = trigger->EntryFor(type).callback.Subscribe([click](Engine::BaseEventData*) { click(); });
 }
 
+void MenuElement::ClickFromUI(const std::weak_ptr<MenuElement>& element, const std::weak_ptr<Menu>& menu, int slot,
+                              bool liveState)
+{
+    const std::shared_ptr<MenuElement> heldElement = element.lock();
+    const std::shared_ptr<Menu> heldMenu = menu.lock();
+    if (!heldElement || !heldMenu)
+        return;
+    MouseState state = MouseState::SingleClick;
+    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
+    {
+        if (liveState)
+            state = playerInput->GetMouseState();
+        playerInput->ResetClick();
+    }
+    heldElement->ProcessClick(heldMenu, slot, state);
+}
+
 void MenuElement::CreateHoverSoundHandler(Ref<Engine::Selectable> selectable, std::shared_ptr<Menu> menu, int slot)
 {
     if (!selectable)
@@ -500,6 +521,27 @@ void MenuElement::CreateHoverSoundHandler(Ref<Engine::Selectable> selectable, st
     if (!handler)
         handler = object->AddComponent<UISlotClick>();
     handler->Setup(std::move(menu), shared_from_this(), slot);
+}
+
+Ref<GameObject> MenuElement::GetObjectToSelect(int /*slot*/)
+{
+    return ObjectOf(BoundComponent());
+}
+
+Ref<Engine::RectTransform> MenuElement::GetRectTransform(int /*slot*/)
+{
+    return RectTransformOf(BoundComponent());
+}
+
+bool MenuElement::IsSelectedByEventSystem(int /*slot*/)
+{
+    return IsFocused(BoundComponent());
+}
+
+void MenuElement::SetUIInteractableState(bool state)
+{
+    if (Engine::Selectable* selectable = dynamic_cast<Engine::Selectable*>(BoundComponent()))
+        selectable->SetInteractable(state);
 }
 
 void MenuElement::ProcessClickUI(std::shared_ptr<Menu> menu, int slot, MouseState mouseState)
@@ -540,11 +582,42 @@ std::string MenuElement::ShownLabel(const std::string& label, int languageNumber
     return ExpandTokens(TranslateLabel(label, languageNumber), languageNumber);
 }
 
+const std::string& MenuElement::ShownLabelCached(const std::string& label, int languageNumber)
+{
+    const bool hasTokens = label.find('[') != std::string::npos;
+    if (!hasTokens && languageNumber == cachedLanguage && label == cachedLabel)
+        return cachedShown;
+    if (Assign(cachedShown, ShownLabel(label, languageNumber)))
+        ++cachedVersion;
+    Assign(cachedLabel, label);
+    cachedLanguage = languageNumber;
+    return cachedShown;
+}
+
+bool MenuElement::Assign(std::string& target, const std::string& value)
+{
+    if (target == value)
+        return false;
+    target = value;
+    return true;
+}
+
 std::string MenuElement::ExpandTokens(const std::string& text, int languageNumber)
 {
     if (text.find('[') == std::string::npos)
         return text;
     return AdvGame::ConvertTokens(text, languageNumber, {}, nullptr);
+}
+
+std::shared_ptr<Speech> MenuElement::LinkedSpeech(const std::shared_ptr<Speech>& given) const
+{
+    const std::shared_ptr<Menu> menu = ParentMenu();
+    if (menu && menu->isDuplicate)
+        return menu->speech;
+    if (given && given->isAlive)
+        return given;
+    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
+    return dialog ? dialog->GetLatestSpeech() : nullptr;
 }
 
 Ref<GameObject> MenuElement::ObjectOf(const Component* component)

@@ -15,6 +15,7 @@
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuSlider.h"
 
 #include <cmath>
 
@@ -85,27 +86,26 @@ void Menu::ResetVisibleElements()
 
 void Menu::PositionElements()
 {
+    // Elements follow one another along the orientation, `spacing` apart and from the edge; the biggest extent of
+    // any element from the menu's corner sizes an automatic menu.
     biggestElementSize = {};
     const Rect playable = PlayableArea();
     const Vector2 gap(spacing / 100 * playable.width, spacing / 100 * playable.height);
     Vector2 next = gap;
     for (const std::shared_ptr<MenuElement>& element : visibleElements)
     {
-        const Vector2 size = element->GetSizeFromCorner();
         if (element->positionType == Ovix_PositionType2::Aligned)
         {
             element->SetPosition(next);
+            const Vector2 size = element->GetSize();
             if (orientation == MenuOrientation::Vertical)
                 next.y += size.y + gap.y;
             else
                 next.x += size.x + gap.x;
         }
-        biggestElementSize.x = std::max(biggestElementSize.x, size.x);
-        biggestElementSize.y = std::max(biggestElementSize.y, size.y);
-        if (orientation == MenuOrientation::Vertical)
-            biggestElementSize.y = std::max(biggestElementSize.y, next.y - gap.y);
-        else
-            biggestElementSize.x = std::max(biggestElementSize.x, next.x - gap.x);
+        const Vector2 corner = element->GetSizeFromCorner();
+        biggestElementSize.x = std::max(biggestElementSize.x, corner.x);
+        biggestElementSize.y = std::max(biggestElementSize.y, corner.y);
     }
 }
 
@@ -121,7 +121,7 @@ void Menu::AutoResize(std::shared_ptr<MenuElement> elementToSkip)
     case Ovix_SizeType::Automatic:
     {
         const Vector2 gap(spacing / 100 * playable.width, spacing / 100 * playable.height);
-        const Vector2 size = biggestElementSize + gap * 2.f;
+        const Vector2 size = biggestElementSize + gap;
         rect.width = size.x;
         rect.height = size.y;
         manualSize = {size.x / playable.width * 100, size.y / playable.height * 100};
@@ -372,13 +372,16 @@ bool Menu::GetNextSlot(Vector2 inputDirection, bool scrollingLocked)
         direction = 3;
     if (direction < 0)
         return false;
+    // A selected slider takes the sideways push itself, and the selection stays.
+    if (const auto slider = std::dynamic_pointer_cast<MenuSlider>(selected_element);
+        slider && slider->KeyboardControl(inputDirection))
+        return false;
     return GetNextSlot(direction, scrollingLocked, selected_element, selected_slot);
 }
 
 bool Menu::GetNextSlot(int direction, bool scrollingLocked, std::shared_ptr<MenuElement> currentElement,
                        int currentSlotIndex)
 {
-    // TODO(MenuSlider): a selected slider that consumes the input (KeyboardControl) keeps the selection.
     if (scrollingLocked || !currentElement)
         return false;
 

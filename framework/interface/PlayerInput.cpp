@@ -935,7 +935,7 @@ void PlayerInput::DetectConversationInputs()
     for (int slot = 0; slot < dialogueOptionCount; ++slot)
         if (InputGetButtonDown(names[static_cast<std::size_t>(slot)]))
         {
-            // TODO(Conversation): run the option in this slot.
+            activeConversation->RunOption(slot);
             return;
         }
 }
@@ -949,7 +949,7 @@ void PlayerInput::DetectConversationNumerics()
     for (int slot = 0; slot < dialogueOptionCount; ++slot)
         if (Engine::Input::GetKeyDown(static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::Alpha1) + slot)))
         {
-            // TODO(Conversation): run the option in this slot.
+            activeConversation->RunOption(slot);
             return;
         }
 }

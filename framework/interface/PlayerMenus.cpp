@@ -16,6 +16,7 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
@@ -23,6 +24,8 @@
 #include "framework/interface/OptionalMouseInputModule.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/interface/menus/MenuGraphic.h"
+#include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -94,6 +97,15 @@ bool SplitPair(std::string_view record, char separator, std::string_view& key, s
     return true;
 }
 
+/// `name` with its tokens expanded into `storage`; a name without "[" is used as it is, at no cost.
+std::string_view ExpandTokens(std::string_view name, std::string& storage)
+{
+    if (name.find('[') == std::string_view::npos)
+        return name;
+    storage = AdvGame::ConvertTokens(std::string(name));
+    return storage;
+}
+
 void DestroyCanvasOf(const Menu& menu)
 {
     if (menu.runtimeCanvas)
@@ -148,6 +160,8 @@ void PlayerMenus::RebuildMenus(MenuManager* menuManager)
     for (std::size_t i = 0; i < menus.size(); ++i)
         if (const std::shared_ptr<Menu> menu = menus[i])
             menu->Recalculate();
+    // The menus that were on have gone with the old copies.
+    UpdatePauseMenusRecord();
 
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnGenerateMenus();
@@ -228,7 +242,11 @@ void PlayerMenus::OnDestroy()
 
 void PlayerMenus::OnApplicationQuit()
 {
-    // TODO(MenuGraphic): release the cached graphics of every graphic element.
+    ForEachMenu([](const std::shared_ptr<Menu>& menu) {
+        for (const std::shared_ptr<MenuElement>& element : menu->elements)
+            if (const auto graphic = std::dynamic_pointer_cast<MenuGraphic>(element))
+                graphic->ClearCache();
+    });
 }
 
 void PlayerMenus::OnInitialiseScene()
@@ -424,14 +442,7 @@ void PlayerMenus::EnableInteractionMenus(std::shared_ptr<InvInstance> itemFor)
 
 void PlayerMenus::EnableInteractionMenus(std::shared_ptr<InvItem> itemFor)
 {
-    auto instance = std::make_shared<InvInstance>();
-    instance->count = 1;
-    if (itemFor)
-    {
-        instance->itemID = itemFor->id;
-        instance->invItem = std::move(itemFor);
-    }
-    SetInteractionMenus(true, {}, std::move(instance));
+    SetInteractionMenus(true, {}, std::make_shared<InvInstance>(std::move(itemFor), 1));
 }
 
 Task PlayerMenus::SwapInteractionMenu(InteractionMenuData data)
@@ -616,13 +627,23 @@ void PlayerMenus::DestroyCustomMenus()
 void PlayerMenus::SelectInputBox(const std::shared_ptr<MenuInput>& input)
 {
     selectedInputBox = input;
-    // TODO(MenuInput): open the on-screen keyboard on the box's label, numeric for NumbericOnly, limited to its
-    // characterLimit; the devices here have none (OnScreenKeyboard::Open gives none).
+    if (!input)
+        return;
+    if (const std::shared_ptr<Menu> menu = GetMenuWithElement(*input))
+        selectedInputBoxMenuName = menu->title;
+    if (keyboard)
+        keyboard->Close();
+    const Engine::OnScreenKeyboard::Layout layout = input->inputType == Ovix_InputType::NumbericOnly
+                                                        ? Engine::OnScreenKeyboard::Layout::NumberPad
+                                                        : Engine::OnScreenKeyboard::Layout::Default;
+    // None on a device without one; typed text then comes from key events.
+    keyboard = Engine::OnScreenKeyboard::Open(input->label, layout, true, false, false, input->characterLimit);
 }
 
 void PlayerMenus::DeselectInputBox()
 {
-    // TODO(MenuInput): tell the selected box to deselect.
+    if (selectedInputBox)
+        selectedInputBox->Deselect();
     selectedInputBox = nullptr;
     if (keyboard)
     {
@@ -900,11 +921,12 @@ std::shared_ptr<Menu> PlayerMenus::GetMenuWithName(std::string_view menuName)
                             "initialised - consider adjusting your script's Script Execution Order.");
         return nullptr;
     }
-    const std::string name = AdvGame::ConvertTokens(std::string(menuName));
+    std::string converted;
+    const std::string_view name = ExpandTokens(menuName, converted);
     for (const std::shared_ptr<Menu>& menu : self->menus)
         if (menu && menu->title == name)
             return menu;
-    OvixDebug::LogWarning("Couldn't find menu with the name '" + name + "'");
+    OvixDebug::LogWarning("Couldn't find menu with the name '" + std::string(name) + "'");
     return nullptr;
 }
 
@@ -919,8 +941,10 @@ std::shared_ptr<MenuElement> PlayerMenus::GetElementWithName(std::string_view me
                             "been initialised - consider adjusting your script's Script Execution Order.");
         return nullptr;
     }
-    const std::string menuTitle = AdvGame::ConvertTokens(std::string(menuName));
-    const std::string elementTitle = AdvGame::ConvertTokens(std::string(elementName));
+    std::string convertedMenu;
+    std::string convertedElement;
+    const std::string_view menuTitle = ExpandTokens(menuName, convertedMenu);
+    const std::string_view elementTitle = ExpandTokens(elementName, convertedElement);
     bool foundMenu = false;
     for (const std::shared_ptr<Menu>& menu : self->menus)
     {
@@ -931,9 +955,10 @@ std::shared_ptr<MenuElement> PlayerMenus::GetElementWithName(std::string_view me
             return element;
     }
     if (!foundMenu)
-        OvixDebug::LogWarning("Couldn't find menu with the name '" + menuTitle + "'");
+        OvixDebug::LogWarning("Couldn't find menu with the name '" + std::string(menuTitle) + "'");
     else
-        OvixDebug::LogWarning("Couldn't find menu element '" + elementTitle + "' in a menu named '" + menuTitle + "'");
+        OvixDebug::LogWarning("Couldn't find menu element '" + std::string(elementTitle) + "' in a menu named '" +
+                              std::string(menuTitle) + "'");
     return nullptr;
 }
 
@@ -980,8 +1005,11 @@ bool PlayerMenus::IsSavingLocked(const Action* actionToIgnore, bool showDebug)
     {
         if (!settings || !settings->allowGameplayDuringConversations)
             return locked("Cannot save at this time - a Conversation is active.");
-        // TODO(Conversation): locked with the same message when the active conversation overrides its action
-        // list, and with "Cannot save at this time - a timed Conversation is active." when it is timed.
+        const Ref<Conversation> conversation = playerInput ? playerInput->activeConversation : Ref<Conversation>();
+        if (conversation && conversation->HasActionListOverride())
+            return locked("Cannot save at this time - a Conversation is active.");
+        if (conversation && conversation->isTimed)
+            return locked("Cannot save at this time - a timed Conversation is active.");
     }
     if (gameState == GameState::Paused && playerInput && playerInput->IsInConversation())
         return locked("Cannot save at this time - a Conversation is active.");

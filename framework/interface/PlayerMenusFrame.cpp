@@ -1,8 +1,10 @@
 // The menus' frame: input, the appear rules, the elements' slots, clicks, navigation and drawing.
 
 #include "engine/gui/Gui.h"
+#include "engine/input/KeyEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/audio/Sound.h"
 #include "framework/camera/MainCamera.h"
@@ -15,7 +17,10 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/InputMap.h"
 #include "framework/interface/Menu.h"
@@ -24,6 +29,7 @@
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuInput.h"
 #include "framework/save/Options.h"
 #include "framework/save/SceneChanger.h"
 
@@ -56,6 +62,12 @@ Vector2 InvertedPointer()
 {
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
     return playerInput ? playerInput->GetInvertedMouse() : Vector2{};
+}
+
+bool IsItemSelected()
+{
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && InvInstance::IsValid(inventory->SelectedInstance());
 }
 
 InputMethod CurrentInputMethod()
@@ -111,9 +123,7 @@ void PlayerMenus::CheckForInput()
 void PlayerMenus::UpdateAllMenus()
 {
     if (keyboard && selectedInputBox)
-    {
-        // TODO(MenuInput): the on-screen keyboard's text replaces the selected box's label.
-    }
+        selectedInputBox->SetLabel(keyboard->Text());
 
     interactionMenuIsOn = AreInteractionMenusOn();
     const int language = Options::GetLanguage();
@@ -220,11 +230,14 @@ void PlayerMenus::DrawMenus()
             {0, 0, static_cast<float>(OvixScreen::Width()), static_cast<float>(OvixScreen::Height())}, pauseTexture);
         Engine::Gui::SetColor(previous);
     }
-    if (selectedInputBox)
-    {
-        // TODO(MenuInput): pass each key press of Gui::KeyEvents to the box's CheckForInput with the key name, the
-        // typed character, the shift state and selectedInputBoxMenuName.
-    }
+    if (const std::shared_ptr<MenuInput> input = selectedInputBox)
+        for (const Engine::KeyEvent& key : Engine::Gui::KeyEvents())
+        {
+            std::string character;
+            if (key.character != 0)
+                Text::AppendCodePoint(character, key.character);
+            input->CheckForInput(std::string(key.KeyName()), character, key.shift, selectedInputBoxMenuName);
+        }
     ForEachMenu([this](const std::shared_ptr<Menu>& menu) { DrawMenu(menu); });
 }
 
@@ -241,7 +254,7 @@ void PlayerMenus::DrawMenu(const std::shared_ptr<Menu>& menu)
         return;
     const float alpha =
         menu->transitionType == MenuTransition::Fade || menu->transitionType == MenuTransition::FadeAndPan
-            ? menu->transitionProgress
+            ? 1 - menu->GetFadeProgress()
             : 1;
     const Color previous = Engine::Gui::GetColor();
     Engine::Gui::SetColor({previous.r, previous.g, previous.b, previous.a * alpha});
@@ -372,9 +385,8 @@ void PlayerMenus::ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languag
     {
         const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
         const Ref<Hotspot> hotspot = HotspotUnderPointer();
-        // TODO(RuntimeInventory): only when no item is selected.
         if (settings && settings->interactionMethod == Ovix_InteractionMethod::ContextSensitive && !m.isLocked &&
-            hotspot)
+            !IsItemSelected() && hotspot)
         {
             m.HideInteractions();
             if (const std::shared_ptr<Button> useButton = hotspot->GetFirstUseButton())
@@ -464,8 +476,10 @@ void PlayerMenus::ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languag
         break;
 
     case AppearType::WhileInventorySelected:
-        // TODO(RuntimeInventory): on while an item is selected.
-        m.TurnOff(true);
+        if (IsItemSelected())
+            m.TurnOn(true);
+        else
+            m.TurnOff(true);
         break;
 
     case AppearType::ExceptWhenPaused:
@@ -493,10 +507,18 @@ void PlayerMenus::ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languag
         break;
 
     case AppearType::OnViewDocument:
-        // TODO(RuntimeDocuments): on while a document is open: paused, a pause menu marks hovered (when visible) and
-        // turns on, any other turns off; not paused, it marks hovered (when visible) and turns on.
-        m.TurnOff(true);
+    {
+        const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments();
+        if (!runtimeDocuments || !runtimeDocuments->ActiveDocument() || m.isLocked || (paused && !m.IsBlocking()))
+        {
+            m.TurnOff(true);
+            break;
+        }
+        if (m.IsVisible())
+            markHovered();
+        m.TurnOn(true);
         break;
+    }
     }
 }
 
@@ -674,7 +696,17 @@ void PlayerMenus::UpdateElements(const std::shared_ptr<Menu>& menu, int language
                     playerInput && playerInput->InputGetButtonDown(element->alternativeInputButton))
                     CheckClick(menu, element, slot, MouseState::SingleClick);
 
-            // TODO(MenuInput): select or deselect a framework-drawn menu's text box.
+            if (!menu->IsEngineUI())
+                if (const std::shared_ptr<MenuInput> input = std::dynamic_pointer_cast<MenuInput>(element))
+                {
+                    if (!selectedInputBox && (interactive || !input->requireSelection))
+                    {
+                        selectedInputBox = input;
+                        selectedInputBoxMenuName = menu->title;
+                    }
+                    else if (selectedInputBox == input && slot == 0 && !interactive && input->requireSelection)
+                        DeselectInputBox();
+                }
 
             if (element->IsVisible() && interactive)
             {
@@ -852,8 +884,7 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
                 if (mouseState == MouseState::SingleClick || mouseState == MouseState::LetGo ||
                     mouseState == MouseState::RightClick)
                 {
-                    // TODO(MenuInput): keep the box selected when the click is on a text box.
-                    if (selectedInputBox)
+                    if (selectedInputBox && !std::dynamic_pointer_cast<MenuInput>(element))
                         DeselectInputBox();
                     CheckClick(menu, element, slot, mouseState);
                 }
@@ -873,8 +904,9 @@ void PlayerMenus::CheckClick(const std::shared_ptr<Menu>& menu, const std::share
     if (!menu || !element || mouseState == MouseState::Normal)
         return;
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    // TODO(RuntimeInventory): not with drag-and-drop and a hovered or selected item.
-    const bool touchReleaseMode = settings && settings->IsTouchScreen() && settings->touchUpWhenPaused;
+    // TODO(RuntimeInventory): not with drag-and-drop and a hovered item either.
+    const bool touchReleaseMode = settings && settings->IsTouchScreen() && settings->touchUpWhenPaused &&
+                                  !(settings->InventoryDragDrop() && IsItemSelected());
 
     if (mouseState == MouseState::SingleClick && touchReleaseMode)
         return;
@@ -885,8 +917,7 @@ void PlayerMenus::CheckClick(const std::shared_ptr<Menu>& menu, const std::share
         else if (menu->appearType != AppearType::OnInteraction)
             return;
         else if (settings && settings->ReleaseClickInteractions())
-            // TODO(RuntimeInventory): LetGo while an item is selected.
-            mouseState = MouseState::SingleClick;
+            mouseState = IsItemSelected() ? MouseState::LetGo : MouseState::SingleClick;
     }
 
     // Held for the call: the click may rebuild or unregister the menu.
@@ -910,17 +941,9 @@ bool PlayerMenus::CheckContinuousClick(const std::shared_ptr<Menu>& menu, const 
 
 void PlayerMenus::SimulateClick(std::string_view menuName, const std::shared_ptr<MenuElement>& element, int slot)
 {
-    const std::shared_ptr<Menu> menu = GetMenuWithName(menuName);
-    if (!menu || !element)
-        return;
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (settings && settings->IsTouchScreen() && settings->touchUpWhenPaused)
-        return;
-    const std::shared_ptr<MenuElement> heldElement = element;
-    heldElement->ProcessClick(menu, slot, MouseState::SingleClick);
-    if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
-        playerInput->ResetMouseClick();
-    ResetInventoryBoxes();
+    // A script's click is the player's single click, and so does nothing in touch release mode.
+    if (const std::shared_ptr<Menu> menu = GetMenuWithName(menuName))
+        CheckClick(menu, element, slot, MouseState::SingleClick);
 }
 
 bool PlayerMenus::SlotIsInteractive(const Menu& menu, const MenuElement& element, int slot, GameState state) const

@@ -18,7 +18,9 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/save/LevelStorage.h"
@@ -346,7 +348,14 @@ void SaveSystem::ReturnMainData()
         sceneChanger->LoadPlayerData(*record, activeSelectiveLoad.loadSubScenes);
 
     // TODO(RuntimeInventory): drop the crafting recipes; with loadInventory, the player's items from the record's
-    // inventoryData, the documents and objectives from the record, then LoadMainData(mainData).
+    // inventoryData, then LoadMainData(mainData).
+    if (activeSelectiveLoad.loadInventory && record)
+    {
+        if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
+            runtimeDocuments->AssignPlayerDocuments(*record);
+        if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+            runtimeObjectives->AssignPlayerObjectives(*record);
+    }
     playerInput->LoadMainData(mainData);
 
     if (activeSelectiveLoad.loadVariables)

@@ -9,6 +9,8 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
 
@@ -117,8 +119,11 @@ void SaveSystem::SavePlayerData(PlayerData& playerData, Ref<Player> player)
     playerData.currentSceneName = scene ? std::string(Engine::Scenes::NameInBuild(scene->BuildIndex())) : "";
     if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
         sceneChanger->SavePlayerData(playerData);
-    // TODO(RuntimeInventory): drop the crafting recipes; inventoryData = the active collection's save text; the
-    // documents and the player's objectives write their fields.
+    // TODO(RuntimeInventory): drop the crafting recipes; inventoryData = the active collection's save text.
+    if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
+        runtimeDocuments->SavePlayerDocuments(playerData);
+    if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
+        runtimeObjectives->SavePlayerObjectives(playerData);
     if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
         mainCamera->SaveData(playerData);
     if (player)

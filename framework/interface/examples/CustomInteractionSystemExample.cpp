@@ -6,6 +6,8 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/save/Options.h"
@@ -110,11 +112,24 @@ void CustomInteractionSystemExample::ShowHotspotGUI(Column& column)
 
 void CustomInteractionSystemExample::ShowInventoryGUI(Column& column)
 {
-    // TODO(RuntimeInventory): the number of items the player carries, and with an item selected by
-    // SetNextInventoryItem its label and the Deselect, Use, Examine and "Use on selected Hotspot" buttons.
+    // TODO(RuntimeInventory): the number of items that the player carries.
     column.Label("Inventory: 0 found");
     if (column.Button("Select next"))
         SetNextInventoryItem();
+    if (!InvInstance::IsValid(selectedItem))
+        return;
+    column.Label("Selected item: " + selectedItem->GetInvItem()->label);
+    switch (column.Row({"Deselect", "Use", "Examine"}))
+    {
+    case 0: selectedItem = nullptr; return;
+    case 1:
+    case 2:
+        // TODO(RuntimeInventory): run the selected item's use or examine interaction, with icon -1 for use.
+        break;
+    default: break;
+    }
+    if (selectedHotspot && column.Button("Use on selected Hotspot"))
+        selectedHotspot->RunInventoryInteraction(selectedItem);
 }
 
 void CustomInteractionSystemExample::SetNextHotspot()

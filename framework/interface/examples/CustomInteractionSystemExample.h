@@ -9,6 +9,7 @@ namespace Ovix
 {
 
 class Hotspot;
+class InvInstance;
 
 /// Drives hotspots and items from buttons of its own in the GUI pass, in place of the built-in interaction flow.
 class CustomInteractionSystemExample final : public Component
@@ -18,6 +19,7 @@ public:
     Ref<Hotspot> selectedHotspot;
     int hotspotIndex = -1;
     int inventoryItemIndex = -1;
+    std::shared_ptr<InvInstance> selectedItem;
 
     void Start() override;
     void OnGUI() override;

@@ -55,26 +55,10 @@ void MenuButton::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> ca
     CreateHoverSoundHandler(uiButton, std::move(menu), 0);
 }
 
-Ref<GameObject> MenuButton::GetObjectToSelect(int /*slot*/)
-{
-    return ObjectOf(uiButton.Get());
-}
-
-Ref<Engine::RectTransform> MenuButton::GetRectTransform(int /*slot*/)
-{
-    return RectTransformOf(uiButton.Get());
-}
-
 void MenuButton::SetUIInteractableState(bool state)
 {
     disabledUI = !state;
-    if (uiButton)
-        uiButton->SetInteractable(state);
-}
-
-bool MenuButton::IsSelectedByEventSystem(int /*slot*/)
-{
-    return IsFocused(uiButton.Get());
+    MenuElement::SetUIInteractableState(state);
 }
 
 std::string MenuButton::GetHotspotLabelOverride(int /*slot*/, int languageNumber)
@@ -113,9 +97,7 @@ void MenuButton::UpdateEffectiveVisibility()
 void MenuButton::PreDisplay(int /*slot*/, int languageNumber, bool /*isActive*/)
 {
     UpdateEffectiveVisibility();
-    std::string shown = ShownLabel(label, languageNumber);
-    if (shown != fullText)
-        fullText = std::move(shown);
+    Assign(fullText, ShownLabelCached(label, languageNumber));
     clickAlpha = std::max(0.f, clickAlpha - Time::UnscaledDeltaTime());
     if (!uiButton)
         return;
@@ -215,6 +197,11 @@ bool MenuButton::ProcessContinuousClick(std::shared_ptr<Menu> menu, MouseState m
 void MenuButton::AutoSize()
 {
     MenuElement::AutoSize(TranslateLabel(label, Options::GetLanguage()), backgroundTexture);
+}
+
+Component* MenuButton::BoundComponent() const
+{
+    return uiButton.Get();
 }
 
 void MenuButton::Describe(TypeBuilder<MenuButton>& type)

@@ -72,19 +72,20 @@ public:
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void Initialise(std::shared_ptr<Menu> menu) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
-    Ref<GameObject> GetObjectToSelect(int slot) override;
-    Ref<Engine::RectTransform> GetRectTransform(int slot) override;
     void SetUIInteractableState(bool state) override;
     std::string GetHotspotLabelOverride(int slot, int languageNumber) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     std::string GetLabel(int slot, int languageNumber) override;
-    bool IsSelectedByEventSystem(int slot) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     bool ProcessContinuousClick(std::shared_ptr<Menu> menu, MouseState mouseState) override;
     void AutoSize() override;
+    using MenuElement::AutoSize;
 
     static void Describe(TypeBuilder<MenuButton>& type);
+
+protected:
+    Component* BoundComponent() const override;
 
 private:
     /// OnlyShowWhenEffective: visible exactly when the scrolled element can move that way.

@@ -31,12 +31,6 @@ bool SeparateLanguages()
     return speechManager && speechManager->separateVoiceAndTextLanguages;
 }
 
-MouseState LiveMouseState()
-{
-    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
-    return playerInput ? playerInput->GetMouseState() : MouseState::SingleClick;
-}
-
 } // namespace
 
 void MenuCycle::Declare()
@@ -65,14 +59,8 @@ void MenuCycle::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> can
         if (!uiDropdown)
             return;
         shownOptions.clear();
-        std::weak_ptr<MenuElement> weakElement = weak_from_this();
-        std::weak_ptr<Menu> weakMenu = menu;
-        valueListener = uiDropdown->onValueChanged.Subscribe([weakElement, weakMenu](int) {
-            const std::shared_ptr<MenuElement> element = weakElement.lock();
-            const std::shared_ptr<Menu> heldMenu = weakMenu.lock();
-            if (element && heldMenu)
-                element->ProcessClickUI(heldMenu, 0, LiveMouseState());
-        });
+        composed = {};
+        ClickOnChange(uiDropdown->onValueChanged, menu, true);
         CreateHoverSoundHandler(uiDropdown, std::move(menu), 0);
         return;
     }
@@ -90,27 +78,6 @@ Ref<Engine::Selectable> MenuCycle::Selectable() const
     if (uiDropdown)
         return uiDropdown;
     return uiButton;
-}
-
-Ref<GameObject> MenuCycle::GetObjectToSelect(int /*slot*/)
-{
-    return ObjectOf(Selectable().Get());
-}
-
-Ref<Engine::RectTransform> MenuCycle::GetRectTransform(int /*slot*/)
-{
-    return RectTransformOf(Selectable().Get());
-}
-
-void MenuCycle::SetUIInteractableState(bool state)
-{
-    if (const Ref<Engine::Selectable> selectable = Selectable())
-        selectable->SetInteractable(state);
-}
-
-bool MenuCycle::IsSelectedByEventSystem(int /*slot*/)
-{
-    return IsFocused(Selectable().Get());
 }
 
 int MenuCycle::GetNumOptions() const
@@ -144,7 +111,7 @@ void MenuCycle::CalculateValue()
         if (optionsArray != languages->Languages())
             optionsArray = languages->Languages();
     selected = splitLanguageType == SplitLanguageType::VoiceOnly && SeparateLanguages() ? Options::GetVoiceLanguage()
-                                                                                           : Options::GetLanguage();
+                                                                                        : Options::GetLanguage();
 }
 
 std::string MenuCycle::GetLabel(int /*slot*/, int languageNumber)
@@ -159,9 +126,15 @@ std::string MenuCycle::GetLabel(int /*slot*/, int languageNumber)
 void MenuCycle::PreDisplay(int slot, int languageNumber, bool /*isActive*/)
 {
     CalculateValue();
-    std::string shown = GetLabel(slot, languageNumber);
-    if (shown != cycleText)
-        cycleText = std::move(shown);
+    // The text is put together again only when the label, the language or the choice changed.
+    ShownLabelCached(label, languageNumber);
+    const Shown shown{ShownLabelVersion(), languageNumber, selected, GetNumOptions()};
+    const bool changed = shown != composed;
+    if (changed)
+    {
+        cycleText = GetLabel(slot, languageNumber);
+        composed = shown;
+    }
     if (selected >= 0 && selected < static_cast<int>(optionTextures.size()))
     {
         const Ref<Engine::Texture> texture = optionTextures[static_cast<std::size_t>(selected)];
@@ -171,7 +144,8 @@ void MenuCycle::PreDisplay(int slot, int languageNumber, bool /*isActive*/)
     }
     if (uiDropdown)
     {
-        FillDropdown(languageNumber);
+        if (changed)
+            FillDropdown(languageNumber);
         if (uiDropdown->Value() != selected)
             uiDropdown->SetValueWithoutNotify(selected);
         UpdateUISelectable(uiDropdown, uiSelectableHideStyle);
@@ -229,9 +203,7 @@ bool MenuCycle::ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mo
     case Ovix_CycleType::CustomScript:
         MenuSystem::OnElementClick(menu, shared_from_this(), slot, static_cast<int>(mouseState));
         break;
-    case Ovix_CycleType::Language:
-        ApplyLanguage();
-        break;
+    case Ovix_CycleType::Language: ApplyLanguage(); break;
     }
     if (actionListOnClick)
         AdvGame::RunActionListAsset(actionListOnClick);
@@ -277,6 +249,11 @@ void MenuCycle::OnMenuTurnOn(std::shared_ptr<Menu> menu)
 void MenuCycle::AutoSize()
 {
     MenuElement::AutoSize(GetLabel(0, Options::GetLanguage()), backgroundTexture);
+}
+
+Component* MenuCycle::BoundComponent() const
+{
+    return Selectable().Get();
 }
 
 void MenuCycle::Describe(TypeBuilder<MenuCycle>& type)

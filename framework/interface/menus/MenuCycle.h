@@ -67,21 +67,21 @@ public:
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
-    Ref<GameObject> GetObjectToSelect(int slot) override;
-    Ref<Engine::RectTransform> GetRectTransform(int slot) override;
-    void SetUIInteractableState(bool state) override;
     std::string GetLabel(int slot, int languageNumber) override;
-    bool IsSelectedByEventSystem(int slot) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     void AutoSize() override;
+    using MenuElement::AutoSize;
     void OnMenuTurnOn(std::shared_ptr<Menu> menu) override;
     int GetNumOptions() const;
     /// Reads the choice from what the cycle stands for.
     void CalculateValue();
 
     static void Describe(TypeBuilder<MenuCycle>& type);
+
+protected:
+    Component* BoundComponent() const override;
 
 private:
     std::string OptionLabel(int index, int languageNumber) const;
@@ -90,9 +90,18 @@ private:
     /// The dropdown or the button, whichever is bound.
     Ref<Engine::Selectable> Selectable() const;
 
+    /// What `cycleText` was made from.
+    struct Shown
+    {
+        int labelVersion = -1;
+        int language = -1;
+        int selected = -1;
+        int options = -1;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown composed;
     /// The options last given to the dropdown, so that it is filled again only when they change.
     std::vector<std::string> shownOptions;
-    Subscription valueListener;
 };
 
 } // namespace Ovix

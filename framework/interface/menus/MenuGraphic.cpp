@@ -8,6 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/characters/Char.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Document.h"
+#include "framework/gameplay/Objective.h"
+#include "framework/gameplay/ObjectiveInstance.h"
+#include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/Speech.h"
@@ -57,20 +62,17 @@ void MenuGraphic::ClearSpeech()
         ShowTexture({});
 }
 
+void MenuGraphic::ClearCache()
+{
+    sprite = {};
+    localTexture = {};
+    shownTexture = {};
+    SetUIGraphic();
+}
+
 void MenuGraphic::SetNormalGraphicTexture(Ref<Engine::Texture> texture)
 {
     graphic.texture = texture;
-}
-
-std::shared_ptr<Speech> MenuGraphic::LinkedSpeech() const
-{
-    const std::shared_ptr<Menu> menu = ParentMenu();
-    if (menu && menu->isDuplicate)
-        return menu->speech;
-    if (speech && speech->isAlive)
-        return speech;
-    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
-    return dialog ? dialog->GetLatestSpeech() : nullptr;
 }
 
 void MenuGraphic::OnMenuTurnOn(std::shared_ptr<Menu> menu)
@@ -88,25 +90,30 @@ void MenuGraphic::UpdateGraphic()
 {
     switch (graphicType)
     {
-    case Ovix_GraphicType::Normal:
-        ShowTexture(graphic.texture);
-        break;
+    case Ovix_GraphicType::Normal: ShowTexture(graphic.texture); break;
     case Ovix_GraphicType::DialoguePortrait:
     {
-        const std::shared_ptr<Speech> line = LinkedSpeech();
+        const std::shared_ptr<Speech> line = LinkedSpeech(speech);
         speechIsAnimating = line && line->isAlive && line->IsScrolling();
         // TODO(Char): ShowTexture of the portrait icon of portraitCharacterOverride, else of the line's speaker,
         // animated while speechIsAnimating.
         break;
     }
     case Ovix_GraphicType::DocumentTexture:
-        // TODO(RuntimeDocuments): the active document's texture, none when no document is open.
-        ShowTexture({});
+    {
+        const Ref<RuntimeDocuments> documents = VaraZirizev::GetRuntimeDocuments();
+        const std::shared_ptr<Document> document = documents ? documents->ActiveDocument() : nullptr;
+        ShowTexture(document ? document->texture : Ref<Engine::Texture>());
         break;
+    }
     case Ovix_GraphicType::ObjectiveTexture:
-        // TODO(RuntimeObjectives): the selected objective's texture, none when none is selected.
-        ShowTexture({});
+    {
+        const Ref<RuntimeObjectives> objectives = VaraZirizev::GetRuntimeObjectives();
+        const std::shared_ptr<ObjectiveInstance> selected = objectives ? objectives->SelectedObjective() : nullptr;
+        const std::shared_ptr<Objective> objective = selected ? selected->GetObjective() : nullptr;
+        ShowTexture(objective ? objective->texture : Ref<Engine::Texture>());
         break;
+    }
     }
 }
 
@@ -119,11 +126,11 @@ void MenuGraphic::ShowTexture(Ref<Engine::Texture> texture)
     }
     shownTexture = texture;
     localTexture = texture;
-    sprite = texture ? Engine::Sprite::Create(texture,
-                                              Rect(0, 0, static_cast<float>(texture->Width()),
-                                                   static_cast<float>(texture->Height())),
-                                              {0.5f, 0.5f})
-                     : Ref<Engine::Sprite>();
+    sprite = texture
+                 ? Engine::Sprite::Create(
+                       texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+                       {0.5f, 0.5f})
+                 : Ref<Engine::Sprite>();
     SetUIGraphic();
 }
 

@@ -60,6 +60,8 @@ public:
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     void OnMenuTurnOn(std::shared_ptr<Menu> menu) override;
+    /// Forgets the sprite made for the shown texture, as the game ends.
+    void ClearCache();
     /// Shows a texture in place of the designer's graphic.
     void SetNormalGraphicTexture(Ref<Engine::Texture> texture);
 
@@ -69,7 +71,6 @@ private:
     void UpdateGraphic();
     void ShowTexture(Ref<Engine::Texture> texture);
     void SetUIGraphic();
-    std::shared_ptr<Speech> LinkedSpeech() const;
     Ref<Engine::Texture> shownTexture;
 };
 

@@ -57,30 +57,7 @@ void MenuInput::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> can
     uiInput = LinkUIElement<Engine::InputField>(canvas);
     if (!uiInput)
         return;
-    if (uiInput->characterLimit == 0 && characterLimit > 0)
-        uiInput->characterLimit = characterLimit;
     CreateHoverSoundHandler(uiInput, std::move(menu), 0);
-}
-
-Ref<GameObject> MenuInput::GetObjectToSelect(int /*slot*/)
-{
-    return ObjectOf(uiInput.Get());
-}
-
-Ref<Engine::RectTransform> MenuInput::GetRectTransform(int /*slot*/)
-{
-    return RectTransformOf(uiInput.Get());
-}
-
-void MenuInput::SetUIInteractableState(bool state)
-{
-    if (uiInput)
-        uiInput->SetInteractable(state);
-}
-
-bool MenuInput::IsSelectedByEventSystem(int /*slot*/)
-{
-    return IsFocused(uiInput.Get());
 }
 
 std::string MenuInput::GetLabel(int /*slot*/, int /*languageNumber*/)
@@ -116,9 +93,9 @@ void MenuInput::PreDisplay(int /*slot*/, int /*languageNumber*/, bool /*isActive
 void MenuInput::Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive)
 {
     MenuElement::Display(style, slot, zoom, isActive);
-    // The caret shows while the box is selected and takes keys.
-    const std::string shown = isSelected || !requireSelection ? label + (isSelected ? "|" : "") : label;
-    Engine::Gui::Label(SlotScreenRect(slot, zoom), shown, TextStyle(style, zoom, isActive || isSelected));
+    // A caret shows while the box is selected and takes keys.
+    Engine::Gui::Label(SlotScreenRect(slot, zoom), isSelected ? label + "|" : label,
+                       TextStyle(style, zoom, isActive || isSelected));
 }
 
 bool MenuInput::ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState)
@@ -140,12 +117,10 @@ bool MenuInput::AcceptsKey(const std::string& key) const
     const bool digit = Text::Contains(key, "Alpha");
     switch (inputType)
     {
-    case Ovix_InputType::AlphaNumeric:
-        return IsSingleCharacter(key) || digit || (allowSpaces && key == "Space");
+    case Ovix_InputType::AlphaNumeric: return IsSingleCharacter(key) || digit || (allowSpaces && key == "Space");
     case Ovix_InputType::NumbericOnly:
         return digit || (allowDecimals && !Text::Contains(label, ".") && IsPeriodKey(key));
-    case Ovix_InputType::AllowSpecialCharacters:
-        return IsSingleCharacter(key) || key == "Space";
+    case Ovix_InputType::AllowSpecialCharacters: return IsSingleCharacter(key) || key == "Space";
     }
     return false;
 }
@@ -208,6 +183,11 @@ void MenuInput::CheckForInput(const std::string& keyName, const std::string& cha
         label = text;
     else if (Text::Length(label) < characterLimit)
         label = rightToLeft ? text + label : label + text;
+}
+
+Component* MenuInput::BoundComponent() const
+{
+    return uiInput.Get();
 }
 
 void MenuInput::Describe(TypeBuilder<MenuInput>& type)

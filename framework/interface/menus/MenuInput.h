@@ -43,15 +43,12 @@ public:
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
-    Ref<GameObject> GetObjectToSelect(int slot) override;
-    Ref<Engine::RectTransform> GetRectTransform(int slot) override;
-    void SetUIInteractableState(bool state) override;
     std::string GetLabel(int slot, int languageNumber) override;
-    bool IsSelectedByEventSystem(int slot) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     void AutoSize() override;
+    using MenuElement::AutoSize;
 
     /// The text typed: the engine field's, or `label`.
     std::string GetContents() const;
@@ -63,6 +60,9 @@ public:
                        const std::string& menuName);
 
     static void Describe(TypeBuilder<MenuInput>& type);
+
+protected:
+    Component* BoundComponent() const override;
 
 private:
     bool AcceptsKey(const std::string& key) const;

@@ -8,7 +8,12 @@
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Document.h"
+#include "framework/gameplay/Objective.h"
+#include "framework/gameplay/ObjectiveInstance.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
@@ -70,69 +75,67 @@ void MenuLabel::OnMenuTurnOn(std::shared_ptr<Menu> menu)
 
 void MenuLabel::PreDisplay(int /*slot*/, int languageNumber, bool /*isActive*/)
 {
-    const std::string before = newLabel;
-    UpdateLabelText(languageNumber);
-    newLabel = ExpandTokens(newLabel, languageNumber);
+    bool changed = UpdateLabelText(languageNumber);
+    if (labelType != Ovix_LabelType::Normal && newLabel.find('[') != std::string::npos)
+        changed = Assign(newLabel, ExpandTokens(newLabel, languageNumber)) || changed;
     if (uiText)
     {
         ShowText(uiText.Get(), newLabel);
         UpdateUIElement(uiText);
     }
-    if (newLabel == before || sizeType != Ovix_SizeType::Automatic)
+    if (!changed || sizeType != Ovix_SizeType::Automatic)
         return;
     const std::shared_ptr<Menu> menu = ParentMenu();
     if (menu && !menu->IsEngineUI())
         menu->Recalculate();
 }
 
-void MenuLabel::UpdateLabelText(int languageNumber)
+bool MenuLabel::UpdateLabelText(int languageNumber)
 {
     switch (labelType)
     {
-    case Ovix_LabelType::Normal:
-        newLabel = TranslateLabel(label, languageNumber);
-        return;
+    case Ovix_LabelType::Normal: return Assign(newLabel, ShownLabelCached(label, languageNumber));
     case Ovix_LabelType::Hotspot:
     {
-        std::string text = HotspotLabelText(languageNumber);
-        if (!text.empty() || updateIfEmpty)
-            newLabel = std::move(text);
-        return;
+        const std::string text = HotspotLabelText();
+        return (!text.empty() || updateIfEmpty) && Assign(newLabel, text);
     }
     case Ovix_LabelType::DialogueLine:
     case Ovix_LabelType::DialogueSpeaker:
     {
         const std::shared_ptr<Menu> menu = ParentMenu();
         if (menu && menu->IsFadingOut())
-            return;
-        newLabel = SpeechText(languageNumber);
-        return;
+            return false;
+        const std::shared_ptr<Speech> line = LinkedSpeech(speech);
+        if (!line)
+            return Assign(newLabel, {});
+        if (labelType == Ovix_LabelType::DialogueLine)
+            return Assign(newLabel, line->displayText);
+        return Assign(newLabel, line->GetSpeaker(languageNumber));
     }
     case Ovix_LabelType::GlobalVariable:
         if (const std::shared_ptr<GVar> variable = GlobalVariables::GetVariable(variableID))
-            newLabel = variable->GetValue(languageNumber);
-        else
-            OvixDebug::LogWarning("Label element '" + title + "' cannot display Global Variable " +
-                                  std::to_string(variableID) + " as it does not exist!");
-        return;
+            return Assign(newLabel, variable->GetValue(languageNumber));
+        OvixDebug::LogWarning("Label element '" + title + "' cannot display Global Variable " +
+                              std::to_string(variableID) + " as it does not exist!");
+        return false;
     case Ovix_LabelType::ActiveSaveProfile:
         if (const Ref<Options> options = VaraZirizev::GetOptions())
-            newLabel = options->GetProfileName();
-        return;
-    case Ovix_LabelType::InventoryProperty:
-        newLabel = InventoryPropertyText(languageNumber);
-        return;
+            return Assign(newLabel, options->GetProfileName());
+        return false;
+    case Ovix_LabelType::InventoryProperty: return Assign(newLabel, InventoryPropertyText(languageNumber));
     case Ovix_LabelType::DocumentTitle:
-        // TODO(RuntimeDocuments): the active document's title, translated into the language.
-        newLabel.clear();
-        return;
-    case Ovix_LabelType::SelectedObjective:
-        newLabel = ObjectiveText(languageNumber);
-        return;
+    {
+        const Ref<RuntimeDocuments> documents = VaraZirizev::GetRuntimeDocuments();
+        const std::shared_ptr<Document> document = documents ? documents->ActiveDocument() : nullptr;
+        return Assign(newLabel, document ? document->GetTitleText(languageNumber) : std::string());
     }
+    case Ovix_LabelType::SelectedObjective: return Assign(newLabel, ObjectiveText(languageNumber));
+    }
+    return false;
 }
 
-std::string MenuLabel::HotspotLabelText(int languageNumber) const
+std::string MenuLabel::HotspotLabelText() const
 {
     const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
     // TODO(PlayerCursor): and no cursor icon is selected. TODO(RuntimeInventory): and no item is selected.
@@ -141,30 +144,9 @@ std::string MenuLabel::HotspotLabelText(int languageNumber) const
     const std::shared_ptr<Menu> menu = ParentMenu();
     if (menu && menu->TargetHotspot() && interaction && menu->TargetHotspot() != interaction->GetActiveHotspot())
         return newLabel;
+    // The menus keep the hotspot label in the current language.
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
-    (void)languageNumber;
     return playerMenus ? playerMenus->GetHotspotLabel() : std::string();
-}
-
-std::shared_ptr<Speech> MenuLabel::LinkedSpeech() const
-{
-    const std::shared_ptr<Menu> menu = ParentMenu();
-    if (menu && menu->isDuplicate)
-        return menu->speech;
-    if (speech && speech->isAlive)
-        return speech;
-    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
-    return dialog ? dialog->GetLatestSpeech() : nullptr;
-}
-
-std::string MenuLabel::SpeechText(int languageNumber) const
-{
-    const std::shared_ptr<Speech> line = LinkedSpeech();
-    if (!line)
-        return {};
-    if (labelType == Ovix_LabelType::DialogueSpeaker)
-        return line->GetSpeaker(languageNumber);
-    return line->displayText;
 }
 
 std::string MenuLabel::InventoryPropertyText(int /*languageNumber*/) const
@@ -174,10 +156,32 @@ std::string MenuLabel::InventoryPropertyText(int /*languageNumber*/) const
     return {};
 }
 
-std::string MenuLabel::ObjectiveText(int /*languageNumber*/) const
+std::string MenuLabel::ObjectiveText(int languageNumber) const
 {
-    // TODO(RuntimeObjectives): the selected objective's title, description, state label, state description or state
-    // type (Active, Complete, Fail) by selectedObjectiveLabelType.
+    const Ref<RuntimeObjectives> objectives = VaraZirizev::GetRuntimeObjectives();
+    const std::shared_ptr<ObjectiveInstance> selected = objectives ? objectives->SelectedObjective() : nullptr;
+    const std::shared_ptr<Objective> objective = selected ? selected->GetObjective() : nullptr;
+    if (!objective)
+        return {};
+    const std::shared_ptr<ObjectiveState> state = selected->CurrentState();
+    switch (selectedObjectiveLabelType)
+    {
+    case SelectedObjectiveLabelType::Title: return objective->GetTitle(languageNumber);
+    case SelectedObjectiveLabelType::Description: return objective->GetDescription(languageNumber);
+    case SelectedObjectiveLabelType::StateLabel: return state ? state->GetLabel(languageNumber) : std::string();
+    case SelectedObjectiveLabelType::StateDescription:
+        return state ? state->GetDescription(languageNumber) : std::string();
+    case SelectedObjectiveLabelType::StateType:
+        if (!state)
+            return {};
+        switch (state->stateType)
+        {
+        case ObjectiveStateType::Active: return "Active";
+        case ObjectiveStateType::Complete: return "Complete";
+        case ObjectiveStateType::Fail: return "Fail";
+        }
+        return {};
+    }
     return {};
 }
 
@@ -194,7 +198,7 @@ void MenuLabel::RecalculateSize(MenuSource source)
 {
     if (useCharacterColour && IsDialogueLabel())
     {
-        const std::shared_ptr<Speech> line = LinkedSpeech();
+        const std::shared_ptr<Speech> line = LinkedSpeech(speech);
         speechColour = line && line->speaker ? line->speaker->speechColor : fontColor;
     }
     MenuElement::RecalculateSize(source);

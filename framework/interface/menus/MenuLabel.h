@@ -81,9 +81,10 @@ public:
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     void RecalculateSize(MenuSource source) override;
     void AutoSize() override;
+    using MenuElement::AutoSize;
     void OnMenuTurnOn(std::shared_ptr<Menu> menu) override;
-    /// Recomputes `newLabel` for the label's type.
-    void UpdateLabelText(int languageNumber = 0);
+    /// Recomputes `newLabel` for the label's type; answers whether it changed.
+    bool UpdateLabelText(int languageNumber = 0);
     bool IsDialogueLabel() const
     {
         return labelType == Ovix_LabelType::DialogueLine || labelType == Ovix_LabelType::DialogueSpeaker;
@@ -92,12 +93,9 @@ public:
     static void Describe(TypeBuilder<MenuLabel>& type);
 
 private:
-    std::string HotspotLabelText(int languageNumber) const;
-    std::string SpeechText(int languageNumber) const;
+    std::string HotspotLabelText() const;
     std::string InventoryPropertyText(int languageNumber) const;
     std::string ObjectiveText(int languageNumber) const;
-    /// The line the label follows: its menu's own for per-line copies, else the latest.
-    std::shared_ptr<Speech> LinkedSpeech() const;
 };
 
 } // namespace Ovix

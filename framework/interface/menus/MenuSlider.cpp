@@ -56,38 +56,9 @@ void MenuSlider::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> ca
     uiSlider = LinkUIElement<Engine::Slider>(canvas);
     if (!uiSlider)
         return;
-    uiSlider->SetInteractable(isClickable);
     // A change by the player is a click; a value shown by PreDisplay raises none.
-    std::weak_ptr<MenuElement> weakElement = weak_from_this();
-    std::weak_ptr<Menu> weakMenu = menu;
-    valueListener = uiSlider->onValueChanged.Subscribe([weakElement, weakMenu](float) {
-        const std::shared_ptr<MenuElement> element = weakElement.lock();
-        const std::shared_ptr<Menu> heldMenu = weakMenu.lock();
-        if (element && heldMenu)
-            element->ProcessClickUI(heldMenu, 0, MouseState::SingleClick);
-    });
+    ClickOnChange(uiSlider->onValueChanged, menu, false);
     CreateHoverSoundHandler(uiSlider, std::move(menu), 0);
-}
-
-Ref<GameObject> MenuSlider::GetObjectToSelect(int /*slot*/)
-{
-    return ObjectOf(uiSlider.Get());
-}
-
-Ref<Engine::RectTransform> MenuSlider::GetRectTransform(int /*slot*/)
-{
-    return RectTransformOf(uiSlider.Get());
-}
-
-void MenuSlider::SetUIInteractableState(bool state)
-{
-    if (uiSlider)
-        uiSlider->SetInteractable(state);
-}
-
-bool MenuSlider::IsSelectedByEventSystem(int /*slot*/)
-{
-    return IsFocused(uiSlider.Get());
 }
 
 std::string MenuSlider::GetLabel(int /*slot*/, int languageNumber)
@@ -99,15 +70,9 @@ void MenuSlider::CalculateValue()
 {
     switch (sliderType)
     {
-    case Ovix_SliderType::Speech:
-        amount = Options::GetSpeechVolume();
-        break;
-    case Ovix_SliderType::Music:
-        amount = Options::GetMusicVolume();
-        break;
-    case Ovix_SliderType::SFX:
-        amount = Options::GetSFXVolume();
-        break;
+    case Ovix_SliderType::Speech: amount = Options::GetSpeechVolume(); break;
+    case Ovix_SliderType::Music: amount = Options::GetMusicVolume(); break;
+    case Ovix_SliderType::SFX: amount = Options::GetSFXVolume(); break;
     case Ovix_SliderType::FloatVariable:
     {
         const std::shared_ptr<GVar> variable = GlobalVariables::GetVariable(varID);
@@ -125,8 +90,7 @@ void MenuSlider::CalculateValue()
         }
         break;
     }
-    case Ovix_SliderType::CustomScript:
-        break;
+    case Ovix_SliderType::CustomScript: break;
     }
     if (uiSlider)
         visualAmount = amount;
@@ -152,15 +116,9 @@ void MenuSlider::UpdateValue()
 
     switch (sliderType)
     {
-    case Ovix_SliderType::Speech:
-        Options::SetSpeechVolume(amount);
-        break;
-    case Ovix_SliderType::Music:
-        Options::SetMusicVolume(amount);
-        break;
-    case Ovix_SliderType::SFX:
-        Options::SetSFXVolume(amount);
-        break;
+    case Ovix_SliderType::Speech: Options::SetSpeechVolume(amount); break;
+    case Ovix_SliderType::Music: Options::SetMusicVolume(amount); break;
+    case Ovix_SliderType::SFX: Options::SetSFXVolume(amount); break;
     case Ovix_SliderType::FloatVariable:
         if (const std::shared_ptr<GVar> variable = GlobalVariables::GetVariable(varID))
             if (variable->type == VariableType::Float)
@@ -169,8 +127,7 @@ void MenuSlider::UpdateValue()
                 variable->Upload(VariableLocation::Global);
             }
         break;
-    case Ovix_SliderType::CustomScript:
-        break;
+    case Ovix_SliderType::CustomScript: break;
     }
 
     if (!actionListOnChange)
@@ -243,10 +200,8 @@ bool MenuSlider::KeyboardControlsNow() const
         return false;
     switch (stateHandler->GetGameState())
     {
-    case GameState::DialogOptions:
-        return menuManager->keyboardControlWhenDialogOptions;
-    case GameState::Paused:
-        return menuManager->keyboardControlWhenPaused;
+    case GameState::DialogOptions: return menuManager->keyboardControlWhenDialogOptions;
+    case GameState::Paused: return menuManager->keyboardControlWhenPaused;
     default:
     {
         const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
@@ -326,6 +281,11 @@ bool MenuSlider::KeyboardControl(Vector2 direction)
     else
         UpdateValue();
     return true;
+}
+
+Component* MenuSlider::BoundComponent() const
+{
+    return uiSlider.Get();
 }
 
 void MenuSlider::Describe(TypeBuilder<MenuSlider>& type)

@@ -60,11 +60,7 @@ public:
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
-    Ref<GameObject> GetObjectToSelect(int slot) override;
-    Ref<Engine::RectTransform> GetRectTransform(int slot) override;
-    void SetUIInteractableState(bool state) override;
     std::string GetLabel(int slot, int languageNumber) override;
-    bool IsSelectedByEventSystem(int slot) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
@@ -78,14 +74,15 @@ public:
 
     static void Describe(TypeBuilder<MenuSlider>& type);
 
+protected:
+    Component* BoundComponent() const override;
+
 private:
     void UpdateValue();
     void Change(Menu& menu);
     bool KeyboardControlsNow() const;
     /// The pointer's place along the slider's rectangle, as 0..1.
     float PointerFraction(const Menu& menu) const;
-
-    Subscription valueListener;
 };
 
 } // namespace Ovix

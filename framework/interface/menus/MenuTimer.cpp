@@ -5,7 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Conversation.h"
 #include "framework/interface/Menu.h"
+#include "framework/interface/PlayerInput.h"
 #include "framework/save/SceneChanger.h"
 
 namespace Ovix
@@ -13,6 +15,12 @@ namespace Ovix
 
 namespace
 {
+
+Ref<Conversation> ActiveConversation()
+{
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    return playerInput ? playerInput->activeConversation : Ref<Conversation>();
+}
 
 /// The speed of the smoothing chase at a smoothing factor of 0 and how much a factor of 1 takes off it.
 constexpr float smoothingSpeed = 10;
@@ -58,7 +66,8 @@ float MenuTimer::GetProgress() const
     switch (timerType)
     {
     case Ovix_TimerType::Conversation:
-        // TODO(Conversation): the time-remaining fraction of the active conversation when it is timed.
+        if (const Ref<Conversation> conversation = ActiveConversation(); conversation && conversation->isTimed)
+            return conversation->GetTimeRemaining();
         return 0;
     case Ovix_TimerType::QuickTimeEventProgress:
     case Ovix_TimerType::QuickTimeEventRemaining:
@@ -83,7 +92,11 @@ void MenuTimer::OnMenuTurnOn(std::shared_ptr<Menu> menu)
     MenuElement::OnMenuTurnOn(std::move(menu));
     progress = -1;
     smoothing.Reset();
-    // TODO(Conversation): a Conversation timer with autoSetVisibility shows only while the conversation is timed.
+    if (timerType == Ovix_TimerType::Conversation && autoSetVisibility)
+    {
+        const Ref<Conversation> conversation = ActiveConversation();
+        SetVisible(conversation && conversation->isTimed);
+    }
 }
 
 void MenuTimer::PreDisplay(int /*slot*/, int /*languageNumber*/, bool /*isActive*/)

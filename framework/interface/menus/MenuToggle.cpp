@@ -56,41 +56,9 @@ void MenuToggle::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> ca
     if (!uiToggle)
         return;
     uiText = uiToggle->GetComponentInChildren<Engine::UiText>(true);
-    uiToggle->SetInteractable(isClickable);
-    if (isClickable)
-    {
-        // The toggle's own change, by pointer or pad, is the click; a value shown by PreDisplay raises none.
-        std::weak_ptr<MenuElement> weakElement = weak_from_this();
-        std::weak_ptr<Menu> weakMenu = menu;
-        valueListener = uiToggle->onValueChanged.Subscribe([weakElement, weakMenu](bool) {
-            const std::shared_ptr<MenuElement> element = weakElement.lock();
-            const std::shared_ptr<Menu> heldMenu = weakMenu.lock();
-            if (element && heldMenu)
-                element->ProcessClickUI(heldMenu, 0, MouseState::SingleClick);
-        });
-    }
+    // The toggle's own change, by pointer or pad, is the click; a value shown by PreDisplay raises none.
+    ClickOnChange(uiToggle->onValueChanged, menu, false);
     CreateHoverSoundHandler(uiToggle, std::move(menu), 0);
-}
-
-Ref<GameObject> MenuToggle::GetObjectToSelect(int /*slot*/)
-{
-    return ObjectOf(uiToggle.Get());
-}
-
-Ref<Engine::RectTransform> MenuToggle::GetRectTransform(int /*slot*/)
-{
-    return RectTransformOf(uiToggle.Get());
-}
-
-void MenuToggle::SetUIInteractableState(bool state)
-{
-    if (uiToggle)
-        uiToggle->SetInteractable(state);
-}
-
-bool MenuToggle::IsSelectedByEventSystem(int /*slot*/)
-{
-    return IsFocused(uiToggle.Get());
 }
 
 std::string MenuToggle::StateText(int languageNumber) const
@@ -112,9 +80,7 @@ void MenuToggle::CalculateValue()
 {
     switch (toggleType)
     {
-    case Ovix_ToggleType::Subtitles:
-        isOn = Options::AreSubtitlesOn();
-        return;
+    case Ovix_ToggleType::Subtitles: isOn = Options::AreSubtitlesOn(); return;
     case Ovix_ToggleType::Variable:
     {
         const std::shared_ptr<GVar> variable = GlobalVariables::GetVariable(varID);
@@ -125,17 +91,21 @@ void MenuToggle::CalculateValue()
                                   " as it is not a Boolean.");
         return;
     }
-    case Ovix_ToggleType::CustomScript:
-        return;
+    case Ovix_ToggleType::CustomScript: return;
     }
 }
 
 void MenuToggle::PreDisplay(int slot, int languageNumber, bool /*isActive*/)
 {
     CalculateValue();
-    std::string shown = GetLabel(slot, languageNumber);
-    if (shown != fullText)
-        fullText = std::move(shown);
+    // The text is put together again only when the label, the language or the state changed.
+    ShownLabelCached(label, languageNumber);
+    const Shown shown{ShownLabelVersion(), languageNumber, isOn};
+    if (shown != composed)
+    {
+        fullText = GetLabel(slot, languageNumber);
+        composed = shown;
+    }
     if (!uiToggle)
         return;
     if (uiToggle->IsOn() != isOn)
@@ -173,11 +143,8 @@ bool MenuToggle::ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState m
             }
         }
         break;
-    case Ovix_ToggleType::Subtitles:
-        Options::SetSubtitles(isOn);
-        break;
-    case Ovix_ToggleType::CustomScript:
-        break;
+    case Ovix_ToggleType::Subtitles: Options::SetSubtitles(isOn); break;
+    case Ovix_ToggleType::CustomScript: break;
     }
     if (actionListOnClick)
         AdvGame::RunActionListAsset(actionListOnClick);
@@ -187,6 +154,11 @@ bool MenuToggle::ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState m
 void MenuToggle::AutoSize()
 {
     MenuElement::AutoSize(GetLabel(0, Options::GetLanguage()), backgroundTexture);
+}
+
+Component* MenuToggle::BoundComponent() const
+{
+    return uiToggle.Get();
 }
 
 void MenuToggle::Describe(TypeBuilder<MenuToggle>& type)

@@ -49,24 +49,32 @@ public:
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
-    Ref<GameObject> GetObjectToSelect(int slot) override;
-    Ref<Engine::RectTransform> GetRectTransform(int slot) override;
-    void SetUIInteractableState(bool state) override;
     std::string GetLabel(int slot, int languageNumber) override;
-    bool IsSelectedByEventSystem(int slot) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     void AutoSize() override;
+    using MenuElement::AutoSize;
     /// Reads the toggle's value from what it stands for.
     void CalculateValue();
 
     static void Describe(TypeBuilder<MenuToggle>& type);
 
+protected:
+    Component* BoundComponent() const override;
+
 private:
     std::string StateText(int languageNumber) const;
 
-    Subscription valueListener;
+    /// What `fullText` was made from.
+    struct Shown
+    {
+        int labelVersion = -1;
+        int language = -1;
+        bool isOn = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown composed;
 };
 
 } // namespace Ovix

@@ -43,6 +43,9 @@ void UISlot::LinkUIElements(Ref<Engine::Canvas> canvas, LinkUIGraphic linkUIGrap
                             Ref<Engine::Texture> emptySlotTexture)
 {
     uiButton = {};
+    uiText = {};
+    uiImage = {};
+    uiRawImage = {};
     if (canvas)
         if (const Ref<GameObject> object = MenuElement::FindUIObject(canvas, uiButtonID))
             uiButton = object->GetComponent<Engine::Button>();

@@ -176,11 +176,6 @@ class InventoryEvents : public EventHub
 protected:
     InventoryEvents()
     {
-        item->id = 3;
-        instance->itemID = 3;
-        instance->count = 5;
-        instance->invItem = item;
-
         auto record = [this](std::string name) {
             return [this, name](const auto&... args) { raised.push_back(name + Amount(args...)); };
         };
@@ -215,8 +210,8 @@ protected:
             return "";
     }
 
-    std::shared_ptr<Ovix::InvItem> item = std::make_shared<Ovix::InvItem>();
-    std::shared_ptr<Ovix::InvInstance> instance = std::make_shared<Ovix::InvInstance>();
+    std::shared_ptr<Ovix::InvItem> item = std::make_shared<Ovix::InvItem>(3);
+    std::shared_ptr<Ovix::InvInstance> instance = std::make_shared<Ovix::InvInstance>(item, 5);
     std::shared_ptr<Ovix::InvCollection> collection = Token<Ovix::InvCollection>();
 };
 
@@ -276,7 +271,7 @@ TEST_F(InventoryEvents, TheAmountIsTheOverrideUnlessNegativeAndANullInstanceRais
 
 TEST_F(InventoryEvents, AnEmptiedStackIsStillAnnouncedButNotUsed)
 {
-    instance->count = 0;
+    instance->SetCount(0);
     int interactions = 0;
     subscriptions += EventManager::OnInventoryInteract_Alt.Subscribe([&](auto...) { ++interactions; });
 
@@ -285,7 +280,7 @@ TEST_F(InventoryEvents, AnEmptiedStackIsStillAnnouncedButNotUsed)
     EXPECT_THAT(raised, ElementsAre("InventoryRemove_Alt 1"));
     EXPECT_EQ(interactions, 0);
 
-    instance->count = 1;
+    instance->SetCount(1);
     hub->Call_OnUseInventory(instance, 0);
     EXPECT_EQ(interactions, 1);
 }

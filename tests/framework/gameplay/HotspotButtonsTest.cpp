@@ -18,13 +18,7 @@ class HotspotButtons : public HotspotGame
 
 std::shared_ptr<InvInstance> Carried(int itemID)
 {
-    auto item = std::make_shared<InvItem>();
-    item->id = itemID;
-    auto instance = std::make_shared<InvInstance>();
-    instance->itemID = itemID;
-    instance->count = 1;
-    instance->invItem = std::move(item);
-    return instance;
+    return std::make_shared<InvInstance>(std::make_shared<InvItem>(itemID), 1);
 }
 
 } // namespace

@@ -54,12 +54,7 @@ protected:
 
     static std::shared_ptr<InvInstance> Carried(int itemID)
     {
-        auto instance = std::make_shared<InvInstance>();
-        instance->itemID = itemID;
-        instance->count = 1;
-        instance->invItem = std::make_shared<InvItem>();
-        instance->invItem->id = itemID;
-        return instance;
+        return std::make_shared<InvInstance>(std::make_shared<InvItem>(itemID), 1);
     }
 
     Ref<Hotspot> hotspot;

@@ -417,7 +417,7 @@ TEST_F(ItemsOnHotspots, AScriptUsesAnItemThatMustBeCarriedOnlyWhenThePlayerCarri
     EXPECT_EQ(*unlocks, 0);
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Cannot use item Key as the player is not carrying it.")));
 
-    inventory->playerInvCollection.invInstances.push_back(key);
+    inventory->playerInvCollection->SetInvInstances({key});
     Interacting()->UseInventoryOnHotspot(door, key, true);
     RunFrames(2);
     EXPECT_EQ(*unlocks, 1);
@@ -441,14 +441,14 @@ TEST_F(ItemsOnHotspots, AnItemIsSelectedByIDFromWhatThePlayerCarries)
     EXPECT_THAT(TakeWarnings(),
                 ElementsAre(HasSubstr("Want to select inventory item Key but player is not carrying it.")));
 
-    inventory->playerInvCollection.invInstances = {nullptr, key};
+    inventory->playerInvCollection->SetInvInstances({nullptr, key});
     inventory->SelectItemByID(4, SelectItemMode::Give);
     EXPECT_EQ(inventory->SelectedInstance(), key) << "the carried stack itself";
-    EXPECT_EQ(key->selectItemMode, SelectItemMode::Use) << "a context-sensitive game gives no items";
+    EXPECT_EQ(key->GetSelectItemMode(), SelectItemMode::Use) << "a context-sensitive game gives no items";
 
     inventory->SelectItemByID(5, SelectItemMode::Use, true);
     ASSERT_TRUE(inventory->SelectedInstance());
-    EXPECT_EQ(inventory->SelectedInstance()->invItem->label, "Coin") << "a new one, carried or not";
+    EXPECT_EQ(inventory->SelectedInstance()->GetInvItem()->label, "Coin") << "a new one, carried or not";
     EXPECT_EQ(inventory->LastSelectedInstance(), inventory->SelectedInstance());
 
     inventory->SelectItemByID(-1, SelectItemMode::Use);
@@ -460,7 +460,7 @@ TEST_F(ItemsOnHotspots, AnItemIsSelectedByIDFromWhatThePlayerCarries)
 TEST_F(ItemsOnHotspots, ATapWithACarriedItemSelectedUsesItOnTheHotspot)
 {
     StartWithKey(R"("doubleTapHotspots": false)");
-    inventory->playerInvCollection.invInstances = {key};
+    inventory->playerInvCollection->SetInvInstances({key});
     inventory->SelectItemByID(4, SelectItemMode::Use);
     EXPECT_FALSE(Interacting()->DoesHotspotHaveInventoryInteraction()) << "no hotspot is active yet";
     Interacting()->SetActiveHotspot(door);
@@ -486,7 +486,7 @@ TEST_F(ItemsOnHotspots, AnItemWithoutAButtonRunsItsOwnListElseTheInventorysFallb
     const auto coinLists = std::make_shared<int>(0);
     definitions->unhandledHotspot = MakeList(fallbacks);
     const std::shared_ptr<InvInstance> coin = InvInstance::Create(5);
-    inventory->playerInvCollection.invInstances = {key, coin};
+    inventory->playerInvCollection->SetInvInstances({key, coin});
 
     inventory->SelectItemByID(5, SelectItemMode::Use);
     Tap();
@@ -494,7 +494,7 @@ TEST_F(ItemsOnHotspots, AnItemWithoutAButtonRunsItsOwnListElseTheInventorysFallb
     EXPECT_EQ(*fallbacks, 1);
     EXPECT_FALSE(inventory->SelectedInstance()) << "an unhandled use puts the item away";
 
-    coin->invItem->unhandledActionList = MakeList(coinLists);
+    coin->GetInvItem()->unhandledActionList = MakeList(coinLists);
     inventory->SelectItemByID(5, SelectItemMode::Use);
     RunFrames(30);
     Tap();
@@ -527,7 +527,7 @@ TEST_F(ItemsOnHotspots, ASelectedItemTakesTheWalkPrefixAwayFromTheLabel)
     StartWithKey();
     door->useButtons.clear();
     EXPECT_EQ(door->GetLabelPrefix(0, -1), "Walk to");
-    inventory->playerInvCollection.invInstances = {key};
+    inventory->playerInvCollection->SetInvInstances({key});
     inventory->SelectItemByID(4, SelectItemMode::Use);
     EXPECT_EQ(door->GetLabelPrefix(0, -1), "");
 }

@@ -1,14 +1,28 @@
 #include "framework/interface/PlayerMenus.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/camera/MainCamera.h"
+#include "framework/characters/Char.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Button.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/Conversation.h"
+#include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
 
@@ -22,6 +36,8 @@ class ProbeElement final : public MenuElement
 {
 public:
     int slots = 1;
+    /// A click builds the run-time menus anew, as a script may while the menus are being walked.
+    bool rebuildsMenus = false;
 
     std::shared_ptr<MenuElement> DuplicateSelf(bool, bool) override
     {
@@ -29,13 +45,22 @@ public:
         copy->Copy(*this);
         copy->slots = slots;
         copy->numSlots = slots;
+        copy->rebuildsMenus = rebuildsMenus;
         return copy;
     }
     void RecalculateSize(MenuSource) override { numSlots = slots; }
+    bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override
+    {
+        if (rebuildsMenus)
+            VaraZirizev::GetPlayerMenus()->RebuildMenus();
+        return MenuElement::ProcessClick(std::move(menu), slot, mouseState);
+    }
 
     static void Describe(TypeBuilder<ProbeElement>& type)
     {
-        type.Base<MenuElement>().Field("slots", &ProbeElement::slots);
+        type.Base<MenuElement>()
+            .Field("slots", &ProbeElement::slots)
+            .Field("rebuildsMenus", &ProbeElement::rebuildsMenus);
     }
 };
 ENGINE_REGISTER(ProbeElement);
@@ -83,6 +108,7 @@ TEST_F(PlayerMenusTest, APauseMenuPausesTheGameAndFadesInAtTimeScaleZero)
     const std::shared_ptr<Menu> pause = Named("Pause");
     ASSERT_TRUE(pause);
     EXPECT_TRUE(pause->IsOff());
+    EXPECT_FALSE(Menus()->EventSystem()) << "menus that the framework draws need no event system";
     EXPECT_EQ(State(), GameState::Normal);
 
     Time::SetScale(0);
@@ -459,6 +485,9 @@ TEST_F(EngineUiMenuTest, AMenuOnASceneCanvasBindsToItAndShowsItOnlyWhileOn)
     ASSERT_TRUE(pause && pause->runtimeCanvas && pause->rectTransform && pause->canvasGroup);
     const Ref<GameObject> canvasObject = Find("PauseCanvas");
     EXPECT_FALSE(canvasObject->ActiveSelf());
+    // An engine-UI menu brings the one event system of the menus.
+    EXPECT_TRUE(Menus()->EventSystem());
+    EXPECT_EQ(Menus()->EventSystem()->GetGameObject()->Name(), "EventSystem");
 
     // The pointer comes y down; the panel's rectangle answers for the hidden canvas too.
     EXPECT_TRUE(pause->IsPointInside({640, 50}));
@@ -477,6 +506,260 @@ TEST_F(EngineUiMenuTest, AMenuOnASceneCanvasBindsToItAndShowsItOnlyWhileOn)
     pause->TurnOff(false);
     EXPECT_FALSE(canvasObject->ActiveSelf());
     EXPECT_EQ(State(), GameState::Normal);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, TheShownTextBoxTakesTypedKeysUntilItsMenuTurnsOff)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Name", "enabledOnStart": true, "elements": [
+                   {"type": "MenuInput", "ID": 0, "title": "Entry", "label": "", "isClickable": true}]})");
+    RunFrame();
+    const std::shared_ptr<Menu> menu = Named("Name");
+    ASSERT_TRUE(Menus()->SelectedInputBox());
+    using Engine::DeviceEvent;
+    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::B, .down = true});
+    Device().Inject({.kind = DeviceEvent::Kind::Text, .text = "b"});
+    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::B, .down = false});
+    RunFrame();
+    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::O, .down = true});
+    Device().Inject({.kind = DeviceEvent::Kind::Text, .text = "o"});
+    RunFrame();
+    EXPECT_EQ(Menus()->SelectedInputBox()->label, "bo");
+
+    menu->TurnOff(false);
+    EXPECT_FALSE(Menus()->SelectedInputBox());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, APerLineSubtitleMenuShowsOneCopyForEachLineUntilItEndsButNotWhilePaused)
+{
+    WriteGameScene("Main", R"({"name": "Sailor", "components": [{"type": "NPC"}]},
+                              {"name": "Guard", "components": [{"type": "NPC"}]})");
+    StartWith(std::string(fadingPause) + R"(, {"type": "Menu", "id": 1, "title": "Subtitles",
+                 "appearType": "WhenSpeechPlays", "oneMenuPerSpeech": true, "forceSubtitles": true})");
+    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
+    const std::shared_ptr<Speech> first = dialog->StartDialog(Find<Char>("Sailor"), "Ahoy there.", true);
+    const std::shared_ptr<Speech> second = dialog->StartDialog(Find<Char>("Guard"), "Who goes there?", true);
+    RunFrame();
+    ASSERT_EQ(Menus()->DupSpeechMenus().size(), 2u);
+    EXPECT_TRUE(Named("Subtitles")->IsOff()) << "the copy kept for duplicating never shows";
+    for (const std::shared_ptr<Menu>& duplicate : Menus()->DupSpeechMenus())
+        EXPECT_TRUE(duplicate->IsOn());
+    EXPECT_EQ(Menus()->GetMenusAssignedToSpeech(first).size(), 1u);
+
+    Named("Pause")->TurnOn(false);
+    dialog->KillDialog(first);
+    RunFrames(2);
+    EXPECT_EQ(Menus()->DupSpeechMenus().size(), 2u) << "not removed while paused";
+
+    Named("Pause")->TurnOff(false);
+    RunFrames(2);
+    ASSERT_EQ(Menus()->DupSpeechMenus().size(), 1u);
+    EXPECT_EQ(Menus()->DupSpeechMenus().front()->speech, second);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AClickThatBuildsTheMenusAnewLeavesThePassWhole)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "pauseWhenEnabled": true, "elements": [
+                   {"type": "ProbeElement", "ID": 0, "title": "Restart", "isClickable": true, "rebuildsMenus": true},
+                   {"type": "ProbeElement", "ID": 1, "title": "Other", "isClickable": true}]})",
+              R"({"inputMethod": "KeyboardOrController"})");
+    int clicks = 0;
+    const Subscription click = EventManager::OnMenuElementClick.Subscribe(
+        [&](std::shared_ptr<Menu>, std::shared_ptr<MenuElement>, int, int) { ++clicks; });
+    bool pressed = false;
+    const Subscription press = VaraZirizev::GetPlayerInput()->InputGetButtonDownDelegate.Subscribe(
+        [&](std::string_view name) { return pressed && name == "InteractionA"; });
+
+    const std::shared_ptr<Menu> before = Named("Pause");
+    before->TurnOn(false);
+    before->Select("Restart", 0);
+    // Past the click delay that the scene's start sets.
+    RunFrames(10);
+    pressed = true;
+    RunFrame();
+    pressed = false;
+    RunFrames(2);
+
+    EXPECT_EQ(clicks, 1);
+    const std::shared_ptr<Menu> after = Named("Pause");
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after->IsOff());
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AFrameworkDrawnMenuIsCentredAndStacksItsButtonsInsideIt)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "enabledOnStart": true, "elements": [
+                   {"type": "MenuButton", "ID": 0, "title": "Resume", "label": "Resume", "isClickable": true},
+                   {"type": "MenuButton", "ID": 1, "title": "Save", "label": "Save game", "isClickable": true},
+                   {"type": "MenuButton", "ID": 2, "title": "Quit", "label": "Quit", "isClickable": true}]})");
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    pause->backgroundTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color(0.2f, 0.2f, 0.6f, 1));
+    (void)Device().Renderer();
+    RunFrames(2);
+
+    const Rect rect = pause->GetRect();
+    EXPECT_NEAR(rect.Center().x, 640, 1);
+    EXPECT_NEAR(rect.Center().y, 360, 1);
+    float lastBottom = rect.y;
+    for (const char* title : {"Resume", "Save", "Quit"})
+    {
+        const Rect slot = pause->GetRectAbsolute(pause->GetElementWithName(title)->GetSlotRectRelative(0));
+        EXPECT_GE(slot.y, lastBottom) << title;
+        EXPECT_LE(slot.YMax(), rect.YMax()) << title;
+        EXPECT_GE(slot.x, rect.x) << title;
+        EXPECT_LE(slot.XMax(), rect.XMax()) << title;
+        lastBottom = slot.YMax();
+    }
+
+    const Engine::CapturedImage image = Engine::Capture::Frame();
+    ASSERT_FALSE(image.IsEmpty());
+    const Engine::Color inside = image.At(static_cast<int>(rect.x) + 2, static_cast<int>(rect.YMax()) - 2);
+    EXPECT_NEAR(inside.b, 0.6f, 0.05f);
+    EXPECT_LT(image.At(static_cast<int>(rect.x) - 4, 360).b, 0.1f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, SavingIsLockedByConversationsAndByHand)
+{
+    struct Case
+    {
+        bool allowGameplay;
+        bool timed;
+        const char* message;
+    };
+    const Case cases[] = {{false, false, "Cannot save at this time - a Conversation is active."},
+                          {true, true, "Cannot save at this time - a timed Conversation is active."},
+                          {true, false, nullptr}};
+    for (const Case& c : cases)
+    {
+        WriteGameScene("Main", R"({"name": "Chat", "components": [{"type": "Conversation"}]})");
+        StartWith(std::string(fadingPause),
+                  std::string(R"({"allowGameplayDuringConversations": )") + (c.allowGameplay ? "true" : "false") + "}");
+        const Ref<Conversation> chat = Find<Conversation>("Chat");
+        chat->isTimed = c.timed;
+        VaraZirizev::GetPlayerInput()->activeConversation = chat;
+        ASSERT_EQ(State(), GameState::DialogOptions);
+        TakeWarnings();
+        EXPECT_EQ(PlayerMenus::IsSavingLocked(nullptr, true), c.message != nullptr) << c.message;
+        if (c.message)
+        {
+            EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(c.message)));
+        }
+        VaraZirizev::GetPlayerInput()->activeConversation = {};
+        Stop();
+    }
+
+    StartWith(std::string(fadingPause));
+    Menus()->SetManualSaveLock(true);
+    EXPECT_TRUE(PlayerMenus::IsSavingLocked(nullptr, true));
+    EXPECT_THAT(TakeWarnings(),
+                testing::Contains(testing::HasSubstr("Cannot save at this time - saving has been manually locked.")));
+    Menus()->SetManualSaveLock(false);
+    EXPECT_FALSE(PlayerMenus::IsSavingLocked());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, TheTurnOffListRunsOnceForATurnOffEvenWhenAForceOffCutsTheFadeShort)
+{
+    WriteContent("lists/Closed.json",
+                 R"({"type": "ActionListAsset", "actions": [{"type": "ActionComment", "commentText": "Closed"}]})");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "pauseWhenEnabled": true, "fadeSpeed": 0.5,
+                  "transitionType": "Fade", "actionListOnTurnOff": "lists/Closed.json"})");
+    const auto closings = [&] {
+        int count = 0;
+        for (const std::string& info : TakeInfos())
+            count += info.find("Closed") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    pause->TurnOn(false);
+    pause->TurnOff(true);
+    pause->TurnOff(true);
+    RunFrame();
+    EXPECT_EQ(closings(), 1);
+    pause->ForceOff();
+    RunFrame();
+    EXPECT_EQ(closings(), 0);
+    EXPECT_EQ(turns, (std::vector<std::string>{"+Pause!", "-Pause", "-Pause!"}));
+
+    // Off at once, it runs; locked off by a load, it does not.
+    pause->TurnOn(false);
+    pause->TurnOff(false);
+    RunFrame();
+    EXPECT_EQ(closings(), 1);
+    pause->TurnOn(false);
+    MainData loaded;
+    loaded.menuLockData = "0:True";
+    Menus()->LoadMainData(loaded);
+    RunFrame();
+    EXPECT_EQ(closings(), 0);
+    EXPECT_FALSE(pause->IsEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, ACursorLimitedToAMenuStaysInsideItsRectangle)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Map", "enabledOnStart": true, "sizeType": "Manual",
+                  "manualSize": [20, 20]})");
+    const std::shared_ptr<Menu> map = Named("Map");
+    VaraZirizev::GetPlayerCursor()->SetLimitCursorToMenu(map);
+    const Rect rect = map->GetRect();
+    // The cursor runs y up, the menu's rectangle y down.
+    const Vector2 limited = VaraZirizev::GetMainCamera()->LimitToAspect({0, 719});
+    EXPECT_EQ(limited, Vector2(rect.x, 720 - rect.y));
+    const Vector2 inside(rect.Center().x, 720 - rect.Center().y);
+    EXPECT_EQ(VaraZirizev::GetMainCamera()->LimitToAspect(inside), inside);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AMenuForTheSelectedItemShowsWhileOneIsSelected)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Item", "appearType": "WhileInventorySelected"})");
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    auto item = std::make_shared<InvInstance>(std::make_shared<InvItem>(), 1);
+    inventory->SelectItem(item, SelectItemMode::Use);
+    RunFrame();
+    EXPECT_TRUE(Named("Item")->IsOn());
+    inventory->SetNull();
+    RunFrame();
+    EXPECT_TRUE(Named("Item")->IsOff());
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
+#include "framework/interface/MenuManager.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/save/Options.h"
 #include "tests/support/GameTest.h"
@@ -37,9 +40,8 @@ public:
         PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [{"type": "Menu", "id": 0, "title": "Options",
             "menuSource": "EngineUiInScene", "canvasID": 100, "pauseWhenEnabled": true, "elements": [
               {"type": "MenuToggle", "ID": 0, "title": "Subtitles", "toggleType": "Subtitles", "linkedUiID": 101,
-               "isClickable": true, "appendState": false},
-              {"type": "MenuSlider", "ID": 1, "title": "Music", "sliderType": "Music", "linkedUiID": 102,
-               "isClickable": true}]}]})");
+               "appendState": false},
+              {"type": "MenuSlider", "ID": 1, "title": "Music", "sliderType": "Music", "linkedUiID": 102}]}]})");
         Start();
         RunFrames(2);
     }
@@ -137,6 +139,24 @@ TEST_F(EngineUiOptionsMenuTest, AMusicSliderDraggedToAQuarterShowsAQuarterAfterA
     OpenOptions();
     EXPECT_NEAR(Options::GetMusicVolume(), 0.25f, 0.01f);
     EXPECT_NEAR(Find<Engine::Slider>("Music")->Value(), 0.25f, 0.01f);
+}
+
+TEST_F(EngineUiOptionsMenuTest, ASlotSelectedByThePadCountsAsHoveredOnlyWhileKeysDriveTheMenu)
+{
+    StartGame();
+    OpenOptions();
+    std::vector<std::string> hovered;
+    const Subscription hovering = EventManager::OnMouseOverMenu.Subscribe(
+        [&](std::shared_ptr<Menu> menu, std::shared_ptr<MenuElement> element, int slot) {
+            hovered.push_back(menu->title + "/" + (element ? element->title : "") + "/" + std::to_string(slot));
+        });
+    const Ref<Engine::EventSystem> eventSystem = Engine::EventSystem::Current();
+    eventSystem->SetSelectedGameObject(Find("Music"));
+    EXPECT_EQ(hovered, (std::vector<std::string>{"Options/Music/0"}));
+
+    VaraZirizev::GetMenuManager()->keyboardControlWhenPaused = false;
+    eventSystem->SetSelectedGameObject(Find("Subtitles"));
+    EXPECT_EQ(hovered, (std::vector<std::string>{"Options/Music/0"}));
 }
 
 } // namespace
