@@ -38,8 +38,8 @@ std::optional<ActionManageProfiles::ProfileChoice> ActionManageProfiles::ChooseP
     {
         const int slot = std::max(index, 0);
         const std::optional<int> offset = SaveSlotChoice::ElementOffset(
-            action, menuName, elementName, "ProfilesList",
-            "No ProfilesList element referenced when trying to " + doing + " profile slot " + std::to_string(slot));
+            action, menuName, elementName, "Cannot find ProfilesList element '",
+            "No ProfilesList element referenced when trying to delete profile slot " + std::to_string(slot));
         if (!offset)
             return std::nullopt;
         return ProfileChoice{slot + *offset, false};

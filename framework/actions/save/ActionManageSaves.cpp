@@ -57,7 +57,7 @@ float ActionManageSaves::Run()
     case SelectSaveType::SetSlotIndex:
     {
         const std::optional<int> offset = SaveSlotChoice::ElementOffset(
-            *this, menuName, elementName, "SavesList",
+            *this, menuName, elementName, "Cannot find SavesList element '",
             "No SavesList element referenced when trying to find save slot " + std::to_string(slot));
         if (!offset)
             return 0;

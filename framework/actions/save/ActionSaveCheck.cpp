@@ -55,7 +55,7 @@ bool ActionSaveCheck::IsSlotEmpty()
     if (!checkByElementIndex)
         return !SaveSystem::DoesSaveExist(runtimeIntValue);
     const std::optional<int> offset = SaveSlotChoice::ElementOffset(
-        *this, menuName, elementName, "SavesList",
+        *this, menuName, elementName, "Cannot find SavesList element '",
         "No SavesList element referenced when trying to find save slot " + std::to_string(runtimeIntValue));
     if (!offset)
         return false;

@@ -123,7 +123,7 @@ bool ActionSaveHandle::PerformOnSlot(const std::string& label)
     case SelectSaveType::SetSlotIndex:
     {
         const std::optional<int> offset = SaveSlotChoice::ElementOffset(
-            *this, menuName, elementName, "ProfilesList",
+            *this, menuName, elementName, "Cannot find ProfilesList element '",
             "No SavesList element referenced when trying to find slot slot " + std::to_string(slot));
         if (!offset)
             return false;

@@ -9,7 +9,7 @@ namespace Ovix
 {
 
 std::optional<int> SaveSlotChoice::ElementOffset(const Action& action, const std::string& menuName,
-                                                 const std::string& elementName, std::string_view listKind,
+                                                 const std::string& elementName, std::string_view missingWarning,
                                                  const std::string& unnamedWarning)
 {
     if (menuName.empty() || elementName.empty())
@@ -21,8 +21,7 @@ std::optional<int> SaveSlotChoice::ElementOffset(const Action& action, const std
     const std::shared_ptr<MenuElement> element = PlayerMenus::GetElementWithName(menuName, elementName);
     if (!element)
     {
-        action.LogWarning("Cannot find " + std::string(listKind) + " element '" + elementName + "' in Menu '" +
-                          menuName + "'.");
+        action.LogWarning(std::string(missingWarning) + elementName + "' in Menu '" + menuName + "'.");
         return std::nullopt;
     }
     return element->GetOffset();

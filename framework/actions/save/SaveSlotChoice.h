@@ -22,10 +22,11 @@ enum class SelectSaveType
 class SaveSlotChoice
 {
 public:
-    /// The offset of the list element `elementName` of menu `menuName` (`listKind` as "SavesList"). With no element
-    /// named, 0 after `unnamedWarning`; with a named element that is absent, none after a warning.
+    /// The offset of the list element `elementName` of menu `menuName`. With no element named, 0 after
+    /// `unnamedWarning`; with a named element that is absent, none after `missingWarning` with the element's name, a
+    /// "' in Menu '", the menu's name and "'.".
     static std::optional<int> ElementOffset(const Action& action, const std::string& menuName,
-                                            const std::string& elementName, std::string_view listKind,
+                                            const std::string& elementName, std::string_view missingWarning,
                                             const std::string& unnamedWarning);
     /// The integer value of the global variable `slotVarID`, or none.
     static std::optional<int> SlotFromVariable(int slotVarID);

@@ -50,12 +50,10 @@ void ActionNavMesh::AssignValues(const ParameterList* parameters)
     }
 }
 
-void ActionNavMesh::WarnWithoutConstantID(Ref<Component> object, std::string_view what) const
+void ActionNavMesh::WarnWithoutConstantID(Ref<Component> object, std::string_view warning) const
 {
     if (object && !object->GetGameObject()->GetComponent<ConstantID>())
-        LogWarning("Warning: Changing to " + std::string(what) +
-                       " with no ConstantID - change will not be recognised by saved games.",
-                   object);
+        LogWarning(warning, object);
 }
 
 float ActionNavMesh::Run()
@@ -74,7 +72,10 @@ float ActionNavMesh::Run()
         if (runtimePlayerStart)
         {
             settings.defaultPlayerStart = runtimePlayerStart;
-            WarnWithoutConstantID(runtimePlayerStart, "new default PlayerStart");
+            WarnWithoutConstantID(
+                runtimePlayerStart,
+                "Warning: Changing to new default PlayerStart with no ConstantID - change will not be recognised by "
+                "saved games.");
         }
         break;
     case SceneSetting::SortingMap:
@@ -82,7 +83,10 @@ float ActionNavMesh::Run()
         {
             settings.sortingMap = runtimeSortingMap;
             SceneSettings::UpdateAllSortingMaps();
-            WarnWithoutConstantID(runtimeSortingMap, "new SortingMap");
+            WarnWithoutConstantID(
+                runtimeSortingMap,
+                "Warning: Changing to new SortingMap with no ConstantID - change will not be recognised by saved "
+                "games.");
         }
         break;
     case SceneSetting::TintMap:
@@ -91,7 +95,9 @@ float ActionNavMesh::Run()
             settings.tintMap = runtimeTintMap;
             for (const Ref<FollowTintMap>& follower : Engine::FindObjectsOfType<FollowTintMap>())
                 follower->ResetTintMap();
-            WarnWithoutConstantID(runtimeTintMap, "new TintMap");
+            WarnWithoutConstantID(
+                runtimeTintMap,
+                "Warning: Changing to new TintMap with no ConstantID - change will not be recognised by saved games.");
         }
         break;
     case SceneSetting::OnStartCutscene:
@@ -111,7 +117,9 @@ void ActionNavMesh::ChangeNavigation(SceneSettings& settings)
             active->TurnOff();
         settings.navMesh = runtimeNewNavMesh;
         runtimeNewNavMesh->TurnOn();
-        WarnWithoutConstantID(runtimeNewNavMesh, "new NavMesh");
+        WarnWithoutConstantID(
+            runtimeNewNavMesh,
+            "Warning: Changing to new NavMesh with no ConstantID - change will not be recognised by saved games.");
         return;
     }
     if (settings.navigationMethod != Ovix_NavigationMethod::PolygonCollider || !active)
@@ -141,7 +149,11 @@ void ActionNavMesh::ChangeCutscene(SceneSettings& settings)
     if (settings.actionListSource == ActionListSource::AssetFile)
         LogWarning("Warning: As the Scene Manager relies on asset files for its cutscenes, changes made with the "
                    "'Scene: Change setting' Action will not be felt.");
-    WarnWithoutConstantID(runtimeCutscene, onStart ? "Cutscene On Start" : "Cutscene On Load");
+    WarnWithoutConstantID(runtimeCutscene, onStart
+                                               ? "Warning: Changing to Cutscene On Start with no ConstantID - change "
+                                                 "will not be recognised by saved games."
+                                               : "Warning: Changing to Cutscene On Load with no ConstantID - change "
+                                                 "will not be recognised by saved games.");
 }
 
 namespace

@@ -83,8 +83,8 @@ public:
 private:
     void ChangeNavigation(SceneSettings& settings);
     void ChangeCutscene(SceneSettings& settings);
-    /// Warns that saved games will not know the change when `object` carries no constant ID.
-    void WarnWithoutConstantID(Ref<Component> object, std::string_view what) const;
+    /// Gives `warning` (that saved games will not know the change) when `object` carries no constant ID.
+    void WarnWithoutConstantID(Ref<Component> object, std::string_view warning) const;
 };
 
 } // namespace Ovix
