@@ -65,7 +65,7 @@ ActionEnd ActionScene::End(const ActionSteps& actions)
 {
     // A scene's own list ends with its scene; a list asset goes on in the next only when its copy is kept across the
     // change, as any other copy is killed with the old scene.
-    if (onlyPreload || (isAssetFile && listSurvivesSceneChange))
+    if (onlyPreload || listSurvivesSceneChange)
         return Action::End(actions);
     return GenerateStopActionEnd();
 }
