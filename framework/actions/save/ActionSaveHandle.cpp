@@ -23,6 +23,12 @@ bool ActionSaveHandle::IsLoad() const
     return saveHandling == SaveHandling::LoadGame || saveHandling == SaveHandling::ContinueFromLastSave;
 }
 
+void ActionSaveHandle::Reset(ActionList* actionList)
+{
+    Action::Reset(actionList);
+    answer.Clear();
+}
+
 float ActionSaveHandle::Run()
 {
     if (isRunning)

@@ -23,6 +23,12 @@ void ActionSceneAdd::AssignValues(const ParameterList* parameters)
     runtimeSceneName = AssignString(parameters, sceneNameParameterID, sceneName);
 }
 
+void ActionSceneAdd::Reset(ActionList* actionList)
+{
+    Action::Reset(actionList);
+    sceneHooks.Clear();
+}
+
 float ActionSceneAdd::Run()
 {
     if (isRunning)

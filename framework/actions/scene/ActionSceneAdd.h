@@ -44,6 +44,8 @@ public:
 
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
+    /// A list that is killed or reset while this waits leaves no handler behind.
+    void Reset(ActionList* actionList) override;
     /// Opens or closes the scene without waiting; a start cutscene still runs once the scene has loaded.
     void Skip() override;
 
