@@ -1,6 +1,7 @@
 #include "tests/framework/characters/NavigationScene.h"
 
 #include "framework/actionlists/Cutscene.h"
+#include "framework/actions/character/ActionCharAnim.h"
 #include "framework/actions/character/ActionCharFace.h"
 #include "framework/actions/character/ActionCharFaceDirection.h"
 #include "framework/actions/character/ActionCharFollow.h"
@@ -217,6 +218,34 @@ TEST_F(CharacterActions, AHeldObjectSitsInTheHandAtTheGivenAngles_AndAHandlessCh
     handless->Run();
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("cannot hold object Lamp - no hand bone found.")));
     EXPECT_EQ(lamp->GetTransform()->Parent(), mate->rightHandBone);
+}
+
+TEST_F(CharacterActions, AnActionWithoutItsSubjectWarnsAndFinishes)
+{
+    StartInTheYard(R"({"name": "Mate", "position": [1, 1, 0], "components": [{"type": "NPC"}, {"type": "Paths"}]})");
+    struct Case
+    {
+        std::string_view name;
+        std::function<std::shared_ptr<Action>()> make;
+        std::string_view warning;
+    };
+    const Case cases[] = {
+        {"animate", [] { return std::make_shared<ActionCharAnim>(); }, "Could not create animation engine!"},
+        {"hold", [] { return ActionCharHold::CreateNew({}, {}, Hand::Left); }, "No character assigned!"},
+        {"follow a character's own path",
+         [this] { return ActionCharMove::CreateNew_NewPath(hero.As<Char>(), Find<Paths>("Mate")); },
+         "Can't follow a Path attached to a Character!"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<Action> action = c.make();
+        action->AssignValues(nullptr);
+        EXPECT_EQ(action->Run(), 0);
+        EXPECT_FALSE(action->isRunning);
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(std::string(c.warning))));
+    }
+    EXPECT_FALSE(hero->GetPath());
 }
 
 } // namespace

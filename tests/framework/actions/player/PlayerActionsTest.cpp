@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/actions/character/ActionCharRename.h"
 #include "framework/actions/player/ActionPlayerCheck.h"
 #include "framework/actions/player/ActionPlayerLock.h"
 #include "framework/actions/player/ActionPlayerSwitch.h"
@@ -186,6 +187,22 @@ TEST_F(PlayerActions, AnInactivePlayerIsMovedToAnotherScenesStart)
     teleport->AssignValues(nullptr);
     teleport->Run();
     EXPECT_EQ(Saves()->GetPlayerSceneIndex(1), 1);
+}
+
+TEST_F(PlayerActions, APlayerWhoIsNotInTheSceneIsRenamedInItsRecord)
+{
+    StartWithRoster();
+    ActionCharRename rename;
+    rename.isPlayer = true;
+    rename.playerID = 2;
+    rename.newName = "Skipper";
+    rename.lineID = 40;
+    rename.AssignValues(nullptr);
+    EXPECT_FALSE(rename.runtimeChar);
+    rename.Run();
+    EXPECT_EQ(Saves()->GetPlayerData(2)->playerSpeechLabel, "Skipper");
+    EXPECT_EQ(Saves()->GetPlayerData(2)->playerDisplayLineID, 40);
+    EXPECT_NE(VaraZirizev::GetPlayer()->GetName(), "Skipper");
 }
 
 } // namespace
