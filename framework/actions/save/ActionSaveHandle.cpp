@@ -54,7 +54,9 @@ float ActionSaveHandle::Run()
 void ActionSaveHandle::Skip()
 {
     answer.Clear();
-    Perform();
+    // Skipped while it waits for the answer, the save or load was already asked for.
+    if (!isRunning)
+        Perform();
     isRunning = false;
 }
 

@@ -43,7 +43,7 @@ public:
     float Run() override;
     /// A list that is killed or reset while this waits leaves no handler behind.
     void Reset(ActionList* actionList) override;
-    /// Saves or loads at once; the list does not wait for the answer.
+    /// Saves or loads, unless that was already asked for; the list does not wait for the answer.
     void Skip() override;
     ActionEnd End(const ActionSteps& actions) override;
 
