@@ -13,8 +13,10 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/MatchingInvInteractionData.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorIcon.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
 #include <algorithm>
@@ -72,7 +74,8 @@ bool IsSelected([[maybe_unused]] const InvInstance& instance)
 
 void ResetSelectedCursor()
 {
-    // TODO(PlayerCursor): ResetSelectedCursor().
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+        cursor->ResetSelectedCursor();
 }
 
 std::string PropertyValueText(const InvVar& var)
@@ -142,8 +145,7 @@ void InvInstance::Build(std::shared_ptr<InvItem> item, int amount)
     matchingInvInteractionData.reset();
     lastInteractionIndex = 0;
     GenerateDefaultProperties();
-    // TODO(CursorIconBase): also when the icon has a texture and is animated.
-    canBeAnimated = invItem && invItem->activeTex;
+    canBeAnimated = invItem && (invItem->activeTex || (cursorIcon && cursorIcon->texture && cursorIcon->isAnimated));
 }
 
 std::shared_ptr<InvInstance> InvInstance::Shared()
@@ -334,7 +336,9 @@ void InvInstance::Use(int iconID)
     }
     if (events)
         events->Call_OnUseInventory(Shared(), iconID);
-    // TODO(CursorManager): run GetUnhandledInteraction(iconID) of the cursor definition.
+    if (const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager())
+        if (const Ref<ActionListAsset> unhandled = cursors->GetUnhandledInteraction(iconID))
+            AdvGame::RunActionListAsset(unhandled);
 }
 
 void InvInstance::Examine()
@@ -541,13 +545,33 @@ void InvInstance::RestoreInteraction()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
         return;
-    // TODO(RuntimeInventory): nothing when a valid item is selected and settings->CanSelectItems(false).
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (inventory && IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false))
+        return;
     GetMatchingInvInteractionData(true);
-    // TODO(CursorManager): with whenReselectHotspot RestoreHotspotIcon, the player interaction's index becomes
-    // lastInteractionIndex (-1 for a combination when items are not cycled as cursors; otherwise a designated
-    // combination's item is selected by ID in mode Use, and without one the selection is cleared when items are
-    // cycled as cursors and inventory interactions are Multiple); with ResetIcon, lastInteractionIndex and the index
-    // become 0.
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (!playerInteraction)
+        return;
+    if (settings->whenReselectHotspot == WhenReselectHotspot::ResetIcon)
+    {
+        lastInteractionIndex = 0;
+        playerInteraction->SetInteractionIndex(0);
+        return;
+    }
+    const bool designatesCombination = lastInteractionIndex >= NumInteractions();
+    if (!settings->cycleInventoryCursors && designatesCombination)
+    {
+        playerInteraction->SetInteractionIndex(-1);
+        return;
+    }
+    // The index first, since the combination's item is read at it.
+    playerInteraction->SetInteractionIndex(lastInteractionIndex);
+    if (!inventory)
+        return;
+    if (designatesCombination)
+        inventory->SelectItemByID(GetActiveInvButtonID(), SelectItemMode::Use);
+    else if (settings->cycleInventoryCursors && settings->inventoryInteractions == InventoryInteractions::Multiple)
+        inventory->SetNull();
 }
 
 // Labels.
@@ -559,11 +583,22 @@ std::string InvInstance::GetHotspotPrefixLabel(int language, bool canGive) const
     const std::string itemLabel = invItem->GetLabel(language);
     const std::string shownLabel = invItem->canBeLowerCase ? Text::ToLower(itemLabel) : itemLabel;
 
-    // TODO(CursorManager): the give prefixes hotspotPrefix3 and hotspotPrefix4 when canGive and the mode is Give,
-    // and hotspotPrefix1 and hotspotPrefix2 of the cursor definition unless the item overrides its use syntax.
-    [[maybe_unused]] const bool giving = canGive && selectItemMode == SelectItemMode::Give;
-    const std::string first = invItem->hotspotPrefix1.GetLabel(language);
-    const std::string second = invItem->hotspotPrefix2.GetLabel(language);
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    const bool giving = canGive && selectItemMode == SelectItemMode::Give;
+    const HotspotPrefix* firstPrefix = &invItem->hotspotPrefix1;
+    const HotspotPrefix* secondPrefix = &invItem->hotspotPrefix2;
+    if (cursors && giving)
+    {
+        firstPrefix = &cursors->hotspotPrefix3;
+        secondPrefix = &cursors->hotspotPrefix4;
+    }
+    else if (cursors && !invItem->overrideUseSyntax)
+    {
+        firstPrefix = &cursors->hotspotPrefix1;
+        secondPrefix = &cursors->hotspotPrefix2;
+    }
+    const std::string first = firstPrefix->GetLabel(language);
+    const std::string second = secondPrefix->GetLabel(language);
 
     if (first.empty() && !second.empty())
         return second;

@@ -11,6 +11,7 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
 #include "engine/render/Texture.h"
@@ -125,7 +126,8 @@ std::string InvItem::GetFullLabel(int language) const
 
 std::string InvItem::GetLabelPrefix(int language, int cursorID) const
 {
-    // TODO(PlayerCursor): a negative cursor ID becomes GetSelectedCursorID().
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor(); cursor && cursorID < 0)
+        cursorID = cursor->GetSelectedCursorID();
     // TODO(RuntimeInventory): with a valid selected instance and inventory handling other than ChangeCursor, that
     // instance's GetHotspotPrefixLabel(language, true).
     const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();

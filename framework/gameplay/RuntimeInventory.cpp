@@ -9,6 +9,7 @@
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerMenus.h"
 
 namespace Ovix
@@ -28,7 +29,8 @@ void RuntimeInventory::SelectItem(std::shared_ptr<InvInstance> instance, SelectI
             instance->AddStack();
             return;
         }
-        // TODO(PlayerCursor): ResetSelectedCursor().
+        if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+            cursor->ResetSelectedCursor();
         SetNull();
         return;
     }

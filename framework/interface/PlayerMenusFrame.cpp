@@ -16,6 +16,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/DetectHotspots.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/PlayerInteraction.h"
@@ -535,9 +536,12 @@ void PlayerMenus::ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, Ga
 
     if (settings->hotspotDetection == HotspotDetection::PlayerVicinity &&
         settings->closeInteractionMenusIfPlayerLeavesVicinity && m.TargetHotspot())
-    {
-        // TODO(DetectHotspots): turn off and skip the elements when the player's detector no longer holds it.
-    }
+        if (const Ref<Player> player = VaraZirizev::GetPlayer();
+            player && player->hotspotDetector && !player->hotspotDetector->IsHotspotInTrigger(m.TargetHotspot()))
+        {
+            m.TurnOff(true);
+            return;
+        }
 
     // TODO(RuntimeInventory): the hovered and selected items; none until the inventory runs.
     const bool itemHovered = false;
@@ -920,9 +924,9 @@ void PlayerMenus::CheckClick(const std::shared_ptr<Menu>& menu, const std::share
             mouseState = IsItemSelected() ? MouseState::LetGo : MouseState::SingleClick;
     }
 
-    // Held for the call: the click may rebuild or unregister the menu.
-    const std::shared_ptr<Menu> heldMenu = menu;
-    const std::shared_ptr<MenuElement> heldElement = element;
+    // Copies, not the references: the click may rebuild or unregister the lists that these point into.
+    const std::shared_ptr<Menu> heldMenu = menu;              // NOLINT(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<MenuElement> heldElement = element; // NOLINT(performance-unnecessary-copy-initialization)
     heldElement->ProcessClick(heldMenu, slot, mouseState);
     if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
         playerInput->ResetMouseClick();
@@ -934,8 +938,9 @@ bool PlayerMenus::CheckContinuousClick(const std::shared_ptr<Menu>& menu, const 
 {
     if (!menu || !element || !menu->IsClickable())
         return false;
-    const std::shared_ptr<Menu> heldMenu = menu;
-    const std::shared_ptr<MenuElement> heldElement = element;
+    // Copies, as for a click.
+    const std::shared_ptr<Menu> heldMenu = menu;              // NOLINT(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<MenuElement> heldElement = element; // NOLINT(performance-unnecessary-copy-initialization)
     return heldElement->ProcessContinuousClick(heldMenu, mouseState);
 }
 

@@ -16,6 +16,7 @@
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/Speech.h"
 #include "framework/save/Options.h"
@@ -138,8 +139,10 @@ bool MenuLabel::UpdateLabelText(int languageNumber)
 std::string MenuLabel::HotspotLabelText() const
 {
     const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
-    // TODO(PlayerCursor): and no cursor icon is selected. TODO(RuntimeInventory): and no item is selected.
-    if (showPendingWhileMovingToHotspot && interaction && interaction->GetHotspotMovingTo())
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    const bool iconSelected = cursor && cursor->GetSelectedCursor() >= 0;
+    // TODO(RuntimeInventory): and no item is selected.
+    if (showPendingWhileMovingToHotspot && interaction && interaction->GetHotspotMovingTo() && !iconSelected)
         return interaction->MovingToHotspotLabel();
     const std::shared_ptr<Menu> menu = ParentMenu();
     if (menu && menu->TargetHotspot() && interaction && menu->TargetHotspot() != interaction->GetActiveHotspot())
