@@ -105,6 +105,13 @@ TEST_F(SaveActions, ASaveCheckCountsSavesAndKnowsWhenSavingIsLocked)
     empty->AssignValues(nullptr);
     EXPECT_TRUE(empty->CheckCondition());
 
+    // The cutscene that asks blocks gameplay, but not its own save.
+    RunList(R"([{"type": "ActionSaveCheck", "saveCheck": "IsSavingPossible"},
+                {"type": "ActionComment", "commentText": "Can save"}])");
+    EXPECT_TRUE(Said("Can save"));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    RunFrames(2);
+
     auto possible = ActionSaveCheck::CreateNew_IsSavingPossible();
     EXPECT_TRUE(possible->CheckCondition());
     VaraZirizev::GetPlayerMenus()->SetManualSaveLock(true);
