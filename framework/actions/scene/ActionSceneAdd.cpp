@@ -67,15 +67,21 @@ float ActionSceneAdd::Run()
         if (sceneChanger->AddSubScene(sceneIndex))
             return defaultPauseTime;
         awaitingCallback = false;
-        if (runCutsceneOnStart && runCutsceneIfAlreadyOpen)
-            if (const Ref<SubScene> subScene = sceneChanger->GetSubScene(sceneIndex))
-                RunStartCutscene(*subScene);
+        const Ref<SubScene> subScene = sceneChanger->GetSubScene(sceneIndex);
+        if (!subScene && sceneIndex != SceneChanger::CurrentSceneIndex())
+            LogWarning("Cannot open scene " + std::to_string(sceneIndex) + " - the game has no such scene.");
+        else if (subScene && runCutsceneOnStart && runCutsceneIfAlreadyOpen)
+            RunStartCutscene(*subScene);
         return Finish();
     }
 
     awaitingCallback = true;
     if (!sceneChanger->RemoveScene(sceneIndex))
+    {
         awaitingCallback = false;
+        if (!sceneChanger->GetSubScene(sceneIndex) && sceneIndex != SceneChanger::CurrentSceneIndex())
+            LogWarning("Cannot close scene " + std::to_string(sceneIndex) + " - it is not open.");
+    }
     return defaultPauseTime;
 }
 

@@ -67,6 +67,13 @@ TEST_F(SceneActions, AnAddedSceneIsWaitedFor_ItsStartCutsceneRuns_AndARemovedOne
     ASSERT_TRUE(RunUntil([&] { return !remove->AreActionsRunning(); }, 5));
     EXPECT_FALSE(Engine::Scenes::FindLoaded(1));
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+
+    const Ref<Cutscene> missing = RunList(R"([{"type": "ActionSceneAdd", "sceneNumber": 7},
+        {"type": "ActionSceneAdd", "sceneAddRemove": "Remove", "sceneNumber": 1}])");
+    ASSERT_TRUE(RunUntil([&] { return !missing->AreActionsRunning(); }, 1));
+    const std::vector<std::string> warnings = TakeWarnings();
+    EXPECT_THAT(warnings, Contains(HasSubstr("Cannot open scene 7 - the game has no such scene.")));
+    EXPECT_THAT(warnings, Contains(HasSubstr("Cannot close scene 1 - it is not open.")));
 }
 
 TEST_F(SceneActions, ASceneThatNeverReportsIsGivenUpAfterFiftyFrames)
