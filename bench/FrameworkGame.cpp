@@ -35,7 +35,8 @@ std::string ComponentList(std::span<const std::string_view> types)
 
 } // namespace
 
-bool StartFramework(BenchGame& game, std::string_view objects, std::string_view settingsFields)
+bool StartFramework(BenchGame& game, std::string_view objects, std::string_view settingsFields,
+                    std::string_view menuFields)
 {
     std::string references = R"({"type": "References")";
     for (const auto& [type, field] : managers)
@@ -47,6 +48,8 @@ bool StartFramework(BenchGame& game, std::string_view objects, std::string_view 
             if (!settingsFields.empty())
                 fields += ", " + std::string(settingsFields);
         }
+        if (type == "MenuManager" && !menuFields.empty())
+            fields += ", " + std::string(menuFields);
         game.Write("managers/" + std::string(type) + ".json", "{" + fields + "}");
         references += ", \"" + std::string(field) + "\": \"managers/" + std::string(type) + ".json\"";
     }

@@ -44,7 +44,9 @@ bool IsFlag(AnimatorParameterType type)
 
 void Animator::Describe(TypeBuilder<Animator>& type)
 {
-    type.Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+    type.Field("controller", &Animator::controller)
+        .Field("speed", &Animator::speed)
+        .Field("unscaledTime", &Animator::unscaledTime);
 }
 ENGINE_REGISTER(Animator);
 
@@ -450,7 +452,7 @@ void Animator::Sample()
 {
     if (!Prepare() || !IsActiveAndEnabled())
         return;
-    const float seconds = Time::DeltaTime() * speed;
+    const float seconds = (unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * speed;
     for (int layer = 0; layer < LayerCount(); ++layer)
     {
         if (layers[layer].entering)

@@ -23,6 +23,8 @@ public:
     Ref<AnimatorController> controller;
     /// Scales the time of every layer.
     float speed = 1;
+    /// By real time: runs on at time scale 0, as a paused game's menus do.
+    bool unscaledTime = false;
 
     /// The parameters as the controller lists them, with their defaults.
     const std::vector<AnimatorController::Parameter>& Parameters() const;

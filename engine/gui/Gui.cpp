@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Phase.h"
 
 #include <algorithm>
@@ -199,6 +201,18 @@ void Label(Rect position, std::string_view text, const GuiStyle& style)
                                     return;
                                 Add(gui, &page, quad, uv, color);
                             });
+}
+
+bool Button(Rect position, std::string_view text, const GuiStyle& style)
+{
+    Box(position, text, style);
+    if (!Input::GetMouseButtonDown(0))
+        return false;
+    // The pointer counts from the bottom left, the GUI from the top left.
+    const Vector2 pointer = Input::MousePosition();
+    const float y = static_cast<float>(Application::GetPlatform().ScreenSize().y) - pointer.y;
+    return pointer.x >= position.x && pointer.x < position.x + position.width && y >= position.y &&
+           y < position.y + position.height;
 }
 
 Vector2 CalcSize(std::string_view text, const GuiStyle& style)

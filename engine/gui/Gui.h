@@ -34,6 +34,8 @@ void DrawRect(Rect position, Color color);
 void Box(Rect position, std::string_view text, const GuiStyle& style);
 /// UTF-8 text in a rectangle.
 void Label(Rect position, std::string_view text, const GuiStyle& style = {});
+/// A box with its text that answers true in the frame that the left mouse button goes down over it.
+bool Button(Rect position, std::string_view text, const GuiStyle& style = {});
 
 /// The size of the text on one line, without wrapping (line breaks still count), in pixels.
 Vector2 CalcSize(std::string_view text, const GuiStyle& style = {});

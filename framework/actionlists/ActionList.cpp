@@ -7,6 +7,7 @@
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/ActionsManager.h"
 #include "framework/actionlists/Cutscene.h"
+#include "framework/actionlists/RuntimeActionList.h"
 #include "framework/actions/flow/ActionParallel.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/EventManager.h"
@@ -14,6 +15,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Conversation.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/Options.h"
 
 #include "engine/core/Layers.h"
@@ -562,9 +564,12 @@ Task ActionList::RunSteps(std::vector<Step> pending, unsigned runNumber)
                     }
                 }
 
-                // TODO(PlayerMenus): ArePauseMenusOn(), for which a run-time copy of a PauseGameplay asset that does
-                // not unfreeze pause menus waits in real time.
-                const bool realTime = false;
+                // A run-time copy of a PauseGameplay asset that leaves pause menus frozen waits in real time while
+                // one is on, since no game time passes then.
+                const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+                const bool realTime = dynamic_cast<const RuntimeActionList*>(this) &&
+                                      actionListType == ActionListType::PauseGameplay && !unfreezePauseMenus &&
+                                      playerMenus && playerMenus->ArePauseMenusOn();
                 if (wait >= 0)
                     co_await (realTime ? Engine::RealSeconds(wait) : Engine::Seconds(wait));
                 else if (realTime || Time::Scale() > 0)

@@ -1,6 +1,7 @@
 #include "framework/actionlists/ActionParameter.h"
 
 #include "framework/characters/Char.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Document.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvItem.h"
@@ -231,12 +232,10 @@ std::string ActionParameter::GetLabel() const
         return variable ? variable->label : GetValueAsString();
     }
     case ParameterType::Document:
-    {
-        const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
-        if (const std::shared_ptr<Document> document = manager ? manager->GetDocument(intValue) : nullptr)
-            return document->GetTitleText(Options::GetLanguage());
+        if (const Ref<InventoryManager> inventory = VaraZirizev::GetInventoryManager())
+            if (const std::shared_ptr<Document> document = inventory->GetDocument(intValue))
+                return document->GetTitleText(Options::GetLanguage());
         return GetValueAsString();
-    }
     case ParameterType::GameObject:
         if (!gameObject)
             return "";

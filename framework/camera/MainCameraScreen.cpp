@@ -3,6 +3,7 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "framework/camera/BackgroundCamera.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
@@ -12,11 +13,15 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/Menu.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerCursor.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <cmath>
 #include <limits>
+
+#include <algorithm>
 
 namespace Ovix
 {
@@ -207,9 +212,11 @@ void MainCamera::WatchScreenChanges()
         return;
     if (lastSafeRect.width > 0)
     {
-        // TODO(PlayerMenus): RecalculateAll(), which also recalculates these rectangles; until then they are
-        // recalculated here.
-        RecalculateRects();
+        // The menus recalculate these rectangles too, and then lay themselves out on them.
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->RecalculateAll();
+        else
+            RecalculateRects();
     }
     lastSafeRect = safe;
     lastAspectRatio = aspectRatio;
@@ -287,10 +294,24 @@ Vector2 MainCamera::LimitToAspect(Vector2 position)
 
 Vector2 MainCamera::LimitVector(Vector2 point, float xBorder, float yBorder)
 {
-    // TODO(Menu): while the player cursor is limited to a menu, clamp into that menu's rectangle (x in
-    // [x, x + width], y in [H − y − height, H − y]); an engine-UI menu whose canvas is not a screen-space overlay
-    // instead logs "Cannot limit the cursor's position within the boundary of Menu " + the canvas + " as it is not
-    // set to the 'Screen Space Overlay' render mode!".
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+        if (const std::shared_ptr<Menu> menu = cursor->LimitCursorToMenu())
+        {
+            const Ref<Engine::Canvas> canvas = menu->RuntimeCanvas();
+            if (menu->IsEngineUI() && canvas && canvas->renderMode != Engine::RenderMode::ScreenSpaceOverlay)
+                OvixDebug::LogWarning("Cannot limit the cursor's position within the boundary of Menu " +
+                                      canvas->GetGameObject()->Name() +
+                                      " as it is not set to the 'Screen Space Overlay' render mode!");
+            else
+            {
+                // The menu's rectangle runs y down; the point, y up.
+                const Rect rect = menu->GetRect();
+                const float height = static_cast<float>(OvixScreen::Height());
+                point.x = std::clamp(point.x, rect.x, rect.XMax());
+                point.y = std::clamp(point.y, height - rect.YMax(), height - rect.y);
+                return point;
+            }
+        }
     const Rect s = ReadScreen().safe;
     const int bx = static_cast<int>(s.width * xBorder);
     if (point.x <= s.x + bx)

@@ -14,8 +14,10 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/SceneChanger.h"
 
 #include "engine/core/Layers.h"
@@ -69,17 +71,25 @@ void PlayerMovement::UpdatePlayerMovement()
     if (pointerMethod && !playerInput->IsMouseOnScreen())
         return;
 
-    // TODO(PlayerMenus): with disableMovementWhenInterationMenusAreOpen, outside PointAndClick, under
-    // ChooseHotspotThenInteraction and a selectInteractions other than CyclingCursorAndClickingHotspot, while an
-    // interaction menu is on (IsInteractionMenuOn): Halt(false) the player and stop here.
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (settings->disableMovementWhenInterationMenusAreOpen && method != MovementMethod::PointAndClick &&
+        settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
+        settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot && playerMenus &&
+        playerMenus->IsInteractionMenuOn())
+    {
+        if (const Ref<Player> player = VaraZirizev::GetPlayer())
+            player->Halt(false);
+        return;
+    }
 
     if (EngineUIBlocksClick())
         return;
 
     if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
     {
-        // TODO(PlayerMenus): only when the click lands on no interaction menu and no menu.
-        if (playerInput->GetMouseState() == MouseState::SingleClick && !interaction->GetActiveHotspot())
+        const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        const bool overMenu = playerMenus && (playerMenus->IsInteractionMenuOn() || playerMenus->IsMouseOverMenu());
+        if (playerInput->GetMouseState() == MouseState::SingleClick && !overMenu && !interaction->GetActiveHotspot())
         {
             interaction->StopMovingToHotspot();
             interaction->DeselectHotspot();
@@ -109,7 +119,9 @@ void PlayerMovement::PointControl()
     const MouseState mouseState = playerInput->GetMouseState();
     if (mouseState != MouseState::SingleClick && mouseState != MouseState::DoubleClick)
         return;
-    // TODO(PlayerMenus): act only when no interaction menu is on and the pointer is over no menu.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        playerMenus && (playerMenus->IsInteractionMenuOn() || playerMenus->IsMouseOverMenu()))
+        return;
     if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
         interaction && interaction->GetActiveHotspot())
         return;
@@ -127,7 +139,9 @@ void PlayerMovement::PointControl()
     const bool run =
         mouseState == MouseState::DoubleClick && settings->doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
 
-    // TODO(PlayerMenus): under ChooseHotspotThenInteraction, SetInteractionMenus(false).
+    if (settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction)
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->SetInteractionMenus(false, {}, nullptr);
 
     SeekWalkableArea(pointer, run);
 }
@@ -308,9 +322,15 @@ bool PlayerMovement::EngineUIBlocksClick() const
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->engineUIClicksAlwaysBlocks)
         return false;
-    // TODO(MenuSystem): ask the UI event system whether an element lies under the first Began touch (touch screen)
-    // or under the pointer (PointAndClick, StraightToCursor, Drag).
-    return false;
+    if (settings->IsTouchScreen())
+        return MenuSystem::IsPointerOverEngineUI(true);
+    switch (settings->movementMethod)
+    {
+    case MovementMethod::PointAndClick:
+    case MovementMethod::StraightToCursor:
+    case MovementMethod::Drag: return MenuSystem::IsPointerOverEngineUI(false);
+    default: return false;
+    }
 }
 
 Vector3 PlayerMovement::PointerToWorld(Vector2 pointer) const

@@ -6,6 +6,7 @@
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/Objective.h"
 #include "framework/gameplay/ObjectiveInstance.h"
+#include "framework/interface/MenuElement.h"
 #include "framework/interface/Ovix_ShiftInventory.h"
 #include "framework/interface/QTEType.h"
 #include "framework/interface/Speech.h"
@@ -359,8 +360,12 @@ void EventManager::Call_OnMouseOverMenuElement(std::shared_ptr<Menu> menu, std::
 
 void EventManager::Call_OnMenuElementChangeVisibility(std::shared_ptr<MenuElement> element)
 {
-    // TODO(MenuElement): raise OnMenuElementShow when element->IsVisible(), else OnMenuElementHide.
-    (void)element;
+    if (!element)
+        return;
+    if (element->IsVisible())
+        Raise(OnMenuElementShow, element);
+    else
+        Raise(OnMenuElementHide, element);
 }
 
 void EventManager::Call_OnMenuElementShift(std::shared_ptr<MenuElement> element, Ovix_ShiftInventory shiftType)

@@ -38,6 +38,7 @@
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/MainData.h"
@@ -84,8 +85,13 @@ GameState StateHandler::GetGameState() const
 {
     if (inScriptedPause)
         return GameState::Paused;
-    // TODO(PlayerMenus): when ArePauseMenusOn(null), Cutscene if
-    // ActionListManager.IsGameplayBlockedAndUnfrozen(), else Paused.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        playerMenus && playerMenus->ArePauseMenusOn())
+    {
+        const Ref<ActionListManager> actionListManager = VaraZirizev::GetActionListManager();
+        return actionListManager && actionListManager->IsGameplayBlockedAndUnfrozen() ? GameState::Cutscene
+                                                                                      : GameState::Paused;
+    }
     if (inScriptedCutscene)
         return GameState::Cutscene;
     if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
@@ -413,11 +419,11 @@ void StateHandler::Initialise(bool rebuildMenus)
         runtimeDocuments->OnInitPersistentEngine();
     if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
         runtimeObjectives->OnInitPersistentEngine();
-    if (rebuildMenus)
-    {
-        // TODO(PlayerMenus): OnInitPersistentEngine().
-    }
-    // TODO(PlayerMenus): RecalculateAll().
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (rebuildMenus && playerMenus)
+        playerMenus->OnInitPersistentEngine();
+    if (playerMenus)
+        playerMenus->RecalculateAll();
 }
 
 void StateHandler::RegisterInitialConstantIDs()
@@ -574,9 +580,8 @@ void StateHandler::Update()
     if (IsInLoadingScene() || SceneChangerIsLoading())
     {
         if (!menuIsOff)
-        {
-            // TODO(PlayerMenus): UpdateLoadingMenus().
-        }
+            if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+                playerMenus->UpdateLoadingMenus();
         return;
     }
 
@@ -607,10 +612,16 @@ void StateHandler::Update()
     }
 
     if (!menuIsOff)
-    {
-        // TODO(PlayerMenus): CheckForInput(); with TouchScreen input and a mouse state other than Normal, also
-        // UpdateAllMenus().
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        {
+            playerMenus->CheckForInput();
+            // A tap is over in the frame it comes, so the menus see it at once.
+            const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+            const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+            if (settings && settings->IsTouchScreen() && playerInput &&
+                playerInput->GetMouseState() != MouseState::Normal)
+                playerMenus->UpdateAllMenus();
+        }
 
     if (!interactionIsOff)
     {
@@ -633,9 +644,8 @@ void StateHandler::Update()
             trigger->_Update();
 
     if (!menuIsOff)
-    {
-        // TODO(PlayerMenus): UpdateAllMenus().
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->UpdateAllMenus();
 
     for (Ref<DragBase> dragBase : dragBases)
         dragBase->UpdateMovement();
@@ -764,9 +774,13 @@ void StateHandler::UpdateGuiWhileLoading()
         if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
             mainCamera->DrawCameraFade();
     if (!menuIsOff)
-    {
-        // TODO(PlayerMenus): DrawMenus() outside the loading scene, DrawLoadingMenus() in it.
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        {
+            if (IsInLoadingScene())
+                playerMenus->DrawLoadingMenus();
+            else
+                playerMenus->DrawMenus();
+        }
 }
 
 void StateHandler::UpdateGui()
@@ -800,9 +814,8 @@ void StateHandler::UpdateGui()
     }
 
     if (!menuIsOff)
-    {
-        // TODO(PlayerMenus): DrawMenus().
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->DrawMenus();
     if (!cursorIsOff)
     {
         // TODO(PlayerCursor): DrawCursor() when the cursor manager's cursorRendering is Software.

@@ -23,6 +23,8 @@
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <algorithm>
 
@@ -329,13 +331,16 @@ void Hotspot::DeselectInstant()
 
 void Hotspot::ShowInteractionMenus()
 {
-    // TODO(PlayerMenus): EnableInteractionMenus(this).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->EnableInteractionMenus(Ref<Hotspot>(this));
 }
 
-void Hotspot::ShowInteractionMenu([[maybe_unused]] const std::shared_ptr<Menu>& menu,
-                                  [[maybe_unused]] bool includeInventoryItems)
+void Hotspot::ShowInteractionMenu(const std::shared_ptr<Menu>& menu, bool includeInventoryItems)
 {
-    // TODO(Menu): MatchInteractions(this, includeInventoryItems), then TurnOn().
+    if (!menu)
+        return;
+    menu->MatchInteractions(Ref<Hotspot>(this), includeInventoryItems);
+    menu->TurnOn();
 }
 
 // Queries.

@@ -17,6 +17,7 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <algorithm>
 
@@ -78,7 +79,12 @@ bool Hotspot::UpdateIcon()
         iconAlpha = 0;
         return false;
     }
-    // TODO(PlayerMenus): while the interaction menu is on and hideIconUnderInteractionMenu, chase 0 at speed 5.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        settings->hideIconUnderInteractionMenu && playerMenus && playerMenus->IsInteractionMenuOn())
+    {
+        iconAlpha = iconAlphaLerp.Update(iconAlpha, 0, 5);
+        return true;
+    }
 
     switch (settings->hotspotIconDisplay)
     {

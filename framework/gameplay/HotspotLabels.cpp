@@ -10,6 +10,7 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerMenus.h"
 
 namespace Ovix
 {
@@ -86,8 +87,8 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
 
     const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
     const int i = playerInteraction ? playerInteraction->InteractionIndex() : -1;
-    // TODO(PlayerMenus): whether the interaction menu is on.
-    const bool menuIsOn = false;
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    const bool menuIsOn = playerMenus && playerMenus->IsInteractionMenuOn();
 
     if (!selected && cursors->addHotspotPrefix)
         switch (method)

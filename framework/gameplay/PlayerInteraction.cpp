@@ -23,10 +23,13 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/Options.h"
 #include <algorithm>
 
@@ -121,8 +124,13 @@ void PlayerInteraction::UpdateInteraction()
 
     if (!InGameplay())
     {
-        // TODO(PlayerMenus): while Paused with ChooseHotspotThenInteraction, a selection other than
-        // CyclingCursorAndClickingHotspot and a pausing interaction menu on, HandleInteractionMenu().
+        const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+        const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        if (settings && stateHandler && playerMenus && stateHandler->GetGameState() == GameState::Paused &&
+            Method() == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
+            settings->SelectInteractionMethod() != SelectInteractions::CyclingCursorAndClickingHotspot &&
+            playerMenus->IsPausingInteractionMenuOn())
+            HandleInteractionMenu();
         return finish();
     }
     if (playerInput && playerInput->GetDragState() == DragState::Moveable)
@@ -159,8 +167,16 @@ void PlayerInteraction::HandleInteractionMenu()
     const Ovix_InteractionMethod method = Method();
     if (method == Ovix_InteractionMethod::CustomScript)
         return;
-    // TODO(PlayerMenus): on LetGo off an interaction menu with ReleaseClickInteractions, SetInteractionMenus(false);
-    // and nothing while the pointer is over a menu.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+    {
+        const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        if (input && settings && input->GetMouseState() == MouseState::LetGo &&
+            !playerMenus->IsMouseOverInteractionMenu() && settings->ReleaseClickInteractions())
+            playerMenus->SetInteractionMenus(false, {}, nullptr);
+        if (playerMenus->IsMouseOverMenu())
+            return;
+    }
     // TODO(ArrowPrompt): nothing while an active arrow prompt disables hotspots.
 
     const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
@@ -265,7 +281,9 @@ void PlayerInteraction::ContextSensitiveClick()
     }
 
     ProcessNewHotspot(CheckForHotspots(), false);
-    // TODO(PlayerMenus): nothing more while the pointer is over a menu.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        playerMenus && playerMenus->IsMouseOverMenu())
+        return;
     if (!hotspot)
         return;
 
@@ -352,10 +370,16 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
     const bool changed = newHotspot != hotspot;
     if (changed)
     {
+        const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
         if (hotspot)
+        {
             hotspot->Deselect();
-        // TODO(PlayerMenus): disable the old hotspot's menus, and turn the interaction menus off unless
-        // cancelInteractions is ViaScriptOnly.
+            if (playerMenus)
+                playerMenus->DisableHotspotMenus();
+        }
+        if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+            playerMenus && settings && settings->cancelInteractions != CancelInteractions::ViaScriptOnly)
+            playerMenus->SetInteractionMenus(false, {}, nullptr);
         hotspot = newHotspot;
         lastHotspot = newHotspot;
         hotspot->Select();
@@ -391,14 +415,21 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
     if (settings->playerFacesHotspots && settings->onlyFaceHotspotOnSelect && hotspot && hotspot->playerTurnsHead)
         if (const Ref<Player> player = VaraZirizev::GetPlayer())
             TurnPlayerHeadTo(*player, hotspot);
-    // TODO(PlayerMenus): with the interaction menu on, CyclingMenuAndClickingHotspot and a SingleClick,
-    // ClickHotspotToInteract(hotspot) and stop.
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (playerMenus && playerMenus->IsInteractionMenuOn() &&
+        settings->SelectInteractionMethod() == SelectInteractions::CyclingMenuAndClickingHotspot &&
+        mouseState == MouseState::SingleClick)
+    {
+        ClickHotspotToInteract(hotspot);
+        return;
+    }
     if (doubleTap && changed)
         return;
     const SeeInteractions seeInteractions = settings->GetSeeInteractions();
     if (seeInteractions == SeeInteractions::ViaScriptOnly)
         return;
-    // TODO(PlayerMenus): SetInteractionMenus(true, hotspot, none).
+    if (playerMenus)
+        playerMenus->SetInteractionMenus(true, hotspot, nullptr);
     if (seeInteractions != SeeInteractions::ClickOnHotspot)
         return;
     if (VaraZirizev::GetPlayer() && settings->stopPlayerOnClickHotspot)
@@ -488,8 +519,8 @@ void PlayerInteraction::UpdatePlayerHead()
         return;
     if (Method() == Ovix_InteractionMethod::ChooseHotspotThenInteraction && settings->onlyFaceHotspotOnSelect)
     {
-        // TODO(PlayerMenus): and only while no interaction menu is on.
-        if (!button && !hotspot)
+        const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        if (!button && !hotspot && !(playerMenus && playerMenus->IsInteractionMenuOn()))
             player->ClearHeadTurnTarget(false, HeadFacing::Hotspot);
         return;
     }
@@ -706,7 +737,8 @@ Engine::Task PlayerInteraction::UseObject(Ref<Hotspot> useHotspot, std::shared_p
 
     useHotspot->Deselect();
     inPreInteractionCutscene = false;
-    // TODO(PlayerMenus): SetInteractionMenus(false).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->SetInteractionMenus(false, {}, nullptr);
     ClearPlayerHotspotHead();
 
     RunButton(useHotspot, useButton, invInstance);
@@ -931,9 +963,15 @@ void PlayerInteraction::ClickInteractionIcon(std::shared_ptr<Menu> menu, int ico
         OvixDebug::LogWarning("This element is not compatible with the Context-Sensitive interaction method.");
         return;
     case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
-        // TODO(Menu): turn the menu off and use its item with the icon, or ClickButton Use on its hotspot.
-        (void)menu;
-        (void)iconID;
+        if (!menu)
+            return;
+        menu->TurnOff();
+        if (InvInstance::IsValid(menu->TargetInvInstance()))
+        {
+            // TODO(RuntimeInventory): use the menu's item with the icon.
+        }
+        else if (menu->TargetHotspot())
+            ClickButton(InteractionType::Use, iconID, nullptr, menu->TargetHotspot());
         return;
     case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
         // TODO(PlayerCursor): the cursor takes that icon.
@@ -1303,8 +1341,7 @@ bool PlayerInteraction::EngineUIBlocksClick() const
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->engineUIClicksAlwaysBlocks || settings->hotspotDetection != HotspotDetection::MouseOver)
         return false;
-    // TODO(MenuSystem): on a touch screen, a touch just begun on an engine-UI object; else the pointer over one.
-    return false;
+    return MenuSystem::IsPointerOverEngineUI(settings->IsTouchScreen());
 }
 
 void PlayerInteraction::Describe(TypeBuilder<PlayerInteraction>& type)

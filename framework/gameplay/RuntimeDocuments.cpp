@@ -5,6 +5,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Document.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/PlayerData.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ namespace Ovix
 
 namespace
 {
-
-void ResetInventoryBoxes()
-{
-    // TODO(PlayerMenus): ResetInventoryBoxes(), so that the boxes of collected documents show the change.
-}
 
 /// A number of `least` or more, or none.
 std::optional<int> ParseAtLeast(std::string_view text, int least)
@@ -69,7 +65,7 @@ void RuntimeDocuments::AddToCollection(const std::shared_ptr<Document>& document
     if (!document || DocumentIsInCollection(document->ID))
         return;
     collectedDocuments.push_back(document->ID);
-    ResetInventoryBoxes();
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 void RuntimeDocuments::RemoveFromCollection(const std::shared_ptr<Document>& document)
@@ -77,13 +73,13 @@ void RuntimeDocuments::RemoveFromCollection(const std::shared_ptr<Document>& doc
     if (!document || !DocumentIsInCollection(document->ID))
         return;
     std::erase(collectedDocuments, document->ID);
-    ResetInventoryBoxes();
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 void RuntimeDocuments::ClearCollection()
 {
     collectedDocuments.clear();
-    ResetInventoryBoxes();
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 std::vector<int> RuntimeDocuments::GetCollectedDocumentIDs(const std::optional<std::vector<int>>& categoryIDs) const

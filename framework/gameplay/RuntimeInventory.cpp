@@ -15,6 +15,7 @@
 #include "framework/gameplay/Recipe.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/MainData.h"
 #include "framework/save/SaveSystem.h"
 
@@ -464,7 +465,8 @@ void RuntimeInventory::ShowInteractions(const std::shared_ptr<InvInstance>& inst
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && settings->seeInteractions == SeeInteractions::ViaScriptOnly)
         return;
-    // TODO(PlayerMenus): EnableInteractionMenus(instance).
+    if (const Ref<PlayerMenus> menus = VaraZirizev::GetPlayerMenus())
+        menus->EnableInteractionMenus(instance);
 }
 
 void RuntimeInventory::SetHoverItem(std::shared_ptr<InvInstance> instance, bool labelShowsItem)
@@ -718,7 +720,7 @@ void RuntimeInventory::OnApplicationQuit()
 
 void RuntimeInventory::ResetInventoryBoxes()
 {
-    // TODO(PlayerMenus): ResetInventoryBoxes().
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 void RuntimeInventory::ResetSelectedCursor()

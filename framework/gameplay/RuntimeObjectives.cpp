@@ -146,20 +146,21 @@ RuntimeObjectives::Instances RuntimeObjectives::GetObjectives() const
 
 RuntimeObjectives::Instances RuntimeObjectives::GetObjectives(ObjectiveStateType stateType) const
 {
-    Instances matching = GetObjectives();
-    std::erase_if(matching, [&](const std::shared_ptr<ObjectiveInstance>& instance) {
-        const std::shared_ptr<ObjectiveState> state = instance ? instance->CurrentState() : nullptr;
-        return !state || state->stateType != stateType;
-    });
-    return matching;
+    return InCurrentState([&](const ObjectiveState& state) { return state.stateType == stateType; });
 }
 
 RuntimeObjectives::Instances RuntimeObjectives::GetObjectives(ObjectiveDisplayType displayType) const
 {
+    return InCurrentState([&](const ObjectiveState& state) { return state.DisplayTypeMatches(displayType); });
+}
+
+RuntimeObjectives::Instances RuntimeObjectives::InCurrentState(
+    const std::function<bool(const ObjectiveState&)>& matches) const
+{
     Instances matching = GetObjectives();
     std::erase_if(matching, [&](const std::shared_ptr<ObjectiveInstance>& instance) {
         const std::shared_ptr<ObjectiveState> state = instance ? instance->CurrentState() : nullptr;
-        return !state || !state->DisplayTypeMatches(displayType);
+        return !state || !matches(*state);
     });
     return matching;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/Vocabulary.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,8 @@ private:
 
     /// The list that an objective's instance belongs in.
     Instances& ListFor(int objectiveID);
+    /// The instances whose current state exists and matches.
+    Instances InCurrentState(const std::function<bool(const ObjectiveState&)>& matches) const;
     /// Whether the player-ID form acts on the active player's own lists.
     bool IsOwnPlayer(int objectiveID, int playerID) const;
 };

@@ -16,6 +16,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/Options.h"
 
 #include <algorithm>
@@ -396,7 +397,8 @@ void Conversation::SetOptionState(int id, bool flag, bool isLocked)
         option->isOn = flag;
         option->isLocked = isLocked;
     }
-    // TODO(PlayerMenus): RefreshDialogueOptions(), so that the dialogue lists show the change.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->RefreshDialogueOptions();
 }
 
 void Conversation::TurnAllOptionsOn(bool includingLocked)
@@ -494,6 +496,8 @@ void Conversation::OnAfterChangeScene(LoadingGame kind)
 
 void Conversation::Describe(TypeBuilder<Conversation>& type)
 {
+    // The two continuation records belong to the running game alone: a load clears them, and a copy would point them
+    // at the original's lists.
     type.Field("interactionSource", &Conversation::interactionSource)
         .Field("options", &Conversation::options)
         .Field("selectedOption", &Conversation::selectedOption)

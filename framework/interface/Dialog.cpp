@@ -16,6 +16,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/LipSyncFile.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/interface/SpeechManager.h"
 
 #include <fmt/format.h>
@@ -124,7 +125,8 @@ std::shared_ptr<Speech> Dialog::Begin(Ref<Char> speaker, const std::string& text
     speechList.push_back(speech);
     if (const Ref<RuntimeVariables> variables = VaraZirizev::GetRuntimeVariables())
         variables->AddToSpeechLog(speech->log);
-    // TODO(PlayerMenus): AssignSpeechToMenu(speech).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->AssignSpeechToMenu(speech);
 
     if (speech->hasAudio)
     {
@@ -176,7 +178,8 @@ void Dialog::EndSpeech(int i, bool stopCharacter)
     if (i < 0 || i >= static_cast<int>(speechList.size()))
         return;
     const std::shared_ptr<Speech> speech = speechList[static_cast<std::size_t>(i)];
-    // TODO(PlayerMenus): RemoveSpeechFromMenu(speech).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->RemoveSpeechFromMenu(speech);
     if (stopCharacter)
     {
         if (speech->speaker)
@@ -210,9 +213,8 @@ void Dialog::KillDialog(bool stopCharacter, bool forceMenusOff, SpeechMenuLimit 
         return;
     UpdateAllVolumes();
     if (forceMenusOff)
-    {
-        // TODO(PlayerMenus): ForceOffSubtitles().
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->ForceOffSubtitles();
 }
 
 void Dialog::KillDialog(const std::shared_ptr<Speech>& speech)

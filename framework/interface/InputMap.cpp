@@ -30,6 +30,9 @@ struct AxisBinding
     std::optional<PadAxis> padAxis;
 };
 
+/// The mouse wheel's turn in this frame, up positive, as an axis.
+constexpr std::string_view scrollWheelAxis = "Mouse ScrollWheel";
+
 constexpr ButtonBinding buttons[] = {
     {"InteractionA", {KeyCode::Space, KeyCode::Return, KeyCode::KeypadEnter}, PadButton::South},
     {"InteractionB", {KeyCode::None, KeyCode::None}, PadButton::East},
@@ -92,6 +95,8 @@ std::optional<bool> InputMap::Button(std::string_view name, Reading reading)
 
 std::optional<float> InputMap::Axis(std::string_view name)
 {
+    if (name == scrollWheelAxis)
+        return Engine::Input::MouseScrollDelta().y;
     for (const AxisBinding& binding : axes)
     {
         if (binding.name != name)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/gui/GuiStyle.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/UiEvent.h"
 #include "framework/core/Vocabulary.h"
 #include "framework/interface/MenuEnums.h"
 
@@ -16,6 +18,7 @@ class Font;
 class RectTransform;
 class Selectable;
 class Texture;
+class UiText;
 struct GuiStyle;
 } // namespace Engine
 
@@ -88,13 +91,13 @@ public:
     virtual bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState);
     virtual bool ProcessContinuousClick(std::shared_ptr<Menu> /*menu*/, MouseState /*mouseState*/) { return false; }
     /// The engine-UI object to focus for a slot.
-    virtual Ref<GameObject> GetObjectToSelect(int /*slot*/) { return {}; }
+    virtual Ref<GameObject> GetObjectToSelect(int slot);
     /// The engine-UI rectangle of a slot, for pointer tests.
-    virtual Ref<Engine::RectTransform> GetRectTransform(int /*slot*/) { return {}; }
+    virtual Ref<Engine::RectTransform> GetRectTransform(int slot);
     virtual void SetSpeech(std::shared_ptr<Speech> /*speech*/) {}
     virtual void ClearSpeech() {}
     virtual std::string GetLabel(int /*slot*/, int /*languageNumber*/) { return {}; }
-    virtual bool IsSelectedByEventSystem(int /*slot*/) { return false; }
+    virtual bool IsSelectedByEventSystem(int slot);
     virtual void HideAllUISlots() {}
     /// What the hotspot label should show while this slot is hovered.
     virtual std::string GetHotspotLabelOverride(int /*slot*/, int /*languageNumber*/) { return {}; }
@@ -113,7 +116,7 @@ public:
     virtual void RecalculateSize(MenuSource source);
     /// The size from the content; the base measures the background texture alone.
     virtual void AutoSize();
-    virtual void SetUIInteractableState(bool /*state*/) {}
+    virtual void SetUIInteractableState(bool state);
     virtual Ref<Engine::AudioClip> GetHoverSound(int /*slot*/) { return hoverSound; }
     virtual void OnMenuTurnOn(std::shared_ptr<Menu> menu);
 
@@ -175,6 +178,7 @@ public:
     void UpdateUIElement(Ref<Component> component);
     void LimitUISlotVisibility(std::vector<std::shared_ptr<UISlot>>& slots, int count, UIHideStyle hideStyle,
                                Ref<Engine::Texture> emptyTexture = {});
+    void LimitUISlotVisibility(std::vector<std::shared_ptr<UISlot>>& slots, int count, UISelectableHideStyle hideStyle);
     void SetUISlotsInteractableState(std::vector<std::shared_ptr<UISlot>>& slots, bool state);
     void ClearSpriteCache(std::vector<std::shared_ptr<UISlot>>& slots);
     /// Wires an engine-UI button to a slot of this element.
@@ -182,6 +186,8 @@ public:
                        int slot = 0, bool liveState = false);
     void CreateHoverSoundHandler(Ref<Engine::Selectable> selectable, std::shared_ptr<Menu> menu, int slot);
     void ProcessClickUI(std::shared_ptr<Menu> menu, int slot, MouseState mouseState);
+    /// The object inside `canvas` (itself included) whose ConstantID is `constantID`, inactive children included.
+    static Ref<GameObject> FindUIObject(Ref<Engine::Canvas> canvas, int constantID);
 
     static void Describe(TypeBuilder<MenuElement>& type);
 
@@ -193,10 +199,70 @@ protected:
     Vector2 relativePosition{};
     int numSlots = 1;
 
+    /// The one engine-UI component that a single-slot kind is bound to, which the base's focus, rectangle and
+    /// interactable operations use; none in the base.
+    virtual Component* BoundComponent() const { return nullptr; }
+    /// Clicks the element's slot whenever the control's value changes by the player's hand; a value set without
+    /// notice clicks nothing.
+    template <class... Args>
+    void ClickOnChange(Engine::UiEvent<Args...>& onChange, std::shared_ptr<Menu> menu, bool liveState)
+    {
+        valueListener =
+            onChange.Subscribe([element = weak_from_this(), weakMenu = std::weak_ptr<Menu>(menu),
+                                liveState](const Args&...) { ClickFromUI(element, weakMenu, 0, liveState); });
+    }
+
+    /// The subtitle line that the element follows: its menu's own for a menu copied for each line, else the line
+    /// given to it while that lives, else the latest.
+    std::shared_ptr<Speech> LinkedSpeech(const std::shared_ptr<Speech>& given) const;
+
+    /// A slot's rectangle on the screen in a framework-drawn menu, in GUI pixels (y down).
+    Rect SlotScreenRect(int slot, float zoom) const;
+    /// The style of the element's text in a framework-drawn slot.
+    Engine::GuiStyle TextStyle(const Engine::GuiStyle& style, float zoom, bool isActive) const;
+    /// A label as shown: translated through `lineID`, tokens expanded.
+    std::string ShownLabel(const std::string& label, int languageNumber) const;
+    /// The same, kept until the label or the language changes, so that a label shown every frame costs a comparison;
+    /// a label with tokens is expanded each time. ShownLabelVersion counts the changes of what it gives.
+    const std::string& ShownLabelCached(const std::string& label, int languageNumber);
+    int ShownLabelVersion() const { return cachedVersion; }
+    /// Sets `target` to `value` when they differ; answers whether it changed.
+    static bool Assign(std::string& target, const std::string& value);
+    static std::string ExpandTokens(const std::string& text, int languageNumber);
+    static Ref<GameObject> ObjectOf(const Component* component);
+    static Ref<Engine::RectTransform> RectTransformOf(const Component* component);
+    /// Whether the event system's selection is the component's object.
+    static bool IsFocused(const Component* component);
+    /// Sets a text only when it differs, so that showing the same text each frame costs nothing.
+    static void ShowText(Engine::UiText* text, const std::string& value);
+
+    /// A run-time copy of `T` through the field tables; the engine-UI links are found again when it binds.
+    template <class T>
+    std::shared_ptr<MenuElement> DuplicateAs() const
+    {
+        auto copy = std::make_shared<T>();
+        copy->Copy(*this);
+        return copy;
+    }
+
 private:
     /// The object inside `canvas` whose ConstantID is `linkedUiID`, inactive children included.
     Ref<GameObject> FindLinkedUIObject(Ref<Engine::Canvas> canvas) const;
     void WarnUnlinked() const;
+
+    /// A click from engine UI: held for the call, since it may rebuild the menus; with `liveState` the player's
+    /// pointer state, else a single click.
+    static void ClickFromUI(const std::weak_ptr<MenuElement>& element, const std::weak_ptr<Menu>& menu, int slot,
+                            bool liveState);
+
+    /// One listener for each slot's engine-UI event, replaced when the slot binds again.
+    std::vector<Subscription> uiClickListeners;
+    /// The bound control's value change, replaced when the element binds again.
+    Subscription valueListener;
+    std::string cachedLabel;
+    std::string cachedShown;
+    int cachedLanguage = -1;
+    int cachedVersion = 0;
 };
 
 } // namespace Ovix

@@ -24,7 +24,10 @@
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/InputMap.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/MenuManager.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Serializer.h"
@@ -539,7 +542,9 @@ void PlayerInput::SetMovementDragState()
         ChangeDragState(DragState::None);
         return;
     }
-    // TODO(PlayerMenus): left unchanged while the pointer is over a menu or the interaction menu is on.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        playerMenus && (playerMenus->IsMouseOverMenu() || playerMenus->IsInteractionMenuOn()))
+        return;
     if (PlayerInteraction::IsMouseOverHotspot())
         return;
     ChangeDragState(DragState::Player);
@@ -598,9 +603,10 @@ void PlayerInput::UpdateDrag()
     }
 
     const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
-    // TODO(PlayerMenus): no grab while the pointer is over a menu (IsMouseOverMenu).
-    const bool wantsGrab =
-        mouseState == MouseState::HeldDown && dragState == DragState::None && stateHandler->CanInteractWithDraggables();
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    const bool wantsGrab = mouseState == MouseState::HeldDown && dragState == DragState::None &&
+                           stateHandler->CanInteractWithDraggables() &&
+                           !(playerMenus && playerMenus->IsMouseOverMenu());
     const bool inGameplay = IsInGameplay();
     if (wantsGrab && inGameplay)
     {
@@ -765,9 +771,39 @@ bool PlayerInput::DetectDefaultInteraction()
 
 void PlayerInput::DetectInteractionCycling()
 {
-    // TODO(PlayerMenus): with CyclingMenuAndClickingHotspot and the interaction menu on, "CycleInteractionsRight"
-    // and "CycleInteractionsLeft" and the "CycleInteractions" axis (once per push past ±0.1, re-arming
-    // canCycleInteractionInput) offset the interaction (PlayerInteraction).
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (!settings || !playerMenus || !playerInteraction ||
+        settings->SelectInteractionMethod() != SelectInteractions::CyclingMenuAndClickingHotspot ||
+        !playerMenus->IsInteractionMenuOn())
+        return;
+
+    if (InputGetButtonDown("CycleInteractionsRight"))
+    {
+        playerInteraction->SetNextInteraction();
+        return;
+    }
+    if (InputGetButtonDown("CycleInteractionsLeft"))
+    {
+        playerInteraction->SetPreviousInteraction();
+        return;
+    }
+    // The axis cycles once for each push past its dead zone.
+    const float cycle = InputGetAxis("CycleInteractions");
+    if (cycle > 0.1f || cycle < -0.1f)
+    {
+        if (canCycleInteractionInput)
+        {
+            canCycleInteractionInput = false;
+            if (cycle > 0)
+                playerInteraction->SetNextInteraction();
+            else
+                playerInteraction->SetPreviousInteraction();
+        }
+    }
+    else
+        canCycleInteractionInput = true;
 }
 
 // Direct movement
@@ -964,9 +1000,17 @@ void PlayerInput::EndConversation()
 void PlayerInput::SetCanKeyboardControlMenusDuringGameplay(bool state)
 {
     if (canKeyboardControlMenusDuringGameplay && !state)
-    {
-        // TODO(PlayerMenus): clear the engine-UI selection of the first menu that can be keyboard-controlled now.
-    }
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        {
+            const GameState gameState =
+                VaraZirizev::GetStateHandler() ? VaraZirizev::GetStateHandler()->GetGameState() : GameState::Normal;
+            for (const std::shared_ptr<Menu>& menu : playerMenus->Menus())
+                if (menu && menu->IsEngineUI() && menu->CanCurrentlyKeyboardControl(gameState))
+                {
+                    playerMenus->DeselectEventSystemMenu(*menu);
+                    break;
+                }
+        }
     canKeyboardControlMenusDuringGameplay = state;
 }
 
@@ -975,9 +1019,24 @@ void PlayerInput::InputControlMenu(std::shared_ptr<Menu> menu)
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!menu || !settings || settings->IsTouchScreen())
         return;
-    // TODO(Menu): for a framework-drawn menu that is on and can be keyboard-controlled now, auto-select a slot and,
-    // in DialogOptions, Paused or (with canKeyboardControlMenusDuringGameplay) gameplay, move the selection by the
-    // menu manager's raw axes, scrollingLocked staying set while either is 0.05 or more from rest.
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const GameState gameState = stateHandler ? stateHandler->GetGameState() : GameState::Normal;
+    if (menu->IsEngineUI() || !menu->IsOn() || !menu->CanCurrentlyKeyboardControl(gameState))
+        return;
+    menu->AutoSelect();
+    if (!(gameState == GameState::DialogOptions || gameState == GameState::Paused ||
+          (IsInGameplay() && canKeyboardControlMenusDuringGameplay)))
+        return;
+    const Ref<MenuManager> menuManager = VaraZirizev::GetMenuManager();
+    if (!menuManager)
+        return;
+    // Menus run y down, so pushing up moves the selection up.
+    const Vector2 rawInput(InputGetAxisRaw(menuManager->horizontalInputAxis),
+                           -InputGetAxisRaw(menuManager->verticalInputAxis));
+    if (menu->GetNextSlot(rawInput, scrollingLocked))
+        scrollingLocked = true;
+    if (std::abs(rawInput.x) < 0.05f && std::abs(rawInput.y) < 0.05f)
+        scrollingLocked = false;
 }
 
 void PlayerInput::RemoveActiveArrows()

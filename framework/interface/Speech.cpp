@@ -14,6 +14,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/interface/Dialog.h"
+#include "framework/interface/Menu.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
 #include "framework/save/Options.h"
@@ -854,6 +855,12 @@ void Speech::Skip()
         return;
     }
     EndMessage(true);
+}
+
+bool Speech::MenuCanShow(const Menu& menu) const
+{
+    return HasConditions(menu.speechMenuLimit, menu.speechMenuType, menu.limitToCharacters, menu.speechProximityLimit,
+                         menu.speechProximityDistance);
 }
 
 bool Speech::HasConditions(SpeechMenuLimit speechMenuLimit, SpeechMenuType speechMenuType,

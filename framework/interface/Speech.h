@@ -21,6 +21,7 @@ namespace Ovix
 
 class Char;
 class Dialog;
+class Menu;
 class SpeechManager;
 
 /// Which lines a filter takes by whether they block the game.
@@ -140,6 +141,8 @@ public:
     void SetPauseGap();
     void ExtendTime();
     bool SkipSpeechInput() const;
+    /// Whether a subtitle menu takes this line, by the menu's filter.
+    bool MenuCanShow(const Menu& menu) const;
     bool HasConditions(SpeechMenuLimit speechMenuLimit, SpeechMenuType speechMenuType,
                        const std::string& limitToCharacters, SpeechProximityLimit speechProximityLimit,
                        float speechProximityDistance) const;

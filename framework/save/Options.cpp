@@ -10,6 +10,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/core/VariablesString.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/interface/SpeechManager.h"
 #include "framework/save/OptionsData.h"
 #include "framework/save/OptionsFileHandler_Prefs.h"
@@ -72,7 +73,8 @@ void AfterProfileChange()
 {
     if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
         saveSystem->GatherSaveFiles();
-    // TODO(PlayerMenus): RecalculateAll().
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->RecalculateAll();
 }
 
 } // namespace
@@ -395,7 +397,8 @@ void Options::RenameProfileID(const std::string& newProfileLabel, int profileID)
         OvixDebug::Log("Cannot rename profile " + std::to_string(profileID) + " as it does not exist!");
         return;
     }
-    // TODO(PlayerMenus): RecalculateAll().
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->RecalculateAll();
 }
 
 std::string Options::GetProfileName(int index, bool includeActive)

@@ -8,6 +8,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/core/VariablesString.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/FileFormatHandler_Binary.h"
 #include "framework/save/FileFormatHandler_Json.h"
 #include "framework/save/Options.h"
@@ -364,7 +365,9 @@ void SaveSystem::DeleteSave(int elementSlot, int saveID, bool useSaveID)
         options->optionsData->lastSaveID = -1;
         Options::SavePrefs();
     }
-    // TODO(PlayerMenus): RecalculateAll(), so that the save menus show the slot gone.
+    // The save menus show the slot gone.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->RecalculateAll();
 }
 
 void SaveSystem::DeleteProfile(int profileIndex, bool includeActive)
@@ -398,7 +401,8 @@ void SaveSystem::DeleteProfileID(int profileID)
     Options::DeleteProfilePrefs(profileID);
     if (wasActive)
         GatherSaveFiles();
-    // TODO(PlayerMenus): RecalculateAll().
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->RecalculateAll();
     OvixDebug::Log("Profile ID " + std::to_string(profileID) + " deleted.");
 }
 

@@ -23,6 +23,7 @@
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -290,7 +291,7 @@ LoadingGame SaveSystem::InitAfterLoad()
                 sceneChanger->LoadPlayerData(*record, true);
         }
         RestoreSceneAndRunOnLoad();
-        // TODO(PlayerMenus): ResetInventoryBoxes().
+        PlayerMenus::ResetInventoryBoxes();
         break;
     }
 
@@ -363,7 +364,8 @@ void SaveSystem::ReturnMainData()
         if (const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables())
             runtimeVariables->LoadMainData(mainData);
 
-    // TODO(PlayerMenus): LoadMainData(mainData).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->LoadMainData(mainData);
     if (const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages())
         runtimeLanguages->LoadMainData(mainData);
     sceneChanger->LoadMainData(mainData);

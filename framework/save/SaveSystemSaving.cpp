@@ -13,6 +13,7 @@
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -153,7 +154,9 @@ Task SaveSystem::SaveTask(int saveID, bool overwriteLabel, std::string newLabel)
     if (settings && settings->takeSaveScreenshots)
     {
         isTakingSaveScreenshot = true;
-        // TODO(PlayerMenus): PreScreenshotBackup(), so that the menus leave the picture.
+        // The menus leave the picture.
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->PreScreenshotBackup();
         co_await Engine::EndOfFrame();
         if (const Ref<Engine::Texture> screenshot = GetScreenshotTexture())
         {
@@ -162,7 +165,8 @@ Task SaveSystem::SaveTask(int saveID, bool overwriteLabel, std::string newLabel)
             Engine::Assets::Release(screenshot);
             descriptor.screenShot = {};
         }
-        // TODO(PlayerMenus): PostScreenshotBackup().
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            playerMenus->PostScreenshotBackup();
         isTakingSaveScreenshot = false;
     }
 
@@ -188,7 +192,8 @@ void SaveSystem::FillMainData()
         mainData = runtimeInventory->SaveMainData(mainData);
     if (const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables())
         runtimeVariables->SaveMainData(mainData);
-    // TODO(PlayerMenus): SaveMainData(mainData), the menus' locks and visibility.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->SaveMainData(mainData);
     if (const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages())
         runtimeLanguages->SaveMainData(mainData);
     if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())

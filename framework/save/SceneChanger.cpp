@@ -20,6 +20,7 @@
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/LoadingGame.h"
 #include "framework/save/MainData.h"
@@ -205,7 +206,9 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData, bool d
             if (sound)
                 sound->TryDestroy();
 
-    // TODO(PlayerMenus): ClearParents(), so that no menu stays parented to an object of the scene being left.
+    // No menu stays parented to an object of the scene being left.
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->ClearParents();
 
     if (saveRoomData)
     {

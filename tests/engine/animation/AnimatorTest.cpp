@@ -366,3 +366,17 @@ TEST_F(Animators, AStateRunsAtItsSpeedByItsParameterAndTheAnimators)
     RunFrames(2);
     EXPECT_FLOAT_EQ(hero->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
 }
+
+TEST_F(Animators, AnAnimatorOnRealTimeRunsOnAtTimeScaleZero)
+{
+    StartWith("", R"({"name": "Base", "states": [{"name": "Walk", "clip": "animations/Ten.json"}]})");
+    Time::SetScale(0);
+    RunFrames(2);
+    hero->Play("Walk", -1, 0);
+    RunFrames(2);
+    const float stopped = hero->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    hero->unscaledTime = true;
+    RunFrames(2);
+    EXPECT_EQ(stopped, 0);
+    EXPECT_FLOAT_EQ(hero->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+}

@@ -383,3 +383,22 @@ TEST_F(GuiDrawing, MeasuringHonoursTheStyleTags)
               Gui::CalcHeight("Ahoy there sailor", 60, style))
         << "wrapping counts the visible words only";
 }
+
+TEST_F(GuiDrawing, AButtonAnswersInTheFrameThatThePointerGoesDownOverIt)
+{
+    // The pointer counts from the bottom left and the GUI from the top left.
+    const Rect button(100, 50, 200, 40);
+    const float screenHeight = static_cast<float>(Device().ScreenSize().y);
+    std::vector<bool> pressed;
+    probe->draw = [&] { pressed.push_back(Gui::Button(button, "Go")); };
+    const auto mouse = [&](Vector2 guiPoint, bool down) {
+        const Vector2 position(guiPoint.x, screenHeight - guiPoint.y);
+        Device().Inject({.kind = DeviceEvent::Kind::MouseButton, .position = position, .button = 0, .down = down});
+        RunFrame();
+    };
+    mouse({150, 60}, true);
+    RunFrame();
+    mouse({150, 60}, false);
+    mouse({150, 120}, true);
+    EXPECT_EQ(pressed, (std::vector<bool>{true, false, false, false}));
+}

@@ -1,3 +1,4 @@
+#include "framework/actionlists/ActionParameter.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Document.h"
@@ -6,6 +7,7 @@
 #include "framework/save/LoadingGame.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveSystem.h"
+#include "tests/framework/gameplay/SaveInPlace.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -150,6 +152,11 @@ TEST_F(Documents, PagesAreReadFromZeroAndTitlesNeverStayEmpty)
     EXPECT_EQ(letter->GetTranslatableString(2), "Yours, Bo") << "texts after the title are the pages";
     EXPECT_EQ(Get(4)->Title(), "(Untitled)");
     EXPECT_EQ(Get(4)->title, "(Untitled)");
+
+    ActionParameter parameter;
+    parameter.parameterType = ParameterType::Document;
+    parameter.intValue = 2;
+    EXPECT_EQ(parameter.GetLabel(), "Note") << "a script's document parameter shows the title";
 }
 
 TEST_F(Documents, NewDocumentsTakeTheLowestFreeIDWhateverTheOrder)
@@ -165,20 +172,11 @@ TEST_F(Documents, ASavedGameBringsBackTheCollectionTheOpenDocumentAndThePages)
     documents->AddToCollection(Get(5));
     documents->SetLastOpenPage(Get(5), 3);
     documents->OpenDocument(5);
-    bool saved = false;
-    const Engine::Subscription saving = EventManager::OnFinishSaving.Subscribe([&](auto) { saved = true; });
-    SaveSystem::SaveGame(1);
-    ASSERT_TRUE(RunUntil([&] { return saved; }, 2));
-    documents->ClearCollection();
-    documents->SetLastOpenPage(Get(5), 1);
-    documents->CloseDocument();
-
-    bool loaded = false;
-    const Engine::Subscription loading =
-        EventManager::OnAfterChangeScene.Subscribe([&](LoadingGame kind) { loaded = kind != LoadingGame::No; });
-    SaveSystem::LoadGame(1);
-    ASSERT_TRUE(RunUntil([&] { return loaded; }, 5));
-    Warnings();
+    ASSERT_TRUE(SaveChangeAndLoad(*this, [&] {
+        documents->ClearCollection();
+        documents->SetLastOpenPage(Get(5), 1);
+        documents->CloseDocument();
+    }));
     EXPECT_THAT(documents->collectedDocuments, ElementsAre(1, 5));
     EXPECT_EQ(documents->GetLastOpenPage(Get(5)), 3);
     EXPECT_EQ(documents->ActiveDocument(), Get(5));

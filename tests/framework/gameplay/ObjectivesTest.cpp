@@ -1,13 +1,18 @@
+#include "framework/characters/Player.h"
+#include "framework/characters/PlayerPrefab.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Objective.h"
 #include "framework/gameplay/ObjectiveInstance.h"
+#include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/save/LoadingGame.h"
 #include "framework/save/MainData.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveSystem.h"
+#include "tests/framework/gameplay/SaveInPlace.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -95,6 +100,21 @@ TEST_F(Objectives, UnknownObjectivesAndStatesAreWarnedOfAndChangeNothing)
     objectives->SetObjectiveState(3, ObjectiveStateType::Fail, false);
     EXPECT_THAT(Warnings(), IsEmpty());
     EXPECT_EQ(StateOf(3), -1);
+}
+
+TEST_F(Objectives, NewObjectivesAndStatesTakeTheLowestFreeIDAndStartWithTwoStates)
+{
+    Objective objective(std::vector<int>{1, 0, 3});
+    EXPECT_EQ(objective.ID, 2);
+    ASSERT_EQ(objective.NumStates(), 2);
+    EXPECT_EQ(objective.GetState(0)->Label(), "Started");
+    EXPECT_EQ(objective.GetState(1)->stateType, ObjectiveStateType::Complete);
+    EXPECT_EQ(objective.Title(), "(Untitled)");
+
+    const ObjectiveState added(std::vector<int>{1, 0});
+    EXPECT_EQ(added.ID, 2);
+    EXPECT_EQ(added.stateType, ObjectiveStateType::Active);
+    EXPECT_EQ(ObjectiveState(added).Label(), "(Untitled)");
 }
 
 TEST_F(Objectives, SettingByTypeTakesTheLastStateOfThatType)
@@ -209,21 +229,38 @@ TEST_F(Objectives, ASavedGameBringsBackTheStatesItWasSavedWith)
 {
     StartGame();
     objectives->SetObjectiveState(3, 0, false);
-    bool saved = false;
-    const Engine::Subscription saving = EventManager::OnFinishSaving.Subscribe([&](auto) { saved = true; });
-    SaveSystem::SaveGame(1);
-    ASSERT_TRUE(RunUntil([&] { return saved; }, 2));
-    objectives->SetObjectiveState(3, 1, false);
-
-    bool loaded = false;
-    const Engine::Subscription loading =
-        EventManager::OnAfterChangeScene.Subscribe([&](LoadingGame kind) { loaded = kind != LoadingGame::No; });
-    SaveSystem::LoadGame(1);
-    ASSERT_TRUE(RunUntil([&] { return loaded; }, 5));
-    Warnings();
+    ASSERT_TRUE(SaveChangeAndLoad(*this, [&] { objectives->SetObjectiveState(3, 1, false); }));
     EXPECT_EQ(StateOf(3), 0);
     objectives->SetObjectiveState(3, 1, false);
     EXPECT_EQ(StateOf(3), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Objectives, AnotherPlayerBringsTheirOwnObjectivesAndDocuments)
+{
+    WriteContent("templates/Hero.json", R"({"name": "Hero", "components": [{"type": "Player"}]})");
+    PatchManager("InventoryManager", R"({"documents": [{"ID": 2, "title": "Map"}]})");
+    StartGame(R"({"playerSwitching": "Allow", "players": [
+        {"playerOb": "templates/Hero.json", "ID": 0, "isDefault": true},
+        {"playerOb": "templates/Hero.json", "ID": 1, "startingSceneIndex": 1}]})");
+    objectives->SetObjectiveState(9, 0, false);
+    objectives->SetObjectiveState(3, 0, false);
+    const std::shared_ptr<PlayerData> record = VaraZirizev::GetSaveSystem()->GetPlayerData(1);
+    ASSERT_TRUE(record);
+    record->playerObjectivesData = "9:1";
+    record->collectedDocumentData = "2";
+
+    const Engine::Ref<Player> second = GetSettings()->players[1].GetSceneInstance(true);
+    ASSERT_TRUE(second);
+    VaraZirizev::SetPlayer(second);
+    Warnings();
+    EXPECT_EQ(StateOf(9), 1);
+    EXPECT_EQ(StateOf(3), 0) << "a shared objective stays";
+    EXPECT_THAT(VaraZirizev::GetRuntimeDocuments()->collectedDocuments, ElementsAre(2));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "engine/assets/Assets.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "framework/actionlists/ActionListAsset.h"
 #include "framework/actionlists/ActiveList.h"
 #include "framework/actionlists/Cutscene.h"
 #include "framework/actionlists/DialogueOption.h"
@@ -7,6 +9,9 @@
 #include "framework/core/GameState.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/InvCollection.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/PlayerInput.h"
 #include "tests/framework/actionlists/TestActions.h"
@@ -81,6 +86,7 @@ protected:
 
 TEST_F(Conversations, SlotsCountOnlyTheOptionsThatCanShow)
 {
+    PatchManager("InventoryManager", R"({"items": [{"id": 8, "label": "Ring"}]})");
     StartGame();
     AddOption(talk, "Hi", 4);
     AddOption(talk, "Key", 2)->isOn = false;
@@ -103,6 +109,28 @@ TEST_F(Conversations, SlotsCountOnlyTheOptionsThatCanShow)
     EXPECT_THAT(talk->GetIDArray(), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(ButtonDialog(talk->GetIDArray()).ID, 5);
     EXPECT_EQ(ButtonDialog(std::vector<int>{3, 1}).ID, 2) << "option IDs count from 1, in any order";
+
+    VaraZirizev::GetRuntimeInventory()->playerInvCollection->Add(InvInstance::Create(8));
+    EXPECT_EQ(talk->ConvertSlotToOption(2), 3) << "carried, the item shows its option";
+}
+
+TEST_F(Conversations, AreWrittenInContentWithTheirOptionsLists)
+{
+    StartGame();
+    const Engine::Ref<GameObject> object = AddJson(R"({"name": "Ferryman", "components": [
+        {"type": "Conversation", "isTimed": true, "timer": 8, "defaultOption": 1, "options": [
+            {"label": "Where to?", "ID": 1, "dialogueOption": "./Where"},
+            {"label": "Goodbye", "ID": 2, "conversationAction": "RunOtherConversation", "newConversation": "."}]}],
+        "children": [{"name": "Where", "components": [{"type": "DialogueOption", "actions": []}]}]})");
+    const Engine::Ref<Conversation> ferryman = object->GetComponent<Conversation>();
+    ASSERT_TRUE(ferryman);
+    ASSERT_EQ(ferryman->options.size(), 2u);
+    EXPECT_EQ(ferryman->options[0]->dialogueOption, Find<DialogueOption>("Ferryman/Where"));
+    EXPECT_EQ(ferryman->options[1]->newConversation, ferryman);
+    EXPECT_EQ(ferryman->options[1]->conversationAction, ConversationAction::RunOtherConversation);
+    EXPECT_TRUE(ferryman->options[1]->isOn);
+    EXPECT_EQ(ferryman->timer, 8);
+    EXPECT_EQ(ferryman->lastOption, -1);
 }
 
 TEST_F(Conversations, AChosenOptionRunsAfterTheDelayAndReturnsToTheConversation)
@@ -150,6 +178,34 @@ TEST_F(Conversations, AnOptionThatStopsEndsTheConversationAndAnotherMayFollow)
     RunFrame();
     EXPECT_THAT(events, ElementsAre("click Talk 2", "end Talk"));
     EXPECT_TRUE(IsShowing(other));
+}
+
+TEST_F(Conversations, AnAssetOptionRunsItsAssetAndThenReturnsOrEnds)
+{
+    StartGame();
+    talk->interactionSource = InteractionSource::AssetFile;
+    const auto counted = std::make_shared<int>(0);
+    const auto NewAsset = [&](const std::string& name) {
+        const auto asset = Engine::Assets::Create<ActionListAsset>();
+        asset->SetName(name);
+        asset->actions = {std::make_shared<TestActions::Count>(counted)};
+        return Engine::Ref<ActionListAsset>(asset);
+    };
+    auto chat = std::make_shared<ButtonDialog>(3, "Chat", true, NewAsset("Chat"), false);
+    auto leave = std::make_shared<ButtonDialog>(4, "Leave", true, NewAsset("Leave"), true);
+    talk->options = {chat, leave};
+
+    talk->Interact();
+    talk->RunOption(0);
+    ASSERT_TRUE(RunUntil([&] { return *counted == 1; }, 1));
+    RunFrame();
+    EXPECT_TRUE(IsShowing(talk));
+
+    talk->RunOption(1);
+    ASSERT_TRUE(RunUntil([&] { return *counted == 2; }, 1));
+    RunFrame();
+    EXPECT_FALSE(input->IsInConversation(true));
+    EXPECT_THAT(events, ElementsAre("click Talk 3", "click Talk 4", "end Talk"));
 }
 
 TEST_F(Conversations, ALoneOptionMayPlayAtOnceAndNoOptionEndsAtOnce)
@@ -303,6 +359,7 @@ TEST_F(Conversations, ACustomScriptOptionCallsItsMethodAtOnce)
     talk->RunOption(1);
     EXPECT_EQ(listener->greetings, 1);
     EXPECT_THAT(events, ElementsAre("click Talk 1", "click Talk 2"));
+    EXPECT_THAT(Warnings(), IsEmpty()) << "an unknown method does nothing";
 }
 
 TEST_F(Conversations, AScriptThatWaitsGoesOnOnceTheConversationEnds)

@@ -1,0 +1,12 @@
+#include "engine/scene/Phase.h"
+#include "porting/core/KSEngine.h"
+
+// The porting layer starts before the first scene loads and finishes its start-up once that scene is there.
+namespace
+{
+
+const Engine::PhaseHook beforeFirstScene(Engine::Phase::BeforeFirstScene, &Kestrum::KSEngine::OnRuntimeMethodLoad);
+const Engine::PhaseHook afterFirstScene(Engine::Phase::AfterFirstScene,
+                                        &Kestrum::KSEngine::OnRuntimeMethodLoadAfterScene);
+
+} // namespace
