@@ -967,9 +967,7 @@ void PlayerInteraction::ClickInteractionIcon(std::shared_ptr<Menu> menu, int ico
             return;
         menu->TurnOff();
         if (InvInstance::IsValid(menu->TargetInvInstance()))
-        {
-            // TODO(RuntimeInventory): use the menu's item with the icon.
-        }
+            menu->TargetInvInstance()->Use(iconID);
         else if (menu->TargetHotspot())
             ClickButton(InteractionType::Use, iconID, nullptr, menu->TargetHotspot());
         return;
