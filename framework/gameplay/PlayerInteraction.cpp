@@ -1309,7 +1309,8 @@ void PlayerInteraction::HandleRightClickWithItem()
     if (!settings || !playerInput || !inventory || Method() == Ovix_InteractionMethod::CustomScript ||
         playerInput->GetMouseState() != MouseState::RightClick || !InvInstance::IsValid(inventory->SelectedInstance()))
         return;
-    // TODO(PlayerMenus): nothing while the pointer is over a menu.
+    if (const Ref<PlayerMenus> menus = VaraZirizev::GetPlayerMenus(); menus && menus->IsMouseOverMenu())
+        return;
     const bool itemsAreCursors =
         settings->cycleInventoryCursors &&
         (settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot ||
