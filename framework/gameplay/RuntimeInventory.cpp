@@ -236,17 +236,7 @@ std::shared_ptr<InvInstance> RuntimeInventory::SelectedInstanceForLabels() const
 
 void RuntimeInventory::Add(int itemID, int amount, bool selectAfter, int playerID, bool addToFront)
 {
-    // A stack holds no more than its item's limit, so a greater amount comes in as several stacks.
-    const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
-    const std::shared_ptr<InvItem> item = manager ? manager->GetItem(itemID) : nullptr;
-    const int limit = item && item->canCarryMultiple && item->maxCount > 0 ? item->maxCount : amount;
-    int remaining = amount;
-    do
-    {
-        const int part = std::min(remaining, std::max(1, limit));
-        remaining -= part;
-        Add(std::make_shared<InvInstance>(itemID, part), selectAfter && remaining <= 0, playerID, addToFront);
-    } while (remaining > 0);
+    Add(std::make_shared<InvInstance>(itemID, amount), selectAfter, playerID, addToFront);
 }
 
 void RuntimeInventory::Add(const std::shared_ptr<InvInstance>& instance, bool selectAfter, int playerID,

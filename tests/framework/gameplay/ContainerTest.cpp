@@ -86,16 +86,17 @@ TEST_F(ContainerTest, CountsSlotsAndFullness)
     EXPECT_FALSE(Get("Pair")->IsFull());
 }
 
-TEST_F(ContainerTest, AddingAnAmountMakesAsManyStacksAsItNeeds_AndAFullContainerRefusesTheRest)
+TEST_F(ContainerTest, AddingAnAmountTopsUpAStackAndPutsTheRestInANewOne_UntilNothingMoreFits)
 {
-    StartWith({{"Box", R"("items": [{"linkedID": 5, "count": 3}])"}, {"Pair", R"("maxSlots": 2)"}});
-    Get("Box")->Add(5, 9);
-    EXPECT_THAT(Stacks(*Get("Box")), ElementsAre(Stack{5, 5}, Stack{5, 5}, Stack{5, 2}));
+    StartWith({{"Box", R"("items": [{"linkedID": 5, "count": 3}])"},
+               {"Pair", R"("maxSlots": 2, "items": [{"linkedID": 5, "count": 4}, {"linkedID": 4}])"}});
+    Get("Box")->Add(5, 4);
+    EXPECT_THAT(Stacks(*Get("Box")), ElementsAre(Stack{5, 5}, Stack{5, 2}));
+    Get("Box")->Add(5, 50);
+    EXPECT_EQ(Get("Box")->GetCount(5), 12) << "a new stack holds no more than the item's limit";
 
-    Get("Pair")->Add(5, 12);
-    EXPECT_THAT(Stacks(*Get("Pair")), ElementsAre(Stack{5, 5}, Stack{5, 5}));
-    Get("Pair")->Add(4, 1);
-    EXPECT_EQ(Get("Pair")->GetCount(4), 0);
+    Get("Pair")->Add(5, 3);
+    EXPECT_THAT(Stacks(*Get("Pair")), ElementsAre(Stack{5, 5}, Stack{4, 1})) << "what does not fit is refused";
 
     Get("Box")->Remove(5, 6);
     EXPECT_EQ(Get("Box")->GetCount(5), 6);
