@@ -138,6 +138,8 @@ private:
     std::shared_ptr<InvInstance> Merge(int slot, const std::shared_ptr<InvInstance>& instance);
     std::shared_ptr<InvInstance> Swap(int slot, const std::shared_ptr<InvInstance>& instance,
                                       const std::shared_ptr<InvCollection>& source);
+    /// Puts a moved stack into the slot that held `expected`, or at the end when the slot no longer does.
+    void PutAt(int slot, const std::shared_ptr<InvInstance>& moved, const std::shared_ptr<InvInstance>& expected);
     void Finish(const std::shared_ptr<InvCollection>& source);
     void ResetInventoryBoxes() const;
 };

@@ -17,6 +17,7 @@
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorIcon.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
 #include <algorithm>
@@ -43,17 +44,6 @@ std::shared_ptr<InvItem> ItemOfLabel(std::string_view label)
     return manager ? manager->GetItem(label) : nullptr;
 }
 
-/// Whether a conversation keeps the player from using items now.
-bool BlockedByConversation()
-{
-    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
-    if (!playerInput || !playerInput->IsInConversation())
-        return false;
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return !settings ||
-           (!settings->allowInventoryInteractionsDuringConversations && !settings->allowGameplayDuringConversations);
-}
-
 void RunList(const Ref<ActionListAsset>& list)
 {
     if (list)
@@ -75,7 +65,8 @@ bool IsSelected(const InvInstance& instance)
 
 void ResetSelectedCursor()
 {
-    // TODO(PlayerCursor): ResetSelectedCursor().
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+        cursor->ResetSelectedCursor();
 }
 
 std::string PropertyValueText(const InvVar& var)
@@ -145,8 +136,7 @@ void InvInstance::Build(std::shared_ptr<InvItem> item, int amount)
     matchingInvInteractionData.reset();
     lastInteractionIndex = 0;
     GenerateDefaultProperties();
-    // TODO(CursorIconBase): also when the icon has a texture and is animated.
-    canBeAnimated = invItem && invItem->activeTex;
+    canBeAnimated = (cursorIcon && cursorIcon->texture && cursorIcon->isAnimated) || (invItem && invItem->activeTex);
 }
 
 std::shared_ptr<InvInstance> InvInstance::Shared()
@@ -298,7 +288,7 @@ void InvInstance::Deselect()
 
 void InvInstance::Use(bool selectIfUnhandled)
 {
-    if (!IsValid(this) || BlockedByConversation())
+    if (!IsValid(this) || InvItem::ConversationBlocksItems())
         return;
     if (invItem->useActionList)
     {
@@ -315,7 +305,7 @@ void InvInstance::Use(bool selectIfUnhandled)
 
 void InvInstance::Use(int iconID)
 {
-    if (!IsValid(this) || BlockedByConversation())
+    if (!IsValid(this) || InvItem::ConversationBlocksItems())
         return;
     const Ref<EventManager> events = VaraZirizev::GetEventManager();
     for (const InvInteraction& interaction : invItem->interactions)
@@ -344,7 +334,8 @@ void InvInstance::Use(int iconID)
     }
     if (events)
         events->Call_OnUseInventory(Shared(), iconID);
-    // TODO(CursorManager): run GetUnhandledInteraction(iconID) of the cursor definition.
+    if (const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager())
+        RunList(cursorManager->GetUnhandledInteraction(iconID));
 }
 
 void InvInstance::Examine()
@@ -438,12 +429,7 @@ void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowS
 
 std::shared_ptr<InvVar> InvInstance::GetProperty(int propertyID) const
 {
-    if (propertyID < 0)
-        return nullptr;
-    for (const auto& var : invVars)
-        if (var && var->id == propertyID)
-            return var;
-    return nullptr;
+    return InvItem::FindProperty(invVars, propertyID);
 }
 
 std::string InvInstance::GetPropertySaveData() const
@@ -551,17 +537,37 @@ int InvInstance::GetActiveInvButtonID() const
 void InvInstance::RestoreInteraction()
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!settings || settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!settings ||
+        (inventory && InvInstance::IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false)))
         return;
-    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-        inventory && IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false))
+    if (settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
         return;
     GetMatchingInvInteractionData(true);
-    // TODO(CursorManager): with whenReselectHotspot RestoreHotspotIcon, the player interaction's index becomes
-    // lastInteractionIndex (-1 for a combination when items are not cycled as cursors; otherwise a designated
-    // combination's item is selected by ID in mode Use, and without one the selection is cleared when items are
-    // cycled as cursors and inventory interactions are Multiple); with ResetIcon, lastInteractionIndex and the index
-    // become 0.
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (settings->whenReselectHotspot == WhenReselectHotspot::ResetIcon)
+    {
+        lastInteractionIndex = 0;
+        if (playerInteraction)
+            playerInteraction->SetInteractionIndex(0);
+        return;
+    }
+    if (!playerInteraction)
+        return;
+    const bool designatesCombination = lastInteractionIndex >= NumInteractions();
+    if (!settings->cycleInventoryCursors && designatesCombination)
+    {
+        playerInteraction->SetInteractionIndex(-1);
+        return;
+    }
+    // The index first, since the combination is read at it.
+    playerInteraction->SetInteractionIndex(lastInteractionIndex);
+    if (!inventory)
+        return;
+    if (designatesCombination)
+        inventory->SelectItemByID(GetActiveInvButtonID(), SelectItemMode::Use);
+    else if (settings->cycleInventoryCursors && settings->inventoryInteractions == InventoryInteractions::Multiple)
+        inventory->SetNull();
 }
 
 // Labels.
@@ -573,11 +579,21 @@ std::string InvInstance::GetHotspotPrefixLabel(int language, bool canGive) const
     const std::string itemLabel = invItem->GetLabel(language);
     const std::string shownLabel = invItem->canBeLowerCase ? Text::ToLower(itemLabel) : itemLabel;
 
-    // TODO(CursorManager): the give prefixes hotspotPrefix3 and hotspotPrefix4 when canGive and the mode is Give,
-    // and hotspotPrefix1 and hotspotPrefix2 of the cursor definition unless the item overrides its use syntax.
-    [[maybe_unused]] const bool giving = canGive && selectItemMode == SelectItemMode::Give;
-    const std::string first = invItem->hotspotPrefix1.GetLabel(language);
-    const std::string second = invItem->hotspotPrefix2.GetLabel(language);
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    const HotspotPrefix* firstPrefix = &invItem->hotspotPrefix1;
+    const HotspotPrefix* secondPrefix = &invItem->hotspotPrefix2;
+    if (cursorManager && canGive && selectItemMode == SelectItemMode::Give)
+    {
+        firstPrefix = &cursorManager->hotspotPrefix3;
+        secondPrefix = &cursorManager->hotspotPrefix4;
+    }
+    else if (cursorManager && !invItem->overrideUseSyntax)
+    {
+        firstPrefix = &cursorManager->hotspotPrefix1;
+        secondPrefix = &cursorManager->hotspotPrefix2;
+    }
+    const std::string first = firstPrefix->GetLabel(language);
+    const std::string second = secondPrefix->GetLabel(language);
 
     if (first.empty() && !second.empty())
         return second;
