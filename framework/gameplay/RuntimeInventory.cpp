@@ -14,6 +14,7 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/Recipe.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/save/MainData.h"

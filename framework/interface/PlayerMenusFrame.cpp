@@ -16,6 +16,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/DetectHotspots.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/PlayerInteraction.h"
@@ -561,9 +562,12 @@ void PlayerMenus::ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, Ga
 
     if (settings->hotspotDetection == HotspotDetection::PlayerVicinity &&
         settings->closeInteractionMenusIfPlayerLeavesVicinity && m.TargetHotspot())
-    {
-        // TODO(DetectHotspots): turn off and skip the elements when the player's detector no longer holds it.
-    }
+        if (const Ref<Player> player = VaraZirizev::GetPlayer();
+            player && player->hotspotDetector && !player->hotspotDetector->IsHotspotInTrigger(m.TargetHotspot()))
+        {
+            m.TurnOff(true);
+            return;
+        }
 
     const bool itemHovered = HoveredItem() != nullptr;
     const bool pausedForItem = paused && m.TargetInvInstance() && m.GetGameStateWhenTurnedOn() == GameState::Paused;

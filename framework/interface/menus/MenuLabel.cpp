@@ -19,6 +19,7 @@
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/Speech.h"
 #include "framework/save/Options.h"
@@ -141,10 +142,12 @@ bool MenuLabel::UpdateLabelText(int languageNumber)
 std::string MenuLabel::HotspotLabelText() const
 {
     const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
-    // TODO(PlayerCursor): and no cursor icon is selected.
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    const bool iconSelected = cursor && cursor->GetSelectedCursor() >= 0;
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     const bool itemSelected = inventory && InvInstance::IsValid(inventory->SelectedInstance());
-    if (showPendingWhileMovingToHotspot && !itemSelected && interaction && interaction->GetHotspotMovingTo())
+    if (showPendingWhileMovingToHotspot && !iconSelected && !itemSelected && interaction &&
+        interaction->GetHotspotMovingTo())
         return interaction->MovingToHotspotLabel();
     const std::shared_ptr<Menu> menu = ParentMenu();
     if (menu && menu->TargetHotspot() && interaction && menu->TargetHotspot() != interaction->GetActiveHotspot())
