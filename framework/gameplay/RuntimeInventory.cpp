@@ -43,9 +43,6 @@ constexpr auto phaseNormal = static_cast<HighlightState>(1);
 constexpr auto phaseFlash = static_cast<HighlightState>(2);
 constexpr auto phasePulse = static_cast<HighlightState>(3);
 
-/// A fraction of the screen's width, until the cursor manager gives its own.
-constexpr float defaultInventoryCursorSize = 0.06f;
-
 bool Valid(const std::shared_ptr<InvInstance>& instance)
 {
     return InvInstance::IsValid(instance);
@@ -229,10 +226,11 @@ std::shared_ptr<InvItem> RuntimeInventory::LastClickedItem() const
 
 std::shared_ptr<InvInstance> RuntimeInventory::SelectedInstanceForLabels() const
 {
-    if (!Valid(selectedInstance))
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (!Valid(selectedInstance) || !cursorManager ||
+        cursorManager->inventoryHandling == InventoryHandling::ChangeCursor)
         return nullptr;
-    // TODO(CursorManager): selectedInstance when inventoryHandling is not ChangeCursor, the only handling until then.
-    return nullptr;
+    return selectedInstance;
 }
 
 // Carrying.
@@ -614,11 +612,11 @@ void RuntimeInventory::DrawSelectedInventoryCount()
     if (!Valid(selectedInstance) || selectedInstance->TransferCount() < 2)
         return;
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
-    if (!playerInput)
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (!playerInput || !cursorManager)
         return;
     const std::string text = std::to_string(selectedInstance->TransferCount());
-    // TODO(CursorManager): the box's side is the cursor manager's inventoryCursorSize.
-    const Rect box = AdvGame::GUIBox(playerInput->GetMousePosition(), defaultInventoryCursorSize);
+    const Rect box = AdvGame::GUIBox(playerInput->GetMousePosition(), cursorManager->inventoryCursorSize);
     if (countTextEffects != TextEffects::None)
         AdvGame::DrawTextEffect(box, text, countStyle, Color::black, countStyle.textColor, 2, countTextEffects);
     else
@@ -703,12 +701,21 @@ void RuntimeInventory::OnInventoryInteract()
 
 void RuntimeInventory::OnUpdatePlayableScreenArea()
 {
-    // TODO(CursorManager): countStyle = GetDisplayCountStyle(); countTextEffects = displayCountTextEffects.
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (!cursorManager)
+        return;
+    countStyle = cursorManager->GetDisplayCountStyle();
+    countTextEffects = cursorManager->displayCountTextEffects;
 }
 
 void RuntimeInventory::OnApplicationQuit()
 {
-    // TODO(CursorIcon): each item definition's cursor icon drops its cached textures (ClearCache).
+    const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+    if (!manager)
+        return;
+    for (const std::shared_ptr<InvItem>& item : manager->items)
+        if (item)
+            item->cursorIcon.ClearCache();
 }
 
 void RuntimeInventory::ResetInventoryBoxes()
