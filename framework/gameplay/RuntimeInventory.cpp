@@ -7,6 +7,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/HighlightType.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
@@ -14,9 +15,12 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/Recipe.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/Menu.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuCrafting.h"
+#include "framework/interface/menus/MenuInventoryBox.h"
 #include "framework/save/MainData.h"
 #include "framework/save/SaveSystem.h"
 
@@ -462,11 +466,109 @@ void RuntimeInventory::ShowInteractions(const std::shared_ptr<InvInstance>& inst
 
 void RuntimeInventory::SetHoverItem(std::shared_ptr<InvInstance> instance, bool labelShowsItem)
 {
-    // TODO(MenuInventoryBox): the box's overload decides `labelShowsItem`: for a TextOnly box, true unless it is a
-    // Container box while a valid item is selected; for other boxes its updateHotspotLabelWhenHover. A crafting
-    // element's: whether it is TextOnly.
     hoverInstance = std::move(instance);
     showHoverLabel = labelShowsItem;
+}
+
+void RuntimeInventory::SetHoverItem(std::shared_ptr<InvInstance> instance, const MenuInventoryBox& box)
+{
+    bool labelShowsItem = box.updateHotspotLabelWhenHover;
+    if (box.displayType == ConversationDisplayType::TextOnly)
+        labelShowsItem = !(box.inventoryBoxType == Ovix_InventoryBoxType::Container && Valid(selectedInstance));
+    SetHoverItem(std::move(instance), labelShowsItem);
+}
+
+void RuntimeInventory::SetHoverItem(std::shared_ptr<InvInstance> instance, const MenuCrafting& crafting)
+{
+    SetHoverItem(std::move(instance), crafting.displayType == ConversationDisplayType::TextOnly);
+}
+
+bool RuntimeInventory::ProcessInventoryBoxClick(const std::shared_ptr<Menu>& menu,
+                                                const std::shared_ptr<MenuInventoryBox>& box, int slot,
+                                                MouseState mouseState)
+{
+    if (!box)
+        return false;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return false;
+    const std::shared_ptr<InvInstance> clicked = box->GetInstance(slot);
+    switch (box->inventoryBoxType)
+    {
+    case Ovix_InventoryBoxType::Default:
+    case Ovix_InventoryBoxType::DisplayLastSelected:
+    {
+        const bool result = ProcessDefaultBoxClick(*box, clicked, slot, mouseState);
+        if (menu)
+            menu->Recalculate();
+        return result;
+    }
+    case Ovix_InventoryBoxType::HotspotBased:
+        if (settings->interactionMethod != Ovix_InteractionMethod::ChooseHotspotThenInteraction)
+        {
+            OvixDebug::LogWarning(
+                "This type of InventoryBox only works with the Choose Hotspot Then Interaction method of interaction.");
+            return true;
+        }
+        if (menu && Valid(menu->TargetInvInstance()))
+            menu->TargetInvInstance()->Combine(clicked, true);
+        else if (const Ref<Hotspot> hotspot = menu ? menu->TargetHotspot() : Ref<Hotspot>())
+        {
+            if (Valid(clicked))
+            {
+                menu->TurnOff(false);
+                if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
+                    interaction->UseInventoryOnHotspot(hotspot, clicked, true);
+                ResetSelectedCursor();
+            }
+        }
+        else
+            OvixDebug::LogWarning("Cannot handle inventory click since there is no active Hotspot.");
+        return true;
+    case Ovix_InventoryBoxType::Container:
+    {
+        const bool result = box->ClickContainer(mouseState, slot);
+        if (menu)
+            menu->Recalculate();
+        return result;
+    }
+    default: return true;
+    }
+}
+
+bool RuntimeInventory::ProcessDefaultBoxClick(MenuInventoryBox& box, const std::shared_ptr<InvInstance>& clicked,
+                                              int slot, MouseState mouseState)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    const bool multiple = settings->GetInventoryInteractions() == InventoryInteractions::Multiple;
+    if (multiple && playerMenus && playerMenus->IsInteractionMenuOn())
+    {
+        playerMenus->SetInteractionMenus(false, {}, nullptr);
+        ClickInvItemToInteract(clicked);
+        return true;
+    }
+    if (multiple && settings->selectInteractions == SelectInteractions::CyclingCursorAndClickingHotspot)
+    {
+        const bool autoCycle = mouseState == MouseState::SingleClick && settings->autoCycleWhenInteract;
+        const bool holdsItem = Valid(selectedInstance);
+        if (autoCycle && !(holdsItem && !settings->cycleInventoryCursors))
+            if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
+                interaction->PreAutoCycle();
+        if (!settings->cycleInventoryCursors && holdsItem)
+            return box.HandleDefaultClick(mouseState, slot, settings->interactionMethod);
+        if (mouseState != MouseState::RightClick)
+        {
+            if (playerMenus)
+                playerMenus->SetInteractionMenus(false, {}, nullptr);
+            ClickInvItemToInteract(clicked);
+        }
+        if (autoCycle && Valid(hoverInstance))
+            hoverInstance->RestoreInteraction();
+        return true;
+    }
+    return box.HandleDefaultClick(mouseState, slot,
+                                  multiple ? settings->interactionMethod : Ovix_InteractionMethod::ContextSensitive);
 }
 
 void RuntimeInventory::ClickInvItemToInteract(const std::shared_ptr<InvInstance>& instance)
