@@ -6,6 +6,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/HighlightType.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
@@ -40,12 +41,6 @@ namespace
 
 constexpr std::string_view noInventoryManager =
     "No Inventory Manager found - please use the Ovix window to create one.";
-
-// The highlight phases, by the numbers that the highlight's own state gives them.
-constexpr auto phaseNone = static_cast<HighlightState>(0);
-constexpr auto phaseNormal = static_cast<HighlightState>(1);
-constexpr auto phaseFlash = static_cast<HighlightState>(2);
-constexpr auto phasePulse = static_cast<HighlightState>(3);
 
 bool Valid(const std::shared_ptr<InvInstance>& instance)
 {
@@ -615,19 +610,19 @@ void RuntimeInventory::HighlightItem(const std::shared_ptr<InvInstance>& instanc
     switch (type)
     {
     case HighlightType::Enable:
-        highlightState = phaseNormal;
+        highlightState = HighlightState::Normal;
         pulseDirection = 1;
         break;
     case HighlightType::Disable:
-        highlightState = phaseNormal;
+        highlightState = HighlightState::Normal;
         pulseDirection = -1;
         break;
     case HighlightType::PulseOnce:
-        highlightState = phaseFlash;
+        highlightState = HighlightState::Flash;
         pulseDirection = 1;
         break;
     case HighlightType::PulseContinually:
-        highlightState = phasePulse;
+        highlightState = HighlightState::Pulse;
         pulseDirection = 1;
         break;
     }
@@ -638,14 +633,14 @@ void RuntimeInventory::HighlightItem(const std::shared_ptr<InvInstance>& instanc
 void RuntimeInventory::HighlightItemOnInstant(int itemID)
 {
     highlightInstance = playerInvCollection->GetFirstInstance(itemID);
-    highlightState = phaseNone;
+    highlightState = HighlightState::None;
     pulse = 1;
 }
 
 void RuntimeInventory::HighlightItemOffInstant()
 {
     highlightInstance = nullptr;
-    highlightState = phaseNone;
+    highlightState = HighlightState::None;
     pulse = 0;
 }
 
@@ -657,7 +652,7 @@ void RuntimeInventory::DrawHighlighted(Rect rect)
     const auto drawActive = [&] {
         Engine::Gui::DrawTexture(rect, item->activeTex, Engine::ScaleMode::StretchToFill, true);
     };
-    if (highlightState == phaseNone)
+    if (highlightState == HighlightState::None)
     {
         drawActive();
         return;
@@ -678,9 +673,9 @@ void RuntimeInventory::DrawHighlighted(Rect rect)
     if (pulse > 1)
     {
         pulse = 1;
-        if (highlightState == phaseNormal)
+        if (highlightState == HighlightState::Normal)
         {
-            highlightState = phaseNone;
+            highlightState = HighlightState::None;
             drawActive();
             return;
         }
@@ -689,11 +684,11 @@ void RuntimeInventory::DrawHighlighted(Rect rect)
     else if (pulse < 0)
     {
         pulse = 0;
-        if (highlightState == phasePulse)
+        if (highlightState == HighlightState::Pulse)
             pulseDirection = 1;
         else
         {
-            highlightState = phaseNone;
+            highlightState = HighlightState::None;
             Engine::Gui::DrawTexture(rect, item->tex, Engine::ScaleMode::StretchToFill, true);
             highlightInstance = nullptr;
             return;
