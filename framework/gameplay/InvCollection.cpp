@@ -691,7 +691,7 @@ Ref<Container> InvCollection::GetSourceContainer(const std::shared_ptr<InvInstan
     if (!stateHandler || !Valid(instance))
         return {};
     for (const Ref<Container>& container : stateHandler->Containers())
-        if (container && container->GetInvCollection()->Contains(instance))
+        if (container && container->GetInvCollection() && container->GetInvCollection()->Contains(instance))
             return container;
     return {};
 }
