@@ -25,6 +25,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VariablesManager.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeDocuments.h"
@@ -414,8 +415,13 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
             {
                 if (!settings->shareInventory)
                 {
-                    // TODO(RuntimeInventory): SetNull and RemoveRecipes, emptying the local items, then the player's
-                    // inventory from the record and the scroll offset of every inventory box reset.
+                    if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
+                    {
+                        inventory->SetNull();
+                        inventory->RemoveRecipes();
+                        inventory->AssignPlayerInventory(InvCollection::LoadData(record->inventoryData));
+                    }
+                    // TODO(MenuInventoryBox): every inventory box's scroll offset back to 0.
                     const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
                     const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
                     if (runtimeObjectives)
@@ -665,7 +671,8 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 {
     if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
         inventory->SetNull();
-    // TODO(RuntimeInventory): RemoveRecipes().
+    if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
+        inventory->RemoveRecipes();
     // A new game speaks the once-only lines again.
     if (const Ref<RuntimeLanguages> runtimeLanguages = GetRuntimeLanguages())
         runtimeLanguages->ClearSpokenLines();
