@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
+#include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -184,6 +185,35 @@ TEST_F(SampleMenus, ThePauseButtonPausesWithAFade_SaveWritesSlotOne_LoadBringsIt
     RunFrames(2);
     EXPECT_TRUE(Menu("PauseButton")->IsOn());
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
+TEST_F(SampleMenus, OnScreensOfOtherShapesTheMenusKeepInsideThePictureAndItsCorners)
+{
+    for (const Engine::Vector2Int& size : {Engine::Vector2Int(1024, 768), Engine::Vector2Int(2400, 1080)})
+    {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Device().Resize(size);
+        StartAtNightfall();
+        const Engine::Rect picture = Ovix::VaraZirizev::GetMainCamera()->GetPlayableScreenArea(false);
+        ASSERT_NEAR(picture.width / picture.height, 16.f / 9, 0.01f) << "the harbour keeps its shape, with borders";
+        const float unit = picture.height / 720;
+
+        const auto rectOf = [](std::string_view menu) { return Menu(menu)->rectTransform->ScreenRect(); };
+        const Engine::Rect button = rectOf("PauseButton");
+        EXPECT_NEAR(button.x + button.width, picture.x + picture.width - 20 * unit, 1) << "right, inside the picture";
+        EXPECT_NEAR(button.y + button.height, picture.y + picture.height - 20 * unit, 1) << "top";
+        EXPECT_NEAR(button.width, 72 * unit, 1) << "sized with the picture";
+
+        Menu("Pause")->TurnOn(false);
+        RunFrames(2);
+        const Engine::Rect panel = rectOf("Pause");
+        EXPECT_NEAR(panel.Center().x, picture.Center().x, 1);
+        EXPECT_NEAR(panel.Center().y, picture.Center().y, 1);
+        EXPECT_NEAR(panel.height, 362 * unit, 1);
+        const Engine::Rect subtitles = rectOf("Subtitles");
+        EXPECT_NEAR(subtitles.y, picture.y + 28 * unit, 1) << "low in the picture, above its lower border";
+        Stop();
+    }
 }
 
 } // namespace
