@@ -33,8 +33,21 @@ void ActionRandomCheck::AssignValues(const ParameterList* parameters)
     runtimeVariables = found.variables;
 }
 
+float ActionRandomCheck::Run()
+{
+    followingStoredResult = false;
+    return 0;
+}
+
+void ActionRandomCheck::Skip()
+{
+    followingStoredResult = lastResult.skipAction != ActionEnd::noStoredResult;
+}
+
 ActionEnd ActionRandomCheck::End(const ActionSteps& actions)
 {
+    if (followingStoredResult)
+        return lastResult;
     const int outputs = static_cast<int>(endings.size());
     if (outputs <= 0)
     {

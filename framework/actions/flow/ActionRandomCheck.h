@@ -29,6 +29,9 @@ public:
 
     void AssignParentList(ActionList* actionList) override;
     void AssignValues(const ParameterList* parameters) override;
+    float Run() override;
+    /// A skip that follows the output already taken counts nothing again.
+    void Skip() override;
     ActionEnd End(const ActionSteps& actions) override;
 
     static std::shared_ptr<ActionRandomCheck> CreateNew(int numOutputs, bool disallowSuccessive = false);
@@ -36,6 +39,8 @@ public:
     static void Describe(TypeBuilder<ActionRandomCheck>& type);
 
 private:
+    /// Being skipped after the output was already chosen in this run.
+    bool followingStoredResult = false;
     Ref<Variables> runtimeVariables;
 };
 

@@ -32,8 +32,21 @@ void ActionVarSequence::AssignValues(const ParameterList* parameters)
     runtimeVariables = found.variables;
 }
 
+float ActionVarSequence::Run()
+{
+    followingStoredResult = false;
+    return 0;
+}
+
+void ActionVarSequence::Skip()
+{
+    followingStoredResult = lastResult.skipAction != ActionEnd::noStoredResult;
+}
+
 ActionEnd ActionVarSequence::End(const ActionSteps& actions)
 {
+    if (followingStoredResult)
+        return lastResult;
     const int outcomes = static_cast<int>(endings.size());
     if (outcomes <= 0)
     {

@@ -29,11 +29,18 @@ public:
 
     void AssignParentList(ActionList* actionList) override;
     void AssignValues(const ParameterList* parameters) override;
+    float Run() override;
+    /// A skip that follows the output already taken counts nothing again.
+    void Skip() override;
     ActionEnd End(const ActionSteps& actions) override;
 
     static std::shared_ptr<ActionVarSequence> CreateNew(int numOutcomes, bool doLoop);
 
     static void Describe(TypeBuilder<ActionVarSequence>& type);
+
+private:
+    /// Being skipped after the output was already chosen in this run.
+    bool followingStoredResult = false;
 };
 
 } // namespace Ovix
