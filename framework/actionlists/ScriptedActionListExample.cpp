@@ -3,6 +3,7 @@
 #include "framework/actions/character/ActionCharPathFind.h"
 #include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/actions/flow/ActionComment.h"
+#include "framework/actions/variable/ActionVarCheck.h"
 #include "framework/characters/Marker.h"
 #include "framework/characters/Player.h"
 #include "framework/core/OvixDebug.h"
@@ -48,10 +49,9 @@ void ScriptedActionListExample::RunExampleTwo()
     auto whenFalse = ActionComment::CreateNew("The bool variable is currently False!");
     whenTrue->SetOutput(ActionEnd::FromStopAfter(true));
     whenFalse->SetOutput(ActionEnd::FromStopAfter(true));
-    // TODO(ActionVarCheck): the check of global boolean globalBoolVariableID, its outputs set with
-    // SetOutputs(ActionEnd::ToAction(whenTrue.get()), ActionEnd::ToAction(whenFalse.get())). Until it exists the
-    // first entry stays empty, and the list ends there.
-    list->actions = {nullptr, whenTrue, whenFalse};
+    auto check = ActionVarCheck::CreateNew_Global(globalBoolVariableID, true);
+    check->SetOutputs(ActionEnd::ToAction(whenTrue.get()), ActionEnd::ToAction(whenFalse.get()));
+    list->actions = {check, whenTrue, whenFalse};
     list->Interact();
 }
 

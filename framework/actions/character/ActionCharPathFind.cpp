@@ -28,16 +28,9 @@ ActionCharPathFind::ActionCharPathFind()
 
 void ActionCharPathFind::AssignValues(const ParameterList* parameters)
 {
-    if (isPlayer)
-        runtimeChar = AssignPlayer(playerID, parameters, playerParameterID).As<Char>();
-    else
-        runtimeChar = AssignFile<Char>(parameters, charToMoveParameterID, charToMoveID, charToMove);
-
-    // A parameter may name any object; the marker is the one that it carries.
-    runtimeMarker = AssignFile<Marker>(parameters, markerParameterID, markerID, marker, false);
-    if (!runtimeMarker)
-        if (const Ref<GameObject> object = AssignFile(parameters, markerParameterID, markerID, Ref<GameObject>{}))
-            runtimeMarker = object->GetComponent<Marker>();
+    runtimeChar = AssignCharacter(parameters, isPlayer, playerID, playerParameterID, charToMoveParameterID,
+                                  charToMoveID, charToMove);
+    runtimeMarker = AssignCarried<Marker>(parameters, markerParameterID, markerID, marker);
 
     maxTime = AssignFloat(parameters, maxTimeParameterID, maxTime);
     isFacingAfter = false;

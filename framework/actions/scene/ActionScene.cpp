@@ -16,13 +16,8 @@ void ActionScene::AssignValues(const ParameterList* parameters)
 {
     runtimeSceneNumber = AssignInteger(parameters, sceneNumberParameterID, sceneNumber);
     runtimeSceneName = AssignString(parameters, sceneNameParameterID, sceneName);
-    // A parameter may name any object; the marker is the one that it carries.
     runtimeRelativeMarker =
-        AssignFile<Marker>(parameters, relativeMarkerParameterID, relativeMarkerID, relativeMarker, false);
-    if (!runtimeRelativeMarker)
-        if (const Ref<GameObject> object =
-                AssignFile(parameters, relativeMarkerParameterID, relativeMarkerID, Ref<GameObject>{}))
-            runtimeRelativeMarker = object->GetComponent<Marker>();
+        AssignCarried<Marker>(parameters, relativeMarkerParameterID, relativeMarkerID, relativeMarker);
 }
 
 int ActionScene::SceneIndex() const
