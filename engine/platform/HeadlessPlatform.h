@@ -42,6 +42,9 @@ public:
     bool OpenControllers();
 
     bool IsCursorVisible() const { return cursorVisible; }
+    /// The picture of the device's cursor, or null for the system's arrow, and the point of it that clicks.
+    const Texture* CursorImage() const { return cursorImage; }
+    Vector2Int CursorHotspot() const { return cursorHotspot; }
     bool IsTextInputOn() const { return textInput; }
     int VSyncCount() const { return vsyncCount; }
 
@@ -64,6 +67,11 @@ public:
     void SetCursorVisible(bool visible) override { cursorVisible = visible; }
     void SetCursorLocked(bool locked) override { cursorLocked = locked; }
     bool IsCursorLocked() const override { return cursorLocked; }
+    void SetCursorImage(const Texture* texture, Vector2Int hotspot) override
+    {
+        cursorImage = texture;
+        cursorHotspot = hotspot;
+    }
     void SetTextInput(bool enabled) override { textInput = enabled; }
 
     SDL_Renderer* Renderer() override;
@@ -93,6 +101,8 @@ private:
     int vsyncCount = 1;
     bool cursorVisible = true;
     bool cursorLocked = false;
+    const Texture* cursorImage = nullptr;
+    Vector2Int cursorHotspot{0, 0};
     bool textInput = true;
 
     bool videoOpen = false;

@@ -14,6 +14,7 @@ namespace Engine
 {
 
 struct GameSettings;
+class Texture;
 
 struct DisplayMode
 {
@@ -65,6 +66,9 @@ public:
     /// A locked cursor is held in the window and hidden; the pointer then only reports movement.
     virtual void SetCursorLocked(bool locked) = 0;
     virtual bool IsCursorLocked() const = 0;
+    /// Shows the texture as the device's own cursor, which clicks at `hotspot`, in pixels from the texture's top left;
+    /// null puts the system's arrow back.
+    virtual void SetCursorImage(const Texture* texture, Vector2Int hotspot) = 0;
     virtual void SetTextInput(bool enabled) = 0;
 
     /// Where the frame is drawn, made on first use; null, after an error, when no drawing is possible.

@@ -4,6 +4,7 @@
 #include "engine/platform/LanguageName.h"
 #include "engine/platform/SdlEventReader.h"
 #include "engine/platform/SdlVideo.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
 
 #include <SDL.h>
@@ -60,6 +61,8 @@ SdlPlatform::SdlPlatform()
 SdlPlatform::~SdlPlatform()
 {
     reader.reset();
+    if (cursor)
+        SDL_FreeCursor(cursor);
     if (renderer)
         SDL_DestroyRenderer(renderer);
     if (window)
@@ -288,6 +291,38 @@ void SdlPlatform::SetCursorLocked(bool locked)
 {
     if (videoOpen && SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0)
         Log::WarningOnce(fmt::format("The cursor cannot be locked ({})", SDL_GetError()));
+}
+
+void SdlPlatform::SetCursorImage(const Texture* texture, Vector2Int hotspot)
+{
+    if (!videoOpen)
+        return;
+    if (texture == cursorTexture && hotspot == cursorHotspot)
+        return;
+    cursorTexture = texture;
+    cursorHotspot = hotspot;
+
+    SDL_Cursor* made = nullptr;
+    if (texture && texture->Width() > 0 && texture->Height() > 0)
+    {
+        // SDL reads the pixels while it makes the cursor, so the surface may borrow them.
+        std::vector<std::uint8_t> pixels = texture->Pixels();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), texture->Width(), texture->Height(),
+                                                                  32, texture->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface)
+        {
+            const int x = std::clamp(hotspot.x, 0, texture->Width() - 1);
+            const int y = std::clamp(hotspot.y, 0, texture->Height() - 1);
+            made = SDL_CreateColorCursor(surface, x, y);
+            SDL_FreeSurface(surface);
+        }
+        if (!made)
+            Log::WarningOnce(fmt::format("The cursor cannot show \"{}\" ({})", texture->Name(), SDL_GetError()));
+    }
+    SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
+    if (cursor)
+        SDL_FreeCursor(cursor);
+    cursor = made;
 }
 
 bool SdlPlatform::IsCursorLocked() const

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+struct SDL_Cursor;
 struct SDL_Window;
 
 namespace Engine
@@ -39,6 +40,7 @@ public:
     void SetCursorVisible(bool visible) override;
     void SetCursorLocked(bool locked) override;
     bool IsCursorLocked() const override;
+    void SetCursorImage(const Texture* texture, Vector2Int hotspot) override;
     void SetTextInput(bool enabled) override;
 
     SDL_Renderer* Renderer() override;
@@ -57,6 +59,10 @@ private:
     bool rendererFailed = false;
     bool videoOpen = false;
     bool controllersOpen = false;
+    SDL_Cursor* cursor = nullptr;
+    /// What the cursor shows now, so that setting the same picture again costs a comparison.
+    const Texture* cursorTexture = nullptr;
+    Vector2Int cursorHotspot{0, 0};
     std::unique_ptr<SdlEventReader> reader;
     Vector2Int requestedSize{1280, 720};
     int vsyncCount = 1;

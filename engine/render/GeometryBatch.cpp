@@ -1,5 +1,6 @@
 #include "engine/render/GeometryBatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine
@@ -11,6 +12,17 @@ namespace
 Uint8 ToByte(float channel)
 {
     return Uint8(std::lround(Math::Clamp01(channel) * 255));
+}
+
+SDL_BlendMode ToSdl(GeometryBatch::Blending blending)
+{
+    switch (blending)
+    {
+    case GeometryBatch::Blending::None: return SDL_BLENDMODE_NONE;
+    case GeometryBatch::Blending::Add: return SDL_BLENDMODE_ADD;
+    case GeometryBatch::Blending::Blend: break;
+    }
+    return SDL_BLENDMODE_BLEND;
 }
 
 } // namespace
@@ -26,11 +38,21 @@ void GeometryBatch::Clear()
 void GeometryBatch::AddQuad(const Texture* texture, const std::array<Vector2, 4>& corners,
                             const std::array<Vector2, 4>& uv, Color color, bool blend)
 {
+    Add(texture, corners, uv, color, blend ? Blending::Blend : Blending::None);
+    const Color beyond{std::max(color.r - 1, 0.f), std::max(color.g - 1, 0.f), std::max(color.b - 1, 0.f),
+                       Math::Clamp01(color.a)};
+    if (texture && (beyond.r > 0 || beyond.g > 0 || beyond.b > 0))
+        Add(texture, corners, uv, beyond, Blending::Add);
+}
+
+void GeometryBatch::Add(const Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uv,
+                        Color color, Blending blending)
+{
     const Ref<Texture> key = texture;
     const bool hasTexture = texture != nullptr;
     if (runs.empty() || runs.back().texture != key || runs.back().hasTexture != hasTexture ||
-        runs.back().blend != blend || runs.back().clip != currentClip)
-        runs.push_back({key, hasTexture, blend, currentClip, int(vertices.size()), 0, int(indices.size()), 0});
+        runs.back().blending != blending || runs.back().clip != currentClip)
+        runs.push_back({key, hasTexture, blending, currentClip, int(vertices.size()), 0, int(indices.size()), 0});
 
     Run& run = runs.back();
     const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
@@ -56,10 +78,10 @@ void GeometryBatch::Draw(SDL_Renderer* renderer) const
             native = texture ? texture->Native(renderer) : nullptr;
             if (!native)
                 continue;
-            SDL_SetTextureBlendMode(native, run.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetTextureBlendMode(native, ToSdl(run.blending));
         }
         else
-            SDL_SetRenderDrawBlendMode(renderer, run.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawBlendMode(renderer, ToSdl(run.blending));
 
         const SDL_Rect clip{run.clip.x, run.clip.y, run.clip.width, run.clip.height};
         SDL_RenderSetClipRect(renderer, run.clip.IsOn() ? &clip : nullptr);

@@ -28,11 +28,19 @@ public:
         bool operator==(const Clip&) const = default;
     };
 
+    enum class Blending
+    {
+        None,
+        Blend,
+        Add,
+    };
+
     void Clear();
     void SetClip(Clip clip) { currentClip = clip; }
 
     /// Corners in order round the quad, in pixels with y down; texture coordinates 0..1 from the top left. A null
-    /// texture fills with the colour.
+    /// texture fills with the colour. A textured quad whose colour passes 1 in a channel is drawn again, adding what
+    /// passes 1, so that a colour of 2 doubles the picture's brightness.
     void AddQuad(const Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uv,
                  Color color, bool blend = true);
 
@@ -46,13 +54,16 @@ private:
     {
         Ref<Texture> texture;
         bool hasTexture = false;
-        bool blend = true;
+        Blending blending = Blending::Blend;
         Clip clip;
         int firstVertex = 0;
         int vertexCount = 0;
         int firstIndex = 0;
         int indexCount = 0;
     };
+
+    void Add(const Texture* texture, const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uv,
+             Color color, Blending blending);
 
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

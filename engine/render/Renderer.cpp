@@ -50,6 +50,14 @@ void Renderer::PlaceRectangle(Rect local, Vector3 (&corners)[8]) const
     }
 }
 
+Color Renderer::MaterialColor() const
+{
+    Color product = Color::white;
+    for (const Material& material : materials)
+        product = product * material.color;
+    return product;
+}
+
 void Renderer::OnEnable()
 {
     Drawables::Renderers().Add(this);
@@ -62,8 +70,15 @@ void Renderer::OnDisable()
 
 void Renderer::Describe(TypeBuilder<Renderer>& type)
 {
-    type.Field("sortingLayerName", &Renderer::sortingLayerName).Field("sortingOrder", &Renderer::sortingOrder);
+    type.Field("sortingLayerName", &Renderer::sortingLayerName)
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("materials", &Renderer::materials);
 }
 ENGINE_REGISTER(Renderer);
+
+void Material::Describe(TypeBuilder<Material>& type)
+{
+    type.Field("name", &Material::name).Field("color", &Material::color);
+}
 
 } // namespace Engine

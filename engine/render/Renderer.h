@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Bounds.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace Engine
 {
@@ -16,6 +19,11 @@ class Renderer : public Component
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    /// This renderer's own materials, whose colours multiply what it draws.
+    std::vector<Material> materials{Material{}};
+
+    /// The product of the materials' colours; white without any.
+    Color MaterialColor() const;
 
     /// The place of the sorting layer in the game's list; that of "Default", after one warning, for a name that is
     /// not there.

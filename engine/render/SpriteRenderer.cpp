@@ -57,7 +57,8 @@ void SpriteRenderer::Draw(const CameraProjection& projection, GeometryBatch& bat
     batch.AddQuad(&texture,
                   {projection.ToRendererPixels(corners[0]), projection.ToRendererPixels(corners[1]),
                    projection.ToRendererPixels(corners[2]), projection.ToRendererPixels(corners[3])},
-                  {Vector2{left, bottom}, Vector2{right, bottom}, Vector2{right, top}, Vector2{left, top}}, color);
+                  {Vector2{left, bottom}, Vector2{right, bottom}, Vector2{right, top}, Vector2{left, top}},
+                  color * MaterialColor());
 }
 
 std::uint64_t SpriteRenderer::BatchKey()

@@ -4,6 +4,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Document.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/save/Options.h"
 
@@ -13,6 +14,7 @@
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/LocalVariables.h"
 #include "framework/core/OvixDebug.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/core/Variables.h"
 
 #include "engine/assets/Assets.h"
@@ -243,7 +245,9 @@ std::string ActionParameter::GetLabel() const
             return character->GetName(Options::GetLanguage());
         return gameObject->Name();
     case ParameterType::InventoryItem:
-        // TODO(InventoryManager): the item's label in the current language, "" without such an item.
+        if (const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager())
+            if (const std::shared_ptr<InvItem> item = manager->GetItem(intValue))
+                return item->GetLabel(Options::GetLanguage());
         return "";
     default: return GetValueAsString();
     }

@@ -1,7 +1,11 @@
 #include "framework/actionlists/SetInventoryInteractionParameters.h"
 
+#include "framework/actionlists/ActionListAsset.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/interface/CursorManager.h"
 
 namespace Ovix
 {
@@ -11,13 +15,28 @@ void SetInventoryInteractionParameters::OnEnable()
     Listen(EventManager::OnInventoryInteract, &SetInventoryInteractionParameters::OnInventoryInteract);
 }
 
-void SetInventoryInteractionParameters::OnInventoryInteract(std::shared_ptr<InvItem> item, int)
+void SetInventoryInteractionParameters::OnInventoryInteract(std::shared_ptr<InvItem> item, int iconID)
 {
     if (!item || item->id != itemID)
         return;
-    // TODO(InvItem): with multiple inventory interactions outside context-sensitive mode, the asset of the item's
-    // interaction at `cursorIndex` whose icon is the given one; otherwise Examine (the cursor settings' look icon)
-    // gives the look list and Use (icon 0) the use list. Assign into that asset, run index 0.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    Ref<ActionListAsset> asset;
+    if (settings && settings->inventoryInteractions == InventoryInteractions::Multiple &&
+        settings->interactionMethod != Ovix_InteractionMethod::ContextSensitive)
+    {
+        if (Engine::HasIndex(item->interactions, cursorIndex) && item->interactions[cursorIndex].icon.id == iconID)
+            asset = item->interactions[cursorIndex].actionList;
+    }
+    else if (interactionType == InventoryInteractionType::Examine)
+    {
+        if (cursors && iconID == cursors->lookCursor_ID)
+            asset = item->lookActionList;
+    }
+    else if (iconID == 0)
+        asset = item->useActionList;
+    if (asset)
+        AssignParameterValues(asset, 0);
 }
 
 void SetInventoryInteractionParameters::Describe(TypeBuilder<SetInventoryInteractionParameters>& type)

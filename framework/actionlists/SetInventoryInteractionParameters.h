@@ -7,7 +7,7 @@
 namespace Ovix
 {
 
-struct InvItem;
+class InvItem;
 
 /// Which of an item's interactions a parameter set is for.
 enum class InventoryInteractionType

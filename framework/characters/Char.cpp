@@ -1525,18 +1525,24 @@ const CursorIconBase& Char::GetPortrait() const
     return portraitIcon;
 }
 
+bool Char::LipSyncsToPortrait() const
+{
+    const Ref<SpeechManager> speechManager = VaraZirizev::GetSpeechManager();
+    return isLipSyncing && speechManager && speechManager->lipSyncMode != LipSyncMode::Off &&
+           speechManager->lipSyncOutput != LipSyncOutput::GameObjectTexture;
+}
+
 Rect Char::GetAnimatedPortraitRect() const
 {
-    // TODO(CursorIconBase): GetAnimatedRect(GetLipSyncFrame()) of GetPortrait() while lip-syncing to the portrait,
-    // else its GetAnimatedRect(); until icons animate, a portrait shows its whole texture.
-    return Rect(0, 0, 1, 1);
+    // The portrait is the character's own icon, whose animation moves on as it is drawn.
+    CursorIconBase& portrait = const_cast<CursorIconBase&>(GetPortrait());
+    return LipSyncsToPortrait() ? portrait.GetAnimatedRect(GetLipSyncFrame()) : portrait.GetAnimatedRect();
 }
 
 Ref<Engine::Sprite> Char::GetPortraitSprite() const
 {
-    // TODO(CursorIconBase): GetAnimatedSprite(GetLipSyncFrame()) of GetPortrait() while lip-syncing to the portrait,
-    // else its GetSprite().
-    return {};
+    CursorIconBase& portrait = const_cast<CursorIconBase&>(GetPortrait());
+    return LipSyncsToPortrait() ? portrait.GetAnimatedSprite(GetLipSyncFrame()) : portrait.GetSprite();
 }
 
 void Char::SetHeadTurnTarget(Ref<Transform> target, Vector3 offset, bool isInstant, HeadFacing facing)
@@ -1626,7 +1632,10 @@ void Char::ClearExpression()
     currentExpression = {};
     if (AnimEngine* engine = GetAnimEngine())
         engine->OnSetExpression();
-    // TODO(CursorIconBase): Reset() the portrait's animation and that of every expression's portrait.
+    portraitIcon.Reset();
+    for (const std::shared_ptr<Expression>& expression : expressions)
+        if (expression)
+            expression->portraitIcon.Reset();
 }
 
 void Char::StartLipSync(std::vector<LipSyncShape> shapes)

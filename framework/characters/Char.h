@@ -491,6 +491,8 @@ public:
     const CursorIconBase& GetPortrait() const;
     /// The part of the portrait's texture to show, 0..1.
     Rect GetAnimatedPortraitRect() const;
+    /// Whether the mouth moves on the portrait's frames while speaking.
+    bool LipSyncsToPortrait() const;
     Ref<Engine::Sprite> GetPortraitSprite() const;
 
     // Head.

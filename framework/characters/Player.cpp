@@ -1,5 +1,6 @@
 #include "framework/characters/Player.h"
 #include "framework/camera/FirstPersonCamera.h"
+#include "framework/gameplay/DetectHotspots.h"
 
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/Paths.h"
@@ -9,9 +10,9 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
-#include "framework/save/LevelStorage.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/save/LevelStorage.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
@@ -126,7 +127,8 @@ void Player::_Update()
         input && movementOn && motionControl == MotionControl::Automatic && !jumpingLocked &&
         stateHandler->IsInGameplay() && input->InputGetButtonDown("Jump"))
         jumpedNow = Jump();
-    // TODO(DetectHotspots): _Update() on the vicinity detector.
+    if (hotspotDetector)
+        hotspotDetector->_Update();
     if (activePath && !pausePath)
     {
         if (IsTurningBeforeWalking())
@@ -497,6 +499,7 @@ void Player::Describe(TypeBuilder<Player>& type)
     type.Base<NPC>()
         .Field("id", &Player::id)
         .Field("jumpAnim", &Player::jumpAnim)
+        .Field("hotspotDetector", &Player::hotspotDetector)
         .Field("lockedPath", &Player::lockedPath)
         .Field("tankTurnFloat", &Player::tankTurnFloat)
         .Field("toggleRun", &Player::toggleRun)

@@ -5,6 +5,7 @@
 namespace Ovix
 {
 
+class DetectHotspots;
 class FirstPersonCamera;
 struct PlayerData;
 
@@ -27,6 +28,8 @@ public:
     int id = 0;
     /// The legacy clip of a jump.
     Ref<Engine::AnimationClip> jumpAnim;
+    /// The trigger that finds the hotspots near the player, or none.
+    Ref<DetectHotspots> hotspotDetector;
     /// Walk only along the active path under direct control.
     bool lockedPath = false;
     float tankTurnFloat = 0;

@@ -16,6 +16,7 @@
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/save/SceneChanger.h"
@@ -63,7 +64,8 @@ void PlayerMovement::UpdatePlayerMovement()
     if (moveStraightToCursorHoldTime > 0)
         moveStraightToCursorHoldTime -= Engine::Time::DeltaTime();
 
-    // TODO(PlayerCursor): stop here while the arrow prompt is shown (IsArrowPromptOn).
+    if (playerInput->activeArrows)
+        return;
 
     const MovementMethod method = settings->movementMethod;
     const bool pointerMethod = method == MovementMethod::PointAndClick || method == MovementMethod::Drag ||
@@ -125,8 +127,16 @@ void PlayerMovement::PointControl()
     if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
         interaction && interaction->GetActiveHotspot())
         return;
-    // TODO(PlayerCursor): with a selected interaction icon, reset it under ChooseInteractionThenHotspot with
-    // autoCycleWhenInteract, and never move.
+    // A context-sensitive cursor's icon only shows what a hotspot offers, and may still show the last frame's.
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+        cursor && cursor->GetSelectedCursor() >= 0 &&
+        settings->interactionMethod != Ovix_InteractionMethod::ContextSensitive)
+    {
+        if (settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
+            settings->autoCycleWhenInteract)
+            cursor->ResetSelectedCursor();
+        return;
+    }
 
     if (settings->doubleClickMovement == DoubleClickMovement::RequiredToWalk && mouseState == MouseState::SingleClick)
         return;
@@ -299,7 +309,7 @@ void PlayerMovement::ShowClick(Vector3 point)
     if (clickPrefabInstance && clickPrefabInstance->ActiveInHierarchy())
         if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
             sceneChanger->ScheduleForDeletion(clickPrefabInstance);
-    // TODO(ClickMarker): Show() on the new copy, which animates the marker and hides it when done.
+    // A ClickMarker on the copy shrinks it and removes it by itself.
     clickPrefabInstance = Engine::Instantiate(settings->clickPrefab->GetGameObject(),
                                               {.position = point, .rotation = Quaternion{1, 0, 0, 0}});
 }

@@ -2,6 +2,7 @@
 
 #include "framework/audio/SoundType.h"
 #include "framework/gameplay/HighlightType.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/Objective.h"
@@ -537,11 +538,14 @@ void EventManager::Call_OnChangeInventory(std::shared_ptr<InvCollection> invColl
 
     InventoryChange change;
     change.type = inventoryEventType;
-    change.collection = std::move(invCollection);
+    change.collection = invCollection ? std::move(invCollection) : invInstance->GetSource();
     change.instance = std::move(invInstance);
-    // TODO(InvInstance): without a collection, take change.instance->GetSource().
-    // TODO(InvCollection): isPlayerInventory from collection->IsPlayerInventory(), else the container from
-    // collection->GetSourceContainer().
+    if (change.collection)
+    {
+        change.isPlayerInventory = change.collection->IsPlayerInventory();
+        if (!change.isPlayerInventory)
+            change.container = change.collection->GetSourceContainer();
+    }
     change.amount = amountOverride >= 0 ? amountOverride : change.instance->Count();
     RaiseInventoryChange(change);
 }

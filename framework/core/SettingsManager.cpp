@@ -12,6 +12,7 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/ActiveInput.h"
+#include "framework/interface/CursorManager.h"
 
 #include <algorithm>
 
@@ -355,7 +356,13 @@ std::string SettingsManager::GetInputList() const
     add(cyclingCursor, "CycleCursors (Button)");
     add(cyclingCursor, "CycleCursorsBack (Button)");
     add(allowDefaultinteractions, "DefaultInteraction (Button)");
-    // TODO(CursorManager): "Icon_Walk (Button)" and one input for each cursor icon, when icons take inputs.
+    if (const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+        cursors && interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot && cursors->allowIconInput)
+    {
+        add(cursors->allowWalkCursor, "Icon_Walk (Button)");
+        for (const CursorIcon& icon : cursors->cursorIcons)
+            add(true, icon.GetButtonName() + " (Button)");
+    }
     add(hotspotIconDisplay == HotspotIconDisplay::OnlyWhenFlashing, "FlashHotspots (Button)");
     add(true, "SkipSpeech (Button)");
     add(true, "EndCutscene (Button)");

@@ -1,4 +1,7 @@
 #include "framework/core/StateHandler.h"
+#include "framework/characters/Player.h"
+#include "framework/gameplay/DetectHotspots.h"
+#include "framework/interface/ActiveInput.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -35,9 +38,12 @@
 #include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/ArrowPrompt.h"
+#include "framework/interface/CursorManager.h"
 #include "framework/interface/Dialog.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/PlayerQTE.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/LevelStorage.h"
 #include "framework/save/MainData.h"
@@ -436,7 +442,10 @@ bool StateHandler::PlayGlobalOnStart()
         return false;
     runAtLeastOnce = true;
 
-    // TODO(ActiveInput): Upgrade() the definitions and SetDefaultState() each of the settings' activeInputs.
+    ActiveInput::Upgrade();
+    if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager())
+        for (ActiveInput& activeInput : settings->activeInputs)
+            activeInput.SetDefaultState();
     if (GetGameState() != GameState::Paused)
         Engine::Audio::SetPause(false);
 
@@ -593,9 +602,8 @@ void StateHandler::Update()
             playerInput->UpdateDirectInput(IsInGameplay());
         }
         if (GetGameState() != GameState::Paused)
-        {
-            // TODO(PlayerQTE): UpdateQTE().
-        }
+            if (const Ref<PlayerQTE> playerQTE = VaraZirizev::GetPlayerQTE())
+                playerQTE->UpdateQTE();
     }
 
     if (const Ref<Dialog> dialog = VaraZirizev::GetDialog())
@@ -605,7 +613,8 @@ void StateHandler::Update()
 
     if (!cursorIsOff)
     {
-        // TODO(PlayerCursor): UpdateCursor().
+        if (const Ref<PlayerCursor> playerCursor = VaraZirizev::GetPlayerCursor())
+            playerCursor->UpdateCursor();
         UpdateHotspots();
     }
 
@@ -688,8 +697,8 @@ void StateHandler::UpdateHotspots()
         return;
 
     const bool inWorldSpace = settings->hotspotDrawing == ScreenWorld::WorldSpace;
-    // TODO(Player): the player's hotspot detector (hotspotDetector).
-    const Ref<DetectHotspots> detector;
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    const Ref<DetectHotspots> detector = player ? player->hotspotDetector : Ref<DetectHotspots>{};
     for (Ref<Hotspot> hotspot : hotspots)
     {
         if (hideUnhandled && !hotspot->UpdateUnhandledVisibility())
@@ -816,7 +825,10 @@ void StateHandler::UpdateGui()
             playerMenus->DrawMenus();
     if (!cursorIsOff)
     {
-        // TODO(PlayerCursor): DrawCursor() when the cursor manager's cursorRendering is Software.
+        const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+        if (const Ref<PlayerCursor> playerCursor = VaraZirizev::GetPlayerCursor();
+            playerCursor && cursors && cursors->cursorRendering == CursorRendering::Software)
+            playerCursor->DrawCursor();
     }
     if (!cameraIsOff)
         if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())

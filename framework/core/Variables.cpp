@@ -2,6 +2,7 @@
 
 #include "framework/core/Ovix_TextType.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/save/remember/RememberVariables.h"
 
 namespace Ovix
 {
@@ -49,8 +50,10 @@ void Variables::Start()
             if (variable)
                 variable->CreateRuntimeTranslations();
 
-    // TODO(RememberVariables): return here when this object's RememberVariables has loadedData, so that restored
-    // values are neither pushed to nor pulled from their links.
+    // Restored values were pushed to their links as they loaded; pulling now would undo them.
+    if (const Ref<RememberVariables> remember = GetGameObject()->GetComponent<RememberVariables>();
+        remember && remember->LoadedData())
+        return;
 
     for (const auto& variable : std::vector(vars))
     {

@@ -44,7 +44,7 @@ std::string Button::GetFullLabel(const Hotspot* hotspot, const std::shared_ptr<I
     case Hotspot::HotspotInteractionType::Inventory:
         if (!InvInstance::IsValid(invInstance))
             return {};
-        // TODO(InvItem): the instance's hotspot-prefix label for the language, its mode not forced.
+        prefix = invInstance->GetHotspotPrefixLabel(language, true);
         break;
     default: return {};
     }

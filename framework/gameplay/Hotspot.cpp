@@ -10,6 +10,7 @@
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
 #include "framework/characters/Marker.h"
+#include "framework/characters/Player.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/EventManager.h"
@@ -18,6 +19,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/core/Variables.h"
+#include "framework/gameplay/DetectHotspots.h"
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
@@ -262,7 +264,8 @@ void Hotspot::TurnOff(bool manualSet)
         if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
             eventManager->Call_OnTurnHotspot(Ref<Hotspot>(this), false);
     isOn = false;
-    // TODO(DetectHotspots): the player's detector drops this hotspot at once (ForceRemoveHotspot).
+    if (const Ref<Player> player = VaraZirizev::GetPlayer(); player && player->hotspotDetector)
+        player->hotspotDetector->ForceRemoveHotspot(Ref<Hotspot>(this));
 }
 
 bool Hotspot::IsOn() const
@@ -312,21 +315,24 @@ void Hotspot::Select()
 {
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnChangeHotspot(Ref<Hotspot>(this), true);
-    // TODO(Highlight): HighlightOn() when the highlight has highlightWhenSelected.
+    if (highlight && highlight->highlightWhenSelected)
+        highlight->HighlightOn();
 }
 
 void Hotspot::Deselect()
 {
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnChangeHotspot(Ref<Hotspot>(this), false);
-    // TODO(Highlight): HighlightOff().
+    if (highlight)
+        highlight->HighlightOff();
 }
 
 void Hotspot::DeselectInstant()
 {
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnChangeHotspot(Ref<Hotspot>(this), false);
-    // TODO(Highlight): HighlightOffInstant().
+    if (highlight)
+        highlight->HighlightOffInstant();
 }
 
 void Hotspot::ShowInteractionMenus()

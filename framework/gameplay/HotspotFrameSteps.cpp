@@ -1,3 +1,4 @@
+#include "framework/gameplay/DetectHotspots.h"
 #include "framework/gameplay/Hotspot.h"
 
 #include "engine/gui/Gui.h"
@@ -17,6 +18,7 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerMenus.h"
 
 #include <algorithm>
@@ -103,7 +105,9 @@ bool Hotspot::UpdateIcon()
                                   GetGameObject());
             break;
         }
-        // TODO(Highlight): GetHighlightIntensity() − 1 when highlighting, GetFlashAlpha() when flashing.
+        iconAlpha = settings->hotspotIconDisplay == HotspotIconDisplay::OnlyWhenHighlighting
+                        ? highlight->GetHighlightIntensity()
+                        : highlight->GetFlashAlpha(iconAlpha);
         break;
     case HotspotIconDisplay::Always: iconAlpha = 1; break;
     case HotspotIconDisplay::Never: iconAlpha = 0; break;
@@ -146,21 +150,25 @@ void Hotspot::DrawScreenIcon(Vector2 centre)
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings)
         return;
-    Ref<Engine::Texture> texture = settings->hotspotIconTexture;
+    const Color previous = Engine::Gui::GetColor();
     if (settings->hotspotIcon == HotspotIcon::UseIcon)
     {
-        // TODO(CursorIconBase): Draw(position, animate unless the pointer is over an interaction menu), which runs
-        // the icon's sprite sheet; until then its texture is drawn whole in the icon's box.
-        const CursorIcon* icon = GetMainIcon();
-        texture = icon ? icon->texture : Ref<Engine::Texture>();
+        GetMainIcon();
+        if (!mainIcon)
+            return;
+        Engine::Gui::SetColor({previous.r, previous.g, previous.b, iconAlpha});
+        // TODO(PlayerMenus): still, not animated, while the pointer is over an interaction menu.
+        mainIcon->Draw(centre, true);
+        Engine::Gui::SetColor(previous);
+        return;
     }
+    const Ref<Engine::Texture> texture = settings->hotspotIconTexture;
     if (!texture)
         return;
 
     const float size = settings->hotspotIconSize * static_cast<float>(OvixScreen::Width());
     // The GUI measures y down from the top.
     const Rect box{centre.x - size / 2, static_cast<float>(OvixScreen::Height()) - centre.y - size / 2, size, size};
-    const Color previous = Engine::Gui::GetColor();
     Engine::Gui::SetColor({previous.r, previous.g, previous.b, iconAlpha});
     Engine::Gui::DrawTexture(box, texture, Engine::ScaleMode::ScaleToFit);
     Engine::Gui::SetColor(previous);
@@ -185,10 +193,9 @@ void Hotspot::DrawWorldIcon()
     }
     if (settings->hotspotIcon == HotspotIcon::UseIcon)
     {
-        // TODO(CursorIconBase): GetSprite(), the current frame of the icon's sprite sheet.
-        const CursorIcon* icon = GetMainIcon();
-        if (!mainIconSprite && icon && icon->texture)
-            mainIconSprite = Engine::Sprite::Create(icon->texture);
+        GetMainIcon();
+        if (mainIcon)
+            mainIconSprite = mainIcon->GetSprite();
         iconRenderer->sprite = mainIconSprite;
     }
     else
@@ -230,15 +237,15 @@ void Hotspot::SetProximity(bool isGameplay)
 {
     if (!highlight)
         return;
-    [[maybe_unused]] const float minimum = GetProximityHighlight(isGameplay, Engine::Input::MousePosition());
-    // TODO(Highlight): SetMinHighlight(minimum − 1), since it adds the 1 itself.
+    // SetMinHighlight adds the 1 that the proximity includes.
+    highlight->SetMinHighlight(GetProximityHighlight(isGameplay, Engine::Input::MousePosition()) - 1);
 }
 
 void Hotspot::UpdateProximity(Ref<DetectHotspots> detector)
 {
     if (!detector)
         return;
-    // TODO(DetectHotspots): tooFarAway = !IsHotspotInTrigger(this).
+    tooFarAway = !detector->IsHotspotInTrigger(Ref<Hotspot>(this));
     if (tooFarAway)
         PlaceOnDistantLayer();
     else
@@ -247,8 +254,8 @@ void Hotspot::UpdateProximity(Ref<DetectHotspots> detector)
 
 bool Hotspot::UpdateUnhandledVisibility()
 {
-    // TODO(PlayerCursor): the cursor's selected icon ID.
-    const int selectedIconID = -1;
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    const int selectedIconID = cursor ? cursor->GetSelectedCursorID() : -1;
     if (HasEnabledUseInteraction(selectedIconID))
     {
         PlaceOnHotspotLayer();

@@ -10,6 +10,7 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerMenus.h"
 
 namespace Ovix
@@ -75,8 +76,8 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
         cursorID = GetFirstUseIcon();
     else if (cursorID < 0)
     {
-        // TODO(PlayerCursor): the cursor's selected icon ID; none is selected until then.
-        cursorID = -1;
+        const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+        cursorID = cursor ? cursor->GetSelectedCursorID() : -1;
     }
 
     // TODO(RuntimeInventory): with a selected item and inventory handling other than ChangeCursor, the item's

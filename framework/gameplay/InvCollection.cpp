@@ -11,6 +11,7 @@
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Recipe.h"
+#include "framework/gameplay/RuntimeInventory.h"
 
 #include <algorithm>
 
@@ -255,7 +256,9 @@ std::shared_ptr<InvInstance> InvCollection::Swap(int slot, const std::shared_ptr
     const std::shared_ptr<InvInstance> occupant = invInstances[slot];
     source->invInstances[from] = occupant;
     invInstances[slot] = instance;
-    // TODO(RuntimeInventory): when `instance` was the selected one, SelectItem(occupant, SelectItemMode::Use).
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        inventory && inventory->SelectedInstance() == instance)
+        inventory->SelectItem(occupant, SelectItemMode::Use);
     return instance;
 }
 
@@ -455,10 +458,11 @@ bool InvCollection::CanAccept(const std::shared_ptr<InvInstance>& instance, int 
         return false;
     if (ItemBlockedByCategory(item))
         return false;
-    if (IsPlayerInventory() && instance->GetSourceContainer())
-    {
-        // TODO(RuntimeInventory): false when CanTransferContainerItemsToInventory(container, instance) is false.
-    }
+    if (IsPlayerInventory())
+        if (const Ref<Container> container = instance->GetSourceContainer())
+            if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+                inventory && !inventory->CanTransferContainerItemsToInventory(container, instance))
+                return false;
     if (Engine::HasIndex(invInstances, slot))
     {
         if (!Valid(invInstances[slot]) || HasRoomFor(slot, *instance))
@@ -626,14 +630,14 @@ bool InvCollection::CanReorder() const
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && settings->canReorderItems)
         return true;
-    // TODO(RuntimeInventory): also when this is its crafting collection.
-    return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && inventory->CraftingInvCollection().get() == this;
 }
 
 bool InvCollection::IsPlayerInventory() const
 {
-    // TODO(RuntimeInventory): whether this is its PlayerInvCollection().
-    return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && inventory->PlayerInvCollection().get() == this;
 }
 
 Ref<Container> InvCollection::GetSourceContainer() const
@@ -642,10 +646,8 @@ Ref<Container> InvCollection::GetSourceContainer() const
     if (!stateHandler)
         return {};
     for (const Ref<Container>& container : stateHandler->Containers())
-    {
-        // TODO(Container): the first whose InvCollection() is this one.
-        (void)container;
-    }
+        if (container && container->GetInvCollection().get() == this)
+            return container;
     return {};
 }
 
@@ -655,10 +657,8 @@ Ref<Container> InvCollection::GetSourceContainer(const std::shared_ptr<InvInstan
     if (!stateHandler || !Valid(instance))
         return {};
     for (const Ref<Container>& container : stateHandler->Containers())
-    {
-        // TODO(Container): the first whose InvCollection() Contains(instance).
-        (void)container;
-    }
+        if (container && container->GetInvCollection()->Contains(instance))
+            return container;
     return {};
 }
 

@@ -7,14 +7,17 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
 #include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/MatchingInvInteractionData.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorIcon.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
 #include <algorithm>
@@ -60,19 +63,21 @@ void RunList(const Ref<ActionListAsset>& list)
 
 void ClearSelection()
 {
-    // TODO(RuntimeInventory): SetNull().
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SetNull();
 }
 
 /// Whether the runtime inventory's selected instance is this one.
-bool IsSelected([[maybe_unused]] const InvInstance& instance)
+bool IsSelected(const InvInstance& instance)
 {
-    // TODO(RuntimeInventory): SelectedInstance() == &instance.
-    return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && inventory->SelectedInstance().get() == &instance;
 }
 
 void ResetSelectedCursor()
 {
-    // TODO(PlayerCursor): ResetSelectedCursor().
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+        cursor->ResetSelectedCursor();
 }
 
 std::string PropertyValueText(const InvVar& var)
@@ -142,8 +147,7 @@ void InvInstance::Build(std::shared_ptr<InvItem> item, int amount)
     matchingInvInteractionData.reset();
     lastInteractionIndex = 0;
     GenerateDefaultProperties();
-    // TODO(CursorIconBase): also when the icon has a texture and is animated.
-    canBeAnimated = invItem && invItem->activeTex;
+    canBeAnimated = (cursorIcon && cursorIcon->texture && cursorIcon->isAnimated) || (invItem && invItem->activeTex);
 }
 
 std::shared_ptr<InvInstance> InvInstance::Shared()
@@ -255,12 +259,18 @@ void InvInstance::Clear(int amount)
 
 std::shared_ptr<InvCollection> InvInstance::GetSource() const
 {
-    // TODO(RuntimeInventory): its PlayerInvCollection when that Contains this instance, else its crafting
-    // collection when that does.
-    if (const Ref<Container> container = GetSourceContainer())
+    auto self = std::const_pointer_cast<InvInstance>(weak_from_this().lock());
+    if (!self)
+        return nullptr;
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
     {
-        // TODO(Container): the container's InvCollection().
+        if (inventory->PlayerInvCollection()->Contains(self))
+            return inventory->PlayerInvCollection();
+        if (inventory->CraftingInvCollection()->Contains(self))
+            return inventory->CraftingInvCollection();
     }
+    if (const Ref<Container> container = GetSourceContainer())
+        return container->GetInvCollection();
     return nullptr;
 }
 
@@ -277,7 +287,8 @@ void InvInstance::Select(SelectItemMode mode)
     if (!IsValid(this))
         return;
     SetSelectItemMode(mode);
-    // TODO(RuntimeInventory): SelectItem(Shared(), mode).
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SelectItem(Shared(), mode);
 }
 
 void InvInstance::Deselect()
@@ -334,7 +345,8 @@ void InvInstance::Use(int iconID)
     }
     if (events)
         events->Call_OnUseInventory(Shared(), iconID);
-    // TODO(CursorManager): run GetUnhandledInteraction(iconID) of the cursor definition.
+    if (const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager())
+        RunList(cursorManager->GetUnhandledInteraction(iconID));
 }
 
 void InvInstance::Examine()
@@ -405,7 +417,8 @@ void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowS
         {
             if (!realDrag && settings->inventoryDropLookNoDrag)
             {
-                // TODO(RuntimeInventory): ShowInteractions(self).
+                if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+                    inventory->ShowInteractions(self);
                 return;
             }
         }
@@ -488,8 +501,9 @@ std::shared_ptr<MatchingInvInteractionData> InvInstance::GetMatchingInvInteracti
 {
     if (rebuild || !matchingInvInteractionData)
     {
-        // TODO(RuntimeInventory): the player's carried instances, PlayerInvCollection()->InvInstances().
-        const std::vector<std::shared_ptr<InvInstance>> carried;
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        const std::vector<std::shared_ptr<InvInstance>> carried =
+            inventory ? inventory->PlayerInvCollection()->InvInstances() : std::vector<std::shared_ptr<InvInstance>>();
         matchingInvInteractionData =
             std::make_shared<MatchingInvInteractionData>(invItem ? invItem->combineID : std::vector<int>(), carried);
     }
@@ -539,15 +553,37 @@ int InvInstance::GetActiveInvButtonID() const
 void InvInstance::RestoreInteraction()
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!settings || settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!settings ||
+        (inventory && InvInstance::IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false)))
         return;
-    // TODO(RuntimeInventory): nothing when a valid item is selected and settings->CanSelectItems(false).
+    if (settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
+        return;
     GetMatchingInvInteractionData(true);
-    // TODO(CursorManager): with whenReselectHotspot RestoreHotspotIcon, the player interaction's index becomes
-    // lastInteractionIndex (-1 for a combination when items are not cycled as cursors; otherwise a designated
-    // combination's item is selected by ID in mode Use, and without one the selection is cleared when items are
-    // cycled as cursors and inventory interactions are Multiple); with ResetIcon, lastInteractionIndex and the index
-    // become 0.
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (settings->whenReselectHotspot == WhenReselectHotspot::ResetIcon)
+    {
+        lastInteractionIndex = 0;
+        if (playerInteraction)
+            playerInteraction->SetInteractionIndex(0);
+        return;
+    }
+    if (!playerInteraction)
+        return;
+    const bool designatesCombination = lastInteractionIndex >= NumInteractions();
+    if (!settings->cycleInventoryCursors && designatesCombination)
+    {
+        playerInteraction->SetInteractionIndex(-1);
+        return;
+    }
+    // The index first, since the combination is read at it.
+    playerInteraction->SetInteractionIndex(lastInteractionIndex);
+    if (!inventory)
+        return;
+    if (designatesCombination)
+        inventory->SelectItemByID(GetActiveInvButtonID(), SelectItemMode::Use);
+    else if (settings->cycleInventoryCursors && settings->inventoryInteractions == InventoryInteractions::Multiple)
+        inventory->SetNull();
 }
 
 // Labels.
@@ -559,11 +595,21 @@ std::string InvInstance::GetHotspotPrefixLabel(int language, bool canGive) const
     const std::string itemLabel = invItem->GetLabel(language);
     const std::string shownLabel = invItem->canBeLowerCase ? Text::ToLower(itemLabel) : itemLabel;
 
-    // TODO(CursorManager): the give prefixes hotspotPrefix3 and hotspotPrefix4 when canGive and the mode is Give,
-    // and hotspotPrefix1 and hotspotPrefix2 of the cursor definition unless the item overrides its use syntax.
-    [[maybe_unused]] const bool giving = canGive && selectItemMode == SelectItemMode::Give;
-    const std::string first = invItem->hotspotPrefix1.GetLabel(language);
-    const std::string second = invItem->hotspotPrefix2.GetLabel(language);
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    const HotspotPrefix* firstPrefix = &invItem->hotspotPrefix1;
+    const HotspotPrefix* secondPrefix = &invItem->hotspotPrefix2;
+    if (cursorManager && canGive && selectItemMode == SelectItemMode::Give)
+    {
+        firstPrefix = &cursorManager->hotspotPrefix3;
+        secondPrefix = &cursorManager->hotspotPrefix4;
+    }
+    else if (cursorManager && !invItem->overrideUseSyntax)
+    {
+        firstPrefix = &cursorManager->hotspotPrefix1;
+        secondPrefix = &cursorManager->hotspotPrefix2;
+    }
+    const std::string first = firstPrefix->GetLabel(language);
+    const std::string second = secondPrefix->GetLabel(language);
 
     if (first.empty() && !second.empty())
         return second;

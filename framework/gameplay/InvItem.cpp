@@ -10,7 +10,9 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 
 #include "engine/render/Texture.h"
@@ -118,19 +120,33 @@ std::string InvItem::GetFullLabel(int language) const
 {
     if (InConversationWithoutInventory())
         return {};
-    // TODO(RuntimeInventory): empty while the runtime inventory hides hover labels; just GetLabel when its selected
-    // valid instance is of this item and the settings do not show the hover interaction in the label.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (inventory && !inventory->ShowHoverLabel())
+        return {};
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (inventory && InvInstance::IsValid(inventory->SelectedInstance()) &&
+        inventory->SelectedInstance()->GetInvItem().get() == this && settings &&
+        !settings->ShowHoverInteractionInHotspotLabel())
+        return GetLabel(language);
     return AdvGame::CombineLanguageString(GetLabelPrefix(language, -1), GetLabel(language), language, true);
 }
 
 std::string InvItem::GetLabelPrefix(int language, int cursorID) const
 {
-    // TODO(PlayerCursor): a negative cursor ID becomes GetSelectedCursorID().
-    // TODO(RuntimeInventory): with a valid selected instance and inventory handling other than ChangeCursor, that
-    // instance's GetHotspotPrefixLabel(language, true).
     const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!cursorManager || !settings || !cursorManager->addHotspotPrefix)
+    if (!cursorManager || !settings)
+        return {};
+    if (cursorID < 0)
+    {
+        const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+        cursorID = cursor ? cursor->GetSelectedCursorID() : -1;
+    }
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (inventory && InvInstance::IsValid(inventory->SelectedInstance()) &&
+        cursorManager->inventoryHandling != InventoryHandling::ChangeCursor)
+        return inventory->SelectedInstance()->GetHotspotPrefixLabel(language, true);
+    if (!cursorManager->addHotspotPrefix)
         return {};
 
     switch (settings->interactionMethod)

@@ -61,7 +61,7 @@ void MatchingInvInteractionData::SetSelectItemMode(int index)
 {
     if (index < 0 || index >= static_cast<int>(selectItemModes.size()))
         return;
-    if (invInstances[index])
+    if (index < static_cast<int>(invInstances.size()) && invInstances[index])
         invInstances[index]->SetSelectItemMode(selectItemModes[index]);
 }
 

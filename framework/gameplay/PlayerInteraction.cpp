@@ -17,6 +17,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/DetectHotspots.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
@@ -71,6 +72,13 @@ Vector2 ScreenCentre(const Ref<Hotspot>& hotspot)
         return {0, 0};
     const Vector2 screen = hotspot->GetIconScreenPosition();
     return {screen.x / static_cast<float>(width), screen.y / static_cast<float>(height)};
+}
+
+/// The active player's hotspot detector, or none.
+Ref<DetectHotspots> VicinityDetector()
+{
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    return player ? player->hotspotDetector : Ref<DetectHotspots>{};
 }
 
 } // namespace
@@ -153,7 +161,9 @@ void PlayerInteraction::UpdateInteraction()
     }
     if (playerInput && !playerInput->IsCursorReadable())
     {
-        // TODO(DetectHotspots): for PlayerVicinity on a touch screen, the player's detector highlights all it holds.
+        if (const Ref<DetectHotspots> detector = VicinityDetector();
+            detector && settings && settings->inputMethod == InputMethod::TouchScreen)
+            detector->HighlightAll();
         return finish();
     }
 
@@ -183,7 +193,7 @@ void PlayerInteraction::HandleInteractionMenu()
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
     const bool inPlayableArea =
         mainCamera && playerInput && mainCamera->GetPlayableScreenArea(false).Contains(playerInput->GetMousePosition());
-    if (!inPlayableArea)
+    if (!inPlayableArea || playerInput->ActiveArrowsDisablingHotspots())
     {
         DeselectHotspot(false);
         return;
@@ -214,11 +224,21 @@ Ref<Hotspot> PlayerInteraction::CheckForHotspots() const
     {
     case HotspotDetection::CustomScript: return manualHotspot;
     case HotspotDetection::PlayerVicinity:
-        // TODO(DetectHotspots): the player's detector answers its selected hotspot, or highlights all it holds and
-        // bounds the ray's hit to its trigger.
-        OvixDebug::LogWarning("Both a Player and a Hotspot Detector on that Player are required for Hotspots to be "
-                              "detected by 'Player Vicinity'");
-        break;
+    {
+        const Ref<DetectHotspots> detector = VicinityDetector();
+        if (!detector)
+        {
+            OvixDebug::LogWarning("Both a Player and a Hotspot Detector on that Player are required for Hotspots to "
+                                  "be detected by 'Player Vicinity'");
+            break;
+        }
+        if ((settings->movementMethod == MovementMethod::Direct || settings->IsInFirstPerson()) &&
+            settings->hotspotsInVicinity != HotspotsInVicinity::ShowAll)
+            return CheckHotspotValid(detector->GetSelected());
+        detector->HighlightAll();
+        const Ref<Hotspot> underPointer = HotspotUnderPointer(hotspotLayerMask);
+        return detector->IsHotspotInTrigger(underPointer) ? CheckHotspotValid(underPointer) : Ref<Hotspot>{};
+    }
     case HotspotDetection::MouseOver: break;
     }
     return CheckHotspotValid(HotspotUnderPointer(hotspotLayerMask));
@@ -472,15 +492,34 @@ void PlayerInteraction::HandleInteraction()
                 ClickButton(InteractionType::Inventory, -1, selected);
             return;
         }
-        // TODO(PlayerCursor): with an item, only while the cursor shows it (selected cursor −2): reset the cursor and
-        // ClickButton Inventory with it.
-        if (hasItem || !hotspot->HasContextUse())
+        {
+            const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+            if (hasItem)
+            {
+                if (cursor && cursor->GetSelectedCursor() == PlayerCursor::itemSelected)
+                {
+                    cursor->ResetSelectedCursor();
+                    ClickButton(InteractionType::Inventory, -1, selected);
+                }
+                return;
+            }
+            if (!hotspot->HasContextUse())
+                return;
+            if (hotspot->IsSingleInteraction())
+            {
+                ClickButton(InteractionType::Use, -1, nullptr);
+                return;
+            }
+            if (cursor && cursor->GetSelectedCursor() >= 0)
+            {
+                ClickButton(InteractionType::Use, cursor->GetSelectedCursorID(), nullptr, hotspot);
+                return;
+            }
+            if (const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+                cursors && cursors->allowWalkCursor && hotspot->walkToMarker)
+                ClickHotspotToWalk(hotspot->walkToMarker);
             return;
-        if (hotspot->IsSingleInteraction())
-            ClickButton(InteractionType::Use, -1, nullptr);
-        // TODO(PlayerCursor): with a cursor icon selected, ClickButton Use with its ID and the active hotspot; with
-        // none and a walk cursor allowed, ClickHotspotToWalk(the hotspot's walk-to marker).
-        return;
+        }
     case Ovix_InteractionMethod::ContextSensitive:
     {
         const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
@@ -589,7 +628,9 @@ void PlayerInteraction::ClickButton(InteractionType interactionType, int selecte
         else
             ResetInteractionIndex();
     }
-    // TODO(PlayerCursor): ChooseInteractionThenHotspot with autoCycleWhenInteract resets the selected icon.
+    if (settings && Method() == Ovix_InteractionMethod::ChooseInteractionThenHotspot && settings->autoCycleWhenInteract)
+        if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+            cursor->ResetSelectedCursor();
 
     if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
     {
@@ -652,10 +693,17 @@ std::shared_ptr<Button> PlayerInteraction::ChooseButton(InteractionType interact
     for (const std::shared_ptr<Button>& useButton : hotspot->useButtons)
         if (!useButton->isDisabled && useButton->iconID == selectedCursorID)
             return useButton;
-    // TODO(CursorManager): when unhandled icons are allowed, the hotspot's enabled unhandled-use button; failing that,
-    // the cursor's unhandled interaction through RunUnhandledHotspotInteraction, clearing the selected item, and
-    // `handled` set.
-    (void)handled;
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    if (!cursors || !cursors->AllowUnhandledIcons())
+        return nullptr;
+    if (hotspot->provideUnhandledUseInteraction && !hotspot->unhandledUseButton->isDisabled)
+        return hotspot->unhandledUseButton;
+    RunUnhandledHotspotInteraction(cursors->GetUnhandledInteraction(selectedCursorID), hotspot,
+                                   cursors->passUnhandledHotspotAsParameter);
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SetNull();
+    ClearPlayerHotspotHead();
+    handled = true;
     return nullptr;
 }
 
@@ -872,8 +920,10 @@ void PlayerInteraction::RunButton(Ref<Hotspot> useHotspot, std::shared_ptr<Butto
         return;
     if (useHotspot->interactionSource == InteractionSource::CustomScript)
         return;
-    // TODO(CursorManager): for the unhandled-use button with unhandled icons allowed, the cursor's unhandled
-    // interaction for lastClickedCursorID, run with the active hotspot.
+    if (const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+        cursors && useButton && useButton == useHotspot->unhandledUseButton && cursors->AllowUnhandledIcons())
+        RunUnhandledHotspotInteraction(cursors->GetUnhandledInteraction(lastClickedCursorID), useHotspot,
+                                       cursors->passUnhandledHotspotAsParameter);
 }
 
 bool PlayerInteraction::RunUnhandledItem(Ref<Hotspot> useHotspot, const std::shared_ptr<InvInstance>& invInstance)
@@ -969,7 +1019,8 @@ void PlayerInteraction::ClickInteractionIcon(std::shared_ptr<Menu> menu, int ico
             ClickButton(InteractionType::Use, iconID, nullptr, menu->TargetHotspot());
         return;
     case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
-        // TODO(PlayerCursor): the cursor takes that icon.
+        if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+            cursor->SetCursorFromID(iconID);
         return;
     case Ovix_InteractionMethod::CustomScript: return;
     }
@@ -1172,7 +1223,11 @@ bool PlayerInteraction::IsMouseOverHotspot()
     const Ref<PlayerInteraction> self = VaraZirizev::GetPlayerInteraction();
     if (!self)
         return false;
-    // TODO(PlayerCursor): false for ChooseInteractionThenHotspot with no cursor icon selected.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    if (settings && settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
+        (!cursor || cursor->GetSelectedCursor() < 0))
+        return false;
     return static_cast<bool>(HotspotUnderPointer(self->hotspotLayerMask));
 }
 

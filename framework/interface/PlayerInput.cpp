@@ -1,5 +1,7 @@
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/ActiveInput.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -18,6 +20,7 @@
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/InputMap.h"
@@ -200,7 +203,10 @@ void PlayerInput::UpdateTail()
         dragSpeed = Math::Magnitude(dragVector);
     }
 
-    // TODO(ActiveInput): test the settings' active inputs in list order until the first one fires.
+    if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager())
+        for (ActiveInput& activeInput : settings->activeInputs)
+            if (activeInput.TestForInput())
+                break;
 
     const Vector2 screen = ScreenSize();
     mouseIsOnScreen =
@@ -392,6 +398,10 @@ void PlayerInput::UpdateTouchScreen()
         else if (touchTime > touchThreshold && touches == 1 && InputTouchPhase(0) == TouchPhase::Moved)
             mousePosition = ClampToScreen(mousePosition + InputTouchDeltaPosition(0), ScreenSize());
     }
+    else if (!cursorDrag && Engine::Input::MouseDelta() != Vector2{0, 0})
+        // A mouse that moves with no finger down points, as a hovering finger cannot: the desktop player sees the
+        // cursor and the labels under it.
+        mousePosition = Engine::Input::MousePosition();
 
     if (mouseState == MouseState::Normal)
         dragState = DragState::None;
@@ -726,8 +736,22 @@ void PlayerInput::DetectCursorInputs()
     if (settings->interactionMethod != Ovix_InteractionMethod::ChooseInteractionThenHotspot || !cursorManager ||
         !cursorManager->allowIconInput)
         return;
-    // TODO(PlayerCursor): "Icon_Walk" (when the walk cursor is allowed) or the first icon whose button was pressed
-    // clears the selected item and becomes the selected cursor.
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    if (!cursor)
+        return;
+    if (cursorManager->allowWalkCursor && InputGetButtonDown("Icon_Walk"))
+    {
+        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+            inventory->SetNull();
+        cursor->ResetSelectedCursor();
+        return;
+    }
+    for (const CursorIcon& icon : cursorManager->cursorIcons)
+        if (InputGetButtonDown(icon.GetButtonName()))
+        {
+            cursor->SetCursor(&icon);
+            return;
+        }
 }
 
 bool PlayerInput::DetectDefaultInteraction()
@@ -903,9 +927,46 @@ Vector2 PlayerInput::CreateMoveKeys(float h, float v)
 
 void PlayerInput::UpdateArrowPrompt()
 {
-    // TODO(ArrowPrompt): by its key type, ("Horizontal", −"Vertical") or on a touch screen with ScreenArrows the
-    // drag vector ÷ dragRunThreshold ÷ dragWalkThreshold, past 0.05 (MouseAndKeyboard) or 0.95, picks DoRight,
-    // DoLeft, DoUp or DoDown; a SingleClick triggers the first arrow whose rectangle holds the GUI cursor.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings || !activeArrows)
+        return;
+    const ArrowPromptType type = activeArrows->arrowPromptType;
+    if (type == ArrowPromptType::KeyOnly || type == ArrowPromptType::KeyAndClick)
+    {
+        Vector2 push{InputGetAxis("Horizontal"), -InputGetAxis("Vertical")};
+        if (settings->IsTouchScreen() && dragState == DragState::ScreenArrows)
+        {
+            const float scale = settings->dragRunThreshold * settings->dragWalkThreshold;
+            push = scale != 0 ? dragVector / scale : Vector2{0, 0};
+        }
+        const float threshold = settings->inputMethod == InputMethod::MouseAndKeyboard ? 0.05f : 0.95f;
+        if (push != Vector2{0, 0})
+        {
+            if (push.x > threshold)
+                activeArrows->DoRight();
+            else if (push.x < -threshold)
+                activeArrows->DoLeft();
+            else if (push.y < -threshold)
+                activeArrows->DoUp();
+            else if (push.y > threshold)
+                activeArrows->DoDown();
+        }
+    }
+
+    if (!activeArrows || mouseState != MouseState::SingleClick)
+        return;
+    if (activeArrows->arrowPromptType != ArrowPromptType::ClickOnly &&
+        activeArrows->arrowPromptType != ArrowPromptType::KeyAndClick)
+        return;
+    const Vector2 cursor = GuiCursorPosition();
+    if (activeArrows->upArrow.rect.Contains(cursor))
+        activeArrows->DoUp();
+    else if (activeArrows->downArrow.rect.Contains(cursor))
+        activeArrows->DoDown();
+    else if (activeArrows->leftArrow.rect.Contains(cursor))
+        activeArrows->DoLeft();
+    else if (activeArrows->rightArrow.rect.Contains(cursor))
+        activeArrows->DoRight();
 }
 
 void PlayerInput::FlashHotspots()
@@ -920,7 +981,7 @@ void PlayerInput::FlashHotspots()
         if (const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
             playerInteraction && playerInteraction->GetActiveHotspot() == hotspot)
             continue;
-        // TODO(Highlight): Flash().
+        hotspot->highlight->Flash();
     }
 }
 
@@ -1015,15 +1076,13 @@ void PlayerInput::InputControlMenu(std::shared_ptr<Menu> menu)
 
 void PlayerInput::RemoveActiveArrows()
 {
-    if (!activeArrows)
-        return;
-    // TODO(ArrowPrompt): disable the prompt, stop its fade-in and set its alpha to 0; it clears activeArrows.
+    if (activeArrows)
+        activeArrows->TurnOff();
 }
 
 bool PlayerInput::ActiveArrowsDisablingHotspots() const
 {
-    // TODO(ArrowPrompt): and its disableHotspots is set.
-    return false;
+    return activeArrows && activeArrows->disableHotspots;
 }
 
 // Cursor lock
@@ -1147,9 +1206,7 @@ void PlayerInput::LoadMainData(const MainData& mainData)
     ConstantIDManager* constantIDs = stateHandler ? &stateHandler->GetConstantIDManager() : nullptr;
     if (constantIDs && mainData.activeArrows != 0)
         if (const Ref<ArrowPrompt> arrows = constantIDs->GetComponent<ArrowPrompt>(mainData.activeArrows, true))
-        {
-            // TODO(ArrowPrompt): TurnOn() the saved prompt, which sets activeArrows.
-        }
+            arrows->TurnOn();
     activeConversation = constantIDs && mainData.activeConversation != 0
                              ? constantIDs->GetComponent<Conversation>(mainData.activeConversation, true)
                              : Ref<Conversation>{};

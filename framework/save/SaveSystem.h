@@ -22,6 +22,7 @@ namespace Ovix
 {
 
 class GVar;
+class InvCollection;
 class iFileFormatHandler;
 class iSaveFileHandler;
 class Player;
@@ -195,6 +196,9 @@ public:
     void SpawnFollowingPlayers();
     /// Sets the record's inventory text; warns for a player without a record.
     void AssignItemsToPlayer(std::string_view inventoryData, int playerID);
+    /// The runtime inventory's own collection for the current player; for another, a new collection read from its
+    /// record, or an empty one when it has none.
+    std::shared_ptr<InvCollection> GetItemsFromPlayer(int playerID);
     void AssignObjectivesToPlayer(std::string_view dataString, int playerID);
     void SetInitialPlayerID();
     /// Refused, with nothing changed, when the scene change cannot start.

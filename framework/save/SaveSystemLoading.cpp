@@ -21,6 +21,7 @@
 #include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/gameplay/RuntimeObjectives.h"
+#include "framework/interface/ActiveInput.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/save/LevelStorage.h"
@@ -342,7 +343,7 @@ void SaveSystem::ReturnMainData()
     if (mainData.movementMethod >= static_cast<int>(MovementMethod::PointAndClick) &&
         mainData.movementMethod <= static_cast<int>(MovementMethod::StraightToCursor))
         settings->movementMethod = static_cast<MovementMethod>(mainData.movementMethod);
-    // TODO(ActiveInput): restore the active inputs from activeInputsData.
+    ActiveInput::LoadSaveData(mainData.activeInputsData);
 
     if (activeSelectiveLoad.loadScene && record)
         sceneChanger->LoadPlayerData(*record, activeSelectiveLoad.loadSubScenes);

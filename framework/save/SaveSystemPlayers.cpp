@@ -9,7 +9,9 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
@@ -220,6 +222,18 @@ void SaveSystem::SpawnFollowingPlayers()
 void SaveSystem::AssignItemsToPlayer(std::string_view inventoryData, int playerID)
 {
     AssignText(GetPlayerData(playerID), &PlayerData::inventoryData, inventoryData, "items", playerID);
+}
+
+std::shared_ptr<InvCollection> SaveSystem::GetItemsFromPlayer(int playerID)
+{
+    if (playerID == CurrentPlayerID())
+        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+            return inventory->PlayerInvCollection();
+    std::shared_ptr<InvCollection> collection;
+    if (DoesPlayerDataExist(playerID))
+        if (const std::shared_ptr<PlayerData> record = GetPlayerData(playerID))
+            collection = InvCollection::LoadData(record->inventoryData);
+    return collection ? collection : std::make_shared<InvCollection>();
 }
 
 void SaveSystem::AssignObjectivesToPlayer(std::string_view dataString, int playerID)

@@ -10,6 +10,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/ActiveInput.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
@@ -182,7 +183,8 @@ void SaveSystem::FillMainData()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings)
         mainData.movementMethod = static_cast<int>(settings->movementMethod);
-    // TODO(ActiveInput): activeInputsData = the active inputs' save string.
+    if (settings)
+        mainData.activeInputsData = ActiveInput::CreateSaveData(settings->activeInputs);
     const Ref<Player> player = VaraZirizev::GetPlayer();
     mainData.currentPlayerID = player ? player->id : (settings ? settings->GetEmptyPlayerID() : -1);
     if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())

@@ -224,3 +224,35 @@ TEST_F(SpriteDrawing, AnImageReleasedFromTheStoreIsReadAgainWhenNextDrawn)
     RunFrame();
     EXPECT_THAT(PixelAt(100, 100), LooksLike(red));
 }
+
+TEST_F(SpriteDrawing, AMaterialColourMultipliesTheTint_AndAColourAboveOneBrightensThePicture)
+{
+    struct Case
+    {
+        const char* name;
+        const char* fields;
+        Color expected;
+    };
+    // The picture is a quarter grey.
+    const Case cases[] = {
+        {"darker", R"("materials": [{"color": [0.5, 0.5, 0.5, 1]}])", {0.125f, 0.125f, 0.125f, 1}},
+        {"doubled", R"("materials": [{"color": [2, 2, 2, 1]}])", {0.5f, 0.5f, 0.5f, 1}},
+        {"tintTimesMaterial",
+         R"("color": [0.5, 0.5, 0.5, 1], "materials": [{"color": [4, 2, 4, 1]}])",
+         {0.5f, 0.25f, 0.5f, 1}},
+    };
+    WriteContent("art/grey.svg", Square("#404040"));
+    std::string objects;
+    for (const Case& drawn : cases)
+        Text::AppendPart(objects, ", ",
+                         SpriteObject(drawn.name, fmt::format(R"("sprite": "art/grey.svg", {})", drawn.fields),
+                                      R"("active": false)"));
+    StartDrawing(objects);
+    for (const Case& drawn : cases)
+    {
+        const Ref<GameObject> object = Find(drawn.name);
+        object->SetActive(true);
+        ExpectPixels({{100, 100, drawn.expected}}, drawn.name);
+        object->SetActive(false);
+    }
+}

@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "framework/core/EventManager.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
@@ -212,7 +213,7 @@ protected:
 
     std::shared_ptr<Ovix::InvItem> item = std::make_shared<Ovix::InvItem>(3);
     std::shared_ptr<Ovix::InvInstance> instance = std::make_shared<Ovix::InvInstance>(item, 5);
-    std::shared_ptr<Ovix::InvCollection> collection = Token<Ovix::InvCollection>();
+    std::shared_ptr<Ovix::InvCollection> collection = std::make_shared<Ovix::InvCollection>();
 };
 
 TEST_F(InventoryEvents, ResolvedChangesRaiseByKindOfCollection)
