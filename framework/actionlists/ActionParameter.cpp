@@ -232,10 +232,12 @@ std::string ActionParameter::GetLabel() const
         return variable ? variable->label : GetValueAsString();
     }
     case ParameterType::Document:
-        if (const Ref<InventoryManager> inventory = VaraZirizev::GetInventoryManager())
-            if (const std::shared_ptr<Document> document = inventory->GetDocument(intValue))
-                return document->GetTitleText(Options::GetLanguage());
+    {
+        const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+        if (const std::shared_ptr<Document> document = manager ? manager->GetDocument(intValue) : nullptr)
+            return document->GetTitleText(Options::GetLanguage());
         return GetValueAsString();
+    }
     case ParameterType::GameObject:
         if (!gameObject)
             return "";
@@ -245,10 +247,11 @@ std::string ActionParameter::GetLabel() const
             return character->GetName(Options::GetLanguage());
         return gameObject->Name();
     case ParameterType::InventoryItem:
-        if (const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager())
-            if (const std::shared_ptr<InvItem> item = manager->GetItem(intValue))
-                return item->GetLabel(Options::GetLanguage());
-        return "";
+    {
+        const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+        const std::shared_ptr<InvItem> item = manager ? manager->GetItem(intValue) : nullptr;
+        return item ? item->GetLabel(Options::GetLanguage()) : "";
+    }
     default: return GetValueAsString();
     }
 }

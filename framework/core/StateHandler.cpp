@@ -36,6 +36,7 @@
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/CursorManager.h"
@@ -404,7 +405,8 @@ void StateHandler::Initialise(bool rebuildMenus)
     Engine::KeepAcrossScenes(GetGameObject());
     if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
         sceneChanger->OnInitPersistentEngine();
-    // TODO(RuntimeInventory): OnInitPersistentEngine().
+    if (const Ref<RuntimeInventory> runtimeInventory = VaraZirizev::GetRuntimeInventory())
+        runtimeInventory->OnInitPersistentEngine();
     if (const Ref<SaveSystem> saveSystem = VaraZirizev::GetSaveSystem())
         saveSystem->SetInitialPlayerID();
     const Ref<RuntimeLanguages> runtimeLanguages = VaraZirizev::GetRuntimeLanguages();

@@ -25,6 +25,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VariablesManager.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeDocuments.h"
@@ -410,27 +411,30 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
         if (settings && settings->playerSwitching == PlayerSwitching::Allow)
         {
             const Ref<SaveSystem> saveSystem = GetSaveSystem();
-            if (const std::shared_ptr<PlayerData> record = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr)
+            const std::shared_ptr<PlayerData> playerData = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr;
+            if (!settings->shareInventory)
             {
-                if (!settings->shareInventory)
+                if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
                 {
-                    // TODO(RuntimeInventory): SetNull and RemoveRecipes, emptying the local items, then the player's
-                    // inventory from the record and the scroll offset of every inventory box reset.
-                    const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
-                    const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
-                    if (runtimeObjectives)
-                        runtimeObjectives->ClearUniqueToPlayer();
-                    if (runtimeDocuments)
-                    {
-                        runtimeDocuments->ClearCollection();
-                        runtimeDocuments->AssignPlayerDocuments(*record);
-                    }
-                    if (runtimeObjectives)
-                        runtimeObjectives->AssignPlayerObjectives(*record);
+                    inventory->SetNull();
+                    inventory->RemoveRecipes();
+                    inventory->AssignPlayerInventory(playerData ? InvCollection::LoadData(playerData->inventoryData)
+                                                                : std::make_shared<InvCollection>());
                 }
-                if (const Ref<MainCamera> mainCamera = GetMainCamera())
-                    mainCamera->LoadData(*record, false);
+                // TODO(MenuInventoryBox): every inventory box's scroll offset back to 0.
+                const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
+                const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
+                if (runtimeObjectives)
+                    runtimeObjectives->ClearUniqueToPlayer();
+                if (runtimeDocuments)
+                    runtimeDocuments->ClearCollection();
+                if (playerData && runtimeDocuments)
+                    runtimeDocuments->AssignPlayerDocuments(*playerData);
+                if (playerData && runtimeObjectives)
+                    runtimeObjectives->AssignPlayerObjectives(*playerData);
             }
+            if (const Ref<MainCamera> mainCamera = playerData ? GetMainCamera() : Ref<MainCamera>())
+                mainCamera->LoadData(*playerData, false);
         }
         Engine::KeepAcrossScenes(player->GetGameObject());
     }
@@ -665,7 +669,8 @@ void VaraZirizev::RestartGame(bool rebuildMenus, int newSceneIndex)
 {
     if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
         inventory->SetNull();
-    // TODO(RuntimeInventory): RemoveRecipes().
+    if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
+        inventory->RemoveRecipes();
     // A new game speaks the once-only lines again.
     if (const Ref<RuntimeLanguages> runtimeLanguages = GetRuntimeLanguages())
         runtimeLanguages->ClearSpokenLines();

@@ -80,16 +80,18 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
         cursorID = cursor ? cursor->GetSelectedCursorID() : -1;
     }
 
-    // TODO(RuntimeInventory): with a selected item and inventory handling other than ChangeCursor, the item's
-    // hotspot prefix for the item's own mode (InvItem's GetLabelPrefix) is the prefix, before the walk-prefix step.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    std::string prefix;
+    const std::shared_ptr<InvInstance> selected = inventory ? inventory->SelectedInstanceForLabels() : nullptr;
+    if (selected)
+        prefix = selected->GetHotspotPrefixLabel(language, true);
 
     const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
     const int i = playerInteraction ? playerInteraction->InteractionIndex() : -1;
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
     const bool menuIsOn = playerMenus && playerMenus->IsInteractionMenuOn();
 
-    std::string prefix;
-    if (cursors->addHotspotPrefix)
+    if (!selected && cursors->addHotspotPrefix)
         switch (method)
         {
         case Ovix_InteractionMethod::ContextSensitive: prefix = ContextSensitivePrefix(language); break;
@@ -104,10 +106,13 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
                     prefix = cursors->GetLabelFromID(useButtons[i]->iconID, language);
                 else if (matchingInvInteractionData)
                 {
-                    [[maybe_unused]] const std::shared_ptr<Button> button =
-                        GetInvButtonAtInteraction(i, *matchingInvInteractionData);
-                    // TODO(RuntimeInventory): the carried instance of button->invID takes button->selectItemMode,
-                    // and its item's hotspot-prefix label (InvItem) is the prefix.
+                    const std::shared_ptr<Button> button = GetInvButtonAtInteraction(i, *matchingInvInteractionData);
+                    if (const std::shared_ptr<InvInstance> carried =
+                            button && inventory ? inventory->GetInstance(button->invID) : nullptr)
+                    {
+                        carried->SetSelectItemMode(button->selectItemMode);
+                        prefix = carried->GetHotspotPrefixLabel(language, true);
+                    }
                 }
             }
             else if (IsSingleInteraction())

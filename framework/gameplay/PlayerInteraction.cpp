@@ -146,7 +146,7 @@ void PlayerInteraction::UpdateInteraction()
         DeselectHotspot(true);
         return finish();
     }
-    // TODO(RuntimeInventory): a right click with a selected item examines or deselects it by RightClickInventory.
+    HandleRightClickWithItem();
 
     if (settings && settings->onlyInteractWhenCursorUnlocked && settings->IsInFirstPerson() &&
         EngineVersionHandler::CursorLock())
@@ -406,9 +406,14 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
     }
 
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (mouseState != MouseState::SingleClick)
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const bool itemSelected = inventory && InvInstance::IsValid(inventory->SelectedInstance());
+    const bool itemHovered = inventory && InvInstance::IsValid(inventory->HoverInstance());
+    const bool dragDrop = settings && settings->inventoryDragDrop;
+    if (mouseState != MouseState::SingleClick && !(IsDroppingInventory() && dragDrop))
     {
-        if (!(changed && settings && settings->MouseOverForInteractionMenu() && !IsDroppingInventory()))
+        if (!(changed && settings && settings->MouseOverForInteractionMenu() && !itemHovered && !itemSelected &&
+              !IsDroppingInventory()))
         {
             if (mouseState == MouseState::RightClick && hotspot)
                 hotspot->Deselect();
@@ -417,17 +422,17 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
     }
     if (!settings)
         return;
-    // TODO(RuntimeInventory): the hover-menu and selected-item conditions below also need no item hovered or
-    // selected; with a selected item, HandleInteraction() instead (nothing on the first tap of a double tap without
-    // drag-and-drop).
-    if (mouseState == MouseState::SingleClick && settings->MouseOverForInteractionMenu() &&
-        settings->SelectInteractionMethod() == SelectInteractions::ClickingMenu &&
+    if (mouseState == MouseState::SingleClick && settings->MouseOverForInteractionMenu() && !itemHovered &&
+        !itemSelected && settings->SelectInteractionMethod() == SelectInteractions::ClickingMenu &&
         settings->cancelInteractions != CancelInteractions::ClickOffMenu)
         return;
-    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-    const bool itemSelected = inventory && InvInstance::IsValid(inventory->SelectedInstance());
-    if (!itemSelected && settings->playerFacesHotspots && settings->onlyFaceHotspotOnSelect && hotspot &&
-        hotspot->playerTurnsHead)
+    if (itemSelected)
+    {
+        if (!(doubleTap && changed && !dragDrop))
+            HandleInteraction();
+        return;
+    }
+    if (settings->playerFacesHotspots && settings->onlyFaceHotspotOnSelect && hotspot && hotspot->playerTurnsHead)
         if (const Ref<Player> player = VaraZirizev::GetPlayer())
             TurnPlayerHeadTo(*player, hotspot);
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
@@ -451,7 +456,7 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
         StopMovingToHotspot();
     // Opening the menu drops what was under way, so the menu's choice starts afresh.
     StopInteraction();
-    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+    if (inventory)
         inventory->SetNull();
 }
 
@@ -1094,21 +1099,69 @@ void PlayerInteraction::StopInteraction()
 void PlayerInteraction::OffsetInteraction(bool goForward)
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!settings || !hotspot)
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!settings)
         return;
-    // TODO(RuntimeInventory): the hovered item's interactions, and the matching inventory interactions with the
-    // selection of their item.
-    const int m = 0;
+    const std::shared_ptr<InvInstance> hovered =
+        inventory && InvInstance::IsValid(inventory->HoverInstance()) ? inventory->HoverInstance() : nullptr;
+    const bool itemSelected = inventory && InvInstance::IsValid(inventory->SelectedInstance());
+    // The combination that an index designates selects its item, or clears the selection.
+    const auto selectDesignated = [&](int itemID) {
+        if (!inventory)
+            return;
+        if (itemID < 0)
+            inventory->SetNull();
+        else if (settings->cycleInventoryCursors)
+            inventory->SelectItemByID(itemID, SelectItemMode::Use);
+    };
+
+    if (settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot)
+    {
+        if (itemSelected && !hovered && !hotspot)
+            return;
+        if (!hovered)
+        {
+            if (!hotspot)
+                return;
+            const int m = hotspot->GetMatchingInvInteractionData(false).NumMatchingInteractions();
+            interactionIndex = goForward ? hotspot->GetNextInteraction(interactionIndex, m)
+                                         : hotspot->GetPreviousInteraction(interactionIndex, m);
+            selectDesignated(hotspot->GetActiveInvButtonID());
+            hotspot->lastInteractionIndex = interactionIndex;
+            return;
+        }
+        if (settings->GetInventoryInteractions() == InventoryInteractions::Single)
+            return;
+        interactionIndex = goForward ? hovered->GetNextInteraction(interactionIndex)
+                                     : hovered->GetPreviousInteraction(interactionIndex);
+        selectDesignated(hovered->GetActiveInvButtonID());
+        hovered->SetLastInteractionIndex(interactionIndex);
+        return;
+    }
+
+    if (hovered)
+    {
+        interactionIndex = goForward ? hovered->GetNextInteraction(interactionIndex)
+                                     : hovered->GetPreviousInteraction(interactionIndex);
+        return;
+    }
+    if (!hotspot)
+        return;
+    const int m =
+        settings->cycleInventoryCursors ? hotspot->GetMatchingInvInteractionData(false).NumMatchingInteractions() : 0;
     interactionIndex = goForward ? hotspot->GetNextInteraction(interactionIndex, m)
                                  : hotspot->GetPreviousInteraction(interactionIndex, m);
-    if (settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot)
-        hotspot->lastInteractionIndex = interactionIndex;
 }
 
 void PlayerInteraction::ResetInteractionIndex()
 {
-    // TODO(RuntimeInventory): 0 when an item is hovered.
-    interactionIndex = hotspot ? hotspot->FindFirstEnabledInteraction() : -1;
+    if (hotspot)
+        interactionIndex = hotspot->FindFirstEnabledInteraction();
+    else if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+             inventory && InvInstance::IsValid(inventory->HoverInstance()))
+        interactionIndex = 0;
+    else
+        interactionIndex = -1;
 }
 
 void PlayerInteraction::PreAutoCycle()
@@ -1126,7 +1179,23 @@ int PlayerInteraction::GetActiveUseButtonIconID()
     const SelectInteractions selection = settings->SelectInteractionMethod();
     if (selection == SelectInteractions::ClickingMenu)
         return -1;
-    // TODO(RuntimeInventory): the hovered item's interactions under CyclingCursorAndClickingHotspot.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const std::shared_ptr<InvInstance> hovered =
+        inventory && InvInstance::IsValid(inventory->HoverInstance()) ? inventory->HoverInstance() : nullptr;
+    if (hovered && selection == SelectInteractions::CyclingCursorAndClickingHotspot &&
+        settings->GetInventoryInteractions() == InventoryInteractions::Multiple)
+    {
+        const std::vector<InvInteraction>& interactions = hovered->GetInvItem()->interactions;
+        if (interactions.empty())
+            return -1;
+        if (interactionIndex == -1)
+            interactionIndex = 0;
+        if (interactionIndex < 0 || interactionIndex >= static_cast<int>(interactions.size()))
+            return -1;
+        return interactions[interactionIndex].icon.id;
+    }
+    if (hovered && selection == SelectInteractions::CyclingMenuAndClickingHotspot && interactionIndex == -1)
+        return -1;
     if (!hotspot)
         return -1;
     const int numUse = static_cast<int>(hotspot->useButtons.size());
@@ -1181,8 +1250,13 @@ std::string PlayerInteraction::GetInteractionLabel(int language) const
     if (hotspot)
         return hotspot->GetFullLabel(language, -1);
 
-    // TODO(RuntimeInventory): with a selected item, empty when inventory labels show only over hotspots or the
-    // inventory handling is ChangeCursor, else the item's hotspot-prefix label with its mode.
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        inventory && InvInstance::IsValid(inventory->SelectedInstance()))
+    {
+        const std::shared_ptr<InvInstance> labelled = inventory->SelectedInstanceForLabels();
+        // TODO(CursorManager): also empty when inventory labels show only over hotspots.
+        return labelled ? labelled->GetHotspotPrefixLabel(language, true) : std::string();
+    }
     // TODO(PlayerCursor): for ChooseInteractionThenHotspot, the selected icon's label unless the cursor definition
     // limits icon labels to hotspots; empty while any icon is selected.
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
@@ -1214,8 +1288,11 @@ bool PlayerInteraction::DoesHotspotHaveInventoryInteraction() const
 
 void PlayerInteraction::UpdateInventory()
 {
-    // TODO(RuntimeInventory): with no active hotspot, no running button and IsDroppingInventory(), clear the selected
-    // item, except over an engine-UI object without drag-and-drop.
+    if (hotspot || button || !IsDroppingInventory())
+        return;
+    // TODO(MenuSystem): keep the selection while the pointer is over an engine-UI object without drag-and-drop.
+    if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+        inventory->SetNull();
 }
 
 bool PlayerInteraction::IsMouseOverHotspot()
@@ -1233,14 +1310,41 @@ bool PlayerInteraction::IsMouseOverHotspot()
 
 bool PlayerInteraction::IsDroppingInventory()
 {
-    // TODO(RuntimeInventory): true only with a valid selected item, by the drop rules of the settings.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (!settings || !inventory || !playerInput || !settings->CanSelectItems(false) ||
+        !InvInstance::IsValid(inventory->SelectedInstance()))
+        return false;
+    if (stateHandler && (stateHandler->GetGameState() == GameState::Cutscene ||
+                         stateHandler->GetGameState() == GameState::DialogOptions))
+        return false;
+
+    const MouseState mouseState = playerInput->GetMouseState();
+    const DragState dragState = playerInput->GetDragState();
+    if (settings->inventoryDragDrop && mouseState == MouseState::Normal &&
+        (dragState == DragState::Inventory || (playerInput->CanClick() && dragState == DragState::None)))
+        return true;
+    if (mouseState == MouseState::SingleClick && settings->inventoryDisableLeft)
+        return true;
+    if (mouseState == MouseState::RightClick)
+    {
+        if (settings->GetRightClickInventory() == RightClickInventory::DeselectsItem &&
+            settings->GetInventoryInteractions() == InventoryInteractions::Single)
+            return true;
+        if (settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
+            settings->cycleInventoryCursors)
+            return true;
+    }
     return false;
 }
 
 bool PlayerInteraction::CanDoDoubleTap()
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    // TODO(RuntimeInventory): not while a valid item is selected under drag-and-drop.
+    if (PlayerInput::IsDraggingInventory())
+        return false;
     return settings && settings->IsTouchScreen() && settings->doubleTapHotspots;
 }
 
@@ -1252,6 +1356,39 @@ bool PlayerInteraction::IsInvokingDefaultInteraction()
         return false;
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
     return playerInput && playerInput->InputGetButtonDown("DefaultInteraction");
+}
+
+void PlayerInteraction::HandleRightClickWithItem()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!settings || !playerInput || !inventory || Method() == Ovix_InteractionMethod::CustomScript ||
+        playerInput->GetMouseState() != MouseState::RightClick || !InvInstance::IsValid(inventory->SelectedInstance()))
+        return;
+    // TODO(PlayerMenus): nothing while the pointer is over a menu.
+    const bool itemsAreCursors =
+        settings->cycleInventoryCursors &&
+        (settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot ||
+         settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot);
+    if (itemsAreCursors)
+        return;
+    switch (settings->GetRightClickInventory())
+    {
+    case RightClickInventory::ExaminesItem:
+    {
+        inventory->SelectedInstance()->Examine();
+        const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+        if (!cursors || cursors->lookUseCursorAction != LookUseCursorAction::RightClickCyclesModes)
+            playerInput->ResetMouseClick();
+        break;
+    }
+    case RightClickInventory::DeselectsItem:
+        playerInput->ResetMouseClick();
+        inventory->SetNull();
+        break;
+    case RightClickInventory::DoesNothing: break;
+    }
 }
 
 bool PlayerInteraction::EngineUIBlocksClick() const

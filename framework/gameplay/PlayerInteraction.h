@@ -120,6 +120,8 @@ private:
     /// The item's own list for a hotspot without a button for it, else the inventory's give or use fallback. False
     /// when there is none to run.
     bool RunUnhandledItem(Ref<Hotspot> useHotspot, const std::shared_ptr<InvInstance>& invInstance);
+    /// Examines or deselects the selected item on a right click, as the settings say.
+    void HandleRightClickWithItem();
     std::shared_ptr<Button> ChooseButton(InteractionType interactionType, int selectedCursorID,
                                          const std::shared_ptr<InvInstance>& invInstance, bool& handled);
     Engine::Task UseObject(Ref<Hotspot> useHotspot, std::shared_ptr<Button> useButton,

@@ -224,6 +224,14 @@ std::shared_ptr<InvItem> RuntimeInventory::LastClickedItem() const
     return ItemOf(lastClickedInstance);
 }
 
+std::shared_ptr<InvInstance> RuntimeInventory::SelectedInstanceForLabels() const
+{
+    if (!Valid(selectedInstance))
+        return nullptr;
+    // TODO(CursorManager): selectedInstance when inventoryHandling is not ChangeCursor, the only handling until then.
+    return nullptr;
+}
+
 // Carrying.
 
 void RuntimeInventory::Add(int itemID, int amount, bool selectAfter, int playerID, bool addToFront)

@@ -70,6 +70,9 @@ public:
     const std::shared_ptr<InvInstance>& LastClickedInstance() const { return lastClickedInstance; }
     void SetLastClickedInstance(std::shared_ptr<InvInstance> instance) { lastClickedInstance = std::move(instance); }
     std::shared_ptr<InvItem> LastClickedItem() const;
+    /// The selected instance while it is valid and the cursor manager's inventory handling names it in labels,
+    /// else null.
+    std::shared_ptr<InvInstance> SelectedInstanceForLabels() const;
 
     // Carrying.
 

@@ -19,6 +19,8 @@
 #include "framework/gameplay/Container.h"
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/ArrowPrompt.h"
@@ -472,8 +474,15 @@ void PlayerInput::ChangeDragState(DragState state)
 bool PlayerInput::SetHigherDragState(bool apply)
 {
     const bool inGameplayOrPaused = IsInGameplay() || IsPaused();
-    // TODO(RuntimeInventory): with a valid selected item, inventory drag-and-drop and the game in gameplay or
-    // paused: Inventory once dragVector reaches dragDropThreshold, else Inventory if it already is, else PreInventory.
+    if (IsDraggingInventory() && inGameplayOrPaused)
+    {
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        const bool passedThreshold = Engine::Math::Magnitude(dragVector) >= settings->dragDropThreshold;
+        if (apply)
+            ChangeDragState(passedThreshold || dragState == DragState::Inventory ? DragState::Inventory
+                                                                                 : DragState::PreInventory);
+        return true;
+    }
     if (activeDragElement && inGameplayOrPaused)
     {
         if (apply)
@@ -564,10 +573,18 @@ void PlayerInput::SetDragStateTouchScreen()
     SetMovementDragState();
 }
 
+bool PlayerInput::IsDraggingInventory()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return settings && settings->inventoryDragDrop && inventory && InvInstance::IsValid(inventory->SelectedInstance());
+}
+
 void PlayerInput::EnforcePreInventoryDragState()
 {
-    // TODO(RuntimeInventory): PreInventory when a valid item is selected, drag-and-drop is on, dragDropThreshold is
-    // above 0 and the game is in gameplay or paused.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (IsDraggingInventory() && settings->dragDropThreshold > 0 && (IsInGameplay() || IsPaused()))
+        ChangeDragState(DragState::PreInventory);
 }
 
 Vector2 PlayerInput::GetDragVector() const
@@ -762,9 +779,17 @@ bool PlayerInput::DetectDefaultInteraction()
         return false;
     if (!InputGetButtonDown("DefaultInteraction"))
         return false;
-    // TODO(RuntimeInventory): when default interactions are allowed, an item is hovered and no hotspot is under the
-    // cursor (PlayerInteraction): run its default interaction, mouse state Normal, ResetClick() and answer true.
-    return false;
+    if (!settings->allowDefaultInventoryInteractions)
+        return false;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const std::shared_ptr<InvItem> hovered = inventory ? inventory->hoverItem() : nullptr;
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (!hovered || (playerInteraction && playerInteraction->GetActiveHotspot()))
+        return false;
+    hovered->RunDefaultInteraction();
+    mouseState = MouseState::Normal;
+    ResetClick();
+    return true;
 }
 
 void PlayerInput::DetectInteractionCycling()
@@ -1133,8 +1158,7 @@ bool PlayerInput::IsCursorReadable() const
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->IsTouchScreen() || mouseState != MouseState::Normal)
         return true;
-    // TODO(RuntimeInventory): also readable while a valid item is selected with drag-and-drop on.
-    return settings->CanDragCursor();
+    return IsDraggingInventory() || settings->CanDragCursor();
 }
 
 Vector2 PlayerInput::GetInvertedMouse() const

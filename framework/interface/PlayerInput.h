@@ -229,6 +229,8 @@ public:
     // Held objects and menu drags.
     void SetActiveDragElement(std::shared_ptr<MenuDrag> menuDrag) { activeDragElement = std::move(menuDrag); }
     void EnforcePreInventoryDragState();
+    /// A valid item is selected and items are dragged and dropped.
+    static bool IsDraggingInventory();
     bool IsDragObjectHeld() const { return !heldObjectDatas.empty(); }
     bool IsDragObjectHeld(Ref<DragBase> dragBase) const;
     /// Null when that object is not held.

@@ -18,6 +18,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/gameplay/RuntimeObjectives.h"
@@ -348,14 +349,15 @@ void SaveSystem::ReturnMainData()
     if (activeSelectiveLoad.loadScene && record)
         sceneChanger->LoadPlayerData(*record, activeSelectiveLoad.loadSubScenes);
 
-    // TODO(RuntimeInventory): drop the crafting recipes; with loadInventory, the player's items from the record's
-    // inventoryData, then LoadMainData(mainData).
+    runtimeInventory->RemoveRecipes();
     if (activeSelectiveLoad.loadInventory && record)
     {
+        runtimeInventory->AssignPlayerInventory(InvCollection::LoadData(record->inventoryData));
         if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
             runtimeDocuments->AssignPlayerDocuments(*record);
         if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
             runtimeObjectives->AssignPlayerObjectives(*record);
+        runtimeInventory->LoadMainData(mainData);
     }
     playerInput->LoadMainData(mainData);
 

@@ -121,7 +121,11 @@ void SaveSystem::SavePlayerData(PlayerData& playerData, Ref<Player> player)
     playerData.currentSceneName = scene ? std::string(Engine::Scenes::NameInBuild(scene->BuildIndex())) : "";
     if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())
         sceneChanger->SavePlayerData(playerData);
-    // TODO(RuntimeInventory): drop the crafting recipes; inventoryData = the active collection's save text.
+    if (const Ref<RuntimeInventory> runtimeInventory = VaraZirizev::GetRuntimeInventory())
+    {
+        runtimeInventory->RemoveRecipes();
+        playerData.inventoryData = runtimeInventory->PlayerInvCollection()->GetSaveData();
+    }
     if (const Ref<RuntimeDocuments> runtimeDocuments = VaraZirizev::GetRuntimeDocuments())
         runtimeDocuments->SavePlayerDocuments(playerData);
     if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())

@@ -10,6 +10,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/ActiveInput.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
@@ -189,7 +190,8 @@ void SaveSystem::FillMainData()
     mainData.currentPlayerID = player ? player->id : (settings ? settings->GetEmptyPlayerID() : -1);
     if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
         playerInput->SaveMainData(mainData);
-    // TODO(RuntimeInventory): SaveMainData(mainData), the selected item.
+    if (const Ref<RuntimeInventory> runtimeInventory = VaraZirizev::GetRuntimeInventory())
+        mainData = runtimeInventory->SaveMainData(mainData);
     if (const Ref<RuntimeVariables> runtimeVariables = VaraZirizev::GetRuntimeVariables())
         runtimeVariables->SaveMainData(mainData);
     if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())

@@ -17,6 +17,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
@@ -515,7 +516,11 @@ std::optional<SceneInfo> SceneChanger::GetSceneInfo(int sceneIndex) const
 
 void SceneChanger::ResetCurrentScene()
 {
-    // TODO(RuntimeInventory): SetNull(), then move the crafting area's items back into the player's inventory.
+    if (const Ref<RuntimeInventory> runtimeInventory = VaraZirizev::GetRuntimeInventory())
+    {
+        runtimeInventory->SetNull();
+        runtimeInventory->RemoveRecipes();
+    }
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && settings->blackOutWhenInitialising)
         if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())

@@ -9,7 +9,12 @@
 #include "framework/core/GVar.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvCollection.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/save/SaveFileHandler_SystemFile.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
@@ -36,11 +41,18 @@ protected:
     {
         WriteContent("templates/Hero.json", heroTemplate);
         PatchManager("SettingsManager", R"({"player": "templates/Hero.json", "movementMethod": "None"})");
+        PatchManager("InventoryManager", R"({"items": [
+            {"label": "Key", "id": 4}, {"label": "Coin", "id": 5, "canCarryMultiple": true, "maxCount": 10},
+            {"label": "Rope", "id": 6}]})");
         PatchManager("VariablesManager",
                      R"({"vars": [{"id": 1, "label": "Note", "type": "String", "textVal": "start"}]})");
         WriteGameScene("Main",
                        R"({"name": "Crate", "position": [2, 0], "components": [{"type": "BoxCollider2D"},
                             {"type": "Hotspot", "hotspotName": "Crate"}, {"type": "RememberHotspot", "constantID": 51}]},
+                          {"name": "Chest", "components": [{"type": "Container", "maxSlots": 2},
+                            {"type": "RememberContainer", "constantID": 52}]},
+                          {"name": "Barrel", "components": [{"type": "Container", "items": [{"linkedID": 6}]},
+                            {"type": "RememberContainer", "constantID": 53}]},
                           {"name": "Entrance", "components": [{"type": "PlayerStart"}]})",
                        R"("defaultPlayerStart": "Entrance")");
         WriteGameScene("Lighthouse", R"({"name": "Steps", "position": [-1, 0],
@@ -93,8 +105,9 @@ TEST_P(SaveAndComeBack, AGameSavedInTheSecondRoomComesBackInANewRun_AndAHalfFile
     ASSERT_TRUE(VaraZirizev::GetPlayer());
     Variable(1)->SetTextValue("a|b:c");
     Find<Hotspot>("Crate")->TurnOff();
-    // TODO(RuntimeInventory): take an item here, and check below that the player holds it again after the load.
+    VaraZirizev::GetRuntimeInventory()->Add(4, 1);
     ASSERT_TRUE(WalkTo(1));
+    VaraZirizev::GetRuntimeInventory()->SelectItemByID(4, SelectItemMode::Use);
     VaraZirizev::GetPlayer()->Teleport({3, 1, 0});
     SaveSystem::SaveGame(1);
     RunFrames(2);
@@ -114,6 +127,9 @@ TEST_P(SaveAndComeBack, AGameSavedInTheSecondRoomComesBackInANewRun_AndAHalfFile
     EXPECT_THAT(seen, ElementsAre("loaded"));
     EXPECT_THAT(PlayerPosition(), IsNear(Vector3(3, 1, 0)));
     EXPECT_EQ(Variable(1)->TextValue(), "a|b:c");
+    EXPECT_TRUE(VaraZirizev::GetRuntimeInventory()->IsCarryingItem(4));
+    ASSERT_TRUE(VaraZirizev::GetRuntimeInventory()->SelectedItem());
+    EXPECT_EQ(VaraZirizev::GetRuntimeInventory()->SelectedItem()->id, 4) << "the selection comes back with the item";
     ASSERT_TRUE(WalkTo(0));
     EXPECT_FALSE(Find<Hotspot>("Crate")->IsOn()) << "the harbour was stored with the crate off";
     seen.clear();
@@ -156,6 +172,43 @@ TEST_P(SaveAndComeBack, SavingLoadingAndSavingAgainGivesTheSameText)
     SaveSystem::SaveGame(1);
     RunFrames(2);
     EXPECT_EQ(Engine::Files::Read(SlotPath(1)).value_or(""), first);
+}
+
+TEST_P(SaveAndComeBack, AFullChestAndAnEmptiedBarrelStayAsTheyWereLeftAcrossScenesAndSaves)
+{
+    Run();
+    const auto chest = [this] { return Find<Container>("Chest"); };
+    const auto barrel = [this] { return Find<Container>("Barrel"); };
+    chest()->Add(5, 7);
+    chest()->Add(4, 1);
+    EXPECT_EQ(chest()->FilledSlots(), 2);
+    barrel()->RemoveAll();
+
+    ASSERT_TRUE(WalkTo(1));
+    ASSERT_TRUE(WalkTo(0));
+    EXPECT_EQ(chest()->GetCount(5), 7);
+    EXPECT_EQ(chest()->GetCount(4), 1);
+    EXPECT_EQ(barrel()->Count(), 0) << "an emptied container does not get its starting items back";
+    SaveSystem::SaveGame(1);
+    RunFrames(2);
+    Quit();
+
+    Run();
+    EXPECT_EQ(barrel()->GetCount(6), 1) << "a new run starts with the barrel's rope";
+    VaraZirizev::GetSaveSystem()->GatherSaveFiles();
+    SaveSystem::LoadGame(1);
+    ASSERT_TRUE(RunUntil([] { return VaraZirizev::GetSaveSystem()->loadingGame() == LoadingGame::No; }));
+    RunFrames(2);
+    EXPECT_THAT(seen, ElementsAre("loaded"));
+    EXPECT_EQ(chest()->GetCount(5), 7);
+    EXPECT_EQ(chest()->GetCount(4), 1);
+    EXPECT_EQ(barrel()->Count(), 0);
+
+    const auto rope = std::make_shared<InvInstance>(6, 1);
+    EXPECT_FALSE(chest()->GetInvCollection()->Insert(rope, -1)) << "the loaded chest still holds two stacks at most";
+    EXPECT_EQ(chest()->FilledSlots(), 2);
+    EXPECT_TRUE(chest()->IsFull());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SaveAndComeBack, testing::Values("Binary", "Json", "XML"),
