@@ -1,0 +1,44 @@
+#include "framework/actions/menu/MenuTarget.h"
+
+#include "framework/core/AdvGame.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/MenuElement.h"
+#include "framework/interface/PlayerMenus.h"
+#include "framework/save/Options.h"
+
+#include "engine/core/TypeInfo.h"
+
+namespace Ovix
+{
+
+std::string MenuTarget::Name(const ParameterList* parameters, int parameterID, const std::string& field,
+                             Ref<LocalVariables> localVariables)
+{
+    return AdvGame::ConvertTokens(Action::AssignString(parameters, parameterID, field), Options::GetLanguage(),
+                                  localVariables, parameters);
+}
+
+bool MenuTarget::IsJournal(const MenuElement& element)
+{
+    return element.Type().IsA("MenuJournal");
+}
+
+std::shared_ptr<MenuElement> MenuTarget::FindJournal(const Action& action, std::string_view menuName,
+                                                     std::string_view elementName)
+{
+    const std::shared_ptr<MenuElement> element = PlayerMenus::GetElementWithName(menuName, elementName);
+    if (!element)
+    {
+        action.LogWarning("Could not find menu element of name '" + std::string(elementName) + "' inside '" +
+                          std::string(menuName) + "'");
+        return nullptr;
+    }
+    if (!IsJournal(*element))
+    {
+        action.LogWarning(std::string(elementName) + " is not a journal!");
+        return nullptr;
+    }
+    return element;
+}
+
+} // namespace Ovix
