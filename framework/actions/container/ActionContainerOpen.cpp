@@ -2,10 +2,10 @@
 
 #include "framework/actionlists/ActionVariable.h"
 #include "framework/actions/container/ContainerTarget.h"
+#include "framework/actions/menu/MenuTarget.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/LocalVariables.h"
 #include "framework/gameplay/Container.h"
-#include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuInventoryBox.h"
 #include "framework/save/Options.h"
 
@@ -37,8 +37,8 @@ void ActionContainerOpen::AssignValues(const ParameterList* parameters)
                                              localVariables, parameters);
     runtimeElementName = AdvGame::ConvertTokens(AssignString(parameters, elementParameterID, containerElementName),
                                                 language, localVariables, parameters);
-    runtimeInventoryBox = std::dynamic_pointer_cast<MenuInventoryBox>(
-        PlayerMenus::GetElementWithName(runtimeMenuName, runtimeElementName));
+    runtimeInventoryBox =
+        std::dynamic_pointer_cast<MenuInventoryBox>(MenuTarget::FindElement(runtimeMenuName, runtimeElementName));
 }
 
 float ActionContainerOpen::Run()

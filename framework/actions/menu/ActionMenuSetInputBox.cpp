@@ -2,7 +2,6 @@
 
 #include "framework/actions/menu/MenuTarget.h"
 #include "framework/core/GlobalVariables.h"
-#include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/save/Options.h"
 
@@ -25,7 +24,7 @@ void ActionMenuSetInputBox::AssignValues(const ParameterList* parameters)
 float ActionMenuSetInputBox::Run()
 {
     const auto input =
-        std::dynamic_pointer_cast<MenuInput>(PlayerMenus::GetElementWithName(runtimeMenuName, runtimeElementName));
+        std::dynamic_pointer_cast<MenuInput>(MenuTarget::FindElement(runtimeMenuName, runtimeElementName));
     if (!input)
     {
         LogWarning("Cannot find Element '" + runtimeElementName + "' within Menu '" + runtimeMenuName + "'");

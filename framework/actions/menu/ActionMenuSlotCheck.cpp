@@ -2,7 +2,6 @@
 
 #include "framework/actions/menu/MenuTarget.h"
 #include "framework/interface/MenuElement.h"
-#include "framework/interface/PlayerMenus.h"
 
 namespace Ovix
 {
@@ -21,7 +20,7 @@ void ActionMenuSlotCheck::AssignValues(const ParameterList* parameters)
 
 bool ActionMenuSlotCheck::CheckCondition()
 {
-    const std::shared_ptr<MenuElement> element = PlayerMenus::GetElementWithName(runtimeMenuName, runtimeElementName);
+    const std::shared_ptr<MenuElement> element = MenuTarget::FindElement(runtimeMenuName, runtimeElementName);
     return element && ActionComparison::Compare(element->GetNumSlots(), intCondition, numToCheck);
 }
 

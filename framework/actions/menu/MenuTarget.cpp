@@ -23,10 +23,16 @@ bool MenuTarget::IsJournal(const MenuElement& element)
     return element.Type().IsA("MenuJournal");
 }
 
+std::shared_ptr<MenuElement> MenuTarget::FindElement(std::string_view menuName, std::string_view elementName)
+{
+    const std::shared_ptr<Menu> menu = PlayerMenus::GetMenuWithName(menuName);
+    return menu ? menu->GetElementWithName(elementName) : nullptr;
+}
+
 std::shared_ptr<MenuElement> MenuTarget::FindJournal(const Action& action, std::string_view menuName,
                                                      std::string_view elementName)
 {
-    const std::shared_ptr<MenuElement> element = PlayerMenus::GetElementWithName(menuName, elementName);
+    const std::shared_ptr<MenuElement> element = FindElement(menuName, elementName);
     if (!element)
     {
         action.LogWarning("Could not find menu element of name '" + std::string(elementName) + "' inside '" +

@@ -20,6 +20,8 @@ public:
                             Ref<LocalVariables> localVariables = {});
     /// Whether an element is the journal kind, which holds pages.
     static bool IsJournal(const MenuElement& element);
+    /// The element of a menu found by its name; a warning only when the menu is missing.
+    static std::shared_ptr<MenuElement> FindElement(std::string_view menuName, std::string_view elementName);
     /// The journal element, else a warning naming what is missing or what the element is instead.
     static std::shared_ptr<MenuElement> FindJournal(const Action& action, std::string_view menuName,
                                                     std::string_view elementName);
