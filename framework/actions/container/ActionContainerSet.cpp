@@ -1,5 +1,7 @@
 #include "framework/actions/container/ActionContainerSet.h"
 
+#include "framework/actions/SkipReplay.h"
+
 #include "framework/actions/container/ContainerTarget.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Container.h"
@@ -84,6 +86,12 @@ float ActionContainerSet::Run()
         break;
     }
     return 0;
+}
+
+void ActionContainerSet::Skip()
+{
+    if (!SkipReplay::AlreadyDone(*this))
+        Run();
 }
 
 std::shared_ptr<ActionContainerSet> ActionContainerSet::CreateNew_Add(Ref<Container> containerToModify, int itemIDToAdd,

@@ -45,6 +45,8 @@ public:
 
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
+    /// Acts only when it had not finished before the skip, since items have no backup to replay from.
+    void Skip() override;
 
     static std::shared_ptr<ActionContainerSet> CreateNew_Add(Ref<Container> containerToModify, int itemIDToAdd,
                                                              int instancesToAdd = 1);

@@ -1,5 +1,7 @@
 #include "framework/actions/inventory/ActionInventorySelect.h"
 
+#include "framework/actions/SkipReplay.h"
+
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
@@ -56,6 +58,12 @@ float ActionInventorySelect::Run()
     case CarryCondition::IgnoreCurrentInventory: inventory->SelectItemByID(invID, selectItemMode, true); break;
     }
     return 0;
+}
+
+void ActionInventorySelect::Skip()
+{
+    if (!SkipReplay::AlreadyDone(*this))
+        Run();
 }
 
 std::shared_ptr<ActionInventorySelect> ActionInventorySelect::CreateNew_Select(int itemID, bool addIfNotCarrying,

@@ -36,6 +36,8 @@ public:
 
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
+    /// Acts only when it had not finished before the skip, since items have no backup to replay from.
+    void Skip() override;
 
     static std::shared_ptr<ActionInventorySelect> CreateNew_Select(int itemID, bool addIfNotCarrying = false,
                                                                    SelectItemMode selectItemMode = {});

@@ -1,5 +1,7 @@
 #include "framework/actions/inventory/ActionInventorySet.h"
 
+#include "framework/actions/SkipReplay.h"
+
 #include "framework/actions/inventory/InventoryTarget.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InvCollection.h"
@@ -90,6 +92,12 @@ void ActionInventorySet::Remove(int targetPlayerID)
         inventory->PlayerInvCollection()->Delete(invID, amount);
     else
         inventory->PlayerInvCollection()->DeleteAllOfType(invID);
+}
+
+void ActionInventorySet::Skip()
+{
+    if (!SkipReplay::AlreadyDone(*this))
+        Run();
 }
 
 std::shared_ptr<ActionInventorySet> ActionInventorySet::CreateNew_Add(int itemID, bool addToFront, int amountToAdd,

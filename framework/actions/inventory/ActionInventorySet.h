@@ -37,6 +37,8 @@ public:
 
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
+    /// Acts only when it had not finished before the skip, since items have no backup to replay from.
+    void Skip() override;
 
     static std::shared_ptr<ActionInventorySet> CreateNew_Add(int itemID, bool addToFront = false, int amountToAdd = 1,
                                                              int playerID = -1);
