@@ -48,8 +48,11 @@ bool ActionParamCheck::ComparedExists(ParameterType type) const
         const Ref<Variables> component = AssignFile<Variables>(compareObjectConstantID, compareVariables);
         return component && component->GetVariable(compareVariableID);
     }
-    // TODO(RuntimeDocuments): the document of compareVariableID, once documents are kept.
-    case ParameterType::Document: return true;
+    case ParameterType::Document:
+    {
+        const Ref<InventoryManager> inventory = VaraZirizev::GetInventoryManager();
+        return inventory && inventory->GetDocument(compareVariableID);
+    }
     default: return false;
     }
 }

@@ -1,9 +1,6 @@
 #include "framework/actions/flow/ActionRandomCheck.h"
 
-#include "framework/actionlists/ActionVariable.h"
 #include "framework/core/GVar.h"
-#include "framework/core/LocalVariables.h"
-#include "framework/core/Variables.h"
 
 #include "engine/core/Random.h"
 
@@ -11,43 +8,12 @@ namespace Ovix
 {
 
 ActionRandomCheck::ActionRandomCheck()
-    : ActionCheckMultiple(ActionCategory::Variable, "Check random number",
-                          "Follows one of its outputs at random, optionally never the same one twice in a row.")
+    : ActionCheckMultipleSaved(ActionCategory::Variable, "Check random number",
+                               "Follows one of its outputs at random, optionally never the same one twice in a row.")
 {}
 
-void ActionRandomCheck::AssignParentList(ActionList* actionList)
+ActionEnd ActionRandomCheck::Choose(const ActionSteps& actions)
 {
-    localVariables = ActionVariable::LocalVariablesOf(actionList, localVariables);
-    ActionCheckMultiple::AssignParentList(actionList);
-}
-
-void ActionRandomCheck::AssignValues(const ParameterList* parameters)
-{
-    runtimeVariable = nullptr;
-    runtimeVariables = {};
-    if (!saveToVariable)
-        return;
-    const ActionVariable::Found found = ActionVariable::Resolve(
-        location, variableID, parameters, parameterID, variables, variablesConstantID, localVariables, isAssetFile);
-    runtimeVariable = found.variable;
-    runtimeVariables = found.variables;
-}
-
-float ActionRandomCheck::Run()
-{
-    followingStoredResult = false;
-    return 0;
-}
-
-void ActionRandomCheck::Skip()
-{
-    followingStoredResult = lastResult.skipAction != ActionEnd::noStoredResult;
-}
-
-ActionEnd ActionRandomCheck::End(const ActionSteps& actions)
-{
-    if (followingStoredResult)
-        return lastResult;
     const int outputs = static_cast<int>(endings.size());
     if (outputs <= 0)
     {
@@ -68,7 +34,7 @@ ActionEnd ActionRandomCheck::End(const ActionSteps& actions)
         if (inVariable)
         {
             runtimeVariable->SetIntegerValue(chosen);
-            runtimeVariable->Upload(location, runtimeVariables);
+            UploadVariable();
         }
     }
     return ProcessResult(chosen, actions);
@@ -85,16 +51,9 @@ std::shared_ptr<ActionRandomCheck> ActionRandomCheck::CreateNew(int numOutputs, 
 
 void ActionRandomCheck::Describe(TypeBuilder<ActionRandomCheck>& type)
 {
-    type.Base<ActionCheckMultiple>()
+    type.Base<ActionCheckMultipleSaved>()
         .Field("disallowSuccessive", &ActionRandomCheck::disallowSuccessive)
-        .Field("saveToVariable", &ActionRandomCheck::saveToVariable)
-        .Field("ownVarValue", &ActionRandomCheck::ownVarValue)
-        .Field("parameterID", &ActionRandomCheck::parameterID)
-        .Field("variableID", &ActionRandomCheck::variableID)
-        .Field("location", &ActionRandomCheck::location)
-        .Field("variables", &ActionRandomCheck::variables)
-        .Field("variablesConstantID", &ActionRandomCheck::variablesConstantID)
-        .Field("localVariables", &ActionRandomCheck::localVariables);
+        .Field("ownVarValue", &ActionRandomCheck::ownVarValue);
 }
 ENGINE_REGISTER(ActionRandomCheck);
 

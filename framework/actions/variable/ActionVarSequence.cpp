@@ -1,52 +1,18 @@
 #include "framework/actions/variable/ActionVarSequence.h"
 
-#include "framework/actionlists/ActionVariable.h"
 #include "framework/core/GVar.h"
-#include "framework/core/LocalVariables.h"
-#include "framework/core/Variables.h"
 
 namespace Ovix
 {
 
 ActionVarSequence::ActionVarSequence()
-    : ActionCheckMultiple(ActionCategory::Variable, "Run sequence",
-                          "Follows the next output each time it runs, looping back to the first or staying on the "
-                          "last.")
+    : ActionCheckMultipleSaved(ActionCategory::Variable, "Run sequence",
+                               "Follows the next output each time it runs, looping back to the first or staying on "
+                               "the last.")
 {}
 
-void ActionVarSequence::AssignParentList(ActionList* actionList)
+ActionEnd ActionVarSequence::Choose(const ActionSteps& actions)
 {
-    localVariables = ActionVariable::LocalVariablesOf(actionList, localVariables);
-    ActionCheckMultiple::AssignParentList(actionList);
-}
-
-void ActionVarSequence::AssignValues(const ParameterList* parameters)
-{
-    runtimeVariable = nullptr;
-    runtimeVariables = {};
-    if (!saveToVariable)
-        return;
-    const ActionVariable::Found found = ActionVariable::Resolve(
-        location, variableID, parameters, parameterID, variables, variablesConstantID, localVariables, isAssetFile);
-    runtimeVariable = found.variable;
-    runtimeVariables = found.variables;
-}
-
-float ActionVarSequence::Run()
-{
-    followingStoredResult = false;
-    return 0;
-}
-
-void ActionVarSequence::Skip()
-{
-    followingStoredResult = lastResult.skipAction != ActionEnd::noStoredResult;
-}
-
-ActionEnd ActionVarSequence::End(const ActionSteps& actions)
-{
-    if (followingStoredResult)
-        return lastResult;
     const int outcomes = static_cast<int>(endings.size());
     if (outcomes <= 0)
     {
@@ -75,7 +41,7 @@ ActionEnd ActionVarSequence::End(const ActionSteps& actions)
     const int count = std::max(1, runtimeVariable->IntegerValue());
     const int next = count + 1 > outcomes ? (doLoop ? 1 : outcomes) : count + 1;
     runtimeVariable->SetIntegerValue(next);
-    runtimeVariable->Upload(location, runtimeVariables);
+    UploadVariable();
     return ProcessResult(std::min(count, outcomes) - 1, actions);
 }
 
@@ -90,17 +56,9 @@ std::shared_ptr<ActionVarSequence> ActionVarSequence::CreateNew(int numOutcomes,
 
 void ActionVarSequence::Describe(TypeBuilder<ActionVarSequence>& type)
 {
-    type.Base<ActionCheckMultiple>()
-        .Field("parameterID", &ActionVarSequence::parameterID)
-        .Field("variableID", &ActionVarSequence::variableID)
+    type.Base<ActionCheckMultipleSaved>()
         .Field("doLoop", &ActionVarSequence::doLoop)
-        .Field("saveToVariable", &ActionVarSequence::saveToVariable)
-        .Field("ownVarValue", &ActionVarSequence::ownVarValue)
-        .Field("location", &ActionVarSequence::location)
-        .Field("localVariables", &ActionVarSequence::localVariables)
-        .Field("variables", &ActionVarSequence::variables)
-        .Field("variablesConstantID", &ActionVarSequence::variablesConstantID)
-        .Field("runtimeVariables", &ActionVarSequence::runtimeVariables);
+        .Field("ownVarValue", &ActionVarSequence::ownVarValue);
 }
 ENGINE_REGISTER(ActionVarSequence);
 

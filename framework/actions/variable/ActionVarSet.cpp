@@ -6,13 +6,19 @@
 #include "framework/core/AdvGame.h"
 #include "framework/core/GVar.h"
 #include "framework/core/LocalVariables.h"
+#include "framework/core/RuntimeLanguages.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/core/Variables.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/MenuElement.h"
+#include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuInput.h"
 #include "framework/save/Options.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -149,14 +155,37 @@ std::string ActionVarSet::NewText(const GVar& variable)
     case SetVarMethodString::CombinedWithOtherString:
         return variable.TextValue() +
                AdvGame::ConvertTokens(stringValue, Options::GetLanguage(), localVariables, nullptr);
-    case SetVarMethodString::SetAsMenuElementText:
-        // TODO(PlayerMenus): the element elementName of menu menuName: an input box's contents (reversed by code point
-        // for a right-to-left language), else its label for slotNumber once the menu is recalculated and the element
-        // prepared for display.
+    case SetVarMethodString::SetAsMenuElementText: return MenuElementText();
+    }
+    return {};
+}
+
+std::string ActionVarSet::MenuElementText()
+{
+    const std::shared_ptr<MenuElement> element = PlayerMenus::GetElementWithName(menuName, elementName);
+    if (!element)
+    {
         LogWarning("Could not find MenuInput '" + elementName + "' in Menu '" + menuName + "'");
         return {};
     }
-    return {};
+    const int language = Options::GetLanguage();
+    if (const auto* input = dynamic_cast<const MenuInput*>(element.get()))
+    {
+        std::string text = input->GetContents();
+        const Ref<RuntimeLanguages> languages = VaraZirizev::GetRuntimeLanguages();
+        if (languages && languages->LanguageReadsRightToLeft(language))
+        {
+            // By code point, so that no letter of more than one byte is torn apart.
+            std::u32string letters = Text::Decode(text);
+            std::reverse(letters.begin(), letters.end());
+            text = Text::Encode(letters);
+        }
+        return text;
+    }
+    if (const std::shared_ptr<Menu> menu = PlayerMenus::GetMenuWithName(menuName))
+        menu->Recalculate();
+    element->PreDisplay(slotNumber, language, false);
+    return element->GetLabel(slotNumber, language);
 }
 
 void ActionVarSet::SetVariable(GVar& variable, bool skipping)

@@ -115,6 +115,8 @@ private:
     int IntegerOperand(const GVar& variable);
     float FloatOperand();
     std::string NewText(const GVar& variable);
+    /// An input box's contents, else the element's label for slotNumber.
+    std::string MenuElementText();
     /// The operand applied to the current value by the method; the backup stands in for the value in a skip.
     template <class T>
     T Apply(T current, T backup, T operand, bool skipping) const;

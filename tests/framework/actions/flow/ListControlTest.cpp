@@ -2,10 +2,12 @@
 
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/Cutscene.h"
+#include "framework/actionlists/Ovix_Trigger.h"
 #include "framework/actions/flow/ActionParamCheck.h"
 #include "framework/actions/flow/ActionParamSet.h"
 #include "framework/actions/flow/ActionRandomCheck.h"
 #include "framework/actions/flow/ActionRunActionList.h"
+#include "framework/actions/flow/ActionSendMessage.h"
 #include "framework/core/GameState.h"
 #include "framework/core/StateHandler.h"
 
@@ -103,6 +105,35 @@ TEST_F(ListControl, AnInteractMessageHandsTheCutsceneOverToTheReceiver)
     ASSERT_TRUE(RunUntil([&] { return GetStateHandler()->GetGameState() == GameState::Normal; }, 0.3f));
     EXPECT_EQ(CountSaid("B done"), 1);
     EXPECT_EQ(CountSaid("A went on"), 0);
+}
+
+TEST_F(ListControl, AMessageReachesTheComponentsThatHaveTheMethod_AndTheChildrenWhenAsked)
+{
+    AddJson(R"({"name": "Gates", "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "Ovix_Trigger"}],
+                "children": [{"name": "Inner", "components": [{"type": "BoxCollider2D", "isTrigger": true},
+                                                              {"type": "Ovix_Trigger"}]}]})");
+    const Ref<Ovix_Trigger> outer = Find<Ovix_Trigger>("Gates");
+    const Ref<Ovix_Trigger> inner = Find<Ovix_Trigger>("Gates/Inner");
+
+    auto message = ActionSendMessage::CreateNew(outer->GetGameObject(), ActionSendMessage::MessageToSend::TurnOff);
+    message->AssignValues(nullptr);
+    message->Run();
+    EXPECT_FALSE(outer->IsOn());
+    EXPECT_TRUE(inner->IsOn());
+
+    message->affectChildren = true;
+    message->Run();
+    EXPECT_FALSE(inner->IsOn());
+
+    auto unheard = ActionSendMessage::CreateNew(outer->GetGameObject(), "NoSuchMethod", 3);
+    unheard->AssignValues(nullptr);
+    unheard->Run();
+    EXPECT_THAT(Warnings(), testing::IsEmpty()) << "a missing receiver is no fault";
+
+    auto nobody = ActionSendMessage::CreateNew(Ref<GameObject>{}, ActionSendMessage::MessageToSend::Kill);
+    nobody->AssignValues(nullptr);
+    nobody->Run();
+    EXPECT_THAT(Warnings(), Contains(HasSubstr("Cannot send message - no receiving object set!")));
 }
 
 TEST_F(ListControl, ACheckLoopedOntoItselfWaitsForTheOtherList)

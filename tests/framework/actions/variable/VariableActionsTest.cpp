@@ -2,12 +2,16 @@
 
 #include "framework/actionlists/ActionComparison.h"
 #include "framework/actionlists/ActionListAsset.h"
+#include "framework/actionlists/ScriptedActionListExample.h"
 #include "framework/actions/variable/ActionVarCheck.h"
 #include "framework/actions/variable/ActionVarCopy.h"
 #include "framework/actions/variable/ActionVarPopup.h"
 #include "framework/actions/variable/ActionVarSequence.h"
 #include "framework/actions/variable/ActionVarSet.h"
 #include "framework/core/GVar.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/save/Options.h"
+#include "framework/save/OptionsData.h"
 
 using namespace Ovix;
 using testing::Contains;
@@ -253,6 +257,55 @@ TEST_F(VariableActions, AListReadsVariableActionsFromContent)
     RunFrames(2);
     EXPECT_TRUE(Variable(4)->BooleanValue());
     EXPECT_EQ(Variable(2)->TextValue(), "Keyring");
+}
+
+TEST_F(VariableActions, TheScriptedExampleBranchesOnItsGlobalFlag)
+{
+    const Ref<ScriptedActionListExample> example = Add<ScriptedActionListExample>("Example");
+    example->globalBoolVariableID = 4;
+    example->RunExampleTwo();
+    RunFrames(2);
+    Variable(4)->SetBooleanValue(true);
+    example->RunExampleTwo();
+    RunFrames(2);
+    const std::vector<std::string> said = TakeInfos();
+    EXPECT_THAT(said, Contains(HasSubstr("The bool variable is currently False!")));
+    EXPECT_THAT(said, Contains(HasSubstr("The bool variable is currently True!")));
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const std::string& line) { return line.find("currently") != std::string::npos; }),
+              2);
+}
+
+using VariableActionsFromMenus = GameTest;
+
+TEST_F(VariableActionsFromMenus, ATextIsTakenFromAnInputBox_ReversedByLetterForARightToLeftLanguage_OrFromALabel)
+{
+    PatchManager("VariablesManager", R"({"vars": [{"id": 2, "label": "Word", "type": "String"}]})");
+    PatchManager("SpeechManager", R"({"languages": ["Original", "Mirror"], "languageIsRightToLeft": [0, 1]})");
+    PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [{"type": "Menu", "id": 0, "title": "Log",
+        "elements": [{"type": "MenuInput", "ID": 0, "title": "Entry", "label": "Ahoy é"},
+                     {"type": "MenuLabel", "ID": 1, "title": "Caption", "label": "Harbour"}]}]})");
+    Start();
+    TakeWarnings();
+
+    const auto textOf = [&](std::string element) {
+        auto set = ActionVarSet::CreateNew_Global(2, std::string());
+        set->setVarMethodString = ActionVarSet::SetVarMethodString::SetAsMenuElementText;
+        set->menuName = "Log";
+        set->elementName = std::move(element);
+        set->AssignValues(nullptr);
+        set->Run();
+        return Variable(2)->TextValue();
+    };
+    EXPECT_EQ(textOf("Entry"), "Ahoy é");
+    EXPECT_EQ(textOf("Caption"), "Harbour");
+    EXPECT_EQ(textOf("Missing"), "");
+    EXPECT_THAT(Warnings(), Contains(HasSubstr("Could not find MenuInput 'Missing' in Menu 'Log'")));
+
+    auto options = std::make_shared<OptionsData>();
+    options->language = 1;
+    VaraZirizev::GetOptions()->optionsData = options;
+    EXPECT_EQ(textOf("Entry"), "é yohA");
 }
 
 } // namespace
