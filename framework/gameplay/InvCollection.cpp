@@ -2,6 +2,7 @@
 
 #include "framework/core/EventManager.h"
 #include "framework/core/InvVar.h"
+#include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -12,6 +13,7 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Recipe.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <algorithm>
 
@@ -25,6 +27,8 @@ constexpr char slotSeparator = '|';
 constexpr char fieldSeparator = ':';
 /// The item ID that a saved empty slot carries.
 constexpr int emptySlotID = -1;
+/// The furthest slot that an insert pads the list out to; a larger index would only fill memory with gaps.
+constexpr int largestSlotIndex = 9999;
 
 bool Valid(const std::shared_ptr<InvInstance>& instance)
 {
@@ -95,7 +99,7 @@ std::shared_ptr<InvInstance> InvCollection::Add(const std::shared_ptr<InvInstanc
         if (!Valid(held))
         {
             auto moved = instance->CreateTransferInstance();
-            invInstances[slot] = moved;
+            PutAt(slot, moved, held);
             Finish(source);
             RaiseChange(Self(), moved, InventoryEventType::Add, -1);
             return moved;
@@ -142,7 +146,7 @@ std::shared_ptr<InvInstance> InvCollection::AddToEnd(const std::shared_ptr<InvIn
 
 std::shared_ptr<InvInstance> InvCollection::Merge(int slot, const std::shared_ptr<InvInstance>& instance)
 {
-    const std::shared_ptr<InvInstance>& held = invInstances[slot];
+    const std::shared_ptr<InvInstance> held = invInstances[slot];
     const int room = held->Capacity();
     if (instance->TransferCount() > room)
         instance->SetTransferCount(room);
@@ -155,6 +159,12 @@ std::shared_ptr<InvInstance> InvCollection::Insert(const std::shared_ptr<InvInst
                                                    OccupiedSlotBehaviour behaviour)
 {
     const bool held = Contains(instance);
+    if (index > largestSlotIndex)
+    {
+        OvixDebug::LogWarning("Cannot insert into slot " + Text::FromInt(index) + ": slots are numbered up to " +
+                              Text::FromInt(largestSlotIndex) + ".");
+        index = -1;
+    }
     // A slot past the limit cannot be reached, so a newcomer takes the first free place instead of being cut off.
     if (index < -1 || (!held && maxSlots > 0 && index >= maxSlots))
         index = -1;
@@ -195,7 +205,7 @@ std::shared_ptr<InvInstance> InvCollection::Insert(const std::shared_ptr<InvInst
         {
             result = instance->CreateTransferInstance();
             if (Valid(result))
-                invInstances[slot] = result;
+                PutAt(slot, result, occupant);
         }
         else if (occupant == instance)
             return instance;
@@ -210,7 +220,7 @@ std::shared_ptr<InvInstance> InvCollection::Insert(const std::shared_ptr<InvInst
             {
             case OccupiedSlotBehaviour::ShiftItems:
                 result = instance->CreateTransferInstance();
-                invInstances.insert(invInstances.begin() + slot, result);
+                invInstances.insert(invInstances.begin() + std::min(slot, Engine::Count(invInstances)), result);
                 break;
             case OccupiedSlotBehaviour::SwapItems:
                 result = Swap(slot, instance, source);
@@ -221,7 +231,7 @@ std::shared_ptr<InvInstance> InvCollection::Insert(const std::shared_ptr<InvInst
             case OccupiedSlotBehaviour::Overwrite:
                 RaiseChange(Self(), occupant, InventoryEventType::Remove, -1);
                 result = instance->CreateTransferInstance();
-                invInstances[slot] = result;
+                PutAt(slot, result, occupant);
                 break;
             }
     }
@@ -260,6 +270,17 @@ std::shared_ptr<InvInstance> InvCollection::Swap(int slot, const std::shared_ptr
         inventory && inventory->SelectedInstance() == instance)
         inventory->SelectItem(occupant, SelectItemMode::Use);
     return instance;
+}
+
+void InvCollection::PutAt(int slot, const std::shared_ptr<InvInstance>& moved,
+                          const std::shared_ptr<InvInstance>& expected)
+{
+    // A handler of the removal that the move announced may have changed the slots; what was moved is never dropped,
+    // nor put over another stack.
+    if (Engine::HasIndex(invInstances, slot) && (invInstances[slot] == expected || !Valid(invInstances[slot])))
+        invInstances[slot] = moved;
+    else
+        invInstances.push_back(moved);
 }
 
 void InvCollection::Finish(const std::shared_ptr<InvCollection>& source)
@@ -427,9 +448,10 @@ void InvCollection::DeleteRecipeIngredients(const Recipe& recipe)
 
 void InvCollection::Clean()
 {
-    for (auto& slot : invInstances)
-        if (!Valid(slot))
-            slot = nullptr;
+    for (auto slot = invInstances.begin(); slot != invInstances.end(); ++slot)
+        // One stack in two slots would count twice.
+        if (!Valid(*slot) || std::find(invInstances.begin(), slot, *slot) != slot)
+            *slot = nullptr;
     const auto isEmpty = [](const auto& slot) { return slot == nullptr; };
     if (!CanReorder())
         std::erase_if(invInstances, isEmpty);
@@ -506,84 +528,96 @@ std::shared_ptr<InvInstance> InvCollection::GetInstanceAtIndex(int index) const
     return Engine::HasIndex(invInstances, index) && Valid(invInstances[index]) ? invInstances[index] : nullptr;
 }
 
-std::shared_ptr<InvInstance> InvCollection::GetFirstInstance(int itemID) const
-{
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->ItemID() == itemID)
-            return slot;
-    return nullptr;
-}
-
-std::shared_ptr<InvInstance> InvCollection::GetFirstInstance(std::string_view itemLabel) const
-{
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->GetInvItem()->label == itemLabel)
-            return slot;
-    return nullptr;
-}
-
-InvCollection::Instances InvCollection::GetAllInstances(int itemID) const
-{
-    Instances found;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->ItemID() == itemID)
-            found.push_back(slot);
-    return found;
-}
-
-InvCollection::Instances InvCollection::GetAllInstances(std::string_view itemLabel) const
-{
-    Instances found;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->GetInvItem()->label == itemLabel)
-            found.push_back(slot);
-    return found;
-}
-
-InvCollection::Instances InvCollection::GetInstancesInCategory(int categoryID) const
-{
-    Instances found;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->GetInvItem()->binID == categoryID)
-            found.push_back(slot);
-    return found;
-}
-
 namespace
 {
 
-int CountOf(const InvInstance& stack, bool includeMultipleInSameSlot)
+/// The valid stacks that the predicate chooses, in slot order.
+template <class Predicate>
+InvCollection::Instances StacksWhere(const InvCollection::Instances& slots, Predicate chosen)
 {
-    return includeMultipleInSameSlot && stack.GetInvItem()->canCarryMultiple ? stack.Count() : 1;
+    InvCollection::Instances found;
+    for (const auto& slot : slots)
+        if (Valid(slot) && chosen(*slot))
+            found.push_back(slot);
+    return found;
+}
+
+/// The first valid stack that the predicate chooses, or null; it allocates nothing.
+template <class Predicate>
+std::shared_ptr<InvInstance> FirstWhere(const InvCollection::Instances& slots, Predicate chosen)
+{
+    for (const auto& slot : slots)
+        if (Valid(slot) && chosen(*slot))
+            return slot;
+    return nullptr;
+}
+
+/// Each chosen stack's count, or one for each stack unless `includeMultipleInSameSlot` and its item stacks.
+template <class Predicate>
+int CountWhere(const InvCollection::Instances& slots, bool includeMultipleInSameSlot, Predicate chosen)
+{
+    int total = 0;
+    for (const auto& slot : slots)
+        if (Valid(slot) && chosen(*slot))
+            total += includeMultipleInSameSlot && slot->GetInvItem()->canCarryMultiple ? slot->Count() : 1;
+    return total;
+}
+
+auto OfItem(int itemID)
+{
+    return [itemID](const InvInstance& stack) { return stack.ItemID() == itemID; };
+}
+
+auto OfLabel(std::string_view label)
+{
+    return [label](const InvInstance& stack) { return stack.GetInvItem()->label == label; };
+}
+
+auto InCategory(int categoryID)
+{
+    return [categoryID](const InvInstance& stack) { return stack.GetInvItem()->binID == categoryID; };
 }
 
 } // namespace
 
+std::shared_ptr<InvInstance> InvCollection::GetFirstInstance(int itemID) const
+{
+    return FirstWhere(invInstances, OfItem(itemID));
+}
+
+std::shared_ptr<InvInstance> InvCollection::GetFirstInstance(std::string_view itemLabel) const
+{
+    return FirstWhere(invInstances, OfLabel(itemLabel));
+}
+
+InvCollection::Instances InvCollection::GetAllInstances(int itemID) const
+{
+    return StacksWhere(invInstances, OfItem(itemID));
+}
+
+InvCollection::Instances InvCollection::GetAllInstances(std::string_view itemLabel) const
+{
+    return StacksWhere(invInstances, OfLabel(itemLabel));
+}
+
+InvCollection::Instances InvCollection::GetInstancesInCategory(int categoryID) const
+{
+    return StacksWhere(invInstances, InCategory(categoryID));
+}
+
 int InvCollection::GetCount(int itemID, bool includeMultipleInSameSlot) const
 {
-    int total = 0;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->ItemID() == itemID)
-            total += CountOf(*slot, includeMultipleInSameSlot);
-    return total;
+    return CountWhere(invInstances, includeMultipleInSameSlot, OfItem(itemID));
 }
 
 int InvCollection::GetCount(bool includeMultipleInSameSlot) const
 {
-    int total = 0;
-    for (const auto& slot : invInstances)
-        if (Valid(slot))
-            total += CountOf(*slot, includeMultipleInSameSlot);
-    return total;
+    return CountWhere(invInstances, includeMultipleInSameSlot, [](const InvInstance&) { return true; });
 }
 
 int InvCollection::GetCountInCategory(int categoryID, bool includeMultipleInSameSlot) const
 {
-    int total = 0;
-    for (const auto& slot : invInstances)
-        if (Valid(slot) && slot->GetInvItem()->binID == categoryID)
-            total += CountOf(*slot, includeMultipleInSameSlot);
-    return total;
+    return CountWhere(invInstances, includeMultipleInSameSlot, InCategory(categoryID));
 }
 
 int InvCollection::GetTotalIntProperty(int propertyID) const
@@ -657,7 +691,7 @@ Ref<Container> InvCollection::GetSourceContainer(const std::shared_ptr<InvInstan
     if (!stateHandler || !Valid(instance))
         return {};
     for (const Ref<Container>& container : stateHandler->Containers())
-        if (container && container->GetInvCollection()->Contains(instance))
+        if (container && container->GetInvCollection() && container->GetInvCollection()->Contains(instance))
             return container;
     return {};
 }
@@ -691,7 +725,7 @@ void InvCollection::SetLimitToCategoryIDs(std::vector<int> categoryIDs)
 
 void InvCollection::ResetInventoryBoxes() const
 {
-    // TODO(PlayerMenus): ResetInventoryBoxes().
+    PlayerMenus::ResetInventoryBoxes();
 }
 
 // Saved text.

@@ -44,17 +44,6 @@ std::shared_ptr<InvItem> ItemOfLabel(std::string_view label)
     return manager ? manager->GetItem(label) : nullptr;
 }
 
-/// Whether a conversation keeps the player from using items now.
-bool BlockedByConversation()
-{
-    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
-    if (!playerInput || !playerInput->IsInConversation())
-        return false;
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return !settings ||
-           (!settings->allowInventoryInteractionsDuringConversations && !settings->allowGameplayDuringConversations);
-}
-
 void RunList(const Ref<ActionListAsset>& list)
 {
     if (list)
@@ -299,7 +288,7 @@ void InvInstance::Deselect()
 
 void InvInstance::Use(bool selectIfUnhandled)
 {
-    if (!IsValid(this) || BlockedByConversation())
+    if (!IsValid(this) || InvItem::ConversationBlocksItems())
         return;
     if (invItem->useActionList)
     {
@@ -316,7 +305,7 @@ void InvInstance::Use(bool selectIfUnhandled)
 
 void InvInstance::Use(int iconID)
 {
-    if (!IsValid(this) || BlockedByConversation())
+    if (!IsValid(this) || InvItem::ConversationBlocksItems())
         return;
     const Ref<EventManager> events = VaraZirizev::GetEventManager();
     for (const InvInteraction& interaction : invItem->interactions)
@@ -440,12 +429,7 @@ void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowS
 
 std::shared_ptr<InvVar> InvInstance::GetProperty(int propertyID) const
 {
-    if (propertyID < 0)
-        return nullptr;
-    for (const auto& var : invVars)
-        if (var && var->id == propertyID)
-            return var;
-    return nullptr;
+    return InvItem::FindProperty(invVars, propertyID);
 }
 
 std::string InvInstance::GetPropertySaveData() const

@@ -8,12 +8,16 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/Menu.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include "engine/render/Texture.h"
 
@@ -31,16 +35,6 @@ std::vector<std::shared_ptr<InvVar>> CopiesOf(const std::vector<std::shared_ptr<
         if (var)
             copies.push_back(std::make_shared<InvVar>(*var));
     return copies;
-}
-
-bool InConversationWithoutInventory()
-{
-    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
-    if (!playerInput || !playerInput->IsInConversation())
-        return false;
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return !settings ||
-           (!settings->allowInventoryInteractionsDuringConversations && !settings->allowGameplayDuringConversations);
 }
 
 } // namespace
@@ -118,7 +112,7 @@ std::string InvItem::GetLabel(int language) const
 
 std::string InvItem::GetFullLabel(int language) const
 {
-    if (InConversationWithoutInventory())
+    if (ConversationBlocksItems())
         return {};
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     if (inventory && !inventory->ShowHoverLabel())
@@ -157,22 +151,47 @@ std::string InvItem::GetLabelPrefix(int language, int cursorID) const
     }
     if (settings->selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot)
         return cursorManager->GetLabelFromID(cursorID, language);
-    // TODO(PlayerMenus): only while the interaction menu is on; for the player interaction's index i >= 0, the
-    // label of extra interaction i's icon below n, else the carried instance's GetHotspotPrefixLabel(language,
-    // false) for combineID[i - n].
-    return {};
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (!playerMenus || !playerMenus->IsInteractionMenuOn())
+        return {};
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    const int index = playerInteraction ? playerInteraction->InteractionIndex() : -1;
+    if (index < 0)
+        return {};
+    if (index < Engine::Count(interactions))
+        return interactions[index].icon.GetLabel(language);
+    const int combination = index - Engine::Count(interactions);
+    if (!Engine::HasIndex(combineID, combination) || !inventory || !inventory->PlayerInvCollection())
+        return {};
+    const auto carried = inventory->PlayerInvCollection()->GetFirstInstance(combineID[combination]);
+    return InvInstance::IsValid(carried) ? carried->GetHotspotPrefixLabel(language, false) : std::string();
 }
 
 // Properties and icons.
 
 std::shared_ptr<InvVar> InvItem::GetProperty(int propertyID) const
 {
+    return FindProperty(vars, propertyID);
+}
+
+std::shared_ptr<InvVar> InvItem::FindProperty(const std::vector<std::shared_ptr<InvVar>>& properties, int propertyID)
+{
     if (propertyID < 0)
         return nullptr;
-    for (const auto& var : vars)
+    for (const auto& var : properties)
         if (var && var->id == propertyID)
             return var;
     return nullptr;
+}
+
+bool InvItem::ConversationBlocksItems()
+{
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (!playerInput || !playerInput->IsInConversation())
+        return false;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return !settings ||
+           (!settings->allowInventoryInteractionsDuringConversations && !settings->allowGameplayDuringConversations);
 }
 
 int InvItem::GetFirstStandardIcon() const
@@ -247,13 +266,16 @@ void InvItem::CombineWithItem(const std::shared_ptr<InvItem>& otherItem)
 
 void InvItem::ShowInteractionMenus()
 {
-    // TODO(PlayerMenus): EnableInteractionMenus(std::make_shared<InvInstance>(Shared(), 1)).
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        playerMenus->EnableInteractionMenus(std::make_shared<InvInstance>(Shared(), 1));
 }
 
-void InvItem::ShowInteractionMenu([[maybe_unused]] const std::shared_ptr<Menu>& menu,
-                                  [[maybe_unused]] bool includeInventoryItems)
+void InvItem::ShowInteractionMenu(const std::shared_ptr<Menu>& menu, bool includeInventoryItems)
 {
-    // TODO(Menu): MatchInteractions(std::make_shared<InvInstance>(Shared(), 1), includeInventoryItems), then TurnOn().
+    if (!menu)
+        return;
+    menu->MatchInteractions(std::make_shared<InvInstance>(Shared(), 1), includeInventoryItems);
+    menu->TurnOn();
 }
 
 // Translation.

@@ -111,6 +111,10 @@ public:
     std::string GetLabelPrefix(int language, int cursorID) const;
     /// The item's value of that property, or null.
     std::shared_ptr<InvVar> GetProperty(int propertyID) const;
+    /// The first of the properties with that ID; null for a negative ID.
+    static std::shared_ptr<InvVar> FindProperty(const std::vector<std::shared_ptr<InvVar>>& properties, int propertyID);
+    /// Whether a conversation keeps the player from using items now.
+    static bool ConversationBlocksItems();
     /// The icon ID of the first extra interaction; −1 without one.
     int GetFirstStandardIcon() const;
     bool HasCursorIcon() const;

@@ -22,6 +22,8 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 
+#include "framework/interface/PlayerCursor.h"
+#include "framework/interface/PlayerMenus.h"
 #include <algorithm>
 #include <string>
 
@@ -715,7 +717,8 @@ void RuntimeInventory::ResetInventoryBoxes()
 
 void RuntimeInventory::ResetSelectedCursor()
 {
-    // TODO(PlayerCursor): ResetSelectedCursor().
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+        cursor->ResetSelectedCursor();
 }
 
 void RuntimeInventory::Describe(TypeBuilder<RuntimeInventory>& type)

@@ -830,11 +830,11 @@ void Menu::SetHotspot(Ref<Hotspot> hotspot, std::shared_ptr<InvInstance> item)
     forInvInstance = std::move(item);
 }
 
-void Menu::SetSpeech(std::shared_ptr<Speech> value)
+void Menu::SetSpeech(std::shared_ptr<Speech> speech)
 {
-    speech = std::move(value);
+    this->speech = std::move(speech);
     for (const std::shared_ptr<MenuElement>& element : elements)
-        element->SetSpeech(speech);
+        element->SetSpeech(this->speech);
 }
 
 void Menu::ClearSpeechText()

@@ -105,6 +105,8 @@ public:
     bool IsMouseOverMenu() const { return isMouseOverMenu; }
     bool IsMouseOverInventory() const { return isMouseOverInventory; }
     bool IsMouseOverInteractionMenu() const { return isMouseOverInteractionMenu; }
+    /// Last frame's answer: a menu that is on can be driven by keys or a pad now.
+    bool CanKeyboardControl() const { return canKeyboardControl; }
     int GetElementOverCursorID() const { return elementOverCursorID; }
     void SetElementOverCursorID(int value) { elementOverCursorID = value; }
     /// What the hotspot label shows: a hovered element's override this frame, else the active hotspot's label.
@@ -212,7 +214,7 @@ private:
     std::shared_ptr<Menu> mouseOverMenu;
     std::shared_ptr<MenuElement> mouseOverElement;
     int mouseOverElementSlot = 0;
-    // Identities of the hovered menu and slot, compared as numbers so that no two slots share one.
+    /// The hovered menu (element 0, slot 0) or slot, compared as numbers so that no two slots share one.
     struct SlotIdentity
     {
         bool valid = false;
@@ -231,9 +233,6 @@ private:
     std::shared_ptr<MenuInput> selectedInputBox;
     std::string selectedInputBoxMenuName;
     std::unique_ptr<Engine::OnScreenKeyboard> keyboard;
-    std::shared_ptr<MenuElement> activeInventoryBox;
-    std::shared_ptr<MenuElement> activeCrafting;
-    std::shared_ptr<Menu> activeInventoryBoxMenu;
     std::shared_ptr<InvInstance> oldHoverInstance;
     std::shared_ptr<Menu> crossFadeFrom;
     std::shared_ptr<Menu> crossFadeTo;
@@ -242,8 +241,6 @@ private:
     std::string hotspotLabelOverride;
     Engine::GuiStyle normalStyle;
     Engine::GuiStyle highlightedStyle;
-    Rect lastSafeRect{};
-    float lastAspectRatio = 0;
 
     // The frame.
     void CheckClicks(const std::shared_ptr<Menu>& menu);
@@ -280,7 +277,6 @@ private:
     TaskHandle swapTask;
     TaskHandle selectTask;
     TaskHandle cycleTask;
-    Subscriptions subscriptions;
 };
 
 template <class Visit>

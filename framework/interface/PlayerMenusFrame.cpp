@@ -920,9 +920,9 @@ void PlayerMenus::CheckClick(const std::shared_ptr<Menu>& menu, const std::share
             mouseState = IsItemSelected() ? MouseState::LetGo : MouseState::SingleClick;
     }
 
-    // Held for the call: the click may rebuild or unregister the menu.
-    const std::shared_ptr<Menu> heldMenu = menu;
-    const std::shared_ptr<MenuElement> heldElement = element;
+    // Copies, not the references: the click may rebuild or unregister the lists that these point into.
+    const std::shared_ptr<Menu> heldMenu = menu;              // NOLINT(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<MenuElement> heldElement = element; // NOLINT(performance-unnecessary-copy-initialization)
     heldElement->ProcessClick(heldMenu, slot, mouseState);
     if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())
         playerInput->ResetMouseClick();
@@ -934,8 +934,9 @@ bool PlayerMenus::CheckContinuousClick(const std::shared_ptr<Menu>& menu, const 
 {
     if (!menu || !element || !menu->IsClickable())
         return false;
-    const std::shared_ptr<Menu> heldMenu = menu;
-    const std::shared_ptr<MenuElement> heldElement = element;
+    // Copies, as for a click.
+    const std::shared_ptr<Menu> heldMenu = menu;              // NOLINT(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<MenuElement> heldElement = element; // NOLINT(performance-unnecessary-copy-initialization)
     return heldElement->ProcessContinuousClick(heldMenu, mouseState);
 }
 

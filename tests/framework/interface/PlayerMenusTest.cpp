@@ -3,8 +3,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/camera/MainCamera.h"
@@ -13,8 +16,10 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
@@ -31,7 +36,8 @@ using namespace Ovix;
 namespace Ovix
 {
 
-/// The least element: as many slots as it is given, and the base's click.
+/// An element of as many slots as it is given, whose click is the base's alone (it acts on any mouse state), and which
+/// may build the menus anew when clicked.
 class ProbeElement final : public MenuElement
 {
 public:
@@ -284,7 +290,7 @@ TEST_F(PlayerMenusTest, HoveringASlotOfAnotherElementIsANewHoverEvenWhereTheIDsR
 TEST_F(PlayerMenusTest, TheMenuPartOfASaveReadsBackAndSkipsWhatDoesNotParse)
 {
     StartWith(R"({"type": "Menu", "id": 0, "title": "Inventory", "elements": [
-                   {"type": "ProbeElement", "ID": 0, "title": "A"}, {"type": "ProbeElement", "ID": 2, "title": "B"}]},
+                   {"type": "MenuButton", "ID": 0, "title": "A"}, {"type": "MenuButton", "ID": 2, "title": "B"}]},
                  {"type": "Menu", "id": 3, "title": "Journal", "isLocked": true})");
     MainData saved;
     Menus()->SaveMainData(saved);
@@ -379,9 +385,9 @@ TEST_F(PlayerMenusTest, ForcingSubtitlesOffReachesTheMenusThatTheLimitNames)
 TEST_F(PlayerMenusTest, InTouchReleaseModeTheReleaseClicksAndThePressDoesNot)
 {
     StartWith(
-        R"({"type": "Menu", "id": 0, "title": "Hud", "elements": [{"type": "ProbeElement", "ID": 0, "title": "Go"}]},
+        R"({"type": "Menu", "id": 0, "title": "Hud", "elements": [{"type": "MenuButton", "ID": 0, "title": "Go"}]},
                  {"type": "Menu", "id": 1, "title": "Icons", "appearType": "OnInteraction", "elements": [
-                   {"type": "ProbeElement", "ID": 0, "title": "Use"}]})",
+                   {"type": "MenuButton", "ID": 0, "title": "Use"}]})",
         R"({"inputMethod": "TouchScreen", "touchUpWhenPaused": true})");
     std::vector<int> buttons;
     const Subscription click = EventManager::OnMenuElementClick.Subscribe(
@@ -431,8 +437,8 @@ TEST_F(PlayerMenusTest, AnInteractionMenuWithoutAFadeOpensInTheCallThatAsksForIt
 
 TEST_F(PlayerMenusTest, LookupsWarnOfWhatIsMissingAndSearchEveryMenuOfATitle)
 {
-    StartWith(R"({"type": "Menu", "id": 0, "title": "Twin", "elements": [{"type": "ProbeElement", "title": "A"}]},
-                 {"type": "Menu", "id": 1, "title": "Twin", "elements": [{"type": "ProbeElement", "title": "B"}]})");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Twin", "elements": [{"type": "MenuButton", "title": "A"}]},
+                 {"type": "Menu", "id": 1, "title": "Twin", "elements": [{"type": "MenuButton", "title": "B"}]})");
     EXPECT_EQ(PlayerMenus::GetElementWithName("Twin", "B"), PlayerMenus::GetMenus()[1]->elements[0]);
     EXPECT_FALSE(PlayerMenus::GetMenuWithName("Nowhere"));
     EXPECT_FALSE(PlayerMenus::GetElementWithName("Twin", "C"));
@@ -760,6 +766,98 @@ TEST_F(PlayerMenusTest, AMenuForTheSelectedItemShowsWhileOneIsSelected)
     inventory->SetNull();
     RunFrame();
     EXPECT_TRUE(Named("Item")->IsOff());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AMenuFromACanvasTemplateMakesItsCanvasOnceAndKeepsItAcrossScenes)
+{
+    WriteContent("ui/PauseCanvas.json", R"({"name": "PauseCanvas", "components": [{"type": "RectTransform"},
+        {"type": "Canvas"}, {"type": "CanvasGroup"}],
+        "children": [{"name": "Panel", "components": [{"type": "RectTransform"},
+                                                      {"type": "ConstantID", "constantID": 7}]}]})");
+    WriteGameScene("Cellar");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pause", "menuSource": "EngineUiPrefab",
+                  "canvas": "ui/PauseCanvas.json", "rectTransformID": 7, "pauseWhenEnabled": true})");
+    const std::shared_ptr<Menu> pause = Named("Pause");
+    const Ref<Engine::Canvas> canvas = pause->RuntimeCanvas();
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->GetGameObject()->Name(), "PauseCanvas");
+    EXPECT_FALSE(canvas->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(pause->rectTransform);
+
+    ASSERT_TRUE(Engine::Scenes::Load(Engine::Scenes::IndexInBuild("Cellar")));
+    RunFrames(3);
+    ASSERT_EQ(Engine::Scenes::Active()->Name(), "Cellar");
+    EXPECT_EQ(pause->RuntimeCanvas(), canvas);
+    pause->TurnOn(false);
+    EXPECT_TRUE(canvas->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(State(), GameState::Paused);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, MenusThatFollowTheGameStateShowInTheirStates)
+{
+    StartWith(std::string(fadingPause) + R"(,
+        {"type": "Menu", "id": 1, "title": "DuringGameplay", "appearType": "DuringGameplay"},
+        {"type": "Menu", "id": 2, "title": "ExceptWhenPaused", "appearType": "ExceptWhenPaused"},
+        {"type": "Menu", "id": 3, "title": "DuringCutscene", "appearType": "DuringCutscene"},
+        {"type": "Menu", "id": 4, "title": "DuringGameplayAndConversations",
+         "appearType": "DuringGameplayAndConversations"})");
+    const auto shown = [&] {
+        std::vector<std::string> on;
+        for (const std::shared_ptr<Menu>& menu : PlayerMenus::GetMenus())
+            if (menu->IsOn() && menu->title != "Pause")
+                on.push_back(menu->title);
+        return on;
+    };
+    RunFrame();
+    EXPECT_EQ(State(), GameState::Normal);
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"DuringGameplay", "ExceptWhenPaused", "DuringGameplayAndConversations"}));
+
+    Named("Pause")->TurnOn(false);
+    RunFrame();
+    EXPECT_TRUE(shown().empty());
+    Named("Pause")->TurnOff(false);
+    RunFrame();
+    EXPECT_EQ(shown().size(), 3u);
+
+    RunList(R"([{"type": "ActionPause", "timeToPause": 1}])");
+    RunFrame();
+    ASSERT_EQ(State(), GameState::Cutscene);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"ExceptWhenPaused", "DuringCutscene"}));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PlayerMenusTest, AHotspotMenuShowsWhileThePointerIsOverAHotspot)
+{
+    WriteGameScene("Main", R"({"name": "Door", "components": [{"type": "BoxCollider2D", "size": [4, 4]},
+                                 {"type": "Hotspot", "hotspotName": "Oak door"}]})");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Label", "appearType": "OnHotspot"})");
+    RunFrames(6);
+    const auto pointTo = [&](Vector3 world) {
+        const Vector3 screen = VaraZirizev::GetMainCamera()->Camera()->WorldToScreenPoint(world);
+        Device().Inject({.kind = Engine::DeviceEvent::Kind::PointerMoved, .position = {screen.x, screen.y}});
+        RunFrames(2);
+    };
+    pointTo({0, 0, 0});
+    ASSERT_TRUE(VaraZirizev::GetPlayerInteraction()->GetActiveHotspot());
+    EXPECT_EQ(Menus()->GetHotspotLabel(), "Oak door");
+    EXPECT_TRUE(Named("Label")->IsOn());
+    pointTo({20, 20, 0});
+    EXPECT_TRUE(Named("Label")->IsOff());
 }
 
 } // namespace
