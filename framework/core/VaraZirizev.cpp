@@ -411,30 +411,32 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
         if (settings && settings->playerSwitching == PlayerSwitching::Allow)
         {
             const Ref<SaveSystem> saveSystem = GetSaveSystem();
-            const std::shared_ptr<PlayerData> playerData = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr;
-            if (!settings->shareInventory)
+            if (const std::shared_ptr<PlayerData> record = saveSystem ? saveSystem->GetPlayerData(player->id) : nullptr)
             {
-                if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
+                if (!settings->shareInventory)
                 {
-                    inventory->SetNull();
-                    inventory->RemoveRecipes();
-                    inventory->AssignPlayerInventory(playerData ? InvCollection::LoadData(playerData->inventoryData)
-                                                                : std::make_shared<InvCollection>());
+                    if (const Ref<RuntimeInventory> inventory = GetRuntimeInventory())
+                    {
+                        inventory->SetNull();
+                        inventory->RemoveRecipes();
+                        inventory->AssignPlayerInventory(InvCollection::LoadData(record->inventoryData));
+                    }
+                    // TODO(MenuInventoryBox): every inventory box's scroll offset back to 0.
+                    const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
+                    const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
+                    if (runtimeObjectives)
+                        runtimeObjectives->ClearUniqueToPlayer();
+                    if (runtimeDocuments)
+                    {
+                        runtimeDocuments->ClearCollection();
+                        runtimeDocuments->AssignPlayerDocuments(*record);
+                    }
+                    if (runtimeObjectives)
+                        runtimeObjectives->AssignPlayerObjectives(*record);
                 }
-                // TODO(MenuInventoryBox): every inventory box's scroll offset back to 0.
-                const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
-                const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
-                if (runtimeObjectives)
-                    runtimeObjectives->ClearUniqueToPlayer();
-                if (runtimeDocuments)
-                    runtimeDocuments->ClearCollection();
-                if (playerData && runtimeDocuments)
-                    runtimeDocuments->AssignPlayerDocuments(*playerData);
-                if (playerData && runtimeObjectives)
-                    runtimeObjectives->AssignPlayerObjectives(*playerData);
+                if (const Ref<MainCamera> mainCamera = GetMainCamera())
+                    mainCamera->LoadData(*record, false);
             }
-            if (const Ref<MainCamera> mainCamera = playerData ? GetMainCamera() : Ref<MainCamera>())
-                mainCamera->LoadData(*playerData, false);
         }
         Engine::KeepAcrossScenes(player->GetGameObject());
     }

@@ -102,6 +102,7 @@ void Container::Interact()
 
 void Container::Add(int itemID, int amount)
 {
+    // Topping up one stack may leave part of the new one over; that part goes on to further stacks.
     invCollection->AddAll(std::make_shared<InvInstance>(itemID, amount));
 }
 

@@ -118,8 +118,9 @@ std::string InvItem::GetFullLabel(int language) const
     if (inventory && !inventory->ShowHoverLabel())
         return {};
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (inventory && inventory->SelectedItem().get() == this &&
-        !(settings && settings->ShowHoverInteractionInHotspotLabel()))
+    if (inventory && InvInstance::IsValid(inventory->SelectedInstance()) &&
+        inventory->SelectedInstance()->GetInvItem().get() == this && settings &&
+        !settings->ShowHoverInteractionInHotspotLabel())
         return GetLabel(language);
     return AdvGame::CombineLanguageString(GetLabelPrefix(language, -1), GetLabel(language), language, true);
 }

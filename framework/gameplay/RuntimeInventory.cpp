@@ -14,6 +14,7 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/Recipe.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/save/MainData.h"
@@ -457,8 +458,8 @@ void RuntimeInventory::ShowInteractions(const std::shared_ptr<InvInstance>& inst
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && settings->seeInteractions == SeeInteractions::ViaScriptOnly)
         return;
-    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
-        playerMenus->EnableInteractionMenus(instance);
+    if (const Ref<PlayerMenus> menus = VaraZirizev::GetPlayerMenus())
+        menus->EnableInteractionMenus(instance);
 }
 
 void RuntimeInventory::SetHoverItem(std::shared_ptr<InvInstance> instance, bool labelShowsItem)

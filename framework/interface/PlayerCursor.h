@@ -58,7 +58,6 @@ public:
     bool CanCycleContextSensitiveMode() const;
     bool CanCurrentlyCycleCursor() const;
     bool ShowCursor() const { return showCursor; }
-    const CursorIconBase* ActiveIcon() const { return activeIcon; }
 
     void Start() override;
     void OnDestroy() override;
@@ -89,7 +88,6 @@ private:
     void DrawOverHotspot(const Ref<Hotspot>& hotspot);
     void DrawMainCursor();
     void ShowContextIcons(const Ref<Hotspot>& hotspot);
-    void ShowContextIcons(const std::shared_ptr<InvInstance>& instance);
     void DrawIcon(Vector2 offset, CursorIconBase& icon, bool isLook, bool canAnimate = true);
     void DrawIcon(CursorIconBase& icon, bool isLook) { DrawIcon({0, 0}, icon, isLook); }
     void DrawInventoryCursor(const std::shared_ptr<InvInstance>& instance);

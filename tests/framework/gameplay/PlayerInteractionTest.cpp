@@ -473,6 +473,42 @@ TEST_F(ItemsOnHotspots, ATapWithACarriedItemSelectedUsesItOnTheHotspot)
     EXPECT_EQ(*runs, 0) << "the item is used, not the hotspot";
 }
 
+TEST_F(ItemsOnHotspots, AnItemDraggedOntoAHotspotIsUsedOnItOnce_AndDroppedOnTheFloorIsPutAway)
+{
+    StartWithKey(R"("doubleTapHotspots": false, "inventoryDragDrop": true)");
+    auto itemParameter = std::make_shared<ActionParameter>();
+    itemParameter->ID = 1;
+    itemParameter->parameterType = ParameterType::InventoryItem;
+    ListOf(unlock)->parameters.push_back(itemParameter);
+    unlock->invParameterID = 1;
+    inventory->playerInvCollection->SetInvInstances({key});
+
+    const Vector3 centre = VaraZirizev::GetMainCamera()->Camera()->WorldToScreenPoint({0, 0, 0});
+    const auto drag = [&](Engine::Vector2 to) {
+        // The finger goes down away from the door, where the box takes the press and selects the item.
+        const Engine::Vector2 from{centre.x + 300, centre.y};
+        Device().Inject({.kind = DeviceEvent::Kind::Touch, .position = from, .finger = 1, .phase = TouchPhase::Began});
+        RunFrame();
+        inventory->SelectItem(key, SelectItemMode::Use);
+        for (const TouchPhase phase : {TouchPhase::Moved, TouchPhase::Ended})
+        {
+            Device().Inject({.kind = DeviceEvent::Kind::Touch, .position = to, .finger = 1, .phase = phase});
+            RunFrame();
+        }
+        RunFrames(3);
+    };
+
+    drag({centre.x, centre.y});
+    EXPECT_EQ(*unlocks, 1);
+    EXPECT_EQ(itemParameter->intValue, 4) << "the list is told which item was used";
+    EXPECT_FALSE(inventory->SelectedInstance());
+
+    drag({centre.x - 300, centre.y});
+    EXPECT_EQ(*unlocks, 1) << "nothing runs over the floor";
+    EXPECT_FALSE(inventory->SelectedInstance());
+    EXPECT_TRUE(inventory->IsCarryingItem(4));
+}
+
 TEST_F(ItemsOnHotspots, AnItemWithoutAButtonRunsItsOwnListElseTheInventorysFallbackAndIsPutAway)
 {
     StartWithKey(R"("doubleTapHotspots": false)");
