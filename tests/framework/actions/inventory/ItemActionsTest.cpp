@@ -322,4 +322,75 @@ TEST_F(ItemActions, ADocumentOpenedWithWaitHoldsTheListUntilClosed_AndSkippingCl
     EXPECT_FALSE(documents->DocumentIsInCollection(1));
 }
 
+/// Two players who each keep their own items, and an objective kept for each player.
+class ItemActionsForTwoPlayers : public GameTest
+{
+protected:
+    void StartGame(bool shareInventory)
+    {
+        WriteContent("templates/Hero.json", R"({"name": "Hero", "components": [{"type": "Player"}]})");
+        PatchManager("InventoryManager", R"({"items": [{"label": "Key", "id": 4}],
+            "objectives": [{"ID": 9, "title": "Feed the cat", "perPlayer": true}]})");
+        PatchManager("SettingsManager", std::string(R"({"movementMethod": "None", "playerSwitching": "Allow",
+            "shareInventory": )") + (shareInventory ? "true" : "false") +
+                                            R"(, "players": [
+            {"playerOb": "templates/Hero.json", "ID": 0, "isDefault": true},
+            {"playerOb": "templates/Hero.json", "ID": 1}]})");
+        Start();
+        Warnings();
+        inventory = VaraZirizev::GetRuntimeInventory();
+    }
+
+    Ref<RuntimeInventory> inventory;
+};
+
+TEST_F(ItemActionsForTwoPlayers, AChosenPlayerGetsTheItemOnlyWhileEachKeepsTheirOwn)
+{
+    for (const bool shared : {false, true})
+    {
+        StartGame(shared);
+        const auto add = ActionInventorySet::CreateNew_Add(key, false, 1, 1);
+        add->AssignValues(nullptr);
+        add->Run();
+        EXPECT_EQ(inventory->GetCount(key), shared ? 1 : 0)
+            << "shared: " << shared << "; a shared inventory is the active one";
+        if (!shared)
+        {
+            EXPECT_EQ(inventory->GetCount(key, 1), 1) << "kept with the other player's items";
+        }
+
+        const auto carried = ActionInventoryCheck::CreateNew_CarryingSpecificItem(key);
+        carried->setPlayer = true;
+        carried->playerID = 1;
+        carried->AssignValues(nullptr);
+        EXPECT_TRUE(carried->CheckCondition());
+
+        const auto remove = ActionInventorySet::CreateNew_Remove(key, true, 1, 1);
+        remove->AssignValues(nullptr);
+        remove->Run();
+        EXPECT_FALSE(carried->CheckCondition());
+        EXPECT_EQ(inventory->GetCount(key), 0);
+        Stop();
+    }
+}
+
+TEST_F(ItemActionsForTwoPlayers, APerPlayerObjectiveIsSetAndReadForTheChosenPlayer)
+{
+    StartGame(false);
+    const auto set = std::make_shared<ActionObjectiveSet>();
+    set->objectiveID = 9;
+    set->newStateID = 1;
+    set->setPlayer = true;
+    set->playerID = 1;
+    set->Run();
+
+    const auto check = std::make_shared<ActionObjectiveCheck>();
+    check->objectiveID = 9;
+    check->endings = {ActionEnd::FromSkipIndex(100), ActionEnd::FromSkipIndex(101), ActionEnd::FromSkipIndex(102)};
+    EXPECT_EQ(check->End({}).skipAction, 100) << "the active player has not started it";
+    check->setPlayer = true;
+    check->playerID = 1;
+    EXPECT_EQ(check->End({}).skipAction, 102) << "the chosen player's copy is in its second state";
+}
+
 } // namespace
