@@ -26,31 +26,30 @@ float ActionMenuSelect::Run()
     const std::shared_ptr<Menu> menu = PlayerMenus::GetMenuWithName(runtimeMenuName);
     if (!menu)
         return 0;
-    std::shared_ptr<MenuElement> element;
+    std::shared_ptr<MenuElement> element = selectFirstVisible ? nullptr : menu->GetElementWithName(runtimeElementName);
     if (selectFirstVisible)
-    {
         for (const std::shared_ptr<MenuElement>& candidate : menu->elements)
             if (candidate && candidate->IsVisible())
             {
                 element = candidate;
                 break;
             }
-    }
-    else
+
+    if (!menu->IsEngineUI())
     {
-        element = menu->GetElementWithName(runtimeElementName);
+        // The menu warns of an element that it lacks or that is hidden.
+        if (element || !selectFirstVisible)
+            menu->Select(element ? element->title : runtimeElementName, slotIndex);
+        return 0;
     }
     if (!element)
-        return 0;
-
-    if (menu->IsEngineUI())
     {
-        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
-            if (const Ref<GameObject> object = element->GetObjectToSelect(slotIndex))
-                playerMenus->SelectUIElement(object);
+        LogWarning("Cannot find element '" + runtimeElementName + "' inside Menu '" + runtimeMenuName + "'");
         return 0;
     }
-    menu->Select(element->title, slotIndex);
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+        if (const Ref<GameObject> object = element->GetObjectToSelect(slotIndex))
+            playerMenus->SelectUIElement(object);
     return 0;
 }
 

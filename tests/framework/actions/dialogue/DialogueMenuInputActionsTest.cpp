@@ -6,12 +6,15 @@
 #include "framework/actions/dialogue/ActionConversation.h"
 #include "framework/actions/dialogue/ActionDialogOption.h"
 #include "framework/actions/dialogue/ActionDialogOptionRename.h"
+#include "framework/actions/dialogue/ActionSpeech.h"
+#include "framework/actions/dialogue/ActionSpeechStop.h"
 #include "framework/actions/dialogue/ActionSpeechWait.h"
 #include "framework/actions/input/ActionInputActive.h"
 #include "framework/actions/input/ActionInputCheck.h"
 #include "framework/actions/input/ActionQTE.h"
 #include "framework/actions/menu/ActionMenuCheck.h"
 #include "framework/actions/menu/ActionMenuJournal.h"
+#include "framework/actions/menu/ActionMenuSelect.h"
 #include "framework/actions/menu/ActionMenuSetInputBox.h"
 #include "framework/actions/menu/ActionMenuSlotCheck.h"
 #include "framework/actions/menu/ActionMenuState.h"
@@ -20,6 +23,7 @@
 #include "framework/interface/ActiveInput.h"
 #include "framework/interface/ButtonDialog.h"
 #include "framework/interface/Conversation.h"
+#include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/PlayerInput.h"
@@ -343,6 +347,37 @@ TEST_F(DialogueMenuInputActions, InputIsReadAFrameLater_AndWaitingForNoSpeakerFi
     wait->lineID = 3;
     EXPECT_LT(wait->Run(), 0);
     EXPECT_EQ(wait->Run(), 0) << "no such line plays";
+}
+
+TEST_F(DialogueMenuInputActions, AnElementIsSelectedByName_OrTheFirstVisibleOne)
+{
+    const auto select = std::make_shared<ActionMenuSelect>();
+    select->menuName = "Pause";
+    select->elementName = "NameBox";
+    select->slotIndex = 0;
+    Run(select);
+    ASSERT_TRUE(pause->selected_element);
+    EXPECT_EQ(pause->selected_element->title, "NameBox");
+
+    select->selectFirstVisible = true;
+    Run(select);
+    EXPECT_EQ(pause->selected_element->title, "Resume");
+
+    select->selectFirstVisible = false;
+    select->elementName = "Missing";
+    Run(select);
+    EXPECT_THAT(Warnings(), ElementsAre("Cannot find element 'Missing' inside Menu 'Pause'"));
+    EXPECT_EQ(pause->selected_element->title, "Resume");
+}
+
+TEST_F(DialogueMenuInputActions, StoppingSpeechEndsTheLinesAtOnce)
+{
+    RunList(R"([{"type": "ActionSpeech", "messageText": "Ahoy there", "isBackground": true}])");
+    const Ref<Dialog> dialog = VaraZirizev::GetDialog();
+    ASSERT_TRUE(dialog->GetLatestSpeech());
+    Run(std::make_shared<ActionSpeechStop>());
+    RunFrames(1);
+    EXPECT_FALSE(dialog->GetLatestSpeech());
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "tests/support/GameTest.h"
 
 #include "framework/actions/container/ActionContainerCheck.h"
+#include "framework/actions/container/ActionContainerOpen.h"
 #include "framework/actions/container/ActionContainerSet.h"
 #include "framework/actions/document/ActionDocumentCollection.h"
 #include "framework/actions/document/ActionDocumentOpen.h"
 #include "framework/actions/inventory/ActionInvProperty.h"
 #include "framework/actions/inventory/ActionInventoryCheck.h"
 #include "framework/actions/inventory/ActionInventoryCheckSelected.h"
+#include "framework/actions/inventory/ActionInventoryCrafting.h"
 #include "framework/actions/inventory/ActionInventorySelect.h"
 #include "framework/actions/inventory/ActionInventorySet.h"
 #include "framework/actions/objective/ActionObjectiveCheck.h"
@@ -22,6 +24,7 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/PlayerInput.h"
 #include "framework/save/SaveSystem.h"
 
 #include <gmock/gmock.h>
@@ -320,6 +323,40 @@ TEST_F(ItemActions, ADocumentOpenedWithWaitHoldsTheListUntilClosed_AndSkippingCl
 
     Run(ActionDocumentCollection::CreateNew(1, ActionDocumentCollection::DocumentCollectionMethod::Clear));
     EXPECT_FALSE(documents->DocumentIsInCollection(1));
+}
+
+TEST_F(ItemActions, AContainerOpensAsIfClicked_UnlessItIsOff_OrNamesABoxThatIsMissing)
+{
+    const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
+    shelf->SetEnabled(false);
+    Run(ActionContainerOpen::CreateNew(shelf));
+    EXPECT_FALSE(input->activeContainer);
+    Run(ActionContainerOpen::CreateNew(chest));
+    EXPECT_EQ(input->activeContainer, chest);
+
+    const auto used = ActionContainerCheck::CreateNew({}, coin);
+    used->useActive = true;
+    chest->Add(coin, 2);
+    EXPECT_TRUE(Check(used)) << "the open container";
+
+    input->activeContainer = {};
+    const auto inBox = ActionContainerOpen::CreateNew(chest);
+    inBox->setElement = true;
+    inBox->menuName = "Chest[var:1]";
+    inBox->containerElementName = "Items";
+    Variable(1)->SetTextValue("Menu");
+    Run(inBox);
+    EXPECT_FALSE(input->activeContainer) << "shown in a box, not opened";
+    EXPECT_THAT(Warnings(), ElementsAre("Couldn't find menu with the name 'ChestMenu'",
+                                        "Could not find an InventoryBox element 'Items' in Menu 'ChestMenu'"));
+}
+
+TEST_F(ItemActions, ClearingTheRecipeEmptiesTheCraftingIngredients)
+{
+    inventory->CraftingInvCollection()->Add(std::make_shared<InvInstance>(key, 1));
+    ASSERT_EQ(inventory->CraftingInvCollection()->GetCount(), 1);
+    Run(ActionInventoryCrafting::CreateNew(ActionInventoryCrafting::ActionCraftingMethod::ClearRecipe));
+    EXPECT_EQ(inventory->CraftingInvCollection()->GetCount(), 0);
 }
 
 /// Two players who each keep their own items, and an objective kept for each player.
