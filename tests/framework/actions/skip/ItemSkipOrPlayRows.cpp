@@ -2,6 +2,7 @@
 
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Container.h"
+#include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/ObjectiveState.h"
 #include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
@@ -93,6 +94,17 @@ const SkipOrPlayCase itemCases[] = {
      [](GameTest& game) {
          const auto open = VaraZirizev::GetRuntimeDocuments()->ActiveDocument();
          return Belongings(game) + (open ? ", open" : ", closed");
+     },
+     "",
+     {items}},
+    {"TheItemIsSelectedOnce",
+     "",
+     std::string(chest) + "," + SkipOrPlay::Cutscene(R"([
+        {"type": "ActionInventorySelect", "invID": 4, "carryCondition": "AddIfNotCarrying"},
+        {"type": "ActionPause", "timeToPause": 0.3}])"),
+     [](GameTest& game) {
+         const auto selected = VaraZirizev::GetRuntimeInventory()->SelectedItem();
+         return Belongings(game) + ", selected " + (selected ? selected->label : "none");
      },
      "",
      {items}},
