@@ -1,6 +1,7 @@
 #include "framework/actions/menu/ActionMenuState.h"
 
 #include "framework/actionlists/ActionVariable.h"
+#include "framework/actions/SkipReplay.h"
 #include "framework/actions/menu/MenuTarget.h"
 #include "framework/core/LocalVariables.h"
 #include "framework/interface/Menu.h"
@@ -53,6 +54,11 @@ float ActionMenuState::Run()
 
 void ActionMenuState::Skip()
 {
+    // Pages have no backup: a page added or taken before the skip is not added or taken again.
+    const bool changesPages =
+        changeType == MenuChangeType::AddJournalPage || changeType == MenuChangeType::RemoveJournalPage;
+    if (changesPages && SkipReplay::AlreadyDone(*this))
+        return;
     if (const std::shared_ptr<Menu> menu = PlayerMenus::GetMenuWithName(runtimeMenuToChange))
         Apply(*menu, false);
 }
