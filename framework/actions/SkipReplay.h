@@ -6,8 +6,9 @@ namespace Ovix
 {
 
 /// Skipping a cutscene plays its list again from where it began, each action by its Skip. Variables are put back
-/// from their backups first, but items, containers and the selection have none: an action that changes them acts in
-/// the replay only when it had not yet finished in the run being skipped, so that nothing is added or taken twice.
+/// from their backups first, but items, containers, the selection and journal pages have none: an action that changes
+/// them acts in the replay only when it had not yet finished in the run being skipped, so that nothing is added or
+/// taken twice.
 class SkipReplay
 {
 public:
