@@ -1253,8 +1253,10 @@ std::string PlayerInteraction::GetInteractionLabel(int language) const
         inventory && InvInstance::IsValid(inventory->SelectedInstance()))
     {
         const std::shared_ptr<InvInstance> labelled = inventory->SelectedInstanceForLabels();
-        // TODO(CursorManager): also empty when inventory labels show only over hotspots.
-        return labelled ? labelled->GetHotspotPrefixLabel(language, true) : std::string();
+        const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+        if (!labelled || (cursorManager && cursorManager->onlyShowInventoryLabelOverHotspots))
+            return {};
+        return labelled->GetHotspotPrefixLabel(language, true);
     }
     // TODO(PlayerCursor): for ChooseInteractionThenHotspot, the selected icon's label unless the cursor definition
     // limits icon labels to hotspots; empty while any icon is selected.

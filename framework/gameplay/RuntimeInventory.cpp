@@ -6,7 +6,9 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/HighlightType.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
@@ -14,9 +16,12 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/Recipe.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/Menu.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuCrafting.h"
+#include "framework/interface/menus/MenuInventoryBox.h"
 #include "framework/save/MainData.h"
 #include "framework/save/SaveSystem.h"
 
@@ -36,15 +41,6 @@ namespace
 
 constexpr std::string_view noInventoryManager =
     "No Inventory Manager found - please use the Ovix window to create one.";
-
-// The highlight phases, by the numbers that the highlight's own state gives them.
-constexpr auto phaseNone = static_cast<HighlightState>(0);
-constexpr auto phaseNormal = static_cast<HighlightState>(1);
-constexpr auto phaseFlash = static_cast<HighlightState>(2);
-constexpr auto phasePulse = static_cast<HighlightState>(3);
-
-/// A fraction of the screen's width, until the cursor manager gives its own.
-constexpr float defaultInventoryCursorSize = 0.06f;
 
 bool Valid(const std::shared_ptr<InvInstance>& instance)
 {
@@ -229,10 +225,11 @@ std::shared_ptr<InvItem> RuntimeInventory::LastClickedItem() const
 
 std::shared_ptr<InvInstance> RuntimeInventory::SelectedInstanceForLabels() const
 {
-    if (!Valid(selectedInstance))
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (!Valid(selectedInstance) || !cursorManager ||
+        cursorManager->inventoryHandling == InventoryHandling::ChangeCursor)
         return nullptr;
-    // TODO(CursorManager): selectedInstance when inventoryHandling is not ChangeCursor, the only handling until then.
-    return nullptr;
+    return selectedInstance;
 }
 
 // Carrying.
@@ -464,11 +461,109 @@ void RuntimeInventory::ShowInteractions(const std::shared_ptr<InvInstance>& inst
 
 void RuntimeInventory::SetHoverItem(std::shared_ptr<InvInstance> instance, bool labelShowsItem)
 {
-    // TODO(MenuInventoryBox): the box's overload decides `labelShowsItem`: for a TextOnly box, true unless it is a
-    // Container box while a valid item is selected; for other boxes its updateHotspotLabelWhenHover. A crafting
-    // element's: whether it is TextOnly.
     hoverInstance = std::move(instance);
     showHoverLabel = labelShowsItem;
+}
+
+void RuntimeInventory::SetHoverItem(std::shared_ptr<InvInstance> instance, const MenuInventoryBox& box)
+{
+    bool labelShowsItem = box.updateHotspotLabelWhenHover;
+    if (box.displayType == ConversationDisplayType::TextOnly)
+        labelShowsItem = !(box.inventoryBoxType == Ovix_InventoryBoxType::Container && Valid(selectedInstance));
+    SetHoverItem(std::move(instance), labelShowsItem);
+}
+
+void RuntimeInventory::SetHoverItem(std::shared_ptr<InvInstance> instance, const MenuCrafting& crafting)
+{
+    SetHoverItem(std::move(instance), crafting.displayType == ConversationDisplayType::TextOnly);
+}
+
+bool RuntimeInventory::ProcessInventoryBoxClick(const std::shared_ptr<Menu>& menu,
+                                                const std::shared_ptr<MenuInventoryBox>& box, int slot,
+                                                MouseState mouseState)
+{
+    if (!box)
+        return false;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!settings)
+        return false;
+    const std::shared_ptr<InvInstance> clicked = box->GetInstance(slot);
+    switch (box->inventoryBoxType)
+    {
+    case Ovix_InventoryBoxType::Default:
+    case Ovix_InventoryBoxType::DisplayLastSelected:
+    {
+        const bool result = ProcessDefaultBoxClick(*box, clicked, slot, mouseState);
+        if (menu)
+            menu->Recalculate();
+        return result;
+    }
+    case Ovix_InventoryBoxType::HotspotBased:
+        if (settings->interactionMethod != Ovix_InteractionMethod::ChooseHotspotThenInteraction)
+        {
+            OvixDebug::LogWarning(
+                "This type of InventoryBox only works with the Choose Hotspot Then Interaction method of interaction.");
+            return true;
+        }
+        if (menu && Valid(menu->TargetInvInstance()))
+            menu->TargetInvInstance()->Combine(clicked, true);
+        else if (const Ref<Hotspot> hotspot = menu ? menu->TargetHotspot() : Ref<Hotspot>())
+        {
+            if (Valid(clicked))
+            {
+                menu->TurnOff(false);
+                if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
+                    interaction->UseInventoryOnHotspot(hotspot, clicked, true);
+                ResetSelectedCursor();
+            }
+        }
+        else
+            OvixDebug::LogWarning("Cannot handle inventory click since there is no active Hotspot.");
+        return true;
+    case Ovix_InventoryBoxType::Container:
+    {
+        const bool result = box->ClickContainer(mouseState, slot);
+        if (menu)
+            menu->Recalculate();
+        return result;
+    }
+    default: return true;
+    }
+}
+
+bool RuntimeInventory::ProcessDefaultBoxClick(MenuInventoryBox& box, const std::shared_ptr<InvInstance>& clicked,
+                                              int slot, MouseState mouseState)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    const bool multiple = settings->GetInventoryInteractions() == InventoryInteractions::Multiple;
+    if (multiple && playerMenus && playerMenus->IsInteractionMenuOn())
+    {
+        playerMenus->SetInteractionMenus(false, {}, nullptr);
+        ClickInvItemToInteract(clicked);
+        return true;
+    }
+    if (multiple && settings->selectInteractions == SelectInteractions::CyclingCursorAndClickingHotspot)
+    {
+        const bool autoCycle = mouseState == MouseState::SingleClick && settings->autoCycleWhenInteract;
+        const bool holdsItem = Valid(selectedInstance);
+        if (autoCycle && !(holdsItem && !settings->cycleInventoryCursors))
+            if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
+                interaction->PreAutoCycle();
+        if (!settings->cycleInventoryCursors && holdsItem)
+            return box.HandleDefaultClick(mouseState, slot, settings->interactionMethod);
+        if (mouseState != MouseState::RightClick)
+        {
+            if (playerMenus)
+                playerMenus->SetInteractionMenus(false, {}, nullptr);
+            ClickInvItemToInteract(clicked);
+        }
+        if (autoCycle && Valid(hoverInstance))
+            hoverInstance->RestoreInteraction();
+        return true;
+    }
+    return box.HandleDefaultClick(mouseState, slot,
+                                  multiple ? settings->interactionMethod : Ovix_InteractionMethod::ContextSensitive);
 }
 
 void RuntimeInventory::ClickInvItemToInteract(const std::shared_ptr<InvInstance>& instance)
@@ -515,19 +610,19 @@ void RuntimeInventory::HighlightItem(const std::shared_ptr<InvInstance>& instanc
     switch (type)
     {
     case HighlightType::Enable:
-        highlightState = phaseNormal;
+        highlightState = HighlightState::Normal;
         pulseDirection = 1;
         break;
     case HighlightType::Disable:
-        highlightState = phaseNormal;
+        highlightState = HighlightState::Normal;
         pulseDirection = -1;
         break;
     case HighlightType::PulseOnce:
-        highlightState = phaseFlash;
+        highlightState = HighlightState::Flash;
         pulseDirection = 1;
         break;
     case HighlightType::PulseContinually:
-        highlightState = phasePulse;
+        highlightState = HighlightState::Pulse;
         pulseDirection = 1;
         break;
     }
@@ -538,14 +633,14 @@ void RuntimeInventory::HighlightItem(const std::shared_ptr<InvInstance>& instanc
 void RuntimeInventory::HighlightItemOnInstant(int itemID)
 {
     highlightInstance = playerInvCollection->GetFirstInstance(itemID);
-    highlightState = phaseNone;
+    highlightState = HighlightState::None;
     pulse = 1;
 }
 
 void RuntimeInventory::HighlightItemOffInstant()
 {
     highlightInstance = nullptr;
-    highlightState = phaseNone;
+    highlightState = HighlightState::None;
     pulse = 0;
 }
 
@@ -557,7 +652,7 @@ void RuntimeInventory::DrawHighlighted(Rect rect)
     const auto drawActive = [&] {
         Engine::Gui::DrawTexture(rect, item->activeTex, Engine::ScaleMode::StretchToFill, true);
     };
-    if (highlightState == phaseNone)
+    if (highlightState == HighlightState::None)
     {
         drawActive();
         return;
@@ -578,9 +673,9 @@ void RuntimeInventory::DrawHighlighted(Rect rect)
     if (pulse > 1)
     {
         pulse = 1;
-        if (highlightState == phaseNormal)
+        if (highlightState == HighlightState::Normal)
         {
-            highlightState = phaseNone;
+            highlightState = HighlightState::None;
             drawActive();
             return;
         }
@@ -589,11 +684,11 @@ void RuntimeInventory::DrawHighlighted(Rect rect)
     else if (pulse < 0)
     {
         pulse = 0;
-        if (highlightState == phasePulse)
+        if (highlightState == HighlightState::Pulse)
             pulseDirection = 1;
         else
         {
-            highlightState = phaseNone;
+            highlightState = HighlightState::None;
             Engine::Gui::DrawTexture(rect, item->tex, Engine::ScaleMode::StretchToFill, true);
             highlightInstance = nullptr;
             return;
@@ -614,11 +709,11 @@ void RuntimeInventory::DrawSelectedInventoryCount()
     if (!Valid(selectedInstance) || selectedInstance->TransferCount() < 2)
         return;
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
-    if (!playerInput)
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (!playerInput || !cursorManager)
         return;
     const std::string text = std::to_string(selectedInstance->TransferCount());
-    // TODO(CursorManager): the box's side is the cursor manager's inventoryCursorSize.
-    const Rect box = AdvGame::GUIBox(playerInput->GetMousePosition(), defaultInventoryCursorSize);
+    const Rect box = AdvGame::GUIBox(playerInput->GetMousePosition(), cursorManager->inventoryCursorSize);
     if (countTextEffects != TextEffects::None)
         AdvGame::DrawTextEffect(box, text, countStyle, Color::black, countStyle.textColor, 2, countTextEffects);
     else
@@ -703,12 +798,21 @@ void RuntimeInventory::OnInventoryInteract()
 
 void RuntimeInventory::OnUpdatePlayableScreenArea()
 {
-    // TODO(CursorManager): countStyle = GetDisplayCountStyle(); countTextEffects = displayCountTextEffects.
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (!cursorManager)
+        return;
+    countStyle = cursorManager->GetDisplayCountStyle();
+    countTextEffects = cursorManager->displayCountTextEffects;
 }
 
 void RuntimeInventory::OnApplicationQuit()
 {
-    // TODO(CursorIcon): each item definition's cursor icon drops its cached textures (ClearCache).
+    const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+    if (!manager)
+        return;
+    for (const std::shared_ptr<InvItem>& item : manager->items)
+        if (item)
+            item->cursorIcon.ClearCache();
 }
 
 void RuntimeInventory::ResetInventoryBoxes()

@@ -15,11 +15,15 @@ namespace Ovix
 
 class Container;
 class InvInstance;
+class Menu;
+class MenuCrafting;
+class MenuInventoryBox;
 class InvItem;
 class Recipe;
 struct MainData;
 enum class HighlightType;
-/// The phase of a highlight: None 0, Normal 1, Flash 2, Pulse 3; declared beside the highlight.
+enum class MouseState;
+/// The phase of a highlight, declared beside the highlight.
 enum class HighlightState;
 enum class SelectItemMode;
 
@@ -124,6 +128,13 @@ public:
     void ShowInteractions(const std::shared_ptr<InvInstance>& instance);
     /// The hovered instance, and whether the label names it.
     void SetHoverItem(std::shared_ptr<InvInstance> instance, bool labelShowsItem);
+    /// A text-only box names the item unless it is a container's while an item is selected; others as they are set.
+    void SetHoverItem(std::shared_ptr<InvInstance> instance, const MenuInventoryBox& box);
+    /// A text-only crafting element names the item.
+    void SetHoverItem(std::shared_ptr<InvInstance> instance, const MenuCrafting& crafting);
+    /// A click on a slot of an inventory box, by the box's type.
+    bool ProcessInventoryBoxClick(const std::shared_ptr<Menu>& menu, const std::shared_ptr<MenuInventoryBox>& box,
+                                  int slot, MouseState mouseState);
     void ClearHoverItem() { hoverInstance = nullptr; }
     void ClickInvItemToInteract(const std::shared_ptr<InvInstance>& instance);
     /// Drops the empty entries at the end; the same list is answered.
@@ -176,6 +187,8 @@ private:
     static bool IsOtherPlayer(int playerID);
     static void ResetInventoryBoxes();
     static void ResetSelectedCursor();
+    bool ProcessDefaultBoxClick(MenuInventoryBox& box, const std::shared_ptr<InvInstance>& clicked, int slot,
+                                MouseState mouseState);
 
     void OnInitialiseScene();
     void OnInventoryInteract();

@@ -373,9 +373,10 @@ void PlayerCursor::UpdateCyclingInputs()
         if (!CanCycleContextSensitiveMode() || !rightClick || !CanCurrentlyCycleCursor())
             return;
         const Ref<Hotspot> hotspot = interaction ? interaction->GetActiveHotspot() : Ref<Hotspot>{};
-        // TODO(RuntimeInventory): also when no hotspot is under the cursor, no item is selected and the item under
-        // the cursor (its hover instance) has a look action list.
-        if (hotspot && hotspot->HasContextUse() && hotspot->HasContextLook())
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        const bool overLookableItem = !hotspot && inventory && !InvInstance::IsValid(inventory->SelectedInstance()) &&
+                                      inventory->hoverItem() && inventory->hoverItem()->lookActionList;
+        if ((hotspot && hotspot->HasContextUse() && hotspot->HasContextLook()) || overLookableItem)
         {
             contextCycleExamine = !contextCycleExamine;
             input->ResetMouseClick();
@@ -474,8 +475,8 @@ void PlayerCursor::DrawCursor()
         DrawOverHotspot(hotspot);
         return;
     }
-    // TODO(RuntimeInventory): over an item in the inventory (its hover instance) with
-    // allowInteractionCursorForInventory, ShowContextIcons of that item.
+    // TODO(PlayerCursor): over the inventory's hovered item with allowInteractionCursorForInventory, the item variant
+    // of ShowContextIcons (its use icon ID and look list).
     if (settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot && selectedCursor >= 0)
         DrawSelectedInteraction(!cursors->onlyAnimateOverHotspots);
     else
@@ -617,9 +618,10 @@ void PlayerCursor::DrawItemSelection(const Ref<Hotspot>& hotspot)
     }
 
     const bool labelShowing = interaction && !interaction->InteractionLabel().empty();
-    // TODO(RuntimeInventory): or an inventory interaction between the item under the cursor and the selected one.
-    const bool handled =
-        settings->activeWhenUnhandled || (hotspot && hotspot->HasInventoryInteraction(instance->GetInvItem()));
+    const std::shared_ptr<InvItem> hovered = inventory ? inventory->hoverItem() : nullptr;
+    const bool handled = settings->activeWhenUnhandled ||
+                         (hotspot && hotspot->HasInventoryInteraction(instance->GetInvItem())) ||
+                         (hovered && instance->GetInvItem()->DoesHaveInventoryInteraction(*hovered));
     const bool active = settings->inventoryActiveEffect != InventoryActiveEffect::None && instance->CanBeAnimated() &&
                         labelShowing && handled;
     const bool drawsItem = cursors->inventoryHandling != InventoryHandling::ChangeHotspotLabel;
