@@ -56,7 +56,7 @@ float ActionContainerOpen::Run()
                    "'");
         return 0;
     }
-    // TODO(MenuInventoryBox): runtimeInventoryBox->overrideContainer = runtimeContainer, so that the box shows it.
+    runtimeInventoryBox->overrideContainer = runtimeContainer;
     return 0;
 }
 

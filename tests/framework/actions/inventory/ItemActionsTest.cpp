@@ -25,6 +25,8 @@
 #include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuInventoryBox.h"
 #include "framework/save/SaveSystem.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +64,10 @@ protected:
                 {"ID": 2, "label": "Sank", "stateType": "Fail"}]}]})");
         PatchManager("VariablesManager", R"({"vars": [{"id": 0, "label": "Total", "type": "Integer"},
                                                       {"id": 1, "label": "Shown", "type": "String"}]})");
+        PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [
+            {"type": "Menu", "id": 0, "title": "ChestMenu", "appearType": "OnContainer", "elements": [
+                {"type": "MenuInventoryBox", "ID": 0, "title": "Items", "inventoryBoxType": "Container"},
+                {"type": "MenuButton", "ID": 1, "title": "Close", "label": "Close"}]}]})");
         WriteGameScene("Main", R"({"name": "Chest", "components": [{"type": "Container"},
                                     {"type": "RememberContainer", "constantID": 52}]},
                                   {"name": "Shelf", "components": [{"type": "Container"},
@@ -347,8 +353,16 @@ TEST_F(ItemActions, AContainerOpensAsIfClicked_UnlessItIsOff_OrNamesABoxThatIsMi
     Variable(1)->SetTextValue("Menu");
     Run(inBox);
     EXPECT_FALSE(input->activeContainer) << "shown in a box, not opened";
-    EXPECT_THAT(Warnings(), ElementsAre("Couldn't find menu with the name 'ChestMenu'",
-                                        "Could not find an InventoryBox element 'Items' in Menu 'ChestMenu'"));
+    const auto box = std::dynamic_pointer_cast<MenuInventoryBox>(PlayerMenus::GetElementWithName("ChestMenu", "Items"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->overrideContainer, chest);
+
+    box->overrideContainer = {};
+    inBox->containerElementName = "Close";
+    Run(inBox);
+    EXPECT_FALSE(box->overrideContainer);
+    EXPECT_THAT(Warnings(), ElementsAre("Could not find an InventoryBox element 'Close' in Menu 'ChestMenu'"))
+        << "an element of another kind counts as none";
 }
 
 TEST_F(ItemActions, ClearingTheRecipeEmptiesTheCraftingIngredients)
