@@ -1,7 +1,9 @@
 #include "framework/actions/menu/ActionMenuJournal.h"
 
 #include "framework/actions/menu/MenuTarget.h"
-#include "framework/interface/MenuElement.h"
+#include "framework/interface/menus/MenuJournal.h"
+
+#include <algorithm>
 
 namespace Ovix
 {
@@ -20,11 +22,18 @@ void ActionMenuJournal::AssignValues(const ParameterList* parameters)
 
 float ActionMenuJournal::Run()
 {
-    const std::shared_ptr<MenuElement> journal = MenuTarget::FindJournal(*this, runtimeMenuName, runtimeElementName);
+    const std::shared_ptr<MenuJournal> journal = MenuTarget::FindJournal(*this, runtimeMenuName, runtimeElementName);
     if (!journal)
         return 0;
-    // TODO(MenuJournal): showPage = 1 (FirstPage), the page count (LastPage), or pageNumber limited to 1 .. the page
-    // count (SetHere); then the journal shows that page.
+    const int lastPage = journal->GetTotalNumberOfPages();
+    if (lastPage < 1)
+        return 0;
+    switch (setJournalPage)
+    {
+    case SetJournalPage::FirstPage: journal->showPage = 1; break;
+    case SetJournalPage::LastPage: journal->showPage = lastPage; break;
+    case SetJournalPage::SetHere: journal->showPage = std::clamp(pageNumber, 1, lastPage); break;
+    }
     return 0;
 }
 

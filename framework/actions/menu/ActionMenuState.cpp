@@ -4,11 +4,13 @@
 #include "framework/actions/SkipReplay.h"
 #include "framework/actions/menu/MenuTarget.h"
 #include "framework/core/LocalVariables.h"
+#include "framework/gameplay/JournalPage.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/MenuEnums.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuInput.h"
+#include "framework/interface/menus/MenuJournal.h"
 
 namespace Ovix
 {
@@ -121,7 +123,7 @@ void ActionMenuState::SetElementVisibility(Menu& menu, bool visible) const
 
 void ActionMenuState::ChangeJournal() const
 {
-    const std::shared_ptr<MenuElement> journal =
+    const std::shared_ptr<MenuJournal> journal =
         MenuTarget::FindJournal(*this, runtimeMenuToChange, runtimeElementToChange);
     if (!journal)
         return;
@@ -132,10 +134,13 @@ void ActionMenuState::ChangeJournal() const
             LogWarning("No journal text to add!");
             return;
         }
-        // TODO(MenuJournal): AddPage(JournalPage(lineID, journalText), onlyAddNewJournal, journalPageIndex).
+        journal->AddPage(JournalPage(lineID, journalText), onlyAddNewJournal, journalPageIndex);
         return;
     }
-    // TODO(MenuJournal): RemoveAllPages() for RemoveAllPages, else RemovePage(journalPageIndex).
+    if (removeJournalPageMethod == RemoveJournalPageMethod::RemoveAllPages)
+        journal->RemoveAllPages();
+    else
+        journal->RemovePage(journalPageIndex);
 }
 
 std::string ActionMenuState::GetTranslatableString(int) const

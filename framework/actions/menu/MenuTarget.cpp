@@ -4,9 +4,8 @@
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuJournal.h"
 #include "framework/save/Options.h"
-
-#include "engine/core/TypeInfo.h"
 
 namespace Ovix
 {
@@ -18,18 +17,13 @@ std::string MenuTarget::Name(const ParameterList* parameters, int parameterID, c
                                   localVariables, parameters);
 }
 
-bool MenuTarget::IsJournal(const MenuElement& element)
-{
-    return element.Type().IsA("MenuJournal");
-}
-
 std::shared_ptr<MenuElement> MenuTarget::FindElement(std::string_view menuName, std::string_view elementName)
 {
     const std::shared_ptr<Menu> menu = PlayerMenus::GetMenuWithName(menuName);
     return menu ? menu->GetElementWithName(elementName) : nullptr;
 }
 
-std::shared_ptr<MenuElement> MenuTarget::FindJournal(const Action& action, std::string_view menuName,
+std::shared_ptr<MenuJournal> MenuTarget::FindJournal(const Action& action, std::string_view menuName,
                                                      std::string_view elementName)
 {
     const std::shared_ptr<MenuElement> element = FindElement(menuName, elementName);
@@ -39,12 +33,10 @@ std::shared_ptr<MenuElement> MenuTarget::FindJournal(const Action& action, std::
                           std::string(menuName) + "'");
         return nullptr;
     }
-    if (!IsJournal(*element))
-    {
+    auto journal = std::dynamic_pointer_cast<MenuJournal>(element);
+    if (!journal)
         action.LogWarning(std::string(elementName) + " is not a journal!");
-        return nullptr;
-    }
-    return element;
+    return journal;
 }
 
 } // namespace Ovix

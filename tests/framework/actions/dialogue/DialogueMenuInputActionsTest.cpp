@@ -31,6 +31,7 @@
 #include "framework/interface/PlayerQTE.h"
 #include "framework/interface/QTEType.h"
 #include "framework/interface/menus/MenuInput.h"
+#include "framework/interface/menus/MenuJournal.h"
 
 #include <gmock/gmock.h>
 
@@ -53,7 +54,8 @@ protected:
         PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [
             {"type": "Menu", "id": 0, "title": "Pause", "appearType": "Manual", "elements": [
                 {"type": "MenuButton", "ID": 0, "title": "Resume", "label": "Resume"},
-                {"type": "MenuInput", "ID": 1, "title": "NameBox"}]},
+                {"type": "MenuInput", "ID": 1, "title": "NameBox"},
+                {"type": "MenuJournal", "ID": 2, "title": "Diary", "pages": [[-1, "Monday"], [-1, "Tuesday"]]}]},
             {"type": "Menu", "id": 1, "title": "Hud", "appearType": "DuringGameplay"}]})");
         Start();
         Warnings();
@@ -378,6 +380,55 @@ TEST_F(DialogueMenuInputActions, StoppingSpeechEndsTheLinesAtOnce)
     Run(std::make_shared<ActionSpeechStop>());
     RunFrames(1);
     EXPECT_FALSE(dialog->GetLatestSpeech());
+}
+
+TEST_F(DialogueMenuInputActions, JournalPagesAreAddedRemovedAndTurnedTo_APageBeyondTheLastShowingTheLast)
+{
+    const auto diary = std::dynamic_pointer_cast<MenuJournal>(pause->GetElementWithName("Diary"));
+    ASSERT_TRUE(diary);
+    const auto add = Change(ActionMenuState::MenuChangeType::AddJournalPage, "Pause", "Diary");
+    add->journalText = "Wednesday";
+    add->lineID = 30;
+    Run(add);
+    add->onlyAddNewJournal = true;
+    Run(add);
+    ASSERT_EQ(diary->pages.size(), 3u) << "only a new page with onlyAddNewJournal";
+    EXPECT_EQ(diary->pages[2].text, "Wednesday");
+    add->journalText.clear();
+    Run(add);
+    EXPECT_THAT(Warnings(), ElementsAre("No journal text to add!"));
+
+    const auto turn = std::make_shared<ActionMenuJournal>();
+    turn->menuToChange = "Pause";
+    turn->elementToChange = "Diary";
+    turn->setJournalPage = ActionMenuJournal::SetJournalPage::SetHere;
+    const struct
+    {
+        int asked;
+        int shown;
+    } rows[] = {{2, 2}, {9, 3}, {0, 1}, {-4, 1}};
+    for (const auto& row : rows)
+    {
+        turn->pageNumber = row.asked;
+        Run(turn);
+        EXPECT_EQ(diary->GetCurrentPageNumber(), row.shown) << row.asked;
+    }
+    turn->setJournalPage = ActionMenuJournal::SetJournalPage::LastPage;
+    Run(turn);
+    EXPECT_EQ(diary->GetCurrentPageNumber(), 3);
+    turn->setJournalPage = ActionMenuJournal::SetJournalPage::FirstPage;
+    Run(turn);
+    EXPECT_EQ(diary->GetCurrentPageNumber(), 1);
+
+    const auto remove = Change(ActionMenuState::MenuChangeType::RemoveJournalPage, "Pause", "Diary");
+    remove->journalPageIndex = 0;
+    Run(remove);
+    ASSERT_EQ(diary->pages.size(), 2u);
+    EXPECT_EQ(diary->pages[0].text, "Tuesday");
+    remove->removeJournalPageMethod = ActionMenuState::RemoveJournalPageMethod::RemoveAllPages;
+    Run(remove);
+    EXPECT_TRUE(diary->pages.empty());
+    Warnings(); // pages without line IDs are not saved
 }
 
 } // namespace
