@@ -1,4 +1,5 @@
 #include "tests/framework/actionlists/TestActions.h"
+#include "tests/framework/actions/ActionCalls.h"
 #include "tests/support/GameTest.h"
 
 #include "framework/actionlists/Cutscene.h"
@@ -43,7 +44,7 @@ namespace
 {
 
 /// A manual "Pause" menu with a button and a name box, and a "Hud" that shows during gameplay.
-class DialogueMenuInputActions : public GameTest
+class DialogueMenuInputActions : public GameTest, protected ActionCalls
 {
 protected:
     void SetUp() override
@@ -63,18 +64,8 @@ protected:
         hud = PlayerMenus::GetMenuWithName("Hud");
     }
 
-    template <class A>
-    static void Run(const std::shared_ptr<A>& action)
-    {
-        action->AssignValues(nullptr);
-        action->Run();
-    }
-    template <class A>
-    static bool Check(const std::shared_ptr<A>& action)
-    {
-        action->AssignValues(nullptr);
-        return action->CheckCondition();
-    }
+    using ActionCalls::Check;
+    using ActionCalls::Run;
     static std::shared_ptr<ActionMenuState> Change(ActionMenuState::MenuChangeType type, std::string menu,
                                                    std::string element = {})
     {

@@ -1,3 +1,4 @@
+#include "tests/framework/actions/ActionCalls.h"
 #include "tests/support/GameTest.h"
 
 #include "framework/actions/container/ActionContainerCheck.h"
@@ -45,7 +46,7 @@ constexpr int lamp = 6;
 
 /// A player who carries nothing, coins that stack to 10, a key, and a lamp whose property 0 is 2; a chest and a
 /// shelf, both remembered in saves; a letter; and an objective with three states.
-class ItemActions : public GameTest
+class ItemActions : public GameTest, protected ActionCalls
 {
 protected:
     void SetUp() override
@@ -81,18 +82,8 @@ protected:
         shelf = Find<Container>("Shelf");
     }
 
-    template <class A>
-    static void Run(const std::shared_ptr<A>& action)
-    {
-        action->AssignValues(nullptr);
-        action->Run();
-    }
-    template <class A>
-    static bool Check(const std::shared_ptr<A>& action)
-    {
-        action->AssignValues(nullptr);
-        return action->CheckCondition();
-    }
+    using ActionCalls::Check;
+    using ActionCalls::Run;
     /// The output that a multi-way action takes, told apart by the skip index each ending holds.
     template <class A>
     static int Output(const std::shared_ptr<A>& action, int outputs)
