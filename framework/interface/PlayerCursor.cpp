@@ -145,8 +145,10 @@ void PlayerCursor::SetSelectedCursor(int value)
 {
     if (value == selectedCursor)
         return;
+    // The first choice, as the cursor starts, leaves an item alone: a load may have selected one just before.
+    const bool starting = selectedCursor == notStarted;
     selectedCursor = value;
-    if (value >= -1)
+    if (value >= -1 && !starting)
     {
         const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
         const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();

@@ -66,7 +66,9 @@ public:
 
 private:
     std::shared_ptr<Menu> limitCursorToMenu;
-    int selectedCursor = -10;
+    /// What the selection is until the component starts.
+    static constexpr int notStarted = -10;
+    int selectedCursor = notStarted;
     bool showCursor = false;
     bool canShowHardwareCursor = false;
     float pulse = 0;

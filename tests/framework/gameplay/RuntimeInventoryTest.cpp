@@ -8,6 +8,7 @@
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Recipe.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
 
@@ -184,6 +185,17 @@ TEST_F(RuntimeInventoryTest, TheSelectionIsSavedWithItsMode_AndNotRestoredForAnI
     EXPECT_FALSE(inventory->SelectedInstance());
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Want to select inventory item Key")));
     EXPECT_EQ(inventory->SaveMainData(MainData()).selectedInventoryID, -1);
+}
+
+TEST_F(RuntimeInventoryTest, ACursorThatStartsAfterALoadKeepsTheItemItSelected)
+{
+    StartGame(R"({"interactionMethod": "ChooseInteractionThenHotspot"})");
+    inventory->SelectItemByID(4, SelectItemMode::Use);
+    // As in the next scene, whose cursor starts after the load has selected the item.
+    Add<PlayerCursor>("NextScenesCursor");
+    RunFrame();
+    ASSERT_TRUE(inventory->SelectedInstance());
+    EXPECT_EQ(inventory->SelectedInstance()->ItemID(), 4);
 }
 
 TEST_F(RuntimeInventoryTest, CraftingMakesTheFirstMatchingRecipe_AndUnusedIngredientsGoBack)
