@@ -3,6 +3,7 @@
 #include "framework/actions/character/ActionCharPathFind.h"
 #include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/actions/flow/ActionComment.h"
+#include "framework/actions/inventory/ActionInventorySet.h"
 #include "framework/actions/variable/ActionVarCheck.h"
 #include "framework/characters/Marker.h"
 #include "framework/characters/Player.h"
@@ -31,7 +32,7 @@ void ScriptedActionListExample::RunExampleOne()
                                               "inventory item"),
                      ActionCharPathFind::CreateNew(player, markerToMoveTo),
                      ActionSpeech::CreateNew(player, playerSpeechText, playerSpeechTranslationID),
-                     // TODO(ActionInventorySet): adding item inventoryItemIDToAdd to the player's inventory.
+                     ActionInventorySet::CreateNew_Add(inventoryItemIDToAdd),
                      ActionComment::CreateNew("Example complete!")};
     list->Interact();
 }

@@ -421,7 +421,7 @@ void VaraZirizev::SetPlayer(Ref<Player> player)
                         inventory->RemoveRecipes();
                         inventory->AssignPlayerInventory(InvCollection::LoadData(record->inventoryData));
                     }
-                    // TODO(MenuInventoryBox): every inventory box's scroll offset back to 0.
+                    PlayerMenus::ResetInventoryBoxOffsets();
                     const Ref<RuntimeObjectives> runtimeObjectives = GetRuntimeObjectives();
                     const Ref<RuntimeDocuments> runtimeDocuments = GetRuntimeDocuments();
                     if (runtimeObjectives)

@@ -16,14 +16,22 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/interface/CursorManager.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuDialogList.h"
+#include "framework/interface/menus/MenuInteraction.h"
+#include "framework/interface/menus/MenuInventoryBox.h"
+#include "framework/interface/menus/MenuSavesList.h"
 #include "framework/save/SceneChanger.h"
 
 #include <algorithm>
@@ -312,8 +320,11 @@ bool Menu::IsManualControlled() const
 
 bool Menu::ShouldTurnOffWhenLoading() const
 {
-    // TODO(MenuSavesList): true when manually controlled and an element is a saves list.
-    return false;
+    if (!IsManualControlled())
+        return false;
+    return std::any_of(elements.begin(), elements.end(), [](const std::shared_ptr<MenuElement>& element) {
+        return std::dynamic_pointer_cast<MenuSavesList>(element) != nullptr;
+    });
 }
 
 bool Menu::ShowClickInCutscenesOption() const
@@ -790,9 +801,20 @@ void Menu::MatchInteractions(Ref<Hotspot> hotspot, bool includeInventory)
 {
     forHotspot = hotspot;
     forInvInstance = nullptr;
-    // TODO(MenuInteraction): show the hotspot's use buttons when the settings auto-hide interaction icons.
-    // TODO(MenuInventoryBox): recalculate each inventory box, and show it with includeInventory, else hide it.
-    (void)includeInventory;
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    for (const std::shared_ptr<MenuElement>& element : elements)
+    {
+        if (const auto interaction = std::dynamic_pointer_cast<MenuInteraction>(element))
+        {
+            if (hotspot && settings && settings->autoHideInteractionIcons)
+                interaction->MatchInteractions(hotspot->useButtons);
+        }
+        else if (const auto box = std::dynamic_pointer_cast<MenuInventoryBox>(element))
+        {
+            box->RecalculateSize(menuSource);
+            box->SetVisible(includeInventory);
+        }
+    }
     Recalculate();
     Recalculate();
 }
@@ -801,27 +823,47 @@ void Menu::MatchInteractions(std::shared_ptr<InvInstance> item, bool includeInve
 {
     forHotspot = {};
     forInvInstance = std::move(item);
-    // TODO(MenuInteraction): show the item's interactions.
-    // TODO(MenuInventoryBox): recalculate each inventory box, and show it with includeInventory, else hide it.
-    (void)includeInventory;
+    const std::shared_ptr<InvItem> definition =
+        InvInstance::IsValid(forInvInstance) ? forInvInstance->GetInvItem() : nullptr;
+    for (const std::shared_ptr<MenuElement>& element : elements)
+    {
+        if (const auto interaction = std::dynamic_pointer_cast<MenuInteraction>(element))
+            interaction->MatchInteractions(definition);
+        else if (const auto box = std::dynamic_pointer_cast<MenuInventoryBox>(element))
+        {
+            box->RecalculateSize(menuSource);
+            box->SetVisible(includeInventory);
+        }
+    }
     Recalculate();
     Recalculate();
 }
 
 void Menu::MatchLookInteraction()
 {
-    // TODO(MenuInteraction): each interaction element matches the cursor manager's look icon.
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    if (!cursors)
+        return;
+    for (const std::shared_ptr<MenuElement>& element : elements)
+        if (const auto interaction = std::dynamic_pointer_cast<MenuInteraction>(element))
+            interaction->MatchInteraction(cursors->lookCursor_ID);
 }
 
 void Menu::MatchUseInteraction(const Button& button)
 {
-    // TODO(MenuInteraction): each interaction element matches this use button.
-    (void)button;
+    for (const std::shared_ptr<MenuElement>& element : elements)
+        if (const auto interaction = std::dynamic_pointer_cast<MenuInteraction>(element))
+            interaction->MatchUseInteraction(button);
 }
 
 void Menu::HideInteractions()
 {
-    // TODO(MenuInteraction): hide each interaction element and make it unclickable.
+    for (const std::shared_ptr<MenuElement>& element : elements)
+        if (const auto interaction = std::dynamic_pointer_cast<MenuInteraction>(element))
+        {
+            interaction->SetVisible(false);
+            interaction->isClickable = false;
+        }
 }
 
 void Menu::SetHotspot(Ref<Hotspot> hotspot, std::shared_ptr<InvInstance> item)
@@ -845,7 +887,15 @@ void Menu::ClearSpeechText()
 
 void Menu::RefreshDialogueOptions()
 {
-    // TODO(MenuDialogList): each dialogue-option list refreshes its options.
+    bool refreshed = false;
+    for (const std::shared_ptr<MenuElement>& element : elements)
+        if (const auto options = std::dynamic_pointer_cast<MenuDialogList>(element))
+        {
+            options->RecalculateSize(menuSource);
+            refreshed = true;
+        }
+    if (refreshed)
+        Recalculate();
 }
 
 void Menu::Describe(TypeBuilder<Menu>& type)

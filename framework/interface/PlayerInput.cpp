@@ -30,6 +30,7 @@
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuDrag.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Serializer.h"
@@ -721,8 +722,15 @@ void PlayerInput::UpdateDragLine()
 
     if (!activeDragElement)
         return;
-    // TODO(MenuDrag): with mouse state Normal, CheckStop(GUI cursor) and release when it agrees; with HeldDown,
-    // DoDrag(GetDragVector()) and release when it reports the end.
+    // Held for the call: ending the drag drops the element.
+    const std::shared_ptr<MenuDrag> dragging = activeDragElement;
+    if (mouseState == MouseState::Normal)
+    {
+        if (dragging->CheckStop(GuiCursorPosition()))
+            activeDragElement = nullptr;
+    }
+    else if (mouseState == MouseState::HeldDown && !dragging->DoDrag(GetDragVector()))
+        activeDragElement = nullptr;
 }
 
 void PlayerInput::DrawDragLine()

@@ -25,8 +25,11 @@
 #include "framework/interface/OptionalMouseInputModule.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/interface/menus/MenuCrafting.h"
 #include "framework/interface/menus/MenuGraphic.h"
 #include "framework/interface/menus/MenuInput.h"
+#include "framework/interface/menus/MenuInventoryBox.h"
+#include "framework/interface/menus/MenuJournal.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
@@ -801,14 +804,26 @@ MainData& PlayerMenus::SaveMainData(MainData& mainData) const
     mainData.menuLockData = locks;
     mainData.menuVisibilityData = visibility;
     mainData.menuElementVisibilityData = elementVisibility;
-    // TODO(MenuJournal): each journal element's menu ID, element ID, page line IDs joined by "~" and showPage.
-    mainData.menuJournalData.clear();
+    std::string journals;
+    for (const std::shared_ptr<Menu>& menu : menus)
+    {
+        if (!menu)
+            continue;
+        for (const std::shared_ptr<MenuElement>& element : menu->elements)
+            if (const auto journal = std::dynamic_pointer_cast<MenuJournal>(element))
+            {
+                if (!journals.empty())
+                    journals += '|';
+                journals += menu->IDString() + ":" + journal->IDString() + ":" + journal->GetSaveData();
+            }
+    }
+    mainData.menuJournalData = journals;
     return mainData;
 }
 
 void PlayerMenus::LoadMainData(const MainData& mainData)
 {
-    // TODO(MenuInventoryBox): reset the scroll offset of every inventory box of the run-time menus.
+    ResetInventoryBoxOffsets();
 
     // Each record "ID:value" whose ID parses and names a run-time menu; the rest are passed over.
     const auto forEachMenuRecord = [&](std::string_view text, auto&& visit) {
@@ -879,7 +894,39 @@ void PlayerMenus::LoadMainData(const MainData& mainData)
                           menu->Recalculate();
                       });
 
-    // TODO(MenuJournal): apply menuJournalData to each journal element.
+    // Each record "menuID:elementID:pages[:showPage]" goes to the first journal with that ID in every menu with that
+    // ID; a record that does not parse is passed over.
+    ForEachRecord(mainData.menuJournalData, '|', [&](std::string_view record) {
+        std::string_view menuKey;
+        std::string_view rest;
+        std::string_view elementKey;
+        std::string_view pagesAndPage;
+        if (!SplitPair(record, ':', menuKey, rest) || !SplitPair(rest, ':', elementKey, pagesAndPage))
+            return;
+        const std::optional<int> menuID = ParseInt(menuKey);
+        const std::optional<int> elementID = ParseInt(elementKey);
+        if (!menuID || !elementID)
+            return;
+        std::string_view pageList = pagesAndPage;
+        std::optional<std::string_view> shownPage;
+        if (const std::size_t colon = pagesAndPage.find(':'); colon != std::string_view::npos)
+        {
+            pageList = pagesAndPage.substr(0, colon);
+            shownPage = pagesAndPage.substr(colon + 1);
+        }
+        for (const std::shared_ptr<Menu>& menu : menus)
+        {
+            if (!menu || menu->ID() != *menuID)
+                continue;
+            for (const std::shared_ptr<MenuElement>& element : menu->elements)
+                if (const auto journal = std::dynamic_pointer_cast<MenuJournal>(element);
+                    journal && journal->ID == *elementID)
+                {
+                    journal->LoadSaveData(pageList, shownPage);
+                    break;
+                }
+        }
+    });
 }
 
 void PlayerMenus::PreScreenshotBackup()
@@ -1038,12 +1085,49 @@ void PlayerMenus::SimulateClick(std::string_view menuName, std::string_view elem
 
 void PlayerMenus::ResetInventoryBoxes()
 {
-    // TODO(MenuInventoryBox): recalculate every run-time and custom menu that holds an inventory box.
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (!playerMenus)
+        return;
+    const auto holdsBox = [](const Menu& menu) {
+        return std::any_of(menu.elements.begin(), menu.elements.end(), [](const std::shared_ptr<MenuElement>& element) {
+            return std::dynamic_pointer_cast<MenuInventoryBox>(element) ||
+                   std::dynamic_pointer_cast<MenuCrafting>(element);
+        });
+    };
+    // By index and held: a recalculation may run lists that change the menus.
+    for (std::size_t i = 0; i < playerMenus->menus.size(); ++i)
+        if (const std::shared_ptr<Menu> menu = playerMenus->menus[i]; menu && holdsBox(*menu))
+            menu->Recalculate();
+    for (std::size_t i = 0; i < playerMenus->customMenus.size(); ++i)
+        if (const std::shared_ptr<Menu> menu = playerMenus->customMenus[i]; menu && holdsBox(*menu))
+            menu->Recalculate();
+}
+
+void PlayerMenus::ResetInventoryBoxOffsets()
+{
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (!playerMenus)
+        return;
+    for (const std::shared_ptr<Menu>& menu : playerMenus->menus)
+        if (menu)
+            for (const std::shared_ptr<MenuElement>& element : menu->elements)
+                if (const auto box = std::dynamic_pointer_cast<MenuInventoryBox>(element))
+                    box->ResetOffset();
 }
 
 void PlayerMenus::CreateRecipe()
 {
-    // TODO(MenuCrafting): every crafting element recomputes its output.
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (!playerMenus)
+        return;
+    playerMenus->ForEachMenu([](const std::shared_ptr<Menu>& menu) {
+        for (std::size_t i = 0; i < menu->elements.size(); ++i)
+            if (const auto crafting = std::dynamic_pointer_cast<MenuCrafting>(menu->elements[i]))
+            {
+                crafting->SetOutput();
+                menu->Recalculate();
+            }
+    });
 }
 
 void PlayerMenus::Describe(TypeBuilder<PlayerMenus>& type)

@@ -26,6 +26,8 @@ class Hotspot;
 class InvInstance;
 class InvItem;
 class Menu;
+class MenuCrafting;
+class MenuInventoryBox;
 class MenuElement;
 class MenuInput;
 class MenuManager;
@@ -178,6 +180,8 @@ public:
     static void SimulateClick(std::string_view menuName, const std::shared_ptr<MenuElement>& element, int slot = 0);
     static void ForceOffAllMenus(bool onlyPausing = false);
     static void ResetInventoryBoxes();
+    /// Scrolls every inventory box of the run-time menus back to its start.
+    static void ResetInventoryBoxOffsets();
     static void CreateRecipe();
 
     /// The run-time menus, in the menu manager's order. Scripts read it; only this component changes it.
@@ -228,6 +232,11 @@ private:
     SlotIdentity elementIdentifier;
     SlotIdentity lastElementIdentifier;
 
+    /// The inventory box or crafting element last hovered, and its menu.
+    std::shared_ptr<MenuInventoryBox> activeInventoryBox;
+    std::shared_ptr<MenuCrafting> activeCrafting;
+    std::shared_ptr<Menu> activeInventoryBoxMenu;
+
     bool interactionMenuIsOn = false;
     bool interactionMenuPauses = false;
     std::shared_ptr<MenuInput> selectedInputBox;
@@ -273,6 +282,9 @@ private:
     /// Every run-time, duplicate and custom menu, in that order.
     template <class Visit>
     void ForEachMenu(Visit&& visit) const;
+    /// A hovered slot of an inventory box or crafting element names its item as the hovered one.
+    void SetHoveredItem(const std::shared_ptr<Menu>& menu, const std::shared_ptr<MenuElement>& element, int slot,
+                        GameState state);
 
     TaskHandle swapTask;
     TaskHandle selectTask;

@@ -19,6 +19,7 @@
 #include "framework/gameplay/DetectHotspots.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/MatchingInvInteractionData.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
@@ -28,9 +29,12 @@
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/OvixScreen.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuCrafting.h"
 #include "framework/interface/menus/MenuInput.h"
+#include "framework/interface/menus/MenuInventoryBox.h"
 #include "framework/save/Options.h"
 #include "framework/save/SceneChanger.h"
 
@@ -691,6 +695,67 @@ void PlayerMenus::ApplySubtitleRule(const std::shared_ptr<Menu>& menu, GameState
         m.TurnOff(true);
 }
 
+void PlayerMenus::SetHoveredItem(const std::shared_ptr<Menu>& menu, const std::shared_ptr<MenuElement>& element,
+                                 int slot, GameState state)
+{
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (!inventory || !settings)
+        return;
+    const bool inGameplay = state == GameState::Normal || state == GameState::Paused;
+    if (const auto crafting = std::dynamic_pointer_cast<MenuCrafting>(element))
+    {
+        if (!inGameplay)
+            return;
+        inventory->SetHoverItem(crafting->GetInstance(slot), *crafting);
+        activeCrafting = crafting;
+        activeInventoryBoxMenu = menu;
+        foundMouseOverInventory = true;
+        return;
+    }
+    const auto box = std::dynamic_pointer_cast<MenuInventoryBox>(element);
+    if (!box)
+        return;
+    const bool conversationAllows =
+        state == GameState::DialogOptions &&
+        (settings->allowInventoryInteractionsDuringConversations || settings->allowGameplayDuringConversations);
+    if (!inGameplay && !conversationAllows)
+        return;
+    if (settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
+        settings->GetInventoryInteractions() == InventoryInteractions::Single &&
+        !InvInstance::IsValid(inventory->SelectedInstance()))
+        if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+            cursor->ResetSelectedCursor();
+    if (box->inventoryBoxType == Ovix_InventoryBoxType::HotspotBased)
+    {
+        const int index = slot + box->GetOffset();
+        if (const std::shared_ptr<InvInstance> item = menu->TargetInvInstance(); InvInstance::IsValid(item))
+        {
+            if (const std::shared_ptr<MatchingInvInteractionData> matching = item->GetMatchingInvInteractionData(false))
+                matching->SetSelectItemMode(index);
+        }
+        else if (const Ref<Hotspot> hotspot = menu->TargetHotspot())
+        {
+            MatchingInvInteractionData matching = hotspot->GetMatchingInvInteractionData(false);
+            matching.SetSelectItemMode(index);
+        }
+        return;
+    }
+    foundMouseOverInventory = true;
+    if (isMouseOverInteractionMenu ||
+        (interactionMenuIsOn && settings->selectInteractions == SelectInteractions::ClickingMenu &&
+         settings->CanClickOffInteractionMenu()))
+        return;
+    const std::shared_ptr<InvInstance> hovered = box->GetInstance(slot);
+    if (hovered != inventory->HoverInstance() && InvInstance::IsValid(hovered))
+        hovered->RestoreInteraction();
+    inventory->SetHoverItem(hovered, *box);
+    activeInventoryBox = box;
+    activeInventoryBoxMenu = menu;
+    if (interactionMenuIsOn)
+        SetInteractionMenus(false, {}, nullptr);
+}
+
 void PlayerMenus::UpdateElements(const std::shared_ptr<Menu>& menu, int languageNumber, bool justDisplay)
 {
     if (!menu)
@@ -757,7 +822,8 @@ void PlayerMenus::UpdateElements(const std::shared_ptr<Menu>& menu, int language
                     mouseOverElement = element;
                     mouseOverElementSlot = slot;
                 }
-                // TODO(MenuInventoryBox): crafting and inventory boxes set the hovered item and the active box.
+                if (state != GameState::Cutscene)
+                    SetHoveredItem(menu, element, slot, state);
             }
 
             if (interactive && eventManager)

@@ -14,6 +14,7 @@
 #include "framework/interface/MenuSystem.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuJournal.h"
 #include "framework/save/Options.h"
 
 namespace Ovix
@@ -155,8 +156,14 @@ bool MenuButton::ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState m
         break;
     case Ovix_ButtonClickType::CustomScript: MenuSystem::OnElementClick(menu, shared_from_this(), slot, 1); break;
     case Ovix_ButtonClickType::OffsetJournal:
-        // TODO(MenuJournal): Shift(shiftInventory, loopJournal, shiftAmount) on the journal before the shared step.
-        ShiftElement(*menu);
+        if (const auto journal = std::dynamic_pointer_cast<MenuJournal>(elementToShift))
+        {
+            journal->Shift(shiftInventory, loopJournal, shiftAmount);
+            journal->RecalculateSize(menu->menuSource);
+            menu->Recalculate();
+        }
+        else
+            ShiftElement(*menu);
         break;
     case Ovix_ButtonClickType::SimulateInput:
         if (const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput())

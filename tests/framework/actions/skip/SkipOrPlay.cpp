@@ -79,6 +79,8 @@ TEST_P(SkipOrPlay, EndsInTheSameStateWhetherPlayedOrSkipped)
         PatchManager("VariablesManager", R"({"vars": )" + row.variables + "}");
     if (!row.settings.empty())
         PatchManager("SettingsManager", "{" + row.settings + "}");
+    for (const auto& [type, fields] : row.managers)
+        PatchManager(type, fields);
     WriteGameScene("Main", row.objects);
 
     StartCutscene();

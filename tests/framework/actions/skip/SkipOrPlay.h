@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// One cutscene whose end state must not depend on whether the player skips it.
 struct SkipOrPlayCase
@@ -19,6 +21,8 @@ struct SkipOrPlayCase
     std::function<std::string(GameTest&)> state;
     /// Settings of the SettingsManager, as the inside of a JSON object; empty for none.
     std::string settings;
+    /// Other managers' top-level fields, by manager type: {"InventoryManager", R"({"items": [...]})"}.
+    std::vector<std::pair<std::string, std::string>> managers;
 };
 
 /// Plays a cutscene out, then plays it again from a fresh start and skips it at each of a spread of frames: every

@@ -1,0 +1,165 @@
+#include "framework/core/EventManager.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
+#include "framework/gameplay/InvCollection.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/Ovix_ShiftInventory.h"
+#include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuInventoryBox.h"
+#include "tests/support/GameTest.h"
+
+using namespace Ovix;
+
+namespace
+{
+
+/// A menu "Inventory" with one inventory box "Box", over coins that stack, a key and a lamp.
+class InventoryBoxes : public GameTest
+{
+protected:
+    void StartWith(const std::string& boxFields, std::string_view settings = R"({"movementMethod": "None"})")
+    {
+        PatchManager("InventoryManager", R"({"items": [
+            {"label": "Coin", "id": 1, "canCarryMultiple": true, "maxCount": 10, "itemStackingMode": "Stack"},
+            {"label": "Key", "id": 2}, {"label": "Lamp", "id": 3}]})");
+        PatchManager("SettingsManager", settings);
+        PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [{"type": "Menu", "id": 0, "title": "Inventory",
+            "appearType": "Manual", "elements": [{"type": "MenuInventoryBox", "ID": 0, "title": "Box", )" +
+                                        boxFields + "}]}]}");
+        Start();
+        RunFrames(2);
+        Warnings();
+        inventory = VaraZirizev::GetRuntimeInventory();
+        menu = PlayerMenus::GetMenuWithName("Inventory");
+        box = std::static_pointer_cast<MenuInventoryBox>(PlayerMenus::GetElementWithName("Inventory", "Box"));
+        clicks = EventManager::OnMenuElementClick.Subscribe(
+            [this](std::shared_ptr<Menu>, std::shared_ptr<MenuElement>, int slot, int) { clicked.push_back(slot); });
+    }
+
+    void Carry(std::initializer_list<int> ids)
+    {
+        for (const int id : ids)
+            inventory->Add(id, 1);
+        box->RecalculateSize(menu->menuSource);
+    }
+
+    bool Click(int slot, MouseState state = MouseState::SingleClick) { return box->ProcessClick(menu, slot, state); }
+
+    Engine::Ref<RuntimeInventory> inventory;
+    std::shared_ptr<Menu> menu;
+    std::shared_ptr<MenuInventoryBox> box;
+    std::vector<int> clicked;
+    Engine::Subscription clicks;
+};
+
+TEST_F(InventoryBoxes, AnUnlimitedScrollPadsTheListToWholePages)
+{
+    StartWith(R"("maxSlots": 2)");
+    Carry({1, 2, 3});
+    struct Case
+    {
+        bool limitMaxScroll;
+        int maxSlots;
+        std::size_t entries;
+    };
+    for (const Case& c : {Case{false, 2, 4}, Case{true, 2, 3}, Case{false, 3, 3}, Case{false, 5, 5}})
+    {
+        box->limitMaxScroll = c.limitMaxScroll;
+        box->maxSlots = c.maxSlots;
+        box->RecalculateSize(menu->menuSource);
+        EXPECT_EQ(box->InvInstances().size(), c.entries) << c.limitMaxScroll << " " << c.maxSlots;
+        EXPECT_EQ(box->GetItem(1)->label, "Key");
+    }
+    EXPECT_EQ(inventory->PlayerInvCollection()->InvInstances().size(), 3u) << "the padding is the box's own";
+}
+
+TEST_F(InventoryBoxes, ScrollingStopsAtTheLastFullPageAndNeverBeforeTheStart)
+{
+    StartWith(R"("maxSlots": 2, "uiHideStyle": "ClearContent")");
+    Carry({1, 2, 3});
+    box->Shift(Ovix_ShiftInventory::ShiftNext, 5);
+    EXPECT_EQ(box->GetOffset(), 1) << "the last page is full";
+    EXPECT_EQ(box->GetItem(0)->label, "Key");
+    EXPECT_EQ(box->GetItemSlot(1), -1) << "the coin lies before the page shown";
+    box->Shift(Ovix_ShiftInventory::ShiftPrevious, 5);
+    EXPECT_EQ(box->GetOffset(), 0);
+
+    // A ClearContent box keeps all its slots over a shorter list: the page's end lies before the list's start.
+    box->maxSlots = 5;
+    box->RecalculateSize(menu->menuSource);
+    EXPECT_FALSE(box->CanBeShifted(Ovix_ShiftInventory::ShiftNext));
+    box->Shift(Ovix_ShiftInventory::ShiftNext, 1);
+    EXPECT_EQ(box->GetOffset(), 0);
+    box->SetOffset(3);
+    EXPECT_EQ(box->GetOffset(), 0);
+}
+
+TEST_F(InventoryBoxes, AnEmptySlotTakesTheSelectedItemWhenItemsMayBeReordered)
+{
+    StartWith(R"("maxSlots": 5, "limitMaxScroll": false)", R"({"movementMethod": "None", "canReorderItems": true})");
+    Carry({1, 2, 3});
+    const std::shared_ptr<InvInstance> key = inventory->GetInstance(2);
+    inventory->SelectItem(key, SelectItemMode::Use);
+
+    EXPECT_TRUE(Click(4));
+    EXPECT_FALSE(inventory->SelectedInstance());
+    const std::shared_ptr<InvCollection>& carried = inventory->PlayerInvCollection();
+    EXPECT_EQ(carried->GetInstanceAtIndex(4)->ItemID(), 2);
+    EXPECT_FALSE(InvInstance::IsValid(carried->GetInstanceAtIndex(1))) << "its old slot is left empty";
+    EXPECT_EQ(carried->GetCount(2), 1) << "moved, not copied";
+}
+
+TEST_F(InventoryBoxes, AContainerBoxMovesOneOfAStackIntoTheInventory)
+{
+    StartWith(R"("inventoryBoxType": "Container", "containerSelectMode": "MoveToInventory")");
+    const Engine::Ref<Container> chest = Add<Container>("Chest");
+    chest->Add(1, 5);
+    box->overrideContainer = chest;
+    box->RecalculateSize(menu->menuSource);
+
+    EXPECT_TRUE(Click(0));
+    EXPECT_EQ(chest->GetCount(1), 4);
+    EXPECT_EQ(inventory->GetCount(1), 1);
+    EXPECT_FALSE(inventory->SelectedInstance());
+    EXPECT_FALSE(Click(3)) << "an empty entry";
+    EXPECT_EQ(clicked, (std::vector<int>{0, 3})) << "the click is announced also when it does nothing";
+}
+
+TEST_F(InventoryBoxes, DuringACutsceneAClickDoesNothingAndIsNotAnnounced)
+{
+    StartWith(R"("maxSlots": 3)");
+    Carry({2});
+    RunList(R"([{"type": "ActionPause", "timeToPause": 1}])");
+    ASSERT_TRUE(VaraZirizev::GetStateHandler()->IsInCutscene());
+    EXPECT_FALSE(Click(0));
+    EXPECT_FALSE(inventory->SelectedInstance());
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(InventoryBoxes, AClickSelectsAndASecondClickOnAnotherItemCombinesThem)
+{
+    StartWith(R"("maxSlots": 3)");
+    Carry({2, 3});
+    EXPECT_TRUE(Click(0));
+    ASSERT_TRUE(inventory->SelectedInstance());
+    EXPECT_EQ(inventory->SelectedInstance()->ItemID(), 2) << "an item whose use is unhandled is selected";
+    EXPECT_EQ(inventory->LastClickedInstance()->ItemID(), 2);
+
+    EXPECT_TRUE(Click(1, MouseState::RightClick));
+    EXPECT_FALSE(inventory->SelectedInstance()) << "a right click puts the item back";
+}
+
+TEST_F(InventoryBoxes, APreventedBoxSelectsNothing)
+{
+    StartWith(R"("maxSlots": 3, "preventSelection": true, "preventInteractions": true)");
+    Carry({2});
+    EXPECT_FALSE(Click(0));
+    EXPECT_FALSE(inventory->SelectedInstance());
+}
+
+} // namespace
