@@ -2,6 +2,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Capture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 
@@ -66,6 +67,24 @@ void BenchGame::MeasureFrames(benchmark::State& state, int warmUpFrames)
     const std::uint64_t allocationsBefore = AllocationCounter::Count();
     for (auto _ : state)
         RunFrame();
+    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
+    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
+}
+
+void BenchGame::MeasureDrawnFrames(benchmark::State& state, int warmUpFrames)
+{
+    Engine::CapturedImage picture;
+    for (int i = 0; i < warmUpFrames; ++i)
+    {
+        RunFrame();
+        Engine::Capture::Frame(picture);
+    }
+    const std::uint64_t allocationsBefore = AllocationCounter::Count();
+    for (auto _ : state)
+    {
+        RunFrame();
+        benchmark::DoNotOptimize(Engine::Capture::Frame(picture));
+    }
     const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
     state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
 }

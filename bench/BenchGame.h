@@ -37,6 +37,8 @@ public:
     /// Times a frame for each iteration of the benchmark, after `warmUpFrames` that let the engine's lists reach
     /// their size, and reports the allocations of a frame as the counter "allocationsPerFrame".
     void MeasureFrames(benchmark::State& state, int warmUpFrames = 3);
+    /// The same with each frame drawn and read back, as a capture does.
+    void MeasureDrawnFrames(benchmark::State& state, int warmUpFrames = 3);
     /// Loads a scene in single mode and runs the frame that opens it.
     bool Open(const std::string& name);
     /// For injecting the player's input; there once Start has run.

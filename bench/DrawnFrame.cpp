@@ -1,4 +1,3 @@
-#include "bench/AllocationCounter.h"
 #include "bench/BenchGame.h"
 
 #include "engine/assets/Assets.h"
@@ -85,24 +84,9 @@ void DrawnFrameOfSprites(benchmark::State& state)
         return;
     }
     // The first frames lay out the text, fill the glyph atlases and let the buffers reach their size.
-    CapturedImage picture;
-    for (int i = 0; i < 3; ++i)
-    {
-        game.RunFrame();
-        Capture::Frame(picture);
-    }
-
-    const std::uint64_t allocationsBefore = AllocationCounter::Count();
-    for (auto _ : state)
-    {
-        game.RunFrame();
-        benchmark::DoNotOptimize(Capture::Frame(picture));
-    }
-    const auto allocations = static_cast<double>(AllocationCounter::Count() - allocationsBefore);
-
+    game.MeasureDrawnFrames(state);
     state.counters["sprites"] = static_cast<double>(state.range(0));
     state.counters["drawCalls"] = Drawing::LastBatchCount();
-    state.counters["allocationsPerFrame"] = allocations / static_cast<double>(state.iterations());
 }
 
 } // namespace

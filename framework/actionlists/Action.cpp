@@ -5,6 +5,7 @@
 #include "framework/actionlists/ActionParameter.h"
 #include "framework/actionlists/ActionsManager.h"
 #include "framework/actionlists/Cutscene.h"
+#include "framework/actionlists/RuntimeActionList.h"
 #include "framework/characters/Player.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/ConstantID.h"
@@ -324,6 +325,24 @@ Ref<Player> Action::AssignPlayer(int playerID, const ParameterList* parameters, 
         if (player->id == entry->ID)
             return player;
     return {};
+}
+
+bool Action::BelongsTo(Ref<ActionListAsset> asset, const ActionList* runningList) const
+{
+    if (!asset)
+        return false;
+    if (IndexOf(asset->actions, this) >= 0)
+        return true;
+    const auto* copy = dynamic_cast<const RuntimeActionList*>(runningList);
+    return copy && copy->assetSource == asset;
+}
+
+Ref<Char> Action::AssignCharacter(const ParameterList* parameters, bool isPlayer, int playerID, int playerParameterID,
+                                  int parameterID, int constantID, Ref<Char> field)
+{
+    if (isPlayer)
+        return AssignPlayer(playerID, parameters, playerParameterID).As<Char>();
+    return AssignFile<Char>(parameters, parameterID, constantID, field);
 }
 
 void ActionEnd::Describe(TypeBuilder<ActionEnd>& type)

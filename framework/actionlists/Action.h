@@ -12,6 +12,7 @@ namespace Ovix
 class ActionList;
 class ActionListAsset;
 class ActionParameter;
+class Char;
 class GVar;
 class Player;
 class Variables;
@@ -100,6 +101,9 @@ public:
                                        Ref<Cutscene> linkedCutscene, int skipAction, Ref<Action> skipActionActual,
                                        const ActionSteps& actions);
     static ActionEnd GenerateStopActionEnd();
+    /// Whether this action is one of the asset's, or run by one of its copies (whose actions may be clones), so that
+    /// running or pausing that asset from here would reach this action itself.
+    bool BelongsTo(Ref<ActionListAsset> asset, const ActionList* runningList) const;
     /// The position of `action` in `actions`, or -1.
     static int IndexOf(const ActionSteps& actions, const Action* action);
 
@@ -160,6 +164,16 @@ public:
             WarnMissingComponent(found.parameterObject, Engine::TypeOf<T>().name);
         return component;
     }
+    /// A component of type T that the object named by a parameter or constant ID carries, else the field; a parameter
+    /// may name any object, so one without the component gives none and no warning.
+    template <class T>
+    static Ref<T> AssignCarried(const ParameterList* parameters, int parameterID, int constantID, Ref<T> field)
+    {
+        return AssignFile<T>(parameters, parameterID, constantID, field, false);
+    }
+    /// The player (`AssignPlayer`) when `isPlayer`, else the character named by a parameter, constant ID or field.
+    static Ref<Char> AssignCharacter(const ParameterList* parameters, bool isPlayer, int playerID,
+                                     int playerParameterID, int parameterID, int constantID, Ref<Char> field);
     /// By constant ID alone: the object when `constantID` is not 0 and found, else the field.
     static Ref<GameObject> AssignFile(int constantID, Ref<GameObject> field);
     static Ref<Transform> AssignFile(int constantID, Ref<Transform> field);

@@ -9,6 +9,7 @@
 #include "framework/actionlists/Cutscene.h"
 #include "framework/actionlists/RuntimeActionList.h"
 #include "framework/actions/flow/ActionParallel.h"
+#include "framework/actions/flow/ActionRunActionList.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
@@ -541,7 +542,8 @@ Task ActionList::RunSteps(std::vector<Step> pending, unsigned runNumber)
         }
         else
         {
-            // TODO(ActionRunActionList): set its isSkippable to IsSkippable() before it runs.
+            if (auto* runList = dynamic_cast<ActionRunActionList*>(action.get()))
+                runList->isSkippable = IsSkippable();
             action->isRunning = false;
             float wait = action->Run();
             if (runNumber != run)

@@ -231,12 +231,10 @@ std::string ActionParameter::GetLabel() const
         return variable ? variable->label : GetValueAsString();
     }
     case ParameterType::Document:
-    {
-        const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
-        if (const std::shared_ptr<Document> document = manager ? manager->GetDocument(intValue) : nullptr)
-            return document->GetTitleText(Options::GetLanguage());
+        if (const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager())
+            if (const std::shared_ptr<Document> document = manager->GetDocument(intValue))
+                return document->GetTitleText(Options::GetLanguage());
         return GetValueAsString();
-    }
     case ParameterType::GameObject:
         if (!gameObject)
             return "";
@@ -246,11 +244,10 @@ std::string ActionParameter::GetLabel() const
             return character->GetName(Options::GetLanguage());
         return gameObject->Name();
     case ParameterType::InventoryItem:
-    {
-        const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
-        const std::shared_ptr<InvItem> item = manager ? manager->GetItem(intValue) : nullptr;
-        return item ? item->GetLabel(Options::GetLanguage()) : "";
-    }
+        if (const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager())
+            if (const std::shared_ptr<InvItem> item = manager->GetItem(intValue))
+                return item->GetLabel(Options::GetLanguage());
+        return "";
     default: return GetValueAsString();
     }
 }

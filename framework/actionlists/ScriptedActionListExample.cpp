@@ -3,6 +3,8 @@
 #include "framework/actions/character/ActionCharPathFind.h"
 #include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/actions/flow/ActionComment.h"
+#include "framework/actions/inventory/ActionInventorySet.h"
+#include "framework/actions/variable/ActionVarCheck.h"
 #include "framework/characters/Marker.h"
 #include "framework/characters/Player.h"
 #include "framework/core/OvixDebug.h"
@@ -30,7 +32,7 @@ void ScriptedActionListExample::RunExampleOne()
                                               "inventory item"),
                      ActionCharPathFind::CreateNew(player, markerToMoveTo),
                      ActionSpeech::CreateNew(player, playerSpeechText, playerSpeechTranslationID),
-                     // TODO(ActionInventorySet): adding item inventoryItemIDToAdd to the player's inventory.
+                     ActionInventorySet::CreateNew_Add(inventoryItemIDToAdd),
                      ActionComment::CreateNew("Example complete!")};
     list->Interact();
 }
@@ -48,10 +50,9 @@ void ScriptedActionListExample::RunExampleTwo()
     auto whenFalse = ActionComment::CreateNew("The bool variable is currently False!");
     whenTrue->SetOutput(ActionEnd::FromStopAfter(true));
     whenFalse->SetOutput(ActionEnd::FromStopAfter(true));
-    // TODO(ActionVarCheck): the check of global boolean globalBoolVariableID, its outputs set with
-    // SetOutputs(ActionEnd::ToAction(whenTrue.get()), ActionEnd::ToAction(whenFalse.get())). Until it exists the
-    // first entry stays empty, and the list ends there.
-    list->actions = {nullptr, whenTrue, whenFalse};
+    auto check = ActionVarCheck::CreateNew_Global(globalBoolVariableID, true);
+    check->SetOutputs(ActionEnd::ToAction(whenTrue.get()), ActionEnd::ToAction(whenFalse.get()));
+    list->actions = {check, whenTrue, whenFalse};
     list->Interact();
 }
 

@@ -1560,6 +1560,24 @@ void Char::SetHeadTurnTarget(Ref<Transform> target, Vector3 offset, bool isInsta
             events->Call_OnSetHeadTurnTarget(Ref<Char>(this), target, offset, isInstant);
 }
 
+bool Char::HoldObject(Ref<GameObject> object, Hand hand)
+{
+    if (!object)
+        return false;
+    const Ref<Transform> bone = hand == Hand::Left ? leftHandBone : rightHandBone;
+    if (!bone)
+    {
+        OvixDebug::LogWarning("Character " + GetName() + " cannot hold object " + object->Name() +
+                                  " - no hand bone found.",
+                              GetGameObject());
+        return false;
+    }
+    object->GetTransform()->SetParent(bone, false);
+    object->GetTransform()->SetLocalPosition(Vector3(0, 0, 0));
+    (hand == Hand::Left ? leftHandHeldObject : rightHandHeldObject) = object;
+    return true;
+}
+
 void Char::ClearHeadTurnTarget(bool isInstant)
 {
     headFacing = HeadFacing::None;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/characters/Expression.h"
+#include "framework/characters/Hand.h"
 #include "framework/characters/IKLimbController.h"
 #include "framework/characters/LipSyncShape.h"
 #include "framework/characters/SpriteDirectionData.h"
@@ -496,6 +497,9 @@ public:
     Ref<Engine::Sprite> GetPortraitSprite() const;
 
     // Head.
+    /// Parents the object to that hand's bone at its origin and remembers it as held there; false, with a warning,
+    /// without the bone.
+    bool HoldObject(Ref<GameObject> object, Hand hand);
     virtual void SetHeadTurnTarget(Ref<Transform> target, Vector3 offset, bool isInstant,
                                    HeadFacing facing = HeadFacing::Manual);
     void ClearHeadTurnTarget(bool isInstant);

@@ -420,7 +420,9 @@ void NPC::Describe(TypeBuilder<NPC>& type)
         .Field("followDistanceMax", &NPC::followDistanceMax)
         .Field("followFaceWhenIdle", &NPC::followFaceWhenIdle)
         .Field("followRandomDirection", &NPC::followRandomDirection)
-        .Field("followAcrossScenes", &NPC::followAcrossScenes);
+        .Field("followAcrossScenes", &NPC::followAcrossScenes)
+        .Method("TurnOn", &NPC::TurnOn)
+        .Method("TurnOff", &NPC::TurnOff);
 }
 ENGINE_REGISTER(NPC);
 

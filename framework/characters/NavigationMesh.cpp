@@ -93,7 +93,9 @@ void NavigationMesh::Describe(TypeBuilder<NavigationMesh>& type)
         .Field("characterEvasionYScale", &NavigationMesh::characterEvasionYScale)
         .Field("accuracy", &NavigationMesh::accuracy)
         .Field("gizmoColour", &NavigationMesh::gizmoColour)
-        .Field("upDirection", &NavigationMesh::upDirection);
+        .Field("upDirection", &NavigationMesh::upDirection)
+        .Method("TurnOn", &NavigationMesh::TurnOn)
+        .Method("TurnOff", &NavigationMesh::TurnOff);
 }
 ENGINE_REGISTER(NavigationMesh);
 

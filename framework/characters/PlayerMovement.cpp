@@ -127,7 +127,8 @@ void PlayerMovement::PointControl()
     if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
         interaction && interaction->GetActiveHotspot())
         return;
-    // A context-sensitive cursor's icon only shows what a hotspot offers, and may still show the last frame's.
+    // A context-sensitive cursor's icon only mirrors the hotspot last under the pointer, which the test above rules
+    // out.
     if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
         cursor && cursor->GetSelectedCursor() >= 0 &&
         settings->interactionMethod != Ovix_InteractionMethod::ContextSensitive)

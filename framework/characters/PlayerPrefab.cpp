@@ -1,6 +1,7 @@
 #include "framework/characters/PlayerPrefab.h"
 
 #include "framework/characters/Player.h"
+#include "framework/core/FreeID.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
@@ -16,21 +17,6 @@
 namespace Ovix
 {
 
-namespace
-{
-
-/// The first ID counted from 0 that `ids`, read once in their order, do not take: ascending IDs give the lowest free.
-int FirstFreeID(const std::vector<int>& ids)
-{
-    int candidate = 0;
-    for (const int id : ids)
-        if (id == candidate)
-            ++candidate;
-    return candidate;
-}
-
-} // namespace
-
 PlayerPrefab::PlayerPrefab(const std::vector<int>& idArray)
 {
     if (idArray.empty())
@@ -38,7 +24,7 @@ PlayerPrefab::PlayerPrefab(const std::vector<int>& idArray)
         isDefault = true;
         return;
     }
-    ID = FirstFreeID(idArray);
+    ID = LowestFreeID(idArray, 0);
 }
 
 Ref<Player> PlayerPrefab::GetSceneInstance(bool spawnIfNotPresent) const

@@ -27,8 +27,8 @@ struct PlayerPrefab
     int startingPlayerStartID = 0;
 
     PlayerPrefab() = default;
-    /// With no IDs in use, the default entry with ID 0; otherwise not the default, under the first free ID counted
-    /// from 0 over `idArray` in its order.
+    /// With no IDs in use, the default entry with ID 0; otherwise not the default, under the lowest ID from 0 up
+    /// that `idArray` leaves free, whatever its order.
     explicit PlayerPrefab(const std::vector<int>& idArray);
 
     /// The first player in the loaded scenes with this entry's ID; with `spawnIfNotPresent`, one spawned from the

@@ -305,6 +305,11 @@ float AdvGame::SignedAngle(Vector2 from, Vector2 to)
     return Math::SignedAngle(from, to);
 }
 
+Vector3 AdvGame::GetLookVector(Vector3 offset)
+{
+    return SceneSettings::IsEngine2D() ? Vector3(offset.x, 0, offset.y) : offset;
+}
+
 Vector3 AdvGame::GetCharLookVector(CharDirection direction, Ref<Char> character)
 {
     Vector3 forward(0, 0, 1);

@@ -179,6 +179,8 @@ public:
     static float SignedAngle(Vector2 from, Vector2 to);
     /// A world direction: the character's axes when one is given, else the camera's, flattened for the scene.
     static Vector3 GetCharLookVector(CharDirection direction, Ref<Char> character = {});
+    /// A world offset as a character's look direction: in a 2D scene, up the screen is the character's forward (+z).
+    static Vector3 GetLookVector(Vector3 offset);
     /// `name`, or it followed by the first of 2 to 19 that no scene object has.
     static std::string UniqueName(std::string_view name);
     /// The part after the first "/" that follows the first character.

@@ -102,19 +102,8 @@ void Container::Interact()
 
 void Container::Add(int itemID, int amount)
 {
-    // A stack holds no more than its item's limit, so a greater amount comes in as several.
-    const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
-    const std::shared_ptr<InvItem> item = manager ? manager->GetItem(itemID) : nullptr;
-    const int limit = item && item->canCarryMultiple && item->maxCount > 0 ? item->maxCount : amount;
-    for (int remaining = amount; remaining > 0;)
-    {
-        const int part = std::min(remaining, std::max(1, limit));
-        const auto instance = std::make_shared<InvInstance>(itemID, part);
-        invCollection->AddAll(instance);
-        remaining -= part - instance->Count();
-        if (instance->Count() > 0)
-            return;
-    }
+    // Topping up one stack may leave part of the new one over; that part goes on to further stacks.
+    invCollection->AddAll(std::make_shared<InvInstance>(itemID, amount));
 }
 
 void Container::Add(const std::shared_ptr<InvInstance>& instance)

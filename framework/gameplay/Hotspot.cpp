@@ -611,7 +611,9 @@ void Hotspot::Describe(TypeBuilder<Hotspot>& type)
         .Field("iconSortingLayer", &Hotspot::iconSortingLayer)
         .Field("iconSortingOrder", &Hotspot::iconSortingOrder)
         .Field("doubleClickingHotspot", &Hotspot::doubleClickingHotspot)
-        .Field("playerTurnsHead", &Hotspot::playerTurnsHead);
+        .Field("playerTurnsHead", &Hotspot::playerTurnsHead)
+        .Method("TurnOn", static_cast<void (Hotspot::*)()>(&Hotspot::TurnOn))
+        .Method("TurnOff", static_cast<void (Hotspot::*)()>(&Hotspot::TurnOff));
 }
 ENGINE_REGISTER(Hotspot);
 

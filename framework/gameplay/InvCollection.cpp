@@ -2,6 +2,7 @@
 
 #include "framework/core/EventManager.h"
 #include "framework/core/InvVar.h"
+#include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -26,6 +27,8 @@ constexpr char slotSeparator = '|';
 constexpr char fieldSeparator = ':';
 /// The item ID that a saved empty slot carries.
 constexpr int emptySlotID = -1;
+/// The furthest slot that an insert pads the list out to; a larger index would only fill memory with gaps.
+constexpr int largestSlotIndex = 9999;
 
 bool Valid(const std::shared_ptr<InvInstance>& instance)
 {
@@ -156,6 +159,12 @@ std::shared_ptr<InvInstance> InvCollection::Insert(const std::shared_ptr<InvInst
                                                    OccupiedSlotBehaviour behaviour)
 {
     const bool held = Contains(instance);
+    if (index > largestSlotIndex)
+    {
+        OvixDebug::LogWarning("Cannot insert into slot " + Text::FromInt(index) + ": slots are numbered up to " +
+                              Text::FromInt(largestSlotIndex) + ".");
+        index = -1;
+    }
     // A slot past the limit cannot be reached, so a newcomer takes the first free place instead of being cut off.
     if (index < -1 || (!held && maxSlots > 0 && index >= maxSlots))
         index = -1;
@@ -439,9 +448,10 @@ void InvCollection::DeleteRecipeIngredients(const Recipe& recipe)
 
 void InvCollection::Clean()
 {
-    for (auto& slot : invInstances)
-        if (!Valid(slot))
-            slot = nullptr;
+    for (auto slot = invInstances.begin(); slot != invInstances.end(); ++slot)
+        // One stack in two slots would count twice.
+        if (!Valid(*slot) || std::find(invInstances.begin(), slot, *slot) != slot)
+            *slot = nullptr;
     const auto isEmpty = [](const auto& slot) { return slot == nullptr; };
     if (!CanReorder())
         std::erase_if(invInstances, isEmpty);
@@ -681,7 +691,7 @@ Ref<Container> InvCollection::GetSourceContainer(const std::shared_ptr<InvInstan
     if (!stateHandler || !Valid(instance))
         return {};
     for (const Ref<Container>& container : stateHandler->Containers())
-        if (container && container->GetInvCollection()->Contains(instance))
+        if (container && container->GetInvCollection() && container->GetInvCollection()->Contains(instance))
             return container;
     return {};
 }

@@ -29,9 +29,10 @@ enum class OccupiedSlotBehaviour
 /// every container. It keeps to its rules (categories, slot limit, one stack of an item that does not stack), moves
 /// items between collections by splitting and merging stacks, and writes and reads its saved text.
 ///
-/// After every change: no more than `maxSlots` slots, invalid instances replaced by empty slots, no empty slot at the
-/// end, and none at all unless the collection can be reordered. Adding and inserting store a new instance and drain
-/// the one given, so callers carry on with the instance answered; only a swap keeps the same object.
+/// After every change: invalid instances replaced by empty slots, no stack in two slots, no empty slot at the end, none
+/// at all unless the collection can be reordered, and no more than `maxSlots` slots unless stacks fill them all (a
+/// lower limit never cuts a stack off). Adding and inserting store a new instance and drain the one given, so callers
+/// carry on with the instance answered; only a swap keeps the same object.
 class InvCollection : public std::enable_shared_from_this<InvCollection>
 {
 public:

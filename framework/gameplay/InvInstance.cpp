@@ -545,15 +545,14 @@ void InvInstance::RestoreInteraction()
         return;
     GetMatchingInvInteractionData(true);
     const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    if (!playerInteraction)
+        return;
     if (settings->whenReselectHotspot == WhenReselectHotspot::ResetIcon)
     {
         lastInteractionIndex = 0;
-        if (playerInteraction)
-            playerInteraction->SetInteractionIndex(0);
+        playerInteraction->SetInteractionIndex(0);
         return;
     }
-    if (!playerInteraction)
-        return;
     const bool designatesCombination = lastInteractionIndex >= NumInteractions();
     if (!settings->cycleInventoryCursors && designatesCombination)
     {

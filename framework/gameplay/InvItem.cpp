@@ -8,8 +8,10 @@
 #include "framework/core/RuntimeLanguages.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/Menu.h"
@@ -150,10 +152,20 @@ std::string InvItem::GetLabelPrefix(int language, int cursorID) const
     }
     if (settings->selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot)
         return cursorManager->GetLabelFromID(cursorID, language);
-    // TODO(PlayerMenus): only while the interaction menu is on; for the player interaction's index i >= 0, the
-    // label of extra interaction i's icon below n, else the carried instance's GetHotspotPrefixLabel(language,
-    // false) for combineID[i - n].
-    return {};
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (!playerMenus || !playerMenus->IsInteractionMenuOn())
+        return {};
+    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
+    const int index = playerInteraction ? playerInteraction->InteractionIndex() : -1;
+    if (index < 0)
+        return {};
+    if (index < Engine::Count(interactions))
+        return interactions[index].icon.GetLabel(language);
+    const int combination = index - Engine::Count(interactions);
+    if (!Engine::HasIndex(combineID, combination) || !inventory || !inventory->PlayerInvCollection())
+        return {};
+    const auto carried = inventory->PlayerInvCollection()->GetFirstInstance(combineID[combination]);
+    return InvInstance::IsValid(carried) ? carried->GetHotspotPrefixLabel(language, false) : std::string();
 }
 
 // Properties and icons.

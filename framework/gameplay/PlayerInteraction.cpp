@@ -187,7 +187,8 @@ void PlayerInteraction::HandleInteractionMenu()
         if (playerMenus->IsMouseOverMenu())
             return;
     }
-    // TODO(ArrowPrompt): nothing while an active arrow prompt disables hotspots.
+    // TODO(PlayerMenus): on LetGo off an interaction menu with ReleaseClickInteractions, SetInteractionMenus(false);
+    // and nothing while the pointer is over a menu.
 
     const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
@@ -508,7 +509,7 @@ void PlayerInteraction::HandleInteraction()
                 }
                 return;
             }
-            if (!hotspot->HasContextUse())
+            if (!hotspot->provideUseInteraction || !hotspot->GetFirstUseButton())
                 return;
             if (hotspot->IsSingleInteraction())
             {
@@ -1017,9 +1018,7 @@ void PlayerInteraction::ClickInteractionIcon(std::shared_ptr<Menu> menu, int ico
             return;
         menu->TurnOff();
         if (InvInstance::IsValid(menu->TargetInvInstance()))
-        {
-            // TODO(RuntimeInventory): use the menu's item with the icon.
-        }
+            menu->TargetInvInstance()->Use(iconID);
         else if (menu->TargetHotspot())
             ClickButton(InteractionType::Use, iconID, nullptr, menu->TargetHotspot());
         return;
@@ -1254,12 +1253,21 @@ std::string PlayerInteraction::GetInteractionLabel(int language) const
         inventory && InvInstance::IsValid(inventory->SelectedInstance()))
     {
         const std::shared_ptr<InvInstance> labelled = inventory->SelectedInstanceForLabels();
-        // TODO(CursorManager): also empty when inventory labels show only over hotspots.
-        return labelled ? labelled->GetHotspotPrefixLabel(language, true) : std::string();
+        const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+        if (!labelled || (cursorManager && cursorManager->onlyShowInventoryLabelOverHotspots))
+            return {};
+        return labelled->GetHotspotPrefixLabel(language, true);
     }
     // TODO(PlayerCursor): for ChooseInteractionThenHotspot, the selected icon's label unless the cursor definition
     // limits icon labels to hotspots; empty while any icon is selected.
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    const int iconID = cursor ? cursor->GetSelectedCursorID() : -1;
+    if (cursors && iconID >= 0 && settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
+        !cursors->onlyShowCursorLabelOverHotspots)
+        return cursors->GetLabelFromID(iconID, language);
+    if (iconID >= 0)
+        return {};
     if (cursors && cursors->addWalkPrefix)
         return cursors->walkPrefix.GetLabel(language);
     return {};
@@ -1366,7 +1374,8 @@ void PlayerInteraction::HandleRightClickWithItem()
     if (!settings || !playerInput || !inventory || Method() == Ovix_InteractionMethod::CustomScript ||
         playerInput->GetMouseState() != MouseState::RightClick || !InvInstance::IsValid(inventory->SelectedInstance()))
         return;
-    // TODO(PlayerMenus): nothing while the pointer is over a menu.
+    if (const Ref<PlayerMenus> menus = VaraZirizev::GetPlayerMenus(); menus && menus->IsMouseOverMenu())
+        return;
     const bool itemsAreCursors =
         settings->cycleInventoryCursors &&
         (settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot ||

@@ -6,6 +6,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/HighlightType.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
@@ -16,6 +17,7 @@
 #include "framework/gameplay/Recipe.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/Menu.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuCrafting.h"
@@ -26,6 +28,8 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 
+#include "framework/interface/PlayerCursor.h"
+#include "framework/interface/PlayerMenus.h"
 #include <algorithm>
 #include <string>
 
@@ -37,15 +41,6 @@ namespace
 
 constexpr std::string_view noInventoryManager =
     "No Inventory Manager found - please use the Ovix window to create one.";
-
-// The highlight phases, by the numbers that the highlight's own state gives them.
-constexpr auto phaseNone = static_cast<HighlightState>(0);
-constexpr auto phaseNormal = static_cast<HighlightState>(1);
-constexpr auto phaseFlash = static_cast<HighlightState>(2);
-constexpr auto phasePulse = static_cast<HighlightState>(3);
-
-/// A fraction of the screen's width, until the cursor manager gives its own.
-constexpr float defaultInventoryCursorSize = 0.06f;
 
 bool Valid(const std::shared_ptr<InvInstance>& instance)
 {
@@ -230,27 +225,18 @@ std::shared_ptr<InvItem> RuntimeInventory::LastClickedItem() const
 
 std::shared_ptr<InvInstance> RuntimeInventory::SelectedInstanceForLabels() const
 {
-    if (!Valid(selectedInstance))
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (!Valid(selectedInstance) || !cursorManager ||
+        cursorManager->inventoryHandling == InventoryHandling::ChangeCursor)
         return nullptr;
-    // TODO(CursorManager): selectedInstance when inventoryHandling is not ChangeCursor, the only handling until then.
-    return nullptr;
+    return selectedInstance;
 }
 
 // Carrying.
 
 void RuntimeInventory::Add(int itemID, int amount, bool selectAfter, int playerID, bool addToFront)
 {
-    // A stack holds no more than its item's limit, so a greater amount comes in as several stacks.
-    const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
-    const std::shared_ptr<InvItem> item = manager ? manager->GetItem(itemID) : nullptr;
-    const int limit = item && item->canCarryMultiple && item->maxCount > 0 ? item->maxCount : amount;
-    int remaining = amount;
-    do
-    {
-        const int part = std::min(remaining, std::max(1, limit));
-        remaining -= part;
-        Add(std::make_shared<InvInstance>(itemID, part), selectAfter && remaining <= 0, playerID, addToFront);
-    } while (remaining > 0);
+    Add(std::make_shared<InvInstance>(itemID, amount), selectAfter, playerID, addToFront);
 }
 
 void RuntimeInventory::Add(const std::shared_ptr<InvInstance>& instance, bool selectAfter, int playerID,
@@ -469,8 +455,8 @@ void RuntimeInventory::ShowInteractions(const std::shared_ptr<InvInstance>& inst
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings && settings->seeInteractions == SeeInteractions::ViaScriptOnly)
         return;
-    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
-        playerMenus->EnableInteractionMenus(instance);
+    if (const Ref<PlayerMenus> menus = VaraZirizev::GetPlayerMenus())
+        menus->EnableInteractionMenus(instance);
 }
 
 void RuntimeInventory::SetHoverItem(std::shared_ptr<InvInstance> instance, bool labelShowsItem)
@@ -624,19 +610,19 @@ void RuntimeInventory::HighlightItem(const std::shared_ptr<InvInstance>& instanc
     switch (type)
     {
     case HighlightType::Enable:
-        highlightState = phaseNormal;
+        highlightState = HighlightState::Normal;
         pulseDirection = 1;
         break;
     case HighlightType::Disable:
-        highlightState = phaseNormal;
+        highlightState = HighlightState::Normal;
         pulseDirection = -1;
         break;
     case HighlightType::PulseOnce:
-        highlightState = phaseFlash;
+        highlightState = HighlightState::Flash;
         pulseDirection = 1;
         break;
     case HighlightType::PulseContinually:
-        highlightState = phasePulse;
+        highlightState = HighlightState::Pulse;
         pulseDirection = 1;
         break;
     }
@@ -647,14 +633,14 @@ void RuntimeInventory::HighlightItem(const std::shared_ptr<InvInstance>& instanc
 void RuntimeInventory::HighlightItemOnInstant(int itemID)
 {
     highlightInstance = playerInvCollection->GetFirstInstance(itemID);
-    highlightState = phaseNone;
+    highlightState = HighlightState::None;
     pulse = 1;
 }
 
 void RuntimeInventory::HighlightItemOffInstant()
 {
     highlightInstance = nullptr;
-    highlightState = phaseNone;
+    highlightState = HighlightState::None;
     pulse = 0;
 }
 
@@ -666,7 +652,7 @@ void RuntimeInventory::DrawHighlighted(Rect rect)
     const auto drawActive = [&] {
         Engine::Gui::DrawTexture(rect, item->activeTex, Engine::ScaleMode::StretchToFill, true);
     };
-    if (highlightState == phaseNone)
+    if (highlightState == HighlightState::None)
     {
         drawActive();
         return;
@@ -687,9 +673,9 @@ void RuntimeInventory::DrawHighlighted(Rect rect)
     if (pulse > 1)
     {
         pulse = 1;
-        if (highlightState == phaseNormal)
+        if (highlightState == HighlightState::Normal)
         {
-            highlightState = phaseNone;
+            highlightState = HighlightState::None;
             drawActive();
             return;
         }
@@ -698,11 +684,11 @@ void RuntimeInventory::DrawHighlighted(Rect rect)
     else if (pulse < 0)
     {
         pulse = 0;
-        if (highlightState == phasePulse)
+        if (highlightState == HighlightState::Pulse)
             pulseDirection = 1;
         else
         {
-            highlightState = phaseNone;
+            highlightState = HighlightState::None;
             Engine::Gui::DrawTexture(rect, item->tex, Engine::ScaleMode::StretchToFill, true);
             highlightInstance = nullptr;
             return;
@@ -723,11 +709,11 @@ void RuntimeInventory::DrawSelectedInventoryCount()
     if (!Valid(selectedInstance) || selectedInstance->TransferCount() < 2)
         return;
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
-    if (!playerInput)
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (!playerInput || !cursorManager)
         return;
     const std::string text = std::to_string(selectedInstance->TransferCount());
-    // TODO(CursorManager): the box's side is the cursor manager's inventoryCursorSize.
-    const Rect box = AdvGame::GUIBox(playerInput->GetMousePosition(), defaultInventoryCursorSize);
+    const Rect box = AdvGame::GUIBox(playerInput->GetMousePosition(), cursorManager->inventoryCursorSize);
     if (countTextEffects != TextEffects::None)
         AdvGame::DrawTextEffect(box, text, countStyle, Color::black, countStyle.textColor, 2, countTextEffects);
     else
@@ -812,12 +798,21 @@ void RuntimeInventory::OnInventoryInteract()
 
 void RuntimeInventory::OnUpdatePlayableScreenArea()
 {
-    // TODO(CursorManager): countStyle = GetDisplayCountStyle(); countTextEffects = displayCountTextEffects.
+    const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
+    if (!cursorManager)
+        return;
+    countStyle = cursorManager->GetDisplayCountStyle();
+    countTextEffects = cursorManager->displayCountTextEffects;
 }
 
 void RuntimeInventory::OnApplicationQuit()
 {
-    // TODO(CursorIcon): each item definition's cursor icon drops its cached textures (ClearCache).
+    const Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+    if (!manager)
+        return;
+    for (const std::shared_ptr<InvItem>& item : manager->items)
+        if (item)
+            item->cursorIcon.ClearCache();
 }
 
 void RuntimeInventory::ResetInventoryBoxes()
@@ -827,7 +822,8 @@ void RuntimeInventory::ResetInventoryBoxes()
 
 void RuntimeInventory::ResetSelectedCursor()
 {
-    // TODO(PlayerCursor): ResetSelectedCursor().
+    if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
+        cursor->ResetSelectedCursor();
 }
 
 void RuntimeInventory::Describe(TypeBuilder<RuntimeInventory>& type)

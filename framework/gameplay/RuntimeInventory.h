@@ -23,7 +23,7 @@ class Recipe;
 struct MainData;
 enum class HighlightType;
 enum class MouseState;
-/// The phase of a highlight: None 0, Normal 1, Flash 2, Pulse 3; declared beside the highlight.
+/// The phase of a highlight, declared beside the highlight.
 enum class HighlightState;
 enum class SelectItemMode;
 

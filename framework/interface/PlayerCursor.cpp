@@ -18,6 +18,7 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/MenuManager.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
 
@@ -70,22 +71,43 @@ Rect ItemCursorRect(const CursorManager& cursors)
     return {pointer.x - side / 2, float(OvixScreen::Height()) - pointer.y - side / 2, side, side};
 }
 
-/// The stack's own copy of its item's cursor icon, when that has a picture.
+/// The stack's own copy of its item's cursor icon, when it has a picture.
 CursorIconBase* ItemCursorIcon(const std::shared_ptr<InvInstance>& instance)
 {
-    if (!instance || !instance->GetCursorIcon() || !instance->GetCursorIcon()->texture)
-        return nullptr;
-    return instance->GetCursorIcon().get();
+    const std::shared_ptr<CursorIcon>& icon = instance ? instance->GetCursorIcon() : nullptr;
+    return icon && icon->texture ? icon.get() : nullptr;
 }
 
 Ref<Engine::Texture> ItemTexture(const std::shared_ptr<InvInstance>& instance)
 {
-    return instance && instance->GetInvItem() ? instance->GetInvItem()->tex : Ref<Engine::Texture>();
+    return instance && instance->GetInvItem() ? instance->GetInvItem()->tex : Ref<Engine::Texture>{};
 }
 
 Ref<Engine::Texture> ItemActiveTexture(const std::shared_ptr<InvInstance>& instance)
 {
-    return instance && instance->GetInvItem() ? instance->GetInvItem()->activeTex : Ref<Engine::Texture>();
+    return instance && instance->GetInvItem() ? instance->GetInvItem()->activeTex : Ref<Engine::Texture>{};
+}
+
+/// Cycling stops over a hotspot that offers one interaction only.
+bool OverSingleInteractionHotspot()
+{
+    const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
+    const Ref<Hotspot> hotspot = interaction ? interaction->GetActiveHotspot() : Ref<Hotspot>{};
+    return hotspot && hotspot->IsSingleInteraction();
+}
+
+/// Selects the item that was selected last again; when that works the click is spent on it.
+bool ReselectLastItem()
+{
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!inventory)
+        return false;
+    inventory->SelectItem(inventory->LastSelectedInstance(), SelectItemMode::Use);
+    if (!ItemIsSelected())
+        return false;
+    if (const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput())
+        input->ResetMouseClick();
+    return true;
 }
 
 } // namespace
@@ -123,8 +145,10 @@ void PlayerCursor::SetSelectedCursor(int value)
 {
     if (value == selectedCursor)
         return;
+    // The first choice, as the cursor starts, leaves an item alone: a load may have selected one just before.
+    const bool starting = selectedCursor == notStarted;
     selectedCursor = value;
-    if (value >= -1)
+    if (value >= -1 && !starting)
     {
         const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
         const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
@@ -179,11 +203,8 @@ void PlayerCursor::CycleCursors()
 {
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!cursors || !settings)
+    if (!cursors || !settings || OverSingleInteractionHotspot())
         return;
-    if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
-        if (const Ref<Hotspot> hotspot = interaction->GetActiveHotspot(); hotspot && hotspot->IsSingleInteraction())
-            return;
 
     const int count = int(cursors->cursorIcons.size());
     for (int next = std::max(selectedCursor, -1) + 1; next < count; ++next)
@@ -193,17 +214,8 @@ void PlayerCursor::CycleCursors()
             return;
         }
 
-    if (selectedCursor >= 0 && settings->cycleInventoryCursors)
-        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
-        {
-            inventory->SelectItem(inventory->LastSelectedInstance(), SelectItemMode::Use);
-            if (ItemIsSelected())
-            {
-                if (const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput())
-                    input->ResetMouseClick();
-                return;
-            }
-        }
+    if (selectedCursor >= 0 && settings->cycleInventoryCursors && ReselectLastItem())
+        return;
     SetSelectedCursor(-1);
 }
 
@@ -211,11 +223,8 @@ void PlayerCursor::CycleCursorsBack()
 {
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!cursors || !settings)
+    if (!cursors || !settings || OverSingleInteractionHotspot())
         return;
-    if (const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction())
-        if (const Ref<Hotspot> hotspot = interaction->GetActiveHotspot(); hotspot && hotspot->IsSingleInteraction())
-            return;
 
     const auto previousFrom = [&](int start) {
         for (int index = start; index >= 0; --index)
@@ -224,18 +233,11 @@ void PlayerCursor::CycleCursorsBack()
         return -1;
     };
     const int last = int(cursors->cursorIcons.size()) - 1;
-    if (selectedCursor == -1 && settings->cycleInventoryCursors)
-        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
-        {
-            inventory->SelectItem(inventory->LastSelectedInstance(), SelectItemMode::Use);
-            if (ItemIsSelected())
-            {
-                SetSelectedCursor(itemSelected);
-                if (const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput())
-                    input->ResetMouseClick();
-                return;
-            }
-        }
+    if (selectedCursor == -1 && settings->cycleInventoryCursors && ReselectLastItem())
+    {
+        SetSelectedCursor(itemSelected);
+        return;
+    }
     if (selectedCursor < 0)
         SetSelectedCursor(previousFrom(last));
     else
@@ -326,9 +328,10 @@ bool PlayerCursor::DecideShowCursor() const
         return bool(cursors->waitIcon.texture);
     if ((state == GameState::DialogOptions || state == GameState::Paused) && !settings->IsTouchScreen())
     {
-        // TODO(MenuManager): hidden while the menus are keyboard-controlled in that state
-        // (keyboardControlWhenPaused, keyboardControlWhenDialogOptions).
-        return true;
+        const Ref<MenuManager> menus = VaraZirizev::GetMenuManager();
+        const bool keyboardControl = menus && (state == GameState::Paused ? menus->keyboardControlWhenPaused
+                                                                          : menus->keyboardControlWhenDialogOptions);
+        return !keyboardControl;
     }
     if (state == GameState::Paused &&
         (cursors->cursorDisplay == CursorDisplay::Always || cursors->cursorDisplay == CursorDisplay::OnlyWhenPaused))
@@ -372,9 +375,10 @@ void PlayerCursor::UpdateCyclingInputs()
         if (!CanCycleContextSensitiveMode() || !rightClick || !CanCurrentlyCycleCursor())
             return;
         const Ref<Hotspot> hotspot = interaction ? interaction->GetActiveHotspot() : Ref<Hotspot>{};
-        // TODO(RuntimeInventory): also when no hotspot is under the cursor, no item is selected and the item under
-        // the cursor (its hover instance) has a look action list.
-        if (hotspot && hotspot->HasContextUse() && hotspot->HasContextLook())
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        const bool overLookableItem = !hotspot && inventory && !InvInstance::IsValid(inventory->SelectedInstance()) &&
+                                      inventory->hoverItem() && inventory->hoverItem()->lookActionList;
+        if ((hotspot && hotspot->HasContextUse() && hotspot->HasContextLook()) || overLookableItem)
         {
             contextCycleExamine = !contextCycleExamine;
             input->ResetMouseClick();
@@ -473,8 +477,8 @@ void PlayerCursor::DrawCursor()
         DrawOverHotspot(hotspot);
         return;
     }
-    // TODO(RuntimeInventory): over an item in the inventory (its hover instance) with
-    // allowInteractionCursorForInventory, ShowContextIcons of that item.
+    // TODO(PlayerCursor): over the inventory's hovered item with allowInteractionCursorForInventory, the item variant
+    // of ShowContextIcons (its use icon ID and look list).
     if (settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot && selectedCursor >= 0)
         DrawSelectedInteraction(!cursors->onlyAnimateOverHotspots);
     else
@@ -616,11 +620,12 @@ void PlayerCursor::DrawItemSelection(const Ref<Hotspot>& hotspot)
     }
 
     const bool labelShowing = interaction && !interaction->InteractionLabel().empty();
-    // TODO(RuntimeInventory): or an inventory interaction between the item under the cursor and the selected one.
-    const bool handled =
-        settings->activeWhenUnhandled || (hotspot && hotspot->HasInventoryInteraction(instance->GetInvItem()));
-    const bool active = settings->inventoryActiveEffect != InventoryActiveEffect::None && labelShowing && handled &&
-                        instance->CanBeAnimated();
+    const std::shared_ptr<InvItem> hovered = inventory ? inventory->hoverItem() : nullptr;
+    const bool handled = settings->activeWhenUnhandled ||
+                         (hotspot && hotspot->HasInventoryInteraction(instance->GetInvItem())) ||
+                         (hovered && instance->GetInvItem()->DoesHaveInventoryInteraction(*hovered));
+    const bool active = settings->inventoryActiveEffect != InventoryActiveEffect::None && instance->CanBeAnimated() &&
+                        labelShowing && handled;
     const bool drawsItem = cursors->inventoryHandling != InventoryHandling::ChangeHotspotLabel;
     if (active)
     {

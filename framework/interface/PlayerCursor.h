@@ -58,7 +58,6 @@ public:
     bool CanCycleContextSensitiveMode() const;
     bool CanCurrentlyCycleCursor() const;
     bool ShowCursor() const { return showCursor; }
-    const CursorIconBase* ActiveIcon() const { return activeIcon; }
 
     void Start() override;
     void OnDestroy() override;
@@ -67,7 +66,9 @@ public:
 
 private:
     std::shared_ptr<Menu> limitCursorToMenu;
-    int selectedCursor = -10;
+    /// What the selection is until the component starts.
+    static constexpr int notStarted = -10;
+    int selectedCursor = notStarted;
     bool showCursor = false;
     bool canShowHardwareCursor = false;
     float pulse = 0;
@@ -89,7 +90,6 @@ private:
     void DrawOverHotspot(const Ref<Hotspot>& hotspot);
     void DrawMainCursor();
     void ShowContextIcons(const Ref<Hotspot>& hotspot);
-    void ShowContextIcons(const std::shared_ptr<InvInstance>& instance);
     void DrawIcon(Vector2 offset, CursorIconBase& icon, bool isLook, bool canAnimate = true);
     void DrawIcon(CursorIconBase& icon, bool isLook) { DrawIcon({0, 0}, icon, isLook); }
     void DrawInventoryCursor(const std::shared_ptr<InvInstance>& instance);

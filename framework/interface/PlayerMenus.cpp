@@ -16,6 +16,7 @@
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Conversation.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
@@ -453,7 +454,9 @@ Task PlayerMenus::SwapInteractionMenu(InteractionMenuData data)
     const std::shared_ptr<Menu> menu = data.menuFor;
     Ref<Hotspot> hotspot = data.hotspotFor;
     std::shared_ptr<InvInstance> item = data.itemFor;
-    // TODO(RuntimeInventory): a missing item is taken from the inventory's hovered item.
+    if (!item)
+        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+            item = inventory->HoverInstance();
     const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
     if (!item && !hotspot && playerInteraction)
         hotspot = playerInteraction->GetActiveHotspot();

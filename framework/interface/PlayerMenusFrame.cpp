@@ -16,6 +16,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/DetectHotspots.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/MatchingInvInteractionData.h"
@@ -72,6 +73,26 @@ bool IsItemSelected()
 {
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     return inventory && InvInstance::IsValid(inventory->SelectedInstance());
+}
+
+bool DragAndDrop()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return settings && settings->InventoryDragDrop();
+}
+
+/// A selected item is being dragged by the pointer.
+bool ItemIsDragged()
+{
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    return playerInput && playerInput->GetDragState() == DragState::Inventory && IsItemSelected();
+}
+
+/// The item under the pointer in an inventory box, or null.
+std::shared_ptr<InvInstance> HoveredItem()
+{
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    return inventory && InvInstance::IsValid(inventory->HoverInstance()) ? inventory->HoverInstance() : nullptr;
 }
 
 InputMethod CurrentInputMethod()
@@ -132,9 +153,13 @@ void PlayerMenus::UpdateAllMenus()
     interactionMenuIsOn = AreInteractionMenusOn();
     const int language = Options::GetLanguage();
 
-    // TODO(RuntimeInventory): unless an interaction menu is on and the pointer is over it, remember the hovered item
-    // in oldHoverInstance and clear the inventory's hover item; else clear oldHoverInstance.
-    oldHoverInstance = nullptr;
+    // The boxes set the hovered item afresh as they are updated; it is kept only under an open interaction menu.
+    if (!(interactionMenuIsOn && isMouseOverInteractionMenu))
+    {
+        oldHoverInstance = HoveredItem();
+        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory(); inventory && oldHoverInstance)
+            inventory->ClearHoverItem();
+    }
 
     // Every flag is found afresh each frame, or hover and pad control would stick once set.
     foundMouseOverMenu = false;
@@ -414,8 +439,10 @@ void PlayerMenus::ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languag
             m.TurnOff(true);
         else if (m.TargetInvInstance())
         {
-            // TODO(RuntimeInventory): on while that same item is the hovered item.
-            m.TurnOff(true);
+            if (m.TargetInvInstance() == HoveredItem())
+                m.TurnOn(true);
+            else
+                m.TurnOff(true);
         }
         else if (m.TargetHotspot() && m.TargetHotspot() == hotspot)
             m.TurnOn(true);
@@ -539,12 +566,14 @@ void PlayerMenus::ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, Ga
 
     if (settings->hotspotDetection == HotspotDetection::PlayerVicinity &&
         settings->closeInteractionMenusIfPlayerLeavesVicinity && m.TargetHotspot())
-    {
-        // TODO(DetectHotspots): turn off and skip the elements when the player's detector no longer holds it.
-    }
+        if (const Ref<Player> player = VaraZirizev::GetPlayer();
+            player && player->hotspotDetector && !player->hotspotDetector->IsHotspotInTrigger(m.TargetHotspot()))
+        {
+            m.TurnOff(true);
+            return;
+        }
 
-    // TODO(RuntimeInventory): the hovered and selected items; none until the inventory runs.
-    const bool itemHovered = false;
+    const bool itemHovered = HoveredItem() != nullptr;
     const bool pausedForItem = paused && m.TargetInvInstance() && m.GetGameStateWhenTurnedOn() == GameState::Paused;
     const bool pointerInside = m.IsPointInside(InvertedPointer());
     const bool acceptsClicks = !m.ignoreMouseClicks;
@@ -617,9 +646,11 @@ void PlayerMenus::ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, Ga
         return;
     if (!hotspot || touch)
         return;
-    // TODO(RuntimeInventory): with no item selected and one hovered, or a selected item that is not the hovered
-    // one, turn off.
     (void)updateElements;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const bool selected = IsItemSelected();
+    if ((!selected && itemHovered) || (selected && inventory->SelectedInstance() != inventory->HoverInstance()))
+        m.TurnOff(true);
 }
 
 bool PlayerMenus::ShouldCloseInteractionMenu() const
@@ -627,8 +658,7 @@ bool PlayerMenus::ShouldCloseInteractionMenu() const
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->IsTouchScreen())
         return true;
-    // TODO(RuntimeInventory): nor an item hovered.
-    if (!HotspotUnderPointer())
+    if (!HotspotUnderPointer() && !HoveredItem())
         return true;
     return settings->closeInteractionMenuIfTapHotspot;
 }
@@ -779,8 +809,8 @@ void PlayerMenus::UpdateElements(const std::shared_ptr<Menu>& menu, int language
                 const bool canKeyboardControl = menu->CanCurrentlyKeyboardControl(state);
                 if (!canKeyboardControl && (!interactionMenuIsOn || menu->appearType == AppearType::OnInteraction))
                 {
-                    // TODO(RuntimeInventory): not while an item is dragged, unless onto an element that takes it.
-                    if (identity != lastElementIdentifier)
+                    // TODO(MenuInventoryBox): also while an item is dragged onto an element that takes drops.
+                    if (identity != lastElementIdentifier && !ItemIsDragged())
                         if (const Ref<Engine::AudioClip> clip = element->GetHoverSound(slot))
                             if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
                                 sceneSettings->PlayDefaultSound(clip, false);
@@ -958,8 +988,7 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
             if (!SlotIsInteractive(*menu, *element, slot, state))
                 continue;
             const MouseState mouseState = playerInput->GetMouseState();
-            // TODO(RuntimeInventory): the drag-and-drop cases of dragged and dropped items.
-            if (!menu->IsEngineUI() && mouseState != MouseState::Normal)
+            if (!menu->IsEngineUI() && mouseState != MouseState::Normal && !ItemIsDragged())
             {
                 if (mouseState == MouseState::SingleClick || mouseState == MouseState::LetGo ||
                     mouseState == MouseState::RightClick)
@@ -971,8 +1000,16 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
                 else if (mouseState == MouseState::HeldDown)
                     CheckContinuousClick(menu, element, MouseState::HeldDown);
             }
-            else if (menu->IsEngineUI() && !PlayerInteraction::IsDroppingInventory() &&
-                     mouseState == MouseState::HeldDown)
+            else if (menu->IsEngineUI() && !IsItemSelected() && HoveredItem() && DragAndDrop() &&
+                     mouseState == MouseState::HeldDown && playerInput->GetDragState() == DragState::None)
+                CheckClick(menu, element, slot, MouseState::SingleClick); // this starts dragging the item
+            else if (PlayerInteraction::IsDroppingInventory())
+            {
+                // TODO(MenuInventoryBox): onto an element that takes drops (CanElementBeDroppedOnto), an engine-UI
+                // box or crafting element with drag-and-drop processes a SingleClick, and a framework-drawn menu
+                // deselects the input box and clicks with SingleClick.
+            }
+            else if (menu->IsEngineUI() && mouseState == MouseState::HeldDown)
                 CheckContinuousClick(menu, element, MouseState::HeldDown);
         }
     }
@@ -984,9 +1021,8 @@ void PlayerMenus::CheckClick(const std::shared_ptr<Menu>& menu, const std::share
     if (!menu || !element || mouseState == MouseState::Normal)
         return;
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    // TODO(RuntimeInventory): not with drag-and-drop and a hovered item either.
     const bool touchReleaseMode = settings && settings->IsTouchScreen() && settings->touchUpWhenPaused &&
-                                  !(settings->InventoryDragDrop() && IsItemSelected());
+                                  !(settings->InventoryDragDrop() && (IsItemSelected() || HoveredItem()));
 
     if (mouseState == MouseState::SingleClick && touchReleaseMode)
         return;

@@ -152,7 +152,8 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
-TEST_F(SampleFramework, ATapOnTheLighthouseDoorTakesTheSailorInside_AndTheDoorThereBringsHimBackBesideIt)
+TEST_F(SampleFramework,
+       ATapOnTheLighthouseDoorTakesTheSailorInside_AndTheDoorThereBringsHimBackBesideIt_WithoutDuskAgain)
 {
     CopyContent("sample");
     Start();
@@ -182,9 +183,13 @@ TEST_F(SampleFramework, ATapOnTheLighthouseDoorTakesTheSailorInside_AndTheDoorTh
     EXPECT_EQ(state(), Ovix::GameState::Normal);
     RunFor(0.5f);
 
+    TakeInfos();
     TapAt(Device(), {-4.5f, -1.2f});
     ASSERT_TRUE(RunUntil([&] { return activeScene() == "Harbour"; }));
     RunFrames(2);
+    EXPECT_THAT(TakeInfos(), Not(Contains(HasSubstr("Dusk falls over the harbour."))))
+        << "the evening has come already";
+    EXPECT_EQ(state(), Ovix::GameState::Normal);
     const Engine::Ref<Ovix::Player> outside = Ovix::VaraZirizev::GetPlayer();
     ASSERT_TRUE(outside);
     EXPECT_THAT(outside->GetTransform()->Position(), IsNear(Find("FromLighthouse")->GetTransform()->Position()))

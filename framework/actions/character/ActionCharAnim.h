@@ -15,6 +15,7 @@ namespace Ovix
 {
 
 class Char;
+enum class AnimationEngine;
 
 enum class AnimMethodChar
 {
@@ -67,22 +68,40 @@ enum class AnimatorParameterType
     Trigger = 3,
 };
 
+/// How a legacy clip mixes with those already playing.
+enum class AnimationBlendMode
+{
+    Blend = 0,
+    Additive = 1,
+};
+
 /// "Animate": plays, stops or changes a character's animations, through the character's animation engine.
-// TODO(ActionCharAnim): the remaining fields, assignment, Run and Skip, Describe and registering.
 class ActionCharAnim : public Action
 {
 public:
+    int parameterID = -1;
+    int constantID = 0;
+    /// The engine whose settings the designer edits; not read in play.
+    /// SpritesStandard (2) by default.
+    AnimationEngine editingAnimEngine = static_cast<AnimationEngine>(2);
+    bool isPlayer = false;
+    int playerID = -1;
+    Ref<Char> animChar;
     /// The character that the action animates this run.
     Ref<Char> runtimeAnimChar;
     Ref<Engine::AnimationClip> clip;
     /// A sprite animation's state name.
     std::string clip2D;
+    int clip2DParameterID = -1;
     AnimMethodChar method = AnimMethodChar::PlayCustom;
+    AnimationBlendMode blendMode = AnimationBlendMode::Blend;
     AnimLayer layer = AnimLayer::Base;
     AnimStandard standard = AnimStandard::Idle;
     bool includeDirection = false;
     bool changeSound = false;
     Ref<Engine::AudioClip> newSound;
+    int newSoundParameterID = -1;
+    int newSpeedParameterID = -1;
     int layerInt = 0;
     bool idleAfter = true;
     bool idleAfterCustom = false;
@@ -96,10 +115,52 @@ public:
     AnimatorCharParameter animatorCharParameter = AnimatorCharParameter::MoveSpeedFloat;
     AnimatorParameterType animatorParameterType = AnimatorParameterType::Float;
     std::string parameterName;
+    int parameterNameID = -1;
     float parameterValue = 0;
+    int parameterValueParameterID = -1;
     bool hideHead = false;
+    bool doLoop = false;
 
     ActionCharAnim() : Action(ActionCategory::Character, "Animate", "Affects a character's animation.") {}
+
+    void AssignValues(const ParameterList* parameters) override;
+    float Run() override;
+    void Skip() override;
+
+    static std::shared_ptr<ActionCharAnim> CreateNew_SpritesStandard_PlayCustom(
+        Ref<Char> characterToAnimate, const std::string& clipName, bool addDirectionalSuffix = false,
+        int layerIndex = 0, float transitionTime = 0, bool waitUntilFinish = false, bool returnToIdleAfter = true);
+    static std::shared_ptr<ActionCharAnim> CreateNew_SpritesStandard_SetStandard(Ref<Char> characterToAnimate,
+                                                                                 AnimStandard standardToChange,
+                                                                                 const std::string& newStandardName,
+                                                                                 Ref<Engine::AudioClip> newSound = {},
+                                                                                 float newSpeed = 0);
+    static std::shared_ptr<ActionCharAnim> CreateNew_SpritesStandard_ResetToIdle(
+        Ref<Char> characterToAnimate, bool waitForCustomAnimationToFinish = false);
+    static std::shared_ptr<ActionCharAnim> CreateNew_SpritesComplex_PlayCustom(
+        Ref<Char> characterToAnimate, const std::string& clipName, bool addDirectionalSuffix = false,
+        int layerIndex = 0, float transitionTime = 0, bool waitUntilFinish = false);
+    static std::shared_ptr<ActionCharAnim> CreateNew_SpritesComplex_ChangeParameterValue(
+        Ref<Char> characterToAnimate, const std::string& parameterName);
+    static std::shared_ptr<ActionCharAnim> CreateNew_SpritesComplex_ChangeParameterValue(
+        Ref<Char> characterToAnimate, const std::string& parameterName, float parameterValue);
+    static std::shared_ptr<ActionCharAnim> CreateNew_SpritesComplex_SetStandard(Ref<Char> characterToAnimate,
+                                                                                AnimatorCharParameter parameterToChange,
+                                                                                const std::string& newParameterName);
+    static std::shared_ptr<ActionCharAnim> CreateNew_Animator_ChangeParameterValue(Ref<Char> characterToAnimate,
+                                                                                   const std::string& parameterName);
+    static std::shared_ptr<ActionCharAnim> CreateNew_Animator_ChangeParameterValue(Ref<Char> characterToAnimate,
+                                                                                   const std::string& parameterName,
+                                                                                   float parameterValue);
+    static std::shared_ptr<ActionCharAnim> CreateNew_Animator_SetStandard(Ref<Char> characterToAnimate,
+                                                                          AnimatorCharParameter parameterToChange,
+                                                                          const std::string& newParameterName);
+    static std::shared_ptr<ActionCharAnim> CreateNew_Animator_PlayCustom(Ref<Char> characterToAnimate,
+                                                                         const std::string& clipName,
+                                                                         int layerIndex = 0, float transitionTime = 0,
+                                                                         bool waitUntilFinish = false);
+
+    static void Describe(TypeBuilder<ActionCharAnim>& type);
 };
 
 } // namespace Ovix

@@ -28,16 +28,9 @@ ActionCharPathFind::ActionCharPathFind()
 
 void ActionCharPathFind::AssignValues(const ParameterList* parameters)
 {
-    if (isPlayer)
-        runtimeChar = AssignPlayer(playerID, parameters, playerParameterID).As<Char>();
-    else
-        runtimeChar = AssignFile<Char>(parameters, charToMoveParameterID, charToMoveID, charToMove);
-
-    // A parameter may name any object; the marker is the one that it carries.
-    runtimeMarker = AssignFile<Marker>(parameters, markerParameterID, markerID, marker, false);
-    if (!runtimeMarker)
-        if (const Ref<GameObject> object = AssignFile(parameters, markerParameterID, markerID, Ref<GameObject>{}))
-            runtimeMarker = object->GetComponent<Marker>();
+    runtimeChar = AssignCharacter(parameters, isPlayer, playerID, playerParameterID, charToMoveParameterID,
+                                  charToMoveID, charToMove);
+    runtimeMarker = AssignCarried<Marker>(parameters, markerParameterID, markerID, marker);
 
     maxTime = AssignFloat(parameters, maxTimeParameterID, maxTime);
     isFacingAfter = false;
@@ -138,15 +131,16 @@ void ActionCharPathFind::Skip()
         LogWarning(!runtimeChar ? "No character to move." : "No marker to move to.");
         return;
     }
-    const std::vector<Vector3> points = PointsTo(Destination());
+    const Vector3 destination = Destination();
+    const std::vector<Vector3> points = PointsTo(destination);
+    // A one-point route has no last segment: the character faces from where it stands to that point.
+    const Vector3 end = points.empty() ? destination : points.back();
+    const Vector3 from = points.size() > 1 ? points[points.size() - 2] : runtimeChar->GetTransform()->Position();
     // Halted rather than ended, which would let the character slow to a stop past the point it is put on.
     runtimeChar->Halt();
-    if (points.size() > 1)
-    {
-        const Vector3 lastStep = points.back() - points[points.size() - 2];
-        runtimeChar->SetLookDirection(lastStep, true);
-    }
-    runtimeChar->Teleport(points.back());
+    if (Math::Distance(end, from) > 0)
+        runtimeChar->SetLookDirection(AdvGame::GetLookVector(end - from), true);
+    runtimeChar->Teleport(end);
     if (faceAfter)
         runtimeChar->SetLookDirection(runtimeMarker->ForwardDirection(), true);
 }

@@ -48,10 +48,7 @@ void ActionSpeech::AssignValues(const ParameterList* parameters)
 {
     ownParameters = parameters ? *parameters : ParameterList{};
     messageText = AssignString(parameters, messageParameterID, messageText);
-    if (isPlayer)
-        runtimeSpeaker = AssignPlayer(playerID, parameters, parameterID).As<Char>();
-    else
-        runtimeSpeaker = AssignFile<Char>(parameters, parameterID, constantID, speaker);
+    runtimeSpeaker = AssignCharacter(parameters, isPlayer, playerID, parameterID, parameterID, constantID, speaker);
 }
 
 float ActionSpeech::Run()

@@ -24,6 +24,19 @@ std::vector<ActionEnd>& ActionParallel::Ends(const ActionSteps& actions, bool)
     return endings;
 }
 
+std::shared_ptr<ActionParallel> ActionParallel::CreateNew(Ref<Action> otherBranch)
+{
+    return CreateNew({ActionEnd{}, ActionEnd::ToAction(otherBranch)});
+}
+
+std::shared_ptr<ActionParallel> ActionParallel::CreateNew(std::vector<ActionEnd> endings)
+{
+    auto action = std::make_shared<ActionParallel>();
+    action->numSockets = static_cast<int>(endings.size());
+    action->endings = std::move(endings);
+    return action;
+}
+
 void ActionParallel::Describe(TypeBuilder<ActionParallel>& type)
 {
     type.Base<Action>().Field("endings", &ActionParallel::endings);

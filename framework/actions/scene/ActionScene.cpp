@@ -1,5 +1,8 @@
 #include "framework/actions/scene/ActionScene.h"
 
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/actionlists/RuntimeActionList.h"
+#include "framework/actions/scene/SceneReference.h"
 #include "framework/characters/Marker.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
@@ -12,25 +15,24 @@ ActionScene::ActionScene()
     : Action(ActionCategory::Scene, "Switch", "Moves the player to a new scene, by its number or name, or preloads it.")
 {}
 
+void ActionScene::AssignParentList(ActionList* actionList)
+{
+    const auto* copy = dynamic_cast<RuntimeActionList*>(actionList);
+    const Ref<ActionListAsset> asset = copy ? copy->assetSource : Ref<ActionListAsset>{};
+    listSurvivesSceneChange = asset && asset->canSurviveSceneChanges && !asset->isSkippable;
+}
+
 void ActionScene::AssignValues(const ParameterList* parameters)
 {
     runtimeSceneNumber = AssignInteger(parameters, sceneNumberParameterID, sceneNumber);
     runtimeSceneName = AssignString(parameters, sceneNameParameterID, sceneName);
-    // A parameter may name any object; the marker is the one that it carries.
     runtimeRelativeMarker =
-        AssignFile<Marker>(parameters, relativeMarkerParameterID, relativeMarkerID, relativeMarker, false);
-    if (!runtimeRelativeMarker)
-        if (const Ref<GameObject> object =
-                AssignFile(parameters, relativeMarkerParameterID, relativeMarkerID, Ref<GameObject>{}))
-            runtimeRelativeMarker = object->GetComponent<Marker>();
+        AssignCarried<Marker>(parameters, relativeMarkerParameterID, relativeMarkerID, relativeMarker);
 }
 
 int ActionScene::SceneIndex() const
 {
-    if (chooseSceneBy == ChooseSceneBy::Number)
-        return runtimeSceneNumber;
-    const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
-    return sceneChanger ? sceneChanger->NameToIndex(runtimeSceneName) : -1;
+    return SceneReference::Index(chooseSceneBy, runtimeSceneNumber, runtimeSceneName);
 }
 
 float ActionScene::Run()
@@ -61,8 +63,9 @@ float ActionScene::Run()
 
 ActionEnd ActionScene::End(const ActionSteps& actions)
 {
-    // A scene's own list ends with its scene; a list asset goes on in the next.
-    if (onlyPreload || isAssetFile)
+    // A scene's own list ends with its scene; a list asset goes on in the next only when its copy is kept across the
+    // change, as any other copy is killed with the old scene.
+    if (onlyPreload || listSurvivesSceneChange)
         return Action::End(actions);
     return GenerateStopActionEnd();
 }

@@ -29,6 +29,7 @@ public:
 
     ActionScene();
 
+    void AssignParentList(ActionList* actionList) override;
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
     ActionEnd End(const ActionSteps& actions) override;
@@ -48,6 +49,8 @@ private:
     // The number and name after parameters.
     int runtimeSceneNumber = 0;
     std::string runtimeSceneName;
+    /// The list running this action is a copy of an asset that outlives a change of scene.
+    bool listSurvivesSceneChange = false;
 };
 
 } // namespace Ovix

@@ -6,9 +6,11 @@
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/save/Options.h"
 
@@ -112,8 +114,9 @@ void CustomInteractionSystemExample::ShowHotspotGUI(Column& column)
 
 void CustomInteractionSystemExample::ShowInventoryGUI(Column& column)
 {
-    // TODO(RuntimeInventory): the number of items that the player carries.
-    column.Label("Inventory: 0 found");
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const int carried = inventory ? inventory->GetNumberOfItemsCarried(false) : 0;
+    column.Label("Inventory: " + std::to_string(carried) + " found");
     if (column.Button("Select next"))
         SetNextInventoryItem();
     if (!InvInstance::IsValid(selectedItem))
@@ -122,10 +125,8 @@ void CustomInteractionSystemExample::ShowInventoryGUI(Column& column)
     switch (column.Row({"Deselect", "Use", "Examine"}))
     {
     case 0: selectedItem = nullptr; return;
-    case 1:
-    case 2:
-        // TODO(RuntimeInventory): run the selected item's use or examine interaction, with icon -1 for use.
-        break;
+    case 1: selectedItem->GetInvItem()->RunUseInteraction(-1); break;
+    case 2: selectedItem->GetInvItem()->RunExamineInteraction(); break;
     default: break;
     }
     if (selectedHotspot && column.Button("Use on selected Hotspot"))
@@ -154,8 +155,12 @@ void CustomInteractionSystemExample::SetNextHotspot()
 
 void CustomInteractionSystemExample::SetNextInventoryItem()
 {
-    // TODO(RuntimeInventory): with slots in the player's inventory, move inventoryItemIndex on one (wrapping at the
-    // slot count) and select the instance in that slot.
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const int count = inventory ? static_cast<int>(inventory->PlayerInvCollection()->InvInstances().size()) : 0;
+    if (count == 0)
+        return;
+    inventoryItemIndex = inventoryItemIndex + 1 >= count ? 0 : inventoryItemIndex + 1;
+    selectedItem = inventory->PlayerInvCollection()->InvInstances()[static_cast<std::size_t>(inventoryItemIndex)];
 }
 
 void CustomInteractionSystemExample::Describe(TypeBuilder<CustomInteractionSystemExample>& type)

@@ -6,16 +6,20 @@
 #include "framework/characters/Char.h"
 #include "framework/core/GVar.h"
 #include "framework/core/GlobalVariables.h"
+#include "framework/core/InvVar.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Document.h"
+#include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/Objective.h"
 #include "framework/gameplay/ObjectiveInstance.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeDocuments.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/Speech.h"
 #include "framework/save/Options.h"
@@ -138,8 +142,12 @@ bool MenuLabel::UpdateLabelText(int languageNumber)
 std::string MenuLabel::HotspotLabelText() const
 {
     const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
-    // TODO(PlayerCursor): and no cursor icon is selected. TODO(RuntimeInventory): and no item is selected.
-    if (showPendingWhileMovingToHotspot && interaction && interaction->GetHotspotMovingTo())
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    const bool iconSelected = cursor && cursor->GetSelectedCursor() >= 0;
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const bool itemSelected = inventory && InvInstance::IsValid(inventory->SelectedInstance());
+    if (showPendingWhileMovingToHotspot && !iconSelected && !itemSelected && interaction &&
+        interaction->GetHotspotMovingTo())
         return interaction->MovingToHotspotLabel();
     const std::shared_ptr<Menu> menu = ParentMenu();
     if (menu && menu->TargetHotspot() && interaction && menu->TargetHotspot() != interaction->GetActiveHotspot())
@@ -149,11 +157,23 @@ std::string MenuLabel::HotspotLabelText() const
     return playerMenus ? playerMenus->GetHotspotLabel() : std::string();
 }
 
-std::string MenuLabel::InventoryPropertyText(int /*languageNumber*/) const
+std::string MenuLabel::InventoryPropertyText(int languageNumber) const
 {
-    // TODO(RuntimeInventory): the display value of property itemPropertyID of the selected, last clicked or hovered
-    // item (by inventoryPropertyType), times the item count with multiplyByItemCount.
-    return {};
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    if (!inventory)
+        return {};
+    std::shared_ptr<InvInstance> instance;
+    switch (inventoryPropertyType)
+    {
+    case InventoryPropertyType::SelectedItem: instance = inventory->SelectedInstance(); break;
+    case InventoryPropertyType::LastClickedItem: instance = inventory->LastClickedInstance(); break;
+    case InventoryPropertyType::MouseOverItem: instance = inventory->HoverInstance(); break;
+    }
+    if (!InvInstance::IsValid(instance))
+        return {};
+    const std::shared_ptr<InvVar> property = instance->GetProperty(itemPropertyID);
+    return property ? property->GetDisplayValue(languageNumber, multiplyByItemCount ? instance->Count() : 1)
+                    : std::string();
 }
 
 std::string MenuLabel::ObjectiveText(int languageNumber) const

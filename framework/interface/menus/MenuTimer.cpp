@@ -8,6 +8,7 @@
 #include "framework/interface/Conversation.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerQTE.h"
 #include "framework/save/SceneChanger.h"
 
 namespace Ovix
@@ -71,7 +72,9 @@ float MenuTimer::GetProgress() const
         return 0;
     case Ovix_TimerType::QuickTimeEventProgress:
     case Ovix_TimerType::QuickTimeEventRemaining:
-        // TODO(PlayerQTE): the active quick-time event's progress, or the fraction of its time remaining.
+        if (const Ref<PlayerQTE> playerQTE = VaraZirizev::GetPlayerQTE())
+            return timerType == Ovix_TimerType::QuickTimeEventProgress ? playerQTE->GetProgress()
+                                                                       : playerQTE->GetRemainingTimeFactor();
         return 0;
     case Ovix_TimerType::LoadingProgress:
         if (const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger())

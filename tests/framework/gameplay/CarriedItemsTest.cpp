@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "framework/actionlists/ActionListAsset.h"
+#include "framework/characters/PlayerPrefab.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/InvVar.h"
 #include "framework/core/RuntimeLanguages.h"
@@ -11,7 +12,9 @@
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/CursorManager.h"
 #include "tests/framework/actionlists/TestActions.h"
 #include "tests/support/GameTest.h"
 
@@ -123,6 +126,7 @@ TEST_F(CarriedItems, NewItemsAndCategoriesTakeTheLowestFreeIDWhateverTheOrder)
     EXPECT_EQ(bin.id, 2);
     EXPECT_EQ(bin.label, "Category 3");
     EXPECT_EQ(InvItem(std::vector<int>{0, 1, 2}).id, 3) << "a sorted list gives the same answer";
+    EXPECT_EQ(PlayerPrefab(std::vector<int>{1, 0}).ID, 2) << "so do the players of the roster";
 }
 
 TEST_F(CarriedItems, CountsAreClampedToTheStackOnlyForItemsThatStack)
@@ -290,6 +294,30 @@ TEST_F(CarriedItems, TheHotspotPrefixPutsTheLowerCasedLabelBetweenTheTwoWords)
     EXPECT_EQ(stack->GetHotspotPrefixLabel(0, false), "on");
 }
 
+TEST_F(CarriedItems, AnItemsFullLabelSaysWhatTheSelectedItemOrTheCursorWouldDoWithIt)
+{
+    StartGame(R"({"interactionMethod": "ChooseInteractionThenHotspot"})");
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    cursors->addHotspotPrefix = true;
+    CursorIcon look;
+    look.id = 3;
+    look.label = "Look at";
+    cursors->cursorIcons = {look};
+    const auto coinItem = manager->GetItem(coin);
+
+    EXPECT_EQ(coinItem->GetLabelPrefix(0, 3), "Look at");
+    EXPECT_EQ(coinItem->GetFullLabel(0), "Coin") << "no icon is chosen";
+
+    manager->GetItem(key)->altLabel.clear();
+    cursors->inventoryHandling = InventoryHandling::ChangeHotspotLabel;
+    inventory->SelectItem(std::make_shared<InvInstance>(key, 1), SelectItemMode::Use);
+    EXPECT_EQ(coinItem->GetFullLabel(0), "Use key on Coin");
+    EXPECT_EQ(manager->GetItem(key)->GetFullLabel(0), "Key") << "the selected item itself";
+
+    inventory->showHoverLabel = false;
+    EXPECT_EQ(coinItem->GetFullLabel(0), "");
+}
+
 TEST_F(CarriedItems, CombiningRunsTheOtherItemsListForThisOneElseTheUsedItemsUnhandledList)
 {
     StartGame(R"({"inventoryDisableDefined": false})");
@@ -346,6 +374,33 @@ TEST_F(CarriedItems, UsingAnItemWithoutAListSelectsIt)
     EXPECT_EQ(*used, 1);
     EXPECT_EQ(interactions, 1);
     EXPECT_FALSE(inventory->SelectedInstance()) << "a use that runs a list clears the selection";
+}
+
+TEST_F(CarriedItems, CyclingRunsOverTheExtraInteractionsAndThenTheCarriedCombinations)
+{
+    StartGame();
+    const auto lampItem = manager->GetItem(lamp);
+    lampItem->interactions = {InvInteraction(CursorIcon()), InvInteraction(CursorIcon())};
+    lampItem->combineID = {key, 42, coin};
+    const auto lampStack = std::make_shared<InvInstance>(lamp, 1);
+    EXPECT_EQ(lampStack->GetNextInteraction(1), 0) << "nothing carried to combine with";
+
+    inventory->PlayerInvCollection()->Add(std::make_shared<InvInstance>(coin, 2));
+    inventory->PlayerInvCollection()->Add(std::make_shared<InvInstance>(key, 1));
+    // Two interactions, then the key and the coin: positions 0 to 3.
+    const int next[] = {1, 2, 3, 0};
+    const int previous[] = {3, 0, 1, 2};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(lampStack->GetNextInteraction(i), next[i]) << i;
+        EXPECT_EQ(lampStack->GetPreviousInteraction(i), previous[i]) << i;
+    }
+
+    const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
+    interaction->SetInteractionIndex(3);
+    EXPECT_EQ(lampStack->GetActiveInvButtonID(), coin) << "the second match, past the uncarried item 42";
+    interaction->SetInteractionIndex(1);
+    EXPECT_EQ(lampStack->GetActiveInvButtonID(), -1);
 }
 
 TEST_F(CarriedItems, AnUnknownObjectiveIsReportedAndNotPerPlayer)

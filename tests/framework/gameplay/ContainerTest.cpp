@@ -16,11 +16,14 @@ using testing::HasSubstr;
 namespace
 {
 
-/// Coins stack to 5; keys and ropes do not stack; the rope is a tool (category 1), the rest are in category 0.
+/// Coins stack to 5; keys and ropes do not stack; the rope is a tool (category 1), the rest are in category 0. Beads
+/// and nails are written as older content was: no stack limit, and one nail to a slot.
 constexpr std::string_view items = R"({"items": [
     {"label": "Key", "id": 4, "binID": 0},
     {"label": "Coin", "id": 5, "binID": 0, "canCarryMultiple": true, "maxCount": 5},
-    {"label": "Rope", "id": 3, "binID": 1}]})";
+    {"label": "Rope", "id": 3, "binID": 1},
+    {"label": "Bead", "id": 6, "canCarryMultiple": true, "maxCount": 0},
+    {"label": "Nail", "id": 7, "canCarryMultiple": true, "maxCount": 3, "useSeparateSlots": true}]})";
 
 class ContainerTest : public GameTest
 {
@@ -63,13 +66,16 @@ TEST_F(ContainerTest, StartingEntriesBecomeStacksThatTheContainersRulesAccept)
                {"Small", R"("maxSlots": 2, "items": [{"linkedID": 4}, {"linkedID": 3}, {"linkedID": 5}])"},
                {"Twice", R"("items": [{"linkedID": 4}, {"linkedID": 4}, {"linkedID": 99}])"},
                {"Tools", R"("limitToCategory": true, "categoryIDs": [1], "items": [{"linkedID": 4}, {"linkedID": 3}])"},
-               {"Open", R"("limitToCategory": true, "items": [{"linkedID": 4}, {"linkedID": 3}])"}});
+               {"Open", R"("limitToCategory": true, "items": [{"linkedID": 4}, {"linkedID": 3}])"},
+               {"Old", R"("items": [{"linkedID": 6, "count": 12}, {"linkedID": 7, "count": 2}])"}});
     EXPECT_THAT(Stacks(*Get("Big")), ElementsAre(Stack{5, 5}, Stack{5, 5}, Stack{5, 2}));
     EXPECT_THAT(Stacks(*Get("Exact")), ElementsAre(Stack{5, 5})) << "an entry of 0 is no stack";
     EXPECT_THAT(Stacks(*Get("Small")), ElementsAre(Stack{4, 1}, Stack{3, 1}));
     EXPECT_THAT(Stacks(*Get("Twice")), ElementsAre(Stack{4, 1})) << "one stack of an item that does not stack";
     EXPECT_THAT(Stacks(*Get("Tools")), ElementsAre(Stack{3, 1}));
     EXPECT_THAT(Stacks(*Get("Open")), ElementsAre(Stack{4, 1}, Stack{3, 1})) << "no categories listed: any item";
+    EXPECT_THAT(Stacks(*Get("Old")), ElementsAre(Stack{6, 12}, Stack{7, 1}, Stack{7, 1}))
+        << "older definitions are brought up to date before the entries are split";
     TakeWarnings();
 }
 
@@ -86,16 +92,17 @@ TEST_F(ContainerTest, CountsSlotsAndFullness)
     EXPECT_FALSE(Get("Pair")->IsFull());
 }
 
-TEST_F(ContainerTest, AddingAnAmountMakesAsManyStacksAsItNeeds_AndAFullContainerRefusesTheRest)
+TEST_F(ContainerTest, AddingAnAmountTopsUpAStackAndPutsTheRestInANewOne_UntilNothingMoreFits)
 {
-    StartWith({{"Box", R"("items": [{"linkedID": 5, "count": 3}])"}, {"Pair", R"("maxSlots": 2)"}});
-    Get("Box")->Add(5, 9);
-    EXPECT_THAT(Stacks(*Get("Box")), ElementsAre(Stack{5, 5}, Stack{5, 5}, Stack{5, 2}));
+    StartWith({{"Box", R"("items": [{"linkedID": 5, "count": 3}])"},
+               {"Pair", R"("maxSlots": 2, "items": [{"linkedID": 5, "count": 4}, {"linkedID": 4}])"}});
+    Get("Box")->Add(5, 4);
+    EXPECT_THAT(Stacks(*Get("Box")), ElementsAre(Stack{5, 5}, Stack{5, 2}));
+    Get("Box")->Add(5, 50);
+    EXPECT_EQ(Get("Box")->GetCount(5), 12) << "a new stack holds no more than the item's limit";
 
-    Get("Pair")->Add(5, 12);
-    EXPECT_THAT(Stacks(*Get("Pair")), ElementsAre(Stack{5, 5}, Stack{5, 5}));
-    Get("Pair")->Add(4, 1);
-    EXPECT_EQ(Get("Pair")->GetCount(4), 0);
+    Get("Pair")->Add(5, 3);
+    EXPECT_THAT(Stacks(*Get("Pair")), ElementsAre(Stack{5, 5}, Stack{4, 1})) << "what does not fit is refused";
 
     Get("Box")->Remove(5, 6);
     EXPECT_EQ(Get("Box")->GetCount(5), 6);

@@ -102,3 +102,18 @@ TEST_F(DetectHotspotsTest, ADestroyedHotspotIsForgotten)
     RunFrames(2);
     EXPECT_TRUE(detector->GetAllDetectedHotspots().empty());
 }
+
+TEST_F(DetectHotspotsTest, A3DTriggerFindsAndLosesHotspotsToo)
+{
+    StartWith(R"({"name": "Detector", "layer": "Ignore Raycast", "components": [
+            {"type": "SphereCollider", "radius": 1, "isTrigger": true},
+            {"type": "Rigidbody", "isKinematic": true, "useGravity": false}, {"type": "DetectHotspots"}]},
+        {"name": "Chest", "position": [0.5, 0, 0], "components": [{"type": "BoxCollider", "size": [0.2, 0.2, 0.2]},
+            {"type": "Hotspot"}]})");
+    RunFrames(3);
+    const Ref<DetectHotspots> detector = Find<DetectHotspots>("Detector");
+    EXPECT_EQ(Names(detector), std::vector<std::string>{"Chest"});
+    Find("Chest")->GetTransform()->SetPosition({4, 0, 0});
+    RunFrames(3);
+    EXPECT_TRUE(Names(detector).empty());
+}

@@ -8,6 +8,7 @@
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Recipe.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
 
@@ -186,6 +187,17 @@ TEST_F(RuntimeInventoryTest, TheSelectionIsSavedWithItsMode_AndNotRestoredForAnI
     EXPECT_EQ(inventory->SaveMainData(MainData()).selectedInventoryID, -1);
 }
 
+TEST_F(RuntimeInventoryTest, ACursorThatStartsAfterALoadKeepsTheItemItSelected)
+{
+    StartGame(R"({"interactionMethod": "ChooseInteractionThenHotspot"})");
+    inventory->SelectItemByID(4, SelectItemMode::Use);
+    // As in the next scene, whose cursor starts after the load has selected the item.
+    Add<PlayerCursor>("NextScenesCursor");
+    RunFrame();
+    ASSERT_TRUE(inventory->SelectedInstance());
+    EXPECT_EQ(inventory->SelectedInstance()->ItemID(), 4);
+}
+
 TEST_F(RuntimeInventoryTest, CraftingMakesTheFirstMatchingRecipe_AndUnusedIngredientsGoBack)
 {
     StartGame();
@@ -239,6 +251,59 @@ TEST_F(RuntimeInventoryTest, CompactingAListDropsTrailingGaps_OrEveryGapUnlessIt
     InvCollection::Instances list{nullptr, nullptr, key, nullptr};
     EXPECT_THAT(RuntimeInventory::RemoveEmptySlots(list), ElementsAre(nullptr, nullptr, key));
     EXPECT_THAT(RuntimeInventory::ReorderItems(list), ElementsAre(key));
+}
+
+} // namespace
+
+namespace
+{
+
+constexpr std::string_view heroTemplate = R"({"name": "Hero", "components": [{"type": "Player"},
+    {"type": "CircleCollider2D", "radius": 0.3}]})";
+
+/// Two switchable players, 0 active; each starts with the items that name it: the key for 0, the map for 1.
+class OtherPlayersItems : public GameTest
+{
+protected:
+    void StartGame(std::string_view shareInventory = "false")
+    {
+        WriteContent("templates/Hero.json", heroTemplate);
+        WriteGameScene("Main", R"({"name": "Entrance", "components": [{"type": "PlayerStart"}]})",
+                       R"("defaultPlayerStart": "Entrance")");
+        PatchManager("InventoryManager",
+                     R"({"items": [{"label": "Key", "id": 4, "carryOnStart": true, "carryOnStartIDs": [0]},
+            {"label": "Map", "id": 7, "carryOnStart": true, "carryOnStartNotDefault": true, "carryOnStartIDs": [1]},
+            {"label": "Lamp", "id": 8}]})");
+        PatchManager("SettingsManager", R"({"playerSwitching": "Allow", "shareInventory": )" +
+                                            std::string(shareInventory) + R"(, "players": [
+            {"playerOb": "templates/Hero.json", "ID": 0, "isDefault": true},
+            {"playerOb": "templates/Hero.json", "ID": 1}]})");
+        Start();
+        TakeWarnings();
+        inventory = VaraZirizev::GetRuntimeInventory();
+    }
+
+    Engine::Ref<RuntimeInventory> inventory;
+};
+
+TEST_F(OtherPlayersItems, EachPlayerStartsWithItsOwnItems_AndItemsGoToOrLeaveAnotherPlayersSavedOnes)
+{
+    StartGame();
+    EXPECT_TRUE(inventory->IsCarryingItem(4));
+    EXPECT_FALSE(inventory->IsCarryingItem(7));
+    EXPECT_EQ(inventory->GetCount(7, 1), 1) << "player 1's own starting item";
+    EXPECT_EQ(inventory->GetCount(4, 1), 0);
+
+    inventory->Add(8, 1, true, 1);
+    EXPECT_EQ(inventory->GetCount(8, 1), 1);
+    EXPECT_FALSE(inventory->IsCarryingItem(8)) << "the active player's items are untouched";
+    EXPECT_FALSE(inventory->SelectedInstance()) << "nothing is selected for another player";
+    EXPECT_EQ(inventory->GetNumberOfItemsCarried(1, false), 2);
+
+    inventory->RemoveFromOtherPlayer(7, 1);
+    EXPECT_EQ(inventory->GetCount(7, 1), 0);
+    inventory->RemoveFromOtherPlayer(4, 0);
+    EXPECT_FALSE(inventory->IsCarryingItem(4)) << "the active player's own ID removes from its own items";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/core/InvVar.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Container.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryManager.h"
@@ -93,10 +94,12 @@ protected:
     static void ExpectTidy(const InvCollection& collection, const std::string& context)
     {
         const auto& slots = collection.InvInstances();
-        if (collection.MaxSlots() > 0)
-        {
-            EXPECT_LE(static_cast<int>(slots.size()), collection.MaxSlots()) << context;
-        }
+        // Over the limit only when every slot holds a stack, since none is ever cut off.
+        if (collection.MaxSlots() > 0 && static_cast<int>(slots.size()) > collection.MaxSlots())
+            for (const auto& slot : slots)
+            {
+                EXPECT_TRUE(InvInstance::IsValid(slot)) << context << ": a gap over the slot limit";
+            }
         if (!slots.empty())
         {
             EXPECT_TRUE(InvInstance::IsValid(slots.back())) << context << ": ends with an empty slot";
@@ -212,6 +215,25 @@ TEST_F(SlotCollections, NoMoveBetweenCollectionsLosesOrDoublesAnItem)
          {},
          "2x1 1x4",
          ""},
+        {"a slot far past any list takes the first free place",
+         true,
+         "2:1|-1:0:_|3:1",
+         "1:4",
+         [&](auto p, auto c) { p->Insert(first(c, coin), 2000000000); },
+         {},
+         "2x1 1x4 3x1",
+         ""},
+        {"a lower limit closes gaps but keeps every stack, and then refuses more",
+         true,
+         "1:4|-1:0:_|2:1",
+         "3:1",
+         [&](auto p, auto c) {
+             p->SetMaxSlots(1);
+             p->Add(first(c, gem));
+         },
+         {},
+         "1x4 2x1",
+         "3x1"},
         {"padding up to a slot inside the limit",
          true,
          "2:1",
@@ -428,6 +450,33 @@ TEST_F(SlotCollections, NoMoveBetweenCollectionsLosesOrDoublesAnItem)
     }
 }
 
+TEST_F(SlotCollections, TakingFromAContainerNamesItAndKeepsEveryItem)
+{
+    StartGame();
+    const Ref<Container> chest = Add<Container>("Chest");
+    RunFrames(1);
+    chest->GetInvCollection()->SetInvInstances(InvCollection::LoadData("1:6|2:1")->InvInstances());
+    Carry("2:1");
+    std::vector<std::string> heard;
+    const auto removed =
+        EventManager::OnContainerRemove.Subscribe([&](Ref<Container> from, std::shared_ptr<InvInstance> instance) {
+            heard.push_back((from == chest ? "chest lost " : "? lost ") + Text::FromInt(instance->ItemID()));
+        });
+    const auto refused =
+        EventManager::OnContainerRemoveFail.Subscribe([&](Ref<Container> from, std::shared_ptr<InvInstance> instance) {
+            heard.push_back((from == chest ? "chest kept " : "? kept ") + Text::FromInt(instance->ItemID()));
+        });
+    const auto before = Totals({player.get(), chest->GetInvCollection().get()});
+
+    player->Transfer(coin, chest->GetInvCollection(), 4);
+    player->Add(chest->GetInvCollection()->GetFirstInstance(key));
+
+    EXPECT_EQ(Totals({player.get(), chest->GetInvCollection().get()}), before);
+    EXPECT_EQ(Slots(*player), "2x1 1x4");
+    EXPECT_EQ(Slots(*chest->GetInvCollection()), "1x2 2x1");
+    EXPECT_THAT(heard, ElementsAre("chest lost 1", "chest kept 2"));
+}
+
 TEST_F(SlotCollections, AChangeIsAnnouncedWithWhatItMoved)
 {
     StartGame();
@@ -581,7 +630,7 @@ TEST_F(SlotCollections, IngredientsInGivenSlotsComeOutOfThoseSlots)
     EXPECT_EQ(Slots(*crafting), "- - 3x1") << "an item that does not stack loses one, whatever the amount";
 }
 
-TEST_F(SlotCollections, BuildingFromInstancesAnnouncesNoCollectionBeforeItHasAnOwner)
+TEST_F(SlotCollections, SlotsGivenAtOnceKeepTheRulesAndNameNoCollectionBeforeItHasAnOwner)
 {
     StartGame();
     std::vector<bool> named;
@@ -591,6 +640,10 @@ TEST_F(SlotCollections, BuildingFromInstancesAnnouncesNoCollectionBeforeItHasAnO
     const InvCollection built({std::make_shared<InvInstance>(coin, 3), std::make_shared<InvInstance>(key, 1),
                                std::make_shared<InvInstance>(key, 1), nullptr});
     EXPECT_EQ(Slots(built), "1x3 2x1");
+
+    const auto twice = std::make_shared<InvInstance>(coin, 3);
+    player->SetInvInstances({twice, twice});
+    EXPECT_EQ(Slots(*player), "1x3") << "one stack fills one slot";
     EXPECT_THAT(named, IsEmpty()) << "a change that names no collection raises no collection event";
 }
 

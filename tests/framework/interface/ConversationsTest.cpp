@@ -400,6 +400,8 @@ TEST_F(Conversations, AScriptThatTakesItsBranchFromTheOptionRunsAgainFromItsActi
     const Engine::Ref<Cutscene> script = AddList("[]", "Script");
     auto action = std::make_shared<ActionConversation>();
     action->overrideOptions = true;
+    action->conversation = talk;
+    action->endings = {{ResultAction::Stop}, {ResultAction::Continue}};
     script->actions = {std::make_shared<TestActions::Count>(std::make_shared<int>(0)), action,
                        std::make_shared<TestActions::Count>(after)};
     AddOption(talk, "Hi", 7);
@@ -409,7 +411,7 @@ TEST_F(Conversations, AScriptThatTakesItsBranchFromTheOptionRunsAgainFromItsActi
     EXPECT_TRUE(talk->HasActionListOverride());
     talk->RunOption(1);
     ASSERT_TRUE(RunUntil([&] { return *after == 1; }, 2));
-    EXPECT_EQ(talk->lastOption, 1);
+    EXPECT_EQ(talk->lastOption, -1) << "the branch taken, the choice is spent";
     EXPECT_EQ(Runs("Bye"), 0) << "the script chooses what follows, not the option's list";
     EXPECT_THAT(events, ElementsAre("click Talk 8"));
 }

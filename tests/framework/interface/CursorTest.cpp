@@ -3,6 +3,9 @@
 #include "engine/render/Texture.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Button.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerCursor.h"
@@ -68,4 +71,204 @@ TEST_F(CursorTest, TheDrawnMainCursorFollowsTheMouse_AlsoOnATouchScreenWhileNoFi
         EXPECT_FALSE(Device().IsCursorVisible()) << settings << ": the device's arrow is hidden under it";
         Stop();
     }
+}
+
+TEST_F(CursorTest, AnIconsButtonIsItsLabelWithoutSpaces_OrItsIDWithoutALabel)
+{
+    StartWithCursor(threeIcons);
+    const std::vector<CursorIcon>& icons = VaraZirizev::GetCursorManager()->cursorIcons;
+    EXPECT_EQ(icons[0].GetButtonName(), "Icon_Lookat");
+    EXPECT_EQ(icons[2].GetButtonName(), "Icon_9");
+    EXPECT_EQ(CursorIcon({0, 1, 3}).id, 2);
+    EXPECT_EQ(CursorIcon({0, 1, 3}).label, "Icon 3");
+}
+
+TEST_F(CursorTest, CyclingSkipsIconsThatDoNotCycle_AndTheSelectionIsAnIndexWhileItsIDIsTheIcons)
+{
+    StartWithCursor(threeIcons, R"("movementMethod": "None", "interactionMethod": "ChooseInteractionThenHotspot")");
+    const Ref<PlayerCursor> cursor = Cursor();
+    std::vector<int> modes;
+    const Subscription heard =
+        EventManager::OnChangeCursorMode.Subscribe([&modes](int mode) { modes.push_back(mode); });
+    std::vector<int> forward;
+    for (int i = 0; i < 4; ++i)
+    {
+        cursor->CycleCursors();
+        forward.push_back(cursor->GetSelectedCursor());
+    }
+    EXPECT_EQ(forward, (std::vector<int>{0, 1, 3, -1})) << "the third icon does not cycle; past the end is none";
+    EXPECT_EQ(modes, forward) << "each change is announced once";
+
+    cursor->CycleCursorsBack();
+    EXPECT_EQ(cursor->GetSelectedCursor(), 3) << "back from none is the last icon";
+    cursor->CycleCursorsBack();
+    EXPECT_EQ(cursor->GetSelectedCursor(), 1);
+    EXPECT_EQ(cursor->GetSelectedCursorID(), 2);
+
+    cursor->SetCursorFromID(7);
+    EXPECT_EQ(cursor->GetSelectedCursor(), 3);
+    EXPECT_EQ(VaraZirizev::GetCursorManager()->GetIntFromID(7), 3);
+    EXPECT_EQ(VaraZirizev::GetCursorManager()->GetLabelFromID(2, 0), "Use");
+    cursor->SetSelectedCursorID(5);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("only be set manually")));
+}
+
+TEST_F(CursorTest, ACustomScriptCursorIsChosenByIconID)
+{
+    StartWithCursor(threeIcons, R"("movementMethod": "None", "interactionMethod": "CustomScript")");
+    Cursor()->SetSelectedCursorID(7);
+    RunFrame();
+    EXPECT_EQ(Cursor()->GetSelectedCursor(), 3);
+    EXPECT_EQ(Cursor()->GetSelectedCursorID(), 7);
+}
+
+TEST_F(CursorTest, ASheetOfFourFramesRunsThroughThemInASecondAndLoops_FromTheSecondWhenSkippingTheFirst)
+{
+    StartWithCursor(R"("pointerIcon": {"texture": "art/red.svg", "isAnimated": true, "numFrames": 4, "numRows": 2,
+        "numCols": 2, "animSpeed": 4})");
+    CursorIconBase& icon = VaraZirizev::GetCursorManager()->pointerIcon;
+    // Texture coordinates count up from the bottom, so the top row is at 0.5.
+    const Rect frames[] = {{0, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}};
+    for (const bool skipFirst : {false, true})
+    {
+        icon.skipFirstFrameWhenLooping = skipFirst;
+        icon.Reset();
+        std::vector<Rect> shown;
+        for (int i = 0; i < 5; ++i)
+        {
+            RunFrame(0.24f);
+            shown.push_back(icon.GetAnimatedRect());
+        }
+        EXPECT_EQ(shown[0], frames[0]) << skipFirst;
+        EXPECT_EQ(shown[1], frames[1]) << skipFirst;
+        EXPECT_EQ(shown[2], frames[2]) << skipFirst;
+        EXPECT_EQ(shown[3], frames[3]) << skipFirst;
+        EXPECT_EQ(shown[4], skipFirst ? frames[1] : frames[0]) << skipFirst << ": the loop";
+        EXPECT_EQ(icon.GetAnimatedRect(9), frames[3]) << "a frame past the sheet is its last cell";
+    }
+}
+
+TEST_F(CursorTest, TheDevicesOwnCursorShowsTheIconAndClicksAtItsOffsetInPixels)
+{
+    StartWithCursor(R"("cursorRendering": "Hardware", "allowMainCursor": true,
+        "pointerIcon": {"texture": "art/red.svg", "clickOffset": [0.25, -0.5]})");
+    MoveMouse({300, 200});
+    ASSERT_TRUE(Device().CursorImage());
+    EXPECT_EQ(Device().CursorImage(), VaraZirizev::GetCursorManager()->pointerIcon.texture.Get());
+    EXPECT_EQ(Device().CursorHotspot(), (Engine::Vector2Int{12, 0})) << "a quarter right of the centre, at the top";
+    EXPECT_TRUE(Device().IsCursorVisible());
+
+    Cursor()->SetForceOffCursor(true);
+    RunFrame();
+    EXPECT_FALSE(Device().CursorImage()) << "the system's arrow is back";
+    EXPECT_FALSE(Device().IsCursorVisible());
+}
+
+namespace
+{
+
+constexpr std::string_view greenSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">
+<rect width="16" height="16" fill="#00ff00"/></svg>)";
+
+/// A door under the middle of the screen, used by icons 2 and 7 and looked at with icon 5.
+constexpr std::string_view door = R"({"name": "Door", "components": [{"type": "BoxCollider2D", "size": [4, 4]},
+    {"type": "Hotspot", "provideUseInteraction": true, "useButtons": [{"iconID": 2}, {"iconID": 7}],
+     "provideLookInteraction": true, "lookButton": {"iconID": 5}}]})";
+
+} // namespace
+
+TEST_F(CursorTest, OverAHotspotThatCanBeUsedAndExaminedTheUseAndLookIconsStandSideBySide)
+{
+    WriteContent("art/red.svg", redSquare);
+    WriteContent("art/green.svg", greenSquare);
+    PatchManager("SettingsManager", R"({"movementMethod": "None"})");
+    PatchManager("CursorManager", R"({"allowMainCursor": true, "allowInteractionCursor": true, "lookCursor_ID": 5,
+        "cursorIcons": [{"id": 5, "label": "Look", "texture": "art/green.svg", "size": 0.02},
+                        {"id": 2, "label": "Use", "texture": "art/red.svg", "size": 0.02}]})");
+    WriteGameScene("Main", std::string(R"({"name": "View", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": [{"type": "Camera", "backgroundColor": "#0000ff"}, {"type": "MainCamera"}]},)") +
+                               std::string(door));
+    Start();
+    TakeWarnings();
+    MoveMouse({640, 360});
+    RunFrame();
+
+    EXPECT_EQ(Cursor()->GetSelectedCursorID(), 2) << "the first use button's icon";
+    // Each icon is 2 % of 1280 pixels wide, half of it to each side of the pointer.
+    const Engine::CapturedImage frame = Engine::Capture::Frame();
+    EXPECT_GT(frame.At(633, 360).r, 0.9f) << "use on the left";
+    EXPECT_GT(frame.At(647, 360).g, 0.9f) << "look on the right";
+}
+
+TEST_F(CursorTest, AnIconThatAHotspotDoesNotUseRunsTheCursorsUnhandledList)
+{
+    WriteContent("lists/Shrug.json", R"({"type": "ActionListAsset", "actions": [
+        {"type": "ActionComment", "commentText": "nothing to see", "ovixLogType": "AsWarning"}]})");
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "inputMethod": "TouchScreen",
+        "interactionMethod": "ChooseInteractionThenHotspot", "doubleTapHotspots": false})");
+    PatchManager("CursorManager", std::string("{") + std::string(threeIcons) +
+                                      R"(, "unhandledCursorInteractions": ["", "", "", "lists/Shrug.json"]})");
+    WriteGameScene("Main", std::string(R"({"name": "View", "tag": "MainCamera", "position": [0, 0, -10],
+        "components": [{"type": "Camera"}, {"type": "MainCamera"}]},)") +
+                               std::string(door));
+    Start();
+    TakeWarnings();
+    RunFrames(6);
+    EXPECT_FALSE(VaraZirizev::GetCursorManager()->GetUnhandledInteraction(2)) << "none for the use icon";
+    ASSERT_TRUE(VaraZirizev::GetCursorManager()->GetUnhandledInteraction(7));
+
+    Cursor()->SetCursorFromID(7);
+    int interactions = 0;
+    const Subscription heard = EventManager::OnHotspotInteract.Subscribe(
+        [&interactions](Ref<Hotspot>, std::shared_ptr<Button>) { ++interactions; });
+    for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
+        Device().Inject({.kind = DeviceEvent::Kind::Touch, .position = {640, 360}, .finger = 1, .phase = phase});
+    RunFrames(2);
+    EXPECT_TRUE(TakeWarnings().empty()) << "the door has a button for icon 7";
+    EXPECT_EQ(interactions, 1);
+
+    Find<Hotspot>("Door")->useButtons.pop_back();
+    RunFor(1);
+    for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
+        Device().Inject({.kind = DeviceEvent::Kind::Touch, .position = {640, 360}, .finger = 1, .phase = phase});
+    RunFrames(2);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("nothing to see")));
+}
+
+TEST_F(CursorTest, AChosenIconNamesTheInteractionOffHotspots_UnlessItsLabelShowsOnlyOverThem)
+{
+    for (const bool onlyOverHotspots : {false, true})
+    {
+        StartWithCursor(std::string(threeIcons) + R"(, "addWalkPrefix": true, "onlyShowCursorLabelOverHotspots": )" +
+                            (onlyOverHotspots ? "true" : "false"),
+                        R"("movementMethod": "None", "interactionMethod": "ChooseInteractionThenHotspot")");
+        RunFrame();
+        EXPECT_EQ(VaraZirizev::GetPlayerInteraction()->InteractionLabel(), "Walk to") << "no icon chosen";
+        Cursor()->SetCursorFromID(2);
+        RunFrame();
+        EXPECT_EQ(VaraZirizev::GetPlayerInteraction()->InteractionLabel(), onlyOverHotspots ? "" : "Use");
+        Stop();
+    }
+}
+
+TEST_F(CursorTest, ASelectedItemIsDrawnAsTheCursor_AndChoosingAnIconPutsItDown)
+{
+    PatchManager("InventoryManager", R"({"items": [{"id": 0, "label": "Key", "tex": "art/red.svg"}]})");
+    StartWithCursor(std::string(threeIcons) + R"(, "allowMainCursor": true, "inventoryCursorSize": 0.05)",
+                    R"("movementMethod": "None", "interactionMethod": "ChooseInteractionThenHotspot")");
+    MoveMouse({300, 200});
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    inventory->SelectItemByID(0, SelectItemMode::Use, true);
+    RunFrame();
+    EXPECT_EQ(Cursor()->GetSelectedCursor(), PlayerCursor::itemSelected);
+    // A square of 5 % of the width, 64 pixels, about the pointer.
+    const Engine::CapturedImage frame = Engine::Capture::Frame();
+    EXPECT_GT(frame.At(325, 520).r, 0.9f);
+    EXPECT_GT(frame.At(340, 520).b, 0.9f);
+
+    int changes = 0;
+    const Subscription heard = EventManager::OnChangeCursorMode.Subscribe([&changes](int) { ++changes; });
+    Cursor()->SetSelectedCursor(-1);
+    EXPECT_FALSE(inventory->SelectedInstance()) << "the item is put down";
+    EXPECT_EQ(changes, 1);
 }

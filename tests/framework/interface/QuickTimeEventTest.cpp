@@ -193,3 +193,44 @@ TEST_F(QuickTimeEventTest, AnActiveInputRunsItsListInItsOwnStateOnly_AndItsState
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("Active input 0 has no input name!")));
     EXPECT_EQ(ActiveInput({1, 2, 4}).ID, 3);
 }
+
+TEST_F(QuickTimeEventTest, ASinglePressWinsOnItsButton_AndAnotherKeyLosesOnlyWhenWrongKeysFail)
+{
+    Start();
+    Challenge()->StartSinglePressQTE("InteractionA", 2, {}, true);
+    Press(KeyCode::Space, 1);
+    EXPECT_EQ(Challenge()->GetState(), QTEState::Win);
+
+    Challenge()->StartSinglePressQTE("InteractionA", 2, {}, false);
+    Press(KeyCode::B, 1);
+    EXPECT_EQ(Challenge()->GetState(), QTEState::None);
+    Challenge()->StartSinglePressQTE("InteractionA", 2, {}, true);
+    Press(KeyCode::B, 1);
+    EXPECT_EQ(Challenge()->GetState(), QTEState::Lose);
+}
+
+TEST_F(StickTest, AnAxisWinsPastItsThreshold_AndLosesTheOtherWayWhenWrongInputFails)
+{
+    struct Case
+    {
+        float threshold;
+        float push;
+        QTEState expected;
+    };
+    const Case cases[] = {
+        {0.5f, 0.6f, QTEState::Win},   {0.5f, -0.6f, QTEState::Lose}, {0.5f, 0.4f, QTEState::None},
+        {-0.5f, -0.6f, QTEState::Win}, {-0.5f, 0.6f, QTEState::Lose}, {0, 1, QTEState::None},
+    };
+    Start();
+    Hold();
+    for (const Case& test : cases)
+    {
+        stick = {0, 0};
+        RunFrame();
+        Challenge()->StartSingleAxisQTE("Horizontal", 2, test.threshold, {}, true);
+        stick = {test.push, 0};
+        RunFrame();
+        EXPECT_EQ(Challenge()->GetState(), test.expected) << test.threshold << " pushed to " << test.push;
+        Challenge()->SkipQTE();
+    }
+}

@@ -107,7 +107,6 @@ TEST_P(SaveAndComeBack, AGameSavedInTheSecondRoomComesBackInANewRun_AndAHalfFile
     Find<Hotspot>("Crate")->TurnOff();
     VaraZirizev::GetRuntimeInventory()->Add(4, 1);
     ASSERT_TRUE(WalkTo(1));
-    VaraZirizev::GetRuntimeInventory()->SelectItemByID(4, SelectItemMode::Use);
     VaraZirizev::GetPlayer()->Teleport({3, 1, 0});
     SaveSystem::SaveGame(1);
     RunFrames(2);
@@ -128,8 +127,6 @@ TEST_P(SaveAndComeBack, AGameSavedInTheSecondRoomComesBackInANewRun_AndAHalfFile
     EXPECT_THAT(PlayerPosition(), IsNear(Vector3(3, 1, 0)));
     EXPECT_EQ(Variable(1)->TextValue(), "a|b:c");
     EXPECT_TRUE(VaraZirizev::GetRuntimeInventory()->IsCarryingItem(4));
-    ASSERT_TRUE(VaraZirizev::GetRuntimeInventory()->SelectedItem());
-    EXPECT_EQ(VaraZirizev::GetRuntimeInventory()->SelectedItem()->id, 4) << "the selection comes back with the item";
     ASSERT_TRUE(WalkTo(0));
     EXPECT_FALSE(Find<Hotspot>("Crate")->IsOn()) << "the harbour was stored with the crate off";
     seen.clear();

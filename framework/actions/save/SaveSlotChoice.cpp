@@ -1,0 +1,46 @@
+#include "framework/actions/save/SaveSlotChoice.h"
+
+#include "framework/core/GVar.h"
+#include "framework/core/GlobalVariables.h"
+#include "framework/interface/MenuElement.h"
+#include "framework/interface/PlayerMenus.h"
+
+namespace Ovix
+{
+
+std::optional<int> SaveSlotChoice::ElementOffset(const Action& action, const std::string& menuName,
+                                                 const std::string& elementName, std::string_view missingWarning,
+                                                 const std::string& unnamedWarning)
+{
+    if (menuName.empty() || elementName.empty())
+    {
+        action.LogWarning(unnamedWarning);
+        return 0;
+    }
+    // TODO(MenuSavesList): take the offset only from an element that lists saves or profiles.
+    const std::shared_ptr<MenuElement> element = PlayerMenus::GetElementWithName(menuName, elementName);
+    if (!element)
+    {
+        action.LogWarning(std::string(missingWarning) + elementName + "' in Menu '" + menuName + "'.");
+        return std::nullopt;
+    }
+    return element->GetOffset();
+}
+
+std::optional<int> SaveSlotChoice::SlotFromVariable(int slotVarID)
+{
+    const std::shared_ptr<GVar> variable = GlobalVariables::GetVariable(slotVarID, true);
+    if (!variable)
+        return std::nullopt;
+    return variable->IntegerValue();
+}
+
+std::optional<std::string> SaveSlotChoice::TextOfVariable(int varID)
+{
+    const std::shared_ptr<GVar> variable = GlobalVariables::GetVariable(varID, true);
+    if (!variable)
+        return std::nullopt;
+    return variable->TextValue();
+}
+
+} // namespace Ovix
