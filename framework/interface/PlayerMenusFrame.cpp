@@ -695,6 +695,17 @@ void PlayerMenus::ApplySubtitleRule(const std::shared_ptr<Menu>& menu, GameState
         m.TurnOff(true);
 }
 
+bool PlayerMenus::CanElementBeDroppedOnto(const MenuElement& element)
+{
+    if (const auto* box = dynamic_cast<const MenuInventoryBox*>(&element))
+        return box->inventoryBoxType == Ovix_InventoryBoxType::Default ||
+               box->inventoryBoxType == Ovix_InventoryBoxType::CustomScript ||
+               box->inventoryBoxType == Ovix_InventoryBoxType::Container;
+    if (const auto* crafting = dynamic_cast<const MenuCrafting*>(&element))
+        return crafting->craftingType == CraftingElementType::Ingredients;
+    return false;
+}
+
 void PlayerMenus::SetHoveredItem(const std::shared_ptr<Menu>& menu, const std::shared_ptr<MenuElement>& element,
                                  int slot, GameState state)
 {
@@ -809,8 +820,7 @@ void PlayerMenus::UpdateElements(const std::shared_ptr<Menu>& menu, int language
                 const bool canKeyboardControl = menu->CanCurrentlyKeyboardControl(state);
                 if (!canKeyboardControl && (!interactionMenuIsOn || menu->appearType == AppearType::OnInteraction))
                 {
-                    // TODO(MenuInventoryBox): also while an item is dragged onto an element that takes drops.
-                    if (identity != lastElementIdentifier && !ItemIsDragged())
+                    if (identity != lastElementIdentifier && (!ItemIsDragged() || CanElementBeDroppedOnto(*element)))
                         if (const Ref<Engine::AudioClip> clip = element->GetHoverSound(slot))
                             if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
                                 sceneSettings->PlayDefaultSound(clip, false);
@@ -1005,9 +1015,20 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
                 CheckClick(menu, element, slot, MouseState::SingleClick); // this starts dragging the item
             else if (PlayerInteraction::IsDroppingInventory())
             {
-                // TODO(MenuInventoryBox): onto an element that takes drops (CanElementBeDroppedOnto), an engine-UI
-                // box or crafting element with drag-and-drop processes a SingleClick, and a framework-drawn menu
-                // deselects the input box and clicks with SingleClick.
+                if (!CanElementBeDroppedOnto(*element))
+                    continue;
+                if (!menu->IsEngineUI())
+                {
+                    DeselectInputBox();
+                    CheckClick(menu, element, slot, MouseState::SingleClick);
+                }
+                else if (DragAndDrop())
+                {
+                    // Held: the drop may rebuild the menus.
+                    const std::shared_ptr<MenuElement> target =
+                        element; // NOLINT(performance-unnecessary-copy-initialization)
+                    target->ProcessClick(menu, slot, MouseState::SingleClick);
+                }
             }
             else if (menu->IsEngineUI() && mouseState == MouseState::HeldDown)
                 CheckContinuousClick(menu, element, MouseState::HeldDown);
