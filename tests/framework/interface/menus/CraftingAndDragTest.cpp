@@ -1,8 +1,12 @@
+#include "engine/assets/Assets.h"
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/actions/inventory/ActionInventoryCrafting.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Recipe.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Menu.h"
@@ -92,6 +96,28 @@ TEST_F(CraftingAndDrag, AnAskedForOutputStaysUntilTheIngredientsChangeAndCraftsW
     EXPECT_TRUE(inventory->IsCarryingItem(3));
     EXPECT_FALSE(inventory->IsCarryingItem(1)) << "the ingredients are used up";
     EXPECT_EQ(inventory->CraftingInvCollection()->GetCount(false), 0);
+}
+
+TEST_F(CraftingAndDrag, ARecipeWhoseListAsksForTheOutputAgainDoesNotAskForEver)
+{
+    // The recipe's own list asks the menus to work out the output, from inside the working out.
+    const auto onCreate = Engine::Assets::Create<ActionListAsset>();
+    onCreate->SetName("AskAgain");
+    auto ask = std::make_shared<ActionInventoryCrafting>();
+    ask->craftingMethod = ActionInventoryCrafting::ActionCraftingMethod::CreateRecipe;
+    onCreate->actions = {ask};
+    VaraZirizev::GetInventoryManager()->recipes.front()->actionListOnCreate = Engine::Ref<ActionListAsset>(onCreate);
+    out->autoCreate = true;
+    std::vector<int> made;
+    const Engine::Subscription crafted = EventManager::OnCraftingSucceed.Subscribe(
+        [&](std::shared_ptr<Recipe> recipe) { made.push_back(recipe->resultID); });
+
+    PutIn(1, 0);
+    PutIn(2, 1);
+    RunFrames(2);
+    ASSERT_TRUE(out->GetItem(0));
+    EXPECT_EQ(out->GetItem(0)->id, 3);
+    EXPECT_FALSE(made.empty());
 }
 
 TEST_F(CraftingAndDrag, AHandleWillNotDragAnAlignedElement)
