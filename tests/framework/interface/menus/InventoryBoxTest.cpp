@@ -1,10 +1,13 @@
 #include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Container.h"
+#include "framework/gameplay/Document.h"
 #include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/Ovix_ShiftInventory.h"
@@ -26,7 +29,9 @@ protected:
     {
         PatchManager("InventoryManager", R"({"items": [
             {"label": "Coin", "id": 1, "canCarryMultiple": true, "maxCount": 10, "itemStackingMode": "Stack"},
-            {"label": "Key", "id": 2}, {"label": "Lamp", "id": 3}]})");
+            {"label": "Key", "id": 2}, {"label": "Lamp", "id": 3}],
+            "documents": [{"ID": 1, "title": "Letter", "carryOnStart": true},
+                          {"ID": 2, "title": "Map", "carryOnStart": true}]})");
         PatchManager("SettingsManager", settings);
         PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [{"type": "Menu", "id": 0, "title": "Inventory",
             "appearType": "Manual", "elements": [{"type": "MenuInventoryBox", "ID": 0, "title": "Box", )" +
@@ -160,6 +165,25 @@ TEST_F(InventoryBoxes, APreventedBoxSelectsNothing)
     Carry({2});
     EXPECT_FALSE(Click(0));
     EXPECT_FALSE(inventory->SelectedInstance());
+}
+
+TEST_F(InventoryBoxes, ADocumentsBoxListsWhatWasCollectedAndOpensTheClickedOne)
+{
+    StartWith(R"("inventoryBoxType": "CollectedDocuments", "maxSlots": 1, "uiHideStyle": "ClearContent")");
+    box->RecalculateSize(menu->menuSource);
+    EXPECT_EQ(box->numDocuments, 2);
+    EXPECT_EQ(box->GetLabel(0, 0), "Letter");
+    ASSERT_TRUE(box->CanBeShifted(Ovix_ShiftInventory::ShiftNext));
+    box->Shift(Ovix_ShiftInventory::ShiftNext, 1);
+    EXPECT_EQ(box->GetLabel(0, 0), "Map");
+    EXPECT_FALSE(box->CanBeShifted(Ovix_ShiftInventory::ShiftNext));
+
+    EXPECT_TRUE(Click(0));
+    const std::shared_ptr<Document> open = VaraZirizev::GetRuntimeDocuments()->ActiveDocument();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->ID, 2);
+    EXPECT_FALSE(box->HandleDefaultClick(MouseState::SingleClick, 0, Ovix_InteractionMethod::ContextSensitive))
+        << "documents are not items";
 }
 
 } // namespace
