@@ -1,3 +1,6 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiText.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
@@ -14,6 +17,7 @@
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuInventoryBox.h"
+#include "framework/interface/menus/UISlot.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -165,6 +169,42 @@ TEST_F(InventoryBoxes, APreventedBoxSelectsNothing)
     Carry({2});
     EXPECT_FALSE(Click(0));
     EXPECT_FALSE(inventory->SelectedInstance());
+}
+
+TEST_F(InventoryBoxes, EngineUiSlotsShowTheItemsAndALeftClickIsASingleClick)
+{
+    StartWith(R"("maxSlots": 2, "displayType": "IconAndText")");
+    const auto button = [](int id) {
+        return R"({"name": "Slot)" + std::to_string(id) + R"(", "components": [{"type": "RectTransform"},
+            {"type": "Button"}, {"type": "ConstantID", "constantID": )" +
+               std::to_string(id) + R"(}], "children": [{"name": "Label", "components": [{"type": "RectTransform"},
+            {"type": "UiText"}]}]})";
+    };
+    const Engine::Ref<Engine::Canvas> canvas =
+        AddJson(R"({"name": "Bag", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [)" +
+                button(31) + ", " + button(32) + "]}")
+            ->GetComponent<Engine::Canvas>();
+    RunFrame();
+    for (const int id : {31, 32})
+    {
+        auto slot = std::make_shared<UISlot>();
+        slot->uiButtonID = id;
+        box->uiSlots.push_back(slot);
+    }
+    box->LoadEngineUI(menu, canvas);
+    ASSERT_TRUE(box->uiSlots[1]->uiButton);
+    Carry({2});
+    box->PreDisplay(0, 0, false);
+    box->PreDisplay(1, 0, false);
+    EXPECT_EQ(box->uiSlots[0]->uiText->text, "Key");
+    EXPECT_FALSE(box->uiSlots[1]->uiButton->GetGameObject()->ActiveSelf()) << "an unused slot is hidden";
+
+    // The pointer has been let go by the time the button's click arrives; the box takes it as a single click.
+    VaraZirizev::GetPlayerInput()->ResetClick();
+    box->uiSlots[0]->uiButton->onClick.Invoke();
+    ASSERT_TRUE(inventory->SelectedInstance());
+    EXPECT_EQ(inventory->SelectedInstance()->ItemID(), 2);
+    EXPECT_EQ(clicked, (std::vector<int>{0}));
 }
 
 TEST_F(InventoryBoxes, ADocumentsBoxListsWhatWasCollectedAndOpensTheClickedOne)
