@@ -5,6 +5,7 @@
 #include "framework/save/Options.h"
 #include "porting/core/KSEngine.h"
 #include "porting/core/OvixSubtitlesSettingsOverrides.h"
+#include "porting/core/utils/Languages.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,34 @@ TEST_F(SubtitleTimingTest, TheLanguageStoredBeforeStartsWithItsFactor)
     RunFrame();
     Restart();
     EXPECT_FLOAT_EQ(Factor(), 0.2f);
+}
+
+TEST_F(SubtitleTimingTest, TheDevicesLanguagePicksAListedLanguageElseAValidFallbackElseTheDefaultAsItIs)
+{
+    struct Case
+    {
+        int listed;
+        int fallback;
+        int expected;
+    };
+    for (const Case& c : {Case{2, 1, 2}, Case{5, 1, 1}, Case{5, 9, 7}})
+    {
+        SCOPED_TRACE(std::to_string(c.listed) + " " + std::to_string(c.fallback));
+        const Utils::Languages::LanguageMap table{{"German", c.listed}};
+        Start();
+        EXPECT_EQ(Utils::Languages::GetMostSuitableOvixLanguageIndex("German", table, c.fallback, 7), c.expected);
+        Stop();
+    }
+}
+
+TEST_F(SubtitleTimingTest, AFirstStartHandsAnInvalidFallbackToTheOptionsUnchanged)
+{
+    PatchSettings(R"({"_languages": {"_textLanguages": [{"Lang": "German", "Index": 2}],
+                                     "_fallbackTextLanguageIndex": 9, "_fallbackVoiceOverLanguageIndex": 9}})");
+    SetSystemLanguage("French");
+    Start();
+    EXPECT_EQ(Ovix::Options::GetLanguage(), 9);
+    EXPECT_FLOAT_EQ(Factor(), 0.07f);
 }
 
 } // namespace
