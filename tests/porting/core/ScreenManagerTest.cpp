@@ -164,8 +164,15 @@ TEST_F(ScreenManagerTest, FullScreenLimitedToTheNativeSizeOffersThatAloneAndKeep
     EXPECT_FALSE(ScreenManager::SetNextResolution(1));
     EXPECT_EQ(ScreenManager::PrefsGetScreenResolutionIndex(-1), 1) << "the window's size is kept for later";
 
+    std::vector<bool> announced;
+    const Subscription heard =
+        ScreenManager::OnChangeFullscreen.Subscribe([&](bool fullscreen) { announced.push_back(fullscreen); });
     ScreenManager::ToggleFullscreen();
+    EXPECT_TRUE(announced.empty()) << "the game's own toggle is announced by the frame's check alone";
     EXPECT_FALSE(Device().IsFullscreen());
+    EXPECT_EQ(Device().ScreenSize(), Vector2Int(1024, 768));
+    RunFrames(2);
+    EXPECT_THAT(announced, ElementsAre(false));
     EXPECT_EQ(Device().ScreenSize(), Vector2Int(1024, 768));
     EXPECT_FALSE(ScreenManager::PrefsGetFullscreen(true));
 }
