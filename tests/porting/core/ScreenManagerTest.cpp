@@ -76,8 +76,14 @@ TEST_F(ScreenManagerTest, OffersTheSizesThatFitTheDisplayWithItsOwnSizeAlwaysAmo
          {{2560, 1440}, {1280, 720}, {1024, 768}},
          {{1280, 720}, {1024, 768}, {1920, 1080}},
          2},
-        {"duplicates kept, the native one found last", {{1920, 1080}, {800, 600}, {1920, 1080}}, {}, 2},
-        {"all too large: the display's modes", {{2560, 1440}, {3840, 2160}}, {}, 0},
+        {"duplicates kept, the native one found last",
+         {{1920, 1080}, {800, 600}, {1920, 1080}},
+         {{1920, 1080}, {800, 600}, {1920, 1080}},
+         2},
+        {"all too large: the display's modes",
+         {{2560, 1440}, {3840, 2160}},
+         {{1920, 1080}, {1280, 720}, {1024, 768}, {800, 600}},
+         0},
     };
     for (const Case& c : cases)
     {
@@ -85,10 +91,7 @@ TEST_F(ScreenManagerTest, OffersTheSizesThatFitTheDisplayWithItsOwnSizeAlwaysAmo
         OfferSizes(c.offered, false);
         StartOn(fullHd);
         const std::vector<Vector2Int> list = ScreenManager::GetResolutions(false);
-        if (!c.expected.empty())
-        {
-            EXPECT_THAT(list, ElementsAreArray(c.expected));
-        }
+        EXPECT_THAT(list, ElementsAreArray(c.expected));
         EXPECT_EQ(ScreenManager::GetValidResolutionIndex(-1, false), c.nativeIndex);
         EXPECT_EQ(ScreenManager::GetValidResolutionIndex(static_cast<int>(list.size()), false), c.nativeIndex);
         EXPECT_EQ(ScreenManager::GetResolution(c.nativeIndex, false), Vector2Int(1920, 1080));
