@@ -335,6 +335,7 @@ void MenuInventoryBox::RecalculateSize(MenuSource source)
     {
         invInstances = GetItemList(true);
         entries = static_cast<int>(invInstances.size());
+        shownSlots.clear();
         numSlots = maxSlots;
         if (inventoryBoxType == Ovix_InventoryBoxType::HotspotBased && VaraZirizev::GetRuntimeInventory())
             numSlots = std::clamp(entries, 0, maxSlots);
@@ -880,14 +881,26 @@ void MenuInventoryBox::PreDisplay(int slot, int languageNumber, bool isActive)
         return;
     }
 
-    std::string label = GetLabel(slot, languageNumber);
-    if (const std::string count = GetCount(slot); !count.empty())
-        label += " (" + count + ")";
-    SetLabelAt(slot, label);
+    // The label is built again only when what it says may have changed, so that a box at rest costs comparisons.
+    const std::shared_ptr<InvInstance> instance = GetInstance(slot);
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const ShownSlot now{instance.get(), Valid(instance) ? instance->Count() : 0,
+                        Valid(instance) ? instance->GetInventoryDisplayCount() : 0, languageNumber,
+                        inventory && instance && inventory->SelectedInstance() == instance};
+    if (slot >= static_cast<int>(shownSlots.size()))
+        shownSlots.resize(static_cast<std::size_t>(slot) + 1);
+    if (!(shownSlots[static_cast<std::size_t>(slot)] == now))
+    {
+        std::string label = GetLabel(slot, languageNumber);
+        if (const std::string count = GetCount(slot); !count.empty())
+            label += " (" + count + ")";
+        SetLabelAt(slot, std::move(label));
+        shownSlots[static_cast<std::size_t>(slot)] = now;
+    }
     if (!bound)
         return;
     if (showsText)
-        bound->SetText(label);
+        bound->SetText(MenuSlotList::GetLabel(slot, languageNumber));
     if (showsIcon)
     {
         const Ref<Engine::Texture> texture = GetTexture(slot, isActive);

@@ -144,7 +144,19 @@ public:
     static void Describe(TypeBuilder<MenuInventoryBox>& type);
 
 private:
+    /// What a slot's label was built from.
+    struct ShownSlot
+    {
+        const InvInstance* instance = nullptr;
+        int count = 0;
+        int displayCount = 0;
+        int language = -1;
+        bool selected = false;
+        bool operator==(const ShownSlot&) const = default;
+    };
+
     std::vector<std::shared_ptr<InvInstance>> invInstances;
+    std::vector<ShownSlot> shownSlots;
 
     bool ListsDocumentsOrObjectives() const
     {
