@@ -153,27 +153,10 @@ void Scrollbar::OnMove(AxisEventData& eventData)
     const float step = numberOfSteps > 1 ? 1.f / float(numberOfSteps - 1) : stepFraction;
     const float forward = Reversed() ? -step : step;
     const bool across = Axis() == 0;
-    switch (eventData.moveDir)
-    {
-    case MoveDirection::Left:
-        if (across && !FindSelectableOnLeft())
-            return Set(Value() - forward, true);
-        break;
-    case MoveDirection::Right:
-        if (across && !FindSelectableOnRight())
-            return Set(Value() + forward, true);
-        break;
-    case MoveDirection::Up:
-        if (!across && !FindSelectableOnUp())
-            return Set(Value() + forward, true);
-        break;
-    case MoveDirection::Down:
-        if (!across && !FindSelectableOnDown())
-            return Set(Value() - forward, true);
-        break;
-    case MoveDirection::None: return;
-    }
-    Selectable::OnMove(eventData);
+    if (const std::optional<float> change = ValueStepOfMove(eventData.moveDir, across, forward))
+        return Set(Value() + *change, true);
+    if (eventData.moveDir != MoveDirection::None)
+        Selectable::OnMove(eventData);
 }
 
 void Scrollbar::OnEnable()

@@ -469,3 +469,33 @@ void Selectable::Describe(TypeBuilder<Selectable>& type)
 ENGINE_REGISTER(Selectable);
 
 } // namespace Engine
+
+namespace Engine
+{
+
+std::optional<float> Selectable::ValueStepOfMove(MoveDirection direction, bool horizontal, float step) const
+{
+    switch (direction)
+    {
+    case MoveDirection::Left:
+        if (horizontal && !FindSelectableOnLeft())
+            return -step;
+        break;
+    case MoveDirection::Right:
+        if (horizontal && !FindSelectableOnRight())
+            return step;
+        break;
+    case MoveDirection::Up:
+        if (!horizontal && !FindSelectableOnUp())
+            return step;
+        break;
+    case MoveDirection::Down:
+        if (!horizontal && !FindSelectableOnDown())
+            return -step;
+        break;
+    case MoveDirection::None: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace Engine

@@ -2,9 +2,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/AxisEventData.h"
 #include "engine/ui/EventHandlers.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -170,6 +172,9 @@ public:
     static void Describe(TypeBuilder<Selectable>& type);
 
 protected:
+    /// What a move along a value control's own axis adds to its value (`step` toward right or up), when nothing lies
+    /// that way to select instead; none when the move leaves the control.
+    std::optional<float> ValueStepOfMove(MoveDirection direction, bool horizontal, float step) const;
     /// Shows a state through the transition; `instant` skips the fade.
     virtual void DoStateTransition(SelectionState state, bool instant);
     /// Works the state out again from the pointer, the selection and the flags, and shows it if it changed.

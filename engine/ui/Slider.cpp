@@ -196,27 +196,10 @@ void Slider::OnMove(AxisEventData& eventData)
     }
     const bool horizontal = GetAxis() == Axis::Horizontal;
     const float forward = ReverseValue() ? -StepSize() : StepSize();
-    switch (eventData.moveDir)
-    {
-    case MoveDirection::Left:
-        if (horizontal && !FindSelectableOnLeft())
-            return Set(Value() - forward, true);
-        break;
-    case MoveDirection::Right:
-        if (horizontal && !FindSelectableOnRight())
-            return Set(Value() + forward, true);
-        break;
-    case MoveDirection::Up:
-        if (!horizontal && !FindSelectableOnUp())
-            return Set(Value() + forward, true);
-        break;
-    case MoveDirection::Down:
-        if (!horizontal && !FindSelectableOnDown())
-            return Set(Value() - forward, true);
-        break;
-    case MoveDirection::None: return;
-    }
-    Selectable::OnMove(eventData);
+    if (const std::optional<float> change = ValueStepOfMove(eventData.moveDir, horizontal, forward))
+        return Set(Value() + *change, true);
+    if (eventData.moveDir != MoveDirection::None)
+        Selectable::OnMove(eventData);
 }
 
 bool Slider::KeepsMovesAlong(Axis axis) const
