@@ -7,6 +7,15 @@
 namespace Kestrum
 {
 
+/// The least and the most players the applet asks for.
+struct AppletPlayerCount
+{
+    int min = 1;
+    int max = 1;
+
+    static void Describe(TypeBuilder<AppletPlayerCount>& type);
+};
+
 struct AppletPlayerOptions
 {
     Color color = Color::white;
@@ -25,7 +34,7 @@ public:
     float _launchDelayBefore = 0;
     float _launchIgnoreTimeAfter = 0;
     bool _multiPlayerMode = false;
-    Engine::Vector2Int _playerCount{1, 1};
+    AppletPlayerCount _playerCount;
     bool _collapseIds = true;
     bool _keepConnections = true;
     bool _allowDualJoyCon = true;

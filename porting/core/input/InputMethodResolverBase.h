@@ -1,5 +1,6 @@
 #pragma once
 
+#include "porting/core/Vocabulary.h"
 #include "porting/core/input/IInputMethodResolver.h"
 
 namespace Ovix

@@ -1,0 +1,44 @@
+#include "porting/core/input/InputEvents.h"
+
+#include "engine/core/Time.h"
+
+namespace Kestrum::InputSystem
+{
+
+Event<AxisAction, int, int> InputEvents::OnAxisTrigger;
+Event<LongPressEventData> InputEvents::OnLongPress;
+Event<ControllerType, bool> InputEvents::OnControllerTypeChanged;
+
+void InputEvents::Emit::OnAxisTrigger(AxisAction axis, int trigger, int oldTrigger)
+{
+    if (InputEvents::OnAxisTrigger.HasSubscribers())
+        InputEvents::OnAxisTrigger(axis, trigger, oldTrigger);
+}
+
+void InputEvents::Emit::OnLongPress(const LongPressEventData& data)
+{
+    if (InputEvents::OnLongPress.HasSubscribers())
+        InputEvents::OnLongPress(data);
+}
+
+void InputEvents::Emit::OnControllerTypeChanged(ControllerType type, bool connected)
+{
+    if (InputEvents::OnControllerTypeChanged.HasSubscribers())
+        InputEvents::OnControllerTypeChanged(type, connected);
+}
+
+void InputEvents::Init()
+{
+    axisTrigger.Initialize();
+    longPress.Initialize();
+}
+
+void InputEvents::Update()
+{
+    if (Engine::Time::FrameCount() < 1)
+        return;
+    axisTrigger.Update();
+    longPress.Update();
+}
+
+} // namespace Kestrum::InputSystem
