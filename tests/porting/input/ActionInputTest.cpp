@@ -4,6 +4,7 @@
 #include "porting/core/input/InputEvents.h"
 #include "porting/core/input/InputStateEx.h"
 #include "porting/core/input/KSInput.h"
+#include "tests/porting/input/ScriptedModule.h"
 
 #include <vector>
 
@@ -11,45 +12,6 @@ namespace
 {
 
 using namespace Kestrum::InputSystem;
-
-/// A second source of actions beside the input mapping's, reporting what the test sets, every frame.
-class ScriptedModule final : public IInputModule
-{
-public:
-    bool Active() const override { return active; }
-    void SetActive(bool value) override { active = value; }
-    bool Initialize(std::shared_ptr<IInputHandler> given) override
-    {
-        handler = std::move(given);
-        return accepts;
-    }
-    void Deinitialize() override {}
-    void UpdateInput() override
-    {
-        ++polls;
-        for (int b = 0; b < buttonActionCount; ++b)
-            handler->SetButtonState(static_cast<ButtonAction>(b), (buttons >> b) & 1u);
-        for (int i = 0; i < axisActionCount; ++i)
-            handler->SetAxisState(static_cast<AxisAction>(AXIS_ACTIONS_BASE + i), axes[i]);
-        if (duringPoll)
-            duringPoll();
-    }
-
-    void Hold(ButtonAction button, bool down)
-    {
-        const std::uint32_t bit = 1u << static_cast<int>(button);
-        buttons = down ? buttons | bit : buttons & ~bit;
-    }
-    void Set(AxisAction axis, float value) { axes[static_cast<int>(axis) - AXIS_ACTIONS_BASE] = value; }
-
-    bool accepts = true;
-    bool active = false;
-    int polls = 0;
-    std::uint32_t buttons = 0;
-    std::array<float, axisActionCount> axes{};
-    std::shared_ptr<IInputHandler> handler;
-    std::function<void()> duringPoll;
-};
 
 /// The porting layer on settings where UISubmit and UIHorizontal repeat (0.67 s, then 6 a second), SkipSpeech repeats
 /// every frame after half a second, and NextHotspot and CursorVertical are switched off.
