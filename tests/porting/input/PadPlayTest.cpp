@@ -101,6 +101,8 @@ TEST_F(PadPlay, APadPluggedInMidGameDrivesTheCursorAndHotspotsAcrossScenesAndLoa
     // The input module sets itself up once it has looked for the engine's UI module for ten frames.
     RunFrames(12);
     TakeWarnings();
+    EXPECT_THAT(TakeInfos(),
+                testing::Contains(testing::EndsWith("[InputModule_Mapper] Initialized; Player: Player0(0)")));
     ASSERT_EQ(Method(), InputMethod::TouchScreen);
     EXPECT_FALSE(CursorAllowed());
     EXPECT_FALSE(VaraZirizev::GetSettingsManager()->doubleTapHotspots);
