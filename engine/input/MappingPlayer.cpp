@@ -74,26 +74,30 @@ float MappingPlayer::BindingValue(const ActionElementMap& binding, const Control
     return binding.invert ? -value : value;
 }
 
+template <class Visit>
+bool MappingPlayer::ForEachBinding(int actionId, Visit visit) const
+{
+    for (const ControllerMap& map : maps)
+    {
+        if (!map.enabled)
+            continue;
+        for (const ActionElementMap& binding : map.bindings)
+            if (binding.actionId == actionId && visit(binding, map))
+                return true;
+    }
+    return false;
+}
+
 bool MappingPlayer::GetButton(int actionId) const
 {
     if (actionId < 0)
         return false;
     const Ref<InputMappingData> data = InputMapping::Data();
     const float threshold = data ? data->axisButtonThreshold : defaultButtonThreshold;
-    for (const ControllerMap& map : maps)
-    {
-        if (!map.enabled)
-            continue;
-        for (const ActionElementMap& binding : map.bindings)
-        {
-            if (binding.actionId != actionId)
-                continue;
-            if (!IsAnalog(binding) ? DigitalHeld(binding, map)
-                                   : BindingValue(binding, map) * PoleSign(binding) > threshold)
-                return true;
-        }
-    }
-    return false;
+    return ForEachBinding(actionId, [&](const ActionElementMap& binding, const ControllerMap& map) {
+        return !IsAnalog(binding) ? DigitalHeld(binding, map)
+                                  : BindingValue(binding, map) * PoleSign(binding) > threshold;
+    });
 }
 
 float MappingPlayer::GetAxis(int actionId) const
@@ -104,21 +108,14 @@ float MappingPlayer::GetAxis(int actionId) const
     // greater of the two wins. Neither is smoothed.
     float digital = 0;
     float analog = 0;
-    for (const ControllerMap& map : maps)
-    {
-        if (!map.enabled)
-            continue;
-        for (const ActionElementMap& binding : map.bindings)
-        {
-            if (binding.actionId != actionId)
-                continue;
-            const float value = BindingValue(binding, map);
-            if (!IsAnalog(binding))
-                digital += value;
-            else if (std::abs(value) > std::abs(analog))
-                analog = value;
-        }
-    }
+    ForEachBinding(actionId, [&](const ActionElementMap& binding, const ControllerMap& map) {
+        const float value = BindingValue(binding, map);
+        if (!IsAnalog(binding))
+            digital += value;
+        else if (std::abs(value) > std::abs(analog))
+            analog = value;
+        return false;
+    });
     digital = std::clamp(digital, -1.f, 1.f);
     return std::abs(analog) > std::abs(digital) ? analog : digital;
 }

@@ -44,6 +44,9 @@ public:
     void SetMapsEnabled(ControllerType type, int categoryId, bool enabled);
 
 private:
+    /// Calls `visit(binding, map)` for the action's bindings in the enabled maps, until it answers true.
+    template <class Visit>
+    bool ForEachBinding(int actionId, Visit visit) const;
     float BindingValue(const ActionElementMap& binding, const ControllerMap& map) const;
 
     int id = 0;
