@@ -3,6 +3,8 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "tests/support/EngineTest.h"
 
+#include <SDL.h>
+
 using namespace Engine;
 
 namespace
@@ -148,6 +150,31 @@ TEST_F(InputMappingTest, OnlyLoadedAndEnabledMapsAreRead_SoSwappingALayoutSwapsT
     Device().SetVirtualPadButton(pad, PadButton::East, true);
     RunFrame();
     EXPECT_FALSE(Jump()) << "a disabled map";
+}
+
+TEST_F(InputMappingTest, AnSdlGameControllerIsMappedLikeAnyPad)
+{
+    ASSERT_TRUE(Device().OpenControllers());
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    RunFrame();
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
+    EXPECT_THAT(events, testing::ElementsAre("connected Joystick"));
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    RunFrame();
+    EXPECT_TRUE(Jump());
+    EXPECT_FLOAT_EQ(Move(), -1);
+
+    SDL_JoystickDetachVirtual(index);
+    RunFrame();
+    EXPECT_FALSE(Jump());
+    EXPECT_EQ(Move(), 0);
+    EXPECT_THAT(events, testing::ElementsAre("connected Joystick", "active Joystick", "disconnected Joystick"));
+    TakeWarnings();
 }
 
 } // namespace
