@@ -1,7 +1,10 @@
 #include "porting/core/JoystickLayoutHelper.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/InputMapping.h"
 #include "engine/input/InputMappingData.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -82,9 +85,19 @@ void JoystickLayoutHelper::ChangeLayout(const Engine::Controller& controller)
             player.RemoveMap(controller.type, controller.id, removal.categoryId, removal.layoutId);
         for (const int category : mapCategories)
             for (const int layout : rule->allowedLayouts)
-                if (!player.HasMap(controller.type, controller.id, category, layout))
-                    player.LoadMap(*data, controller.type, controller.id, category, layout,
-                                   Contains(enabledCategories, category));
+            {
+                if (player.HasMap(controller.type, controller.id, category, layout))
+                    continue;
+                if (!data->FindMap(controller.type, category, layout))
+                {
+                    Engine::Log::WarningOnce(fmt::format("{}: JoystickLayoutHelper: the input data has no pad map of "
+                                                         "category {} and layout {}",
+                                                         GetGameObject()->Name(), category, layout));
+                    continue;
+                }
+                player.LoadMap(*data, controller.type, controller.id, category, layout,
+                               Contains(enabledCategories, category));
+            }
     }
 }
 

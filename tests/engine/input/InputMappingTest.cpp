@@ -83,6 +83,14 @@ TEST_F(InputMappingTest, KeysReadExactlyOne_AndAStickRestsAtZeroThroughItsDeadZo
         RunFrame();
         EXPECT_EQ(Fire(), fired) << "trigger at " << trigger;
     }
+    // A press that begins and ends between two frames is held for one.
+    Key(KeyCode::Space, true);
+    Key(KeyCode::Space, false);
+    RunFrame();
+    EXPECT_TRUE(Jump());
+    RunFrame();
+    EXPECT_FALSE(Jump());
+
     EXPECT_EQ(InputMapping::ActionId("Jmp"), -1);
     EXPECT_FALSE(Player().GetButton(-1));
     EXPECT_EQ(Player().GetAxis(-1), 0);

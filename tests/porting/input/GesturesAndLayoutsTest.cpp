@@ -115,6 +115,12 @@ TEST_F(GesturesAndLayouts, TheLayoutHelperKeepsOnlyThePlatformsLayouts_EnabledAs
     Player().LoadMap(*Engine::InputMapping::Data(), ControllerType::Joystick, second, 0, 0, true);
     helper->ChangeLayout(*Engine::InputMapping::GetController(ControllerType::Joystick, second));
     EXPECT_THAT(Layouts(second), testing::ElementsAre(11)) << "the disallowed map goes; the allowed one stays";
+
+    helper->rules[0].allowedLayouts = {5};
+    helper->ChangeLayout(*Engine::InputMapping::GetController(ControllerType::Joystick, second));
+    EXPECT_TRUE(Layouts(second).empty()) << "a layout that the data lacks leaves the pad with nothing held";
+    EXPECT_FALSE(Player().GetButton(0));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("no pad map of category 0 and layout 5")));
 }
 
 } // namespace
