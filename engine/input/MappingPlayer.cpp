@@ -162,7 +162,10 @@ ControllerMap* MappingPlayer::FindMap(ControllerType type, int controllerId, int
 
 bool MappingPlayer::HasMap(ControllerType type, int controllerId, int categoryId, int layoutId) const
 {
-    return const_cast<MappingPlayer*>(this)->FindMap(type, controllerId, categoryId, layoutId) != nullptr;
+    return std::any_of(maps.begin(), maps.end(), [&](const ControllerMap& map) {
+        return map.controllerType == type && map.controllerId == controllerId && map.categoryId == categoryId &&
+               map.layoutId == layoutId;
+    });
 }
 
 bool MappingPlayer::LoadMap(const InputMappingData& data, ControllerType type, int controllerId, int categoryId,

@@ -29,16 +29,16 @@ void InputEvents::Emit::OnControllerTypeChanged(ControllerType type, bool connec
 
 void InputEvents::Init()
 {
-    axisTrigger.Initialize();
-    longPress.Initialize();
+    for (IEventProducer* producer : _eventProducers)
+        producer->Initialize();
 }
 
 void InputEvents::Update()
 {
     if (Engine::Time::FrameCount() < 1)
         return;
-    axisTrigger.Update();
-    longPress.Update();
+    for (IEventProducer* producer : _eventProducers)
+        producer->Update();
 }
 
 } // namespace Kestrum::InputSystem

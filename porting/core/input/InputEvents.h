@@ -25,6 +25,10 @@ public:
         static void OnControllerTypeChanged(ControllerType type, bool connected);
     };
 
+    InputEvents() = default;
+    InputEvents(const InputEvents&) = delete;
+    InputEvents& operator=(const InputEvents&) = delete;
+
     void Init();
     /// Nothing in the first frame of the run.
     void Update();
@@ -35,6 +39,8 @@ public:
 private:
     AxisTrigger axisTrigger;
     LongPress longPress;
+    /// The producers in the order they run.
+    std::array<IEventProducer*, 2> _eventProducers{&axisTrigger, &longPress};
 };
 
 } // namespace Kestrum::InputSystem

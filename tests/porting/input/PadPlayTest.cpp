@@ -146,4 +146,26 @@ TEST_F(PadPlay, APadPluggedInMidGameDrivesTheCursorAndHotspotsAcrossScenesAndLoa
     TakeWarnings();
 }
 
+TEST_F(PadPlay, AMouseClickDuringPadPlayGoesBackToTouchAndActsOnce)
+{
+    Start();
+    RunFrames(12);
+    TakeWarnings();
+    pad = Device().AttachVirtualPad();
+    RunFrames(2);
+    ASSERT_EQ(Method(), InputMethod::KeyboardOrController);
+
+    const Vector2 click = CrateOnScreen();
+    for (const bool down : {true, false})
+    {
+        Device().Inject({.kind = DeviceEvent::Kind::MouseButton, .position = click, .button = 0, .down = down});
+        RunFrame();
+    }
+    RunFrames(3);
+    EXPECT_EQ(Method(), InputMethod::TouchScreen);
+    EXPECT_FALSE(CursorAllowed());
+    EXPECT_EQ(used, 1);
+    TakeWarnings();
+}
+
 } // namespace
