@@ -35,7 +35,8 @@ void InputEvents::Init()
 
 void InputEvents::Update()
 {
-    if (Engine::Time::FrameCount() < 1)
+    // The engine counts its first frame as 1.
+    if (Engine::Time::FrameCount() <= 1)
         return;
     for (IEventProducer* producer : _eventProducers)
         producer->Update();
