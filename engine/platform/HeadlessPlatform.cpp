@@ -49,6 +49,28 @@ void HeadlessPlatform::Inject(DeviceEvent event)
     injected.push_back(std::move(event));
 }
 
+int HeadlessPlatform::AttachVirtualPad(std::string name)
+{
+    DeviceEvent added{.kind = DeviceEvent::Kind::PadAdded, .text = std::move(name), .pad = nextVirtualPad};
+    Inject(std::move(added));
+    return nextVirtualPad++;
+}
+
+void HeadlessPlatform::DetachVirtualPad(int id)
+{
+    Inject({.kind = DeviceEvent::Kind::PadRemoved, .pad = id});
+}
+
+void HeadlessPlatform::SetVirtualPadButton(int id, PadButton button, bool down)
+{
+    Inject({.kind = DeviceEvent::Kind::PadButton, .padButton = button, .pad = id, .down = down});
+}
+
+void HeadlessPlatform::SetVirtualPadAxis(int id, PadAxis axis, float value)
+{
+    Inject({.kind = DeviceEvent::Kind::PadAxis, .padAxis = axis, .value = value, .pad = id});
+}
+
 bool HeadlessPlatform::Open(const GameSettings& settings)
 {
     if (!sized)

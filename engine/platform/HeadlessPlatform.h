@@ -42,6 +42,13 @@ public:
     /// Stops the wall clock at that moment; until then it is the system's.
     void SetLocalTime(DateTime moment) { localTime = moment; }
     void SetSystemLanguage(std::string language) { systemLanguage = std::move(language); }
+    /// Plugs in a pad that reaches the game as a real one does, in the next frame; answers its id.
+    int AttachVirtualPad(std::string name = "Virtual Pad");
+    /// Pulls the pad out, in the next frame, whatever it holds down.
+    void DetachVirtualPad(int id);
+    void SetVirtualPadButton(int id, PadButton button, bool down);
+    /// Sticks in -1..1 with up and right positive; triggers in 0..1.
+    void SetVirtualPadAxis(int id, PadAxis axis, float value);
     /// Opens SDL's game controllers, so that a virtual joystick that a test attaches reaches the game as a pad.
     bool OpenControllers();
 
@@ -93,6 +100,8 @@ private:
 
     std::string dataHome;
     double now = 0;
+    /// Far above SDL's own joystick ids, so that a virtual pad never meets a real one.
+    int nextVirtualPad = 1 << 20;
     std::vector<DeviceEvent> injected;
 
     Vector2Int screenSize{1280, 720};

@@ -38,6 +38,8 @@ constexpr ButtonBinding buttons[] = {
     {"InteractionB", {KeyCode::None, KeyCode::None}, PadButton::East},
     {"EndCutscene", {KeyCode::Escape, KeyCode::None}, PadButton::Start},
     {"Menu", {KeyCode::Escape, KeyCode::None}, PadButton::Start},
+    // The name of the pause action that the porting layer answers, so that a game's menus toggle alike without it.
+    {"PauseMenuToggle", {KeyCode::Escape, KeyCode::P}, PadButton::Start},
     {"Run", {KeyCode::LeftShift, KeyCode::RightShift}, PadButton::West},
     {"FlashHotspots", {KeyCode::F, KeyCode::None}, PadButton::North},
 };

@@ -13,6 +13,8 @@
 #include "porting/core/OvixSubtitlesSettingsOverrides.h"
 #include "porting/core/PauseFocus.h"
 #include "porting/core/ScreenManager.h"
+#include "porting/core/input/KSInput.h"
+#include "porting/core/input/KSInputOvixIntegration.h"
 #include "porting/core/utils/Languages.h"
 #include "porting/services/CrashReportClient.h"
 #include "porting/ui/OvixMenu.h"
@@ -129,8 +131,8 @@ void KSEngine::Init()
 {
     const Ref<KSSettings> settings = SettingsOrDefaults();
     Engine::Application::GetPlatform().SetVSyncCount(settings->Screen().VSyncCount());
-    // TODO(KSInput): Init(): the input events and the input-mapping module.
-    // TODO(KSInputOvixIntegration): Init().
+    InputSystem::KSInput::Init();
+    InputSystem::KSInputOvixIntegration::Init();
     OvixMenu::Init();
     const Ref<GameObject> object = GetGameObject();
     object->AddComponent<ScreenManager>();
@@ -178,14 +180,14 @@ void KSEngine::Start()
 
 void KSEngine::Update()
 {
-    // TODO(KSInput): Update(): poll the input modules if this frame's input is unread, then run the event producers.
+    InputSystem::KSInput::Update();
 }
 
 void KSEngine::OnDestroy()
 {
     OvixMenu::Fini();
-    // TODO(KSInputOvixIntegration): Fini().
-    // TODO(KSInput): Fini().
+    InputSystem::KSInputOvixIntegration::Fini();
+    InputSystem::KSInput::Fini();
     if (state->instance == Ref<KSEngine>(this))
         state->instance = {};
 }

@@ -5,8 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/CursorManager.h"
+#include "framework/interface/Dialog.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/Options.h"
 #include "porting/core/KSEngine.h"
 #include "porting/core/KSSettings.h"
@@ -79,6 +84,34 @@ TEST_F(SamplePorting, AResizedWindowKeepsThePictureTheSafeAreaAndTheTapsInStep)
         Device().Inject({.kind = Engine::DeviceEvent::Kind::Touch, .position = after, .finger = 1, .phase = phase});
     EXPECT_TRUE(RunUntil([] { return Engine::Scenes::Active()->Name() == "Lighthouse"; }))
         << "the tap on the door still opens it";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SamplePorting, APadPluggedIntoTheHarbourShowsTheCursor_StartPausesAndPullingItOutGoesBackToTouch)
+{
+    CopyContent("sample");
+    Start();
+    ASSERT_TRUE(
+        RunUntil([] { return Ovix::VaraZirizev::GetStateHandler()->GetGameState() == Ovix::GameState::Normal; }));
+    const Engine::Ref<Ovix::SettingsManager> settings = Ovix::VaraZirizev::GetSettingsManager();
+    EXPECT_EQ(settings->inputMethod, Ovix::InputMethod::TouchScreen);
+
+    const int pad = Device().AttachVirtualPad();
+    RunFrames(2);
+    EXPECT_EQ(settings->inputMethod, Ovix::InputMethod::KeyboardOrController);
+    EXPECT_TRUE(Ovix::VaraZirizev::GetCursorManager()->allowMainCursor);
+    for (const bool down : {true, false})
+    {
+        Device().SetVirtualPadButton(pad, Engine::PadButton::Start, down);
+        RunFrame();
+    }
+    EXPECT_EQ(Ovix::VaraZirizev::GetStateHandler()->GetGameState(), Ovix::GameState::Paused);
+    EXPECT_FALSE(Ovix::PlayerMenus::GetMenuWithName("Pause")->IsOff()) << "the pause menu fades in";
+
+    Device().DetachVirtualPad(pad);
+    RunFrames(2);
+    EXPECT_EQ(settings->inputMethod, Ovix::InputMethod::TouchScreen);
+    EXPECT_FALSE(Ovix::VaraZirizev::GetCursorManager()->allowMainCursor);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

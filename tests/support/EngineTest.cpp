@@ -123,11 +123,13 @@ void EngineTest::WriteContent(const std::string& path, std::string_view bytes)
         ADD_FAILURE() << "Could not write " << file;
 }
 
-void EngineTest::CopyContent(const std::string& folder)
+void EngineTest::CopyContent(const std::string& folder, const std::string& into)
 {
     const fs::path from = ProgramFolder() / "source" / folder;
+    const fs::path to = fs::path(contentFolder) / into;
     std::error_code error;
-    fs::copy(from, contentFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    fs::create_directories(to, error);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     if (error)
         ADD_FAILURE() << "Could not copy " << from << ": " << error.message();
 }

@@ -29,8 +29,8 @@ public:
 
     /// `path` is relative to the content folder.
     void WriteContent(const std::string& path, std::string_view bytes);
-    /// Lays a folder of the repository ("sample") over the content.
-    void CopyContent(const std::string& folder);
+    /// Lays a folder of the repository ("sample") over the content, or over a folder of it ("input").
+    void CopyContent(const std::string& folder, const std::string& into = {});
     /// Writes scenes/<name>.json round a comma-separated list of objects, and adds the scene to the build if it is new.
     void WriteScene(const std::string& name, std::string_view objects);
     /// Sets top-level fields of a JSON file of the content, from a JSON object.

@@ -127,6 +127,8 @@ TEST_F(MenuElementVisibility, InteractableStateReachesTheCanvasGroupsAndTheEleme
 
 TEST_F(MenuElementVisibility, ElementsTakeFocusUnlessThePlayerUsesTouch)
 {
+    // The porting layer starts on the touch screen; a mouse player is set here.
+    GetSettings()->inputMethod = Ovix::InputMethod::MouseAndKeyboard;
     EXPECT_TRUE(Elements::IsElementSelectionAllowed());
     GetSettings()->inputMethod = Ovix::InputMethod::TouchScreen;
     EXPECT_FALSE(Elements::IsElementSelectionAllowed());
