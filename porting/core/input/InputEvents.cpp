@@ -5,9 +5,9 @@
 namespace Kestrum::InputSystem
 {
 
-Event<AxisAction, int, int> InputEvents::OnAxisTrigger;
-Event<LongPressEventData> InputEvents::OnLongPress;
-Event<ControllerType, bool> InputEvents::OnControllerTypeChanged;
+InputEvents::AxisTriggerEventHandler InputEvents::OnAxisTrigger;
+InputEvents::LongPressEventHandler InputEvents::OnLongPress;
+InputEvents::ControllerTypeChangedEventHandler InputEvents::OnControllerTypeChanged;
 
 void InputEvents::Emit::OnAxisTrigger(AxisAction axis, int trigger, int oldTrigger)
 {

@@ -13,9 +13,15 @@ class InputEvents
 {
 public:
     /// The axis, the trigger (+1, -1, or 0 for a release) and the axis's previous trigger.
-    static Event<AxisAction, int, int> OnAxisTrigger;
-    static Event<LongPressEventData> OnLongPress;
-    static Event<ControllerType, bool> OnControllerTypeChanged;
+    using AxisTriggerEventHandler = Event<AxisAction, int, int>;
+    /// A copy of the press's data.
+    using LongPressEventHandler = Event<LongPressEventData>;
+    /// The controller's type and whether it was connected.
+    using ControllerTypeChangedEventHandler = Event<ControllerType, bool>;
+
+    static AxisTriggerEventHandler OnAxisTrigger;
+    static LongPressEventHandler OnLongPress;
+    static ControllerTypeChangedEventHandler OnControllerTypeChanged;
 
     /// Raises the events, when they have subscribers.
     struct Emit
