@@ -332,8 +332,7 @@ std::u32string Speech::DetermineGaps(std::u32string text)
                 };
                 if (speaker && StartsAt(text, at, expressionToken))
                 {
-                    // TODO(Char): GetExpressionID(valueOf(expressionToken.size())) for the gap's expression.
-                    const int expressionID = -1;
+                    const int expressionID = speaker->GetExpressionID(valueOf(expressionToken.size()));
                     speechGaps.emplace_back(index, expressionID);
                     text.erase(at, close - at + 1);
                     found = true;
@@ -995,13 +994,16 @@ void Speech::SetSpeakerTalking(bool isTalking)
     if (!speaker)
         return;
     markedTalking = isTalking;
-    // TODO(Char): stopping also ends its lip sync.
-    speaker->isTalking = isTalking;
+    if (isTalking)
+        speaker->isTalking = true;
+    else
+        speaker->StopSpeaking();
 }
 
-void Speech::SetExpression(int /*expressionID*/) const
+void Speech::SetExpression(int expressionID) const
 {
-    // TODO(Char): SetExpression(expressionID).
+    if (speaker)
+        speaker->SetExpression(expressionID);
 }
 
 } // namespace Ovix
