@@ -8,42 +8,15 @@
 #include "framework/characters/Shapeable.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/SpeechManager.h"
+#include "tests/framework/audio/WavFile.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/format.h>
-
-#include <cstdint>
 
 using namespace Ovix;
 
 namespace
 {
-
-/// Half a second of 16-bit mono at 8 kHz, every sample at `level`.
-std::string SteadyWave(std::int16_t level)
-{
-    constexpr std::uint32_t samples = 4000;
-    std::string bytes;
-    const auto put = [&](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += static_cast<char>((value >> (8 * i)) & 0xff);
-    };
-    bytes += "RIFF";
-    put(36 + samples * 2, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(8000, 4);
-    put(16000, 4);
-    put(2, 2);
-    put(16, 2);
-    bytes += "data";
-    put(samples * 2, 4);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        put(static_cast<std::uint16_t>(level), 2);
-    return bytes;
-}
 
 /// "Hero", whose mouth has one blend-shape key for each of four phonemes.
 class LipSyncInPlay : public GameTest
@@ -144,7 +117,7 @@ TEST_F(LipSyncInPlay, ATextureMouthSwapsTheSpritesPictureAndRestsWhenTheLineStop
 
 TEST_F(LipSyncInPlay, AJawOpensByTheVoicesLoudnessAndIsLeftAloneInSilence)
 {
-    WriteContent("sound/loud.wav", SteadyWave(16000));
+    WriteContent("sound/loud.wav", WavFile(0.5f));
     StartWithHero(LipSyncOutput::Portrait, {}, R"(, {"name": "Talker", "components": [
         {"type": "AudioSource", "clip": "sound/loud.wav", "playOnAwake": false},
         {"type": "AutoLipSync", "jawBone": "Jaw", "coordinateToAffect": "X"}],
@@ -159,11 +132,13 @@ TEST_F(LipSyncInPlay, AJawOpensByTheVoicesLoudnessAndIsLeftAloneInSilence)
     voice->volume = 0.5f;
     voice->Play();
     voice->GetOutputData(samples);
-    EXPECT_NEAR(samples[0], 16000.f / 32768 * 0.5f, 1e-4f) << "the clip at the play position, times the volume";
+    EXPECT_NEAR(samples[0], -2000.f / 32768 * 0.5f, 1e-4f) << "the clip at the play position, times the volume";
 
+    // Softer than the bin (0.04 of full scale), a voice moves nothing; this tone at full volume is louder.
+    voice->volume = 1;
     RunFor(0.2f);
-    EXPECT_GT(lips->output, 0.05f);
-    EXPECT_LT(jaw->LocalRotation().x, -0.05f) << "the x part, by name, decreased by the output";
+    EXPECT_GT(lips->output, 0.01f);
+    EXPECT_LT(jaw->LocalRotation().x, -0.01f) << "the x part, by name, decreased by the output";
     EXPECT_NEAR(jaw->LocalRotation().w, 1, 1e-4f);
 
     voice->Stop();
