@@ -118,9 +118,14 @@ void Speech::StartSpeakerLipSync(const SpeechManager& manager, const std::string
             speaker->StartLipSync(dialog->GenerateLipSyncShapes(manager.lipSyncMode, lineID, speaker,
                                                                 Options::GetVoiceLanguageName(), message));
         return;
-    // The outside packages that these name are not part of the game.
-    case LipSyncMode::FaceAnimPackage:
-    case LipSyncMode::PhonemePackage: return;
+    // The outside packages that these name are not part of the game: the phoneme package says so as it is asked to
+    // play, and gives no audio.
+    case LipSyncMode::FaceAnimPackage: return;
+    case LipSyncMode::PhonemePackage:
+        OvixDebug::LogError("The phoneme lip-sync package is not built into this game, so it cannot lip-sync " +
+                                speaker->GetName() + "; choose another lip-sync mode in the Speech Manager.",
+                            speaker->GetGameObject());
+        return;
     }
 }
 
