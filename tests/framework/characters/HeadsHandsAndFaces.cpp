@@ -3,6 +3,7 @@
 #include "framework/characters/Char.h"
 #include "framework/characters/IKLimbController.h"
 #include "framework/characters/Shapeable.h"
+#include "framework/core/EventManager.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/format.h>
@@ -163,4 +164,53 @@ TEST_F(HeadsHandsAndFaces, ShapeKeysGlideOneGroupAtATimeAndExpressionsShowOnThem
     hero->SetExpression(99);
     RunFor(0.3f);
     EXPECT_FLOAT_EQ(shapes->GetBlendShapeWeight(3), 0);
+}
+
+TEST_F(HeadsHandsAndFaces, ATimelineLooksThroughTheIKOnlyForACharacterThatTurnsItsHeadSo)
+{
+    StartWithHero(R"("animationEngine": "Animator")");
+    const Ref<Transform> lamp = Find("Lamp")->GetTransform();
+    hero->SetTimelineHeadTurnOverride(lamp, {0, 1, 0}, 0.5f);
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(HasSubstr("Character Hero will not be able to respond to the head-turning "
+                                               "Timeline track because they do not have IK head-turning enabled.")));
+    EXPECT_FALSE(hero->timelineHeadTurnOverride);
+
+    hero->ikHeadTurning = true;
+    int sets = 0;
+    int clears = 0;
+    const Engine::Subscription onSet = EventManager::OnSetHeadTurnTarget.Subscribe([&] { ++sets; });
+    const Engine::Subscription onClear = EventManager::OnClearHeadTurnTarget.Subscribe([&] { ++clears; });
+    hero->SetTimelineHeadTurnOverride(lamp, {0, 1, 0}, 0.5f);
+    hero->SetTimelineHeadTurnOverride(lamp, {0, 1, 0}, 0.6f);
+    EXPECT_EQ(sets, 1) << "raised when the target changes";
+    RunFrame();
+    EXPECT_THAT(animator->LookAtPosition(), IsNear(Engine::Vector3(0, 1, -5)));
+    EXPECT_FLOAT_EQ(animator->LookAtWeight(), 0.6f);
+
+    hero->SetTimelineHeadTurnOverride({}, {}, 1);
+    hero->ReleaseTimelineHeadTurnOverride();
+    EXPECT_EQ(clears, 1) << "only an active override is released";
+    EXPECT_FALSE(hero->timelineHeadTurnOverride);
+}
+
+TEST_F(HeadsHandsAndFaces, AnObjectIsHeldAtAHandBoneAndLetGoWhileStillBelowTheCharacter)
+{
+    StartWithHero(R"("animationEngine": "Animator")");
+    const Ref<GameObject> box = Find("Box");
+    EXPECT_FALSE(hero->HoldObject(box, Hand::Right)) << "the bone is not there yet";
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(HasSubstr("Character Hero cannot hold object Box - no hand bone found.")));
+
+    const Ref<GameObject> hand = AddObject("Hand", {1, 2, 0});
+    hand->GetTransform()->SetParent(hero->GetTransform());
+    hero->rightHandBone = hand->GetTransform();
+    ASSERT_TRUE(hero->HoldObject(box, Hand::Right));
+    EXPECT_EQ(box->GetTransform()->Parent(), hand->GetTransform());
+    EXPECT_THAT(box->GetTransform()->Position(), IsNear(Engine::Vector3(1, 2, 0)));
+
+    hero->ReleaseHeldObjects();
+    EXPECT_FALSE(box->GetTransform()->Parent());
+    EXPECT_THAT(box->GetTransform()->Position(), IsNear(Engine::Vector3(1, 2, 0))) << "it stays where it was held";
+    EXPECT_FALSE(hero->rightHandHeldObject);
 }
