@@ -34,6 +34,7 @@
 #include "framework/characters/Shapeable.h"
 #include "framework/characters/SortingMap.h"
 #include "framework/core/AdvGame.h"
+#include "framework/core/ConstantID.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/RuntimeLanguages.h"
@@ -1690,6 +1691,16 @@ Char::SavedHeadAndSorting Char::SaveHeadAndSorting(const std::string& owner) con
         }
     }
     return saved;
+}
+
+void Char::LoadHeadTurnTarget(bool isHeadTurning, int headTargetID, Vector3 offset)
+{
+    const Ref<ConstantID> target =
+        isHeadTurning && headTargetID != 0 ? ConstantID::GetComponent(headTargetID) : Ref<ConstantID>{};
+    if (target)
+        SetHeadTurnTarget(target->GetTransform(), offset, true);
+    else
+        ClearHeadTurnTarget(true);
 }
 
 const CursorIconBase& Char::GetPortrait() const

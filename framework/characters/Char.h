@@ -605,6 +605,8 @@ protected:
     };
     /// `owner` opens the warnings of what cannot be saved: "The Player", "The NPC Bob".
     SavedHeadAndSorting SaveHeadAndSorting(const std::string& owner) const;
+    /// Looks at the saved target again at once, or looks ahead when none was saved or it is gone.
+    void LoadHeadTurnTarget(bool isHeadTurning, int headTargetID, Vector3 offset);
 
     /// The base steps of a frame, after those of the kinds of character.
     void BaseUpdate();

@@ -367,6 +367,8 @@ void NPC::LoadData(const NPCData& npcData)
     lockScale = npcData.lockScale;
     if (lockScale)
         spriteScale = npcData.spriteScale;
+    LoadHeadTurnTarget(npcData.isHeadTurning, npcData.headTargetID,
+                       {npcData.headTargetX, npcData.headTargetY, npcData.headTargetZ});
     leftHandIKController.LoadData(npcData.leftHandIKState);
     rightHandIKController.LoadData(npcData.rightHandIKState);
 

@@ -407,6 +407,8 @@ void Player::LoadData(const PlayerData& playerData)
         if (const Ref<Paths> path = ConstantID::GetComponent<Paths>(playerData.lastPlayerActivePath))
             SetLastPath(path, playerData.lastPlayerTargetNode, playerData.lastPlayerPrevNode);
     lockHotspotHeadTurning = playerData.playerLockHotspotHeadTurning;
+    LoadHeadTurnTarget(playerData.isHeadTurning, playerData.headTargetID,
+                       {playerData.headTargetX, playerData.headTargetY, playerData.headTargetZ});
     leftHandIKController.LoadData(playerData.leftHandIKState);
     rightHandIKController.LoadData(playerData.rightHandIKState);
     if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())

@@ -2,8 +2,10 @@
 #include "engine/animation/BlendShapes.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/IKLimbController.h"
+#include "framework/characters/NPC.h"
 #include "framework/characters/Shapeable.h"
 #include "framework/core/EventManager.h"
+#include "framework/save/remember/NPCData.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/format.h>
@@ -213,4 +215,30 @@ TEST_F(HeadsHandsAndFaces, AnObjectIsHeldAtAHandBoneAndLetGoWhileStillBelowTheCh
     EXPECT_FALSE(box->GetTransform()->Parent());
     EXPECT_THAT(box->GetTransform()->Position(), IsNear(Engine::Vector3(1, 2, 0))) << "it stays where it was held";
     EXPECT_FALSE(hero->rightHandHeldObject);
+}
+
+TEST_F(HeadsHandsAndFaces, ASavedCharacterLooksAndReachesAtItsTargetsAgainOnLoad)
+{
+    WriteGameScene("Main", R"({"name": "Guard", "components": [{"type": "NPC", "animationEngine": "Animator"},
+                                                               {"type": "Animator"}]},
+        {"name": "Lamp", "position": [0, 0, -5], "components": [{"type": "ConstantID", "constantID": 12}]})");
+    Start();
+    TakeWarnings(); // the scene has no player
+    const Ref<NPC> guard = Find<NPC>("Guard");
+    const Ref<Transform> lamp = Find("Lamp")->GetTransform();
+    const AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
+    guard->SetHeadTurnTarget(lamp, {0, 1, 0}, false);
+    guard->RightHandIKController().AddTarget(lamp, &curve, false);
+    const NPCData saved = guard->SaveData({});
+    EXPECT_EQ(saved.rightHandIKState, "12:0,0#1,1");
+    EXPECT_EQ(saved.leftHandIKState, "");
+
+    guard->ClearHeadTurnTarget(true);
+    guard->RightHandIKController().Clear(true);
+    guard->LoadData(saved);
+    EXPECT_EQ(guard->headTurnTarget, lamp);
+    EXPECT_THAT(guard->headTurnTargetOffset, IsNear(Engine::Vector3(0, 1, 0)));
+    EXPECT_FLOAT_EQ(guard->headTurnWeight, 1) << "at once";
+    ASSERT_EQ(guard->RightHandIKController().ikCommands.size(), 1u);
+    EXPECT_TRUE(guard->RightHandIKController().ikCommands.front().HasTarget(lamp));
 }
