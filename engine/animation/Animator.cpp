@@ -29,6 +29,13 @@ void SampleAnimators()
     if (Registry<Animator>* animators = liveAnimators.IfCreated())
         for (Ref<Animator> animator : *animators)
             Guarded(animator, [&] { animator->Sample(); });
+    // Once every pose is set, so that a goal may follow another animated object.
+    if (Registry<Animator>* animators = liveAnimators.IfCreated())
+        for (Ref<Animator> animator : *animators)
+            Guarded(animator, [&] {
+                if (animator->OnAnimatorIK.HasSubscribers())
+                    animator->OnAnimatorIK(0);
+            });
 }
 
 const PhaseHook sampleHook(Phase::Animation, &SampleAnimators);
@@ -49,6 +56,25 @@ void Animator::Describe(TypeBuilder<Animator>& type)
         .Field("unscaledTime", &Animator::unscaledTime);
 }
 ENGINE_REGISTER(Animator);
+
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight)
+{
+    lookAt.weight = Math::Clamp01(weight);
+    lookAt.bodyWeight = Math::Clamp01(bodyWeight);
+    lookAt.headWeight = Math::Clamp01(headWeight);
+    lookAt.eyesWeight = Math::Clamp01(eyesWeight);
+    lookAt.clampWeight = Math::Clamp01(clampWeight);
+}
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight)
+{
+    Goal(goal).positionWeight = Math::Clamp01(weight);
+}
+
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight)
+{
+    Goal(goal).rotationWeight = Math::Clamp01(weight);
+}
 
 void Animator::OnEnable()
 {

@@ -6,10 +6,20 @@
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <limits>
 
 namespace Engine
 {
+
+/// The limbs that inverse kinematics reaches with.
+enum class AvatarIKGoal
+{
+    LeftFoot = 0,
+    RightFoot = 1,
+    LeftHand = 2,
+    RightHand = 3,
+};
 
 /// Plays an AnimatorController on its object and its children: its parameters, and on each layer a state, or two
 /// during a cross-fade. The pose is set at Phase::Animation, by scaled time; the first one after the animator is
@@ -74,12 +84,60 @@ public:
     /// For the frame: moves the time on, takes transitions, and sets the pose.
     void Sample();
 
+    // Inverse kinematics. Each frame, after the pose is set, `OnAnimatorIK` asks its handlers for the look-at point
+    // and the limbs' goals, which stay as set until changed, for whatever poses the bones to read.
+
+    /// Raised with the layer index once a frame, after the pose.
+    Event<int> OnAnimatorIK;
+    void SetLookAtPosition(Vector3 point) { lookAt.position = point; }
+    /// Each weight 0..1; `clampWeight` limits how far the body may turn.
+    void SetLookAtWeight(float weight, float bodyWeight = 0, float headWeight = 1, float eyesWeight = 0,
+                         float clampWeight = 0.5f);
+    Vector3 LookAtPosition() const { return lookAt.position; }
+    float LookAtWeight() const { return lookAt.weight; }
+    float LookAtBodyWeight() const { return lookAt.bodyWeight; }
+    float LookAtHeadWeight() const { return lookAt.headWeight; }
+    float LookAtEyesWeight() const { return lookAt.eyesWeight; }
+    void SetIKPosition(AvatarIKGoal goal, Vector3 position) { Goal(goal).position = position; }
+    void SetIKRotation(AvatarIKGoal goal, Quaternion rotation) { Goal(goal).rotation = rotation; }
+    /// 0..1.
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight);
+    Vector3 GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).position; }
+    Quaternion GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
+    float GetIKPositionWeight(AvatarIKGoal goal) const { return Goal(goal).positionWeight; }
+    float GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
+
     void OnEnable() override;
     void OnDisable() override;
 
     static void Describe(TypeBuilder<Animator>& type);
 
 private:
+    struct LookAt
+    {
+        Vector3 position{0, 0, 0};
+        float weight = 0;
+        float bodyWeight = 0;
+        float headWeight = 1;
+        float eyesWeight = 0;
+        float clampWeight = 0.5f;
+    };
+
+    struct IKGoal
+    {
+        Vector3 position{0, 0, 0};
+        Quaternion rotation{1, 0, 0, 0};
+        float positionWeight = 0;
+        float rotationWeight = 0;
+    };
+
+    IKGoal& Goal(AvatarIKGoal goal) { return goals[static_cast<std::size_t>(goal) % goals.size()]; }
+    const IKGoal& Goal(AvatarIKGoal goal) const { return goals[static_cast<std::size_t>(goal) % goals.size()]; }
+
+    LookAt lookAt;
+    std::array<IKGoal, 4> goals{};
+
     struct Playing
     {
         int state = -1;

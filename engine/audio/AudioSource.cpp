@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/SoundFile.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
@@ -146,6 +148,38 @@ void AudioSource::Stop()
 bool AudioSource::IsPlaying() const
 {
     return voice && !IsHeld();
+}
+
+void AudioSource::GetOutputData(std::span<float> samples, int channel) const
+{
+    std::fill(samples.begin(), samples.end(), 0.f);
+    const AudioClip* current = clip.Get();
+    if (!current || !IsPlaying() || samples.empty())
+        return;
+    const int channels = current->OutputChannels();
+    if (channels <= 0)
+        return;
+    channel = Math::Clamp(channel, 0, channels - 1);
+    const std::int64_t start = TimeSamples();
+    const auto wanted = static_cast<std::int64_t>(samples.size());
+    constexpr float fullScale = 32768.f;
+
+    std::vector<std::int16_t> streamed;
+    const std::vector<std::int16_t>* frames = &current->Pcm();
+    std::int64_t first = start;
+    if (current->IsStreamed())
+    {
+        SoundFile file;
+        if (!current->OpenStream(file) || !file.Seek(start))
+            return;
+        file.Read(wanted, streamed);
+        frames = &streamed;
+        first = 0;
+    }
+    const auto available = static_cast<std::int64_t>(frames->size()) / channels;
+    for (std::int64_t at = 0; at < wanted && first + at < available; ++at)
+        samples[static_cast<std::size_t>(at)] =
+            (*frames)[static_cast<std::size_t>((first + at) * channels + channel)] / fullScale * volume;
 }
 
 int AudioSource::TimeSamples() const

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioVoice.h"
 #include "engine/scene/Component.h"
 
+#include <span>
+
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,10 @@ public:
 
     /// True while the main clip plays, and not while a pause of the source or the listener holds it.
     bool IsPlaying() const;
+    /// What the clip gives out from the play position on, one of its channels, -1..1 scaled by the volume: silence
+    /// past its end or while it does not play. Read from the decoded clip, so that a run without a device hears the
+    /// same.
+    void GetOutputData(std::span<float> samples, int channel = 0) const;
     /// Seconds into the clip.
     float Time() const;
     /// Kept within the clip.

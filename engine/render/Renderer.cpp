@@ -78,7 +78,27 @@ ENGINE_REGISTER(Renderer);
 
 void Material::Describe(TypeBuilder<Material>& type)
 {
-    type.Field("name", &Material::name).Field("color", &Material::color);
+    type.Field("name", &Material::name).Field("color", &Material::color).Field("textures", &Material::textures);
+}
+
+void MaterialTexture::Describe(TypeBuilder<MaterialTexture>& type)
+{
+    type.Field("property", &MaterialTexture::property).Field("texture", &MaterialTexture::texture);
+}
+
+void Material::SetTexture(std::string_view property, Ref<Texture> texture)
+{
+    for (auto entry = textures.begin(); entry != textures.end(); ++entry)
+        if (entry->property == property)
+        {
+            if (texture)
+                entry->texture = texture;
+            else
+                textures.erase(entry);
+            return;
+        }
+    if (texture)
+        textures.push_back({std::string(property), texture});
 }
 
 } // namespace Engine

@@ -37,8 +37,10 @@ void SpriteRenderer::Draw(const CameraProjection& projection, GeometryBatch& bat
         if (!projection.orthographic && projection.Depth(corners[i]) < projection.nearClipPlane)
             return;
 
-    const Texture& texture = sprite->GetTexture();
-    const Rect source = sprite->TextureRect();
+    // A material's main texture stands in for the sprite's whole picture, as lip sync swaps a mouth.
+    const Ref<Texture> swapped = MainTextureOverride();
+    const Texture& texture = swapped ? *swapped : sprite->GetTexture();
+    const Rect source = swapped ? Rect{0, 0, float(texture.Width()), float(texture.Height())} : sprite->TextureRect();
     const float width = float(texture.Width());
     const float height = float(texture.Height());
     if (width <= 0 || height <= 0)
@@ -63,7 +65,17 @@ void SpriteRenderer::Draw(const CameraProjection& projection, GeometryBatch& bat
 
 std::uint64_t SpriteRenderer::BatchKey()
 {
+    if (const Ref<Texture> swapped = MainTextureOverride())
+        return swapped.Key();
     return sprite ? Ref<Texture>(&sprite->GetTexture()).Key() : 0;
+}
+
+Ref<Texture> SpriteRenderer::MainTextureOverride() const
+{
+    for (const Material& material : materials)
+        if (const Ref<Texture> texture = material.GetTexture(Material::mainTextureProperty))
+            return texture;
+    return {};
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type)

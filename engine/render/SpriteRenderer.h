@@ -25,6 +25,8 @@ public:
 private:
     /// The sprite's rectangle in the object's space, flips applied.
     Rect LocalRect() const;
+    /// The first material's main texture, drawn over the sprite's rectangle in place of its picture.
+    Ref<Texture> MainTextureOverride() const;
 };
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/FollowSortingMap.h"
+#include "framework/characters/Shapeable.h"
 
 namespace Ovix
 {
@@ -64,6 +65,22 @@ float AnimEngine::ActionCharRenderRun(ActionCharRender&)
 }
 
 void AnimEngine::TurnHead(Vector2) {}
+
+void AnimEngine::ShowExpressionOnShapeable() const
+{
+    // Seconds for a face to change.
+    constexpr float expressionChangeTime = 0.2f;
+    if (!character || !character->mapExpressionsToShapeable)
+        return;
+    const Ref<Shapeable> shapeable = character->GetShapeable();
+    if (!shapeable)
+        return;
+    if (const std::shared_ptr<Expression> expression = character->CurrentExpression())
+        shapeable->SetActiveKey(character->expressionGroupID, expression->ID, 100, expressionChangeTime,
+                                MoveMethod::Smooth, nullptr);
+    else
+        shapeable->DisableAllKeys(character->expressionGroupID, expressionChangeTime, MoveMethod::Smooth, nullptr);
+}
 
 void AnimEngine::SetFloat(Engine::Animator& animator, const std::string& parameter, float value)
 {

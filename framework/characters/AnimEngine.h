@@ -101,6 +101,9 @@ protected:
     float RunRenderAction(ActionCharRender& action, bool scaleSprite);
     void LoadSpriteNames(const std::string& idle, const std::string& walk, const std::string& run,
                          const std::string& talk);
+    /// With `mapExpressionsToShapeable`, the current expression's key of the expression group rises to 100, or
+    /// without one every key of the group falls to 0.
+    void ShowExpressionOnShapeable() const;
 };
 
 } // namespace Ovix

@@ -62,8 +62,7 @@ void AnimEngine_Animator::TurnHead(Vector2 angles)
 
 void AnimEngine_Animator::OnSetExpression()
 {
-    // TODO(Shapeable): with mapExpressionsToShapeable, set the current expression's key of expressionGroupID to 100
-    // over 0.2 s, or every key of the group to 0 without an expression.
+    ShowExpressionOnShapeable();
 }
 
 float AnimEngine_Animator::ActionCharAnimRun(ActionCharAnim& action)

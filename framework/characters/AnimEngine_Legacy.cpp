@@ -100,7 +100,7 @@ void AnimEngine_Legacy::TurnHead(Vector2 angles)
 
 void AnimEngine_Legacy::OnSetExpression()
 {
-    // TODO(Shapeable): the expression's key of expressionGroupID to 100 over 0.2 s, or the group's keys to 0.
+    ShowExpressionOnShapeable();
 }
 
 float AnimEngine_Legacy::StartAction(ActionCharAnim& action)

@@ -34,6 +34,7 @@
 #include "framework/characters/Shapeable.h"
 #include "framework/characters/SortingMap.h"
 #include "framework/core/AdvGame.h"
+#include "framework/core/ConstantID.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/RuntimeLanguages.h"
@@ -58,6 +59,19 @@ constexpr float degreesPerRadian = 57.29578f;
 
 /// The expression ID that stands for none.
 constexpr int noExpressionID = 99;
+constexpr float radiansPerDegree = 0.01745329f;
+/// Degrees: how far a head turns to the side, and up or down.
+constexpr float maxSpriteHeadYaw = 100;
+constexpr float maxHeadYaw = 70;
+constexpr float maxHeadPitch = 50;
+/// Degrees of yaw and pitch to one unit of the engines' head angles.
+constexpr float headYawUnit = 60;
+constexpr float headPitchUnit = 30;
+/// Without a neck bone, the neck stands at this share of the collider's height.
+constexpr float neckHeightShare = 0.8f;
+/// Seconds over which a lone last mouth shape closes, and the mouth closes when a line stops.
+constexpr float lastShapeTime = 0.2f;
+constexpr float closeMouthTime = 0.1f;
 /// The ground test reaches this far below a collider's bottom.
 constexpr float groundCheckReach = 0.05f;
 
@@ -141,12 +155,14 @@ void Char::OnEnable()
 {
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
         stateHandler->Register(Ref<Char>(this));
+    ListenForIK();
     Listen(EventManager::OnManuallyTurnOvixOff, [this] { EndPath(); });
     Listen(EventManager::OnInitialiseScene, [this] { OnInitialiseScene(); });
 }
 
 void Char::OnDisable()
 {
+    animatorIKSubscription.End();
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
         stateHandler->Unregister(Ref<Char>(this));
 }
@@ -178,6 +194,7 @@ void Char::_Update()
 
 void Char::BaseUpdate()
 {
+    CalculateHeadTurn();
     UpdateWallReduction();
     const float y = GetTransform()->Position().y;
     heightChange = y - prevHeight;
@@ -400,7 +417,14 @@ void Char::OnExitTimeline(Ref<Engine::Director> director, int trackIndex)
 void Char::AnimUpdate()
 {
     AnimEngine* engine = GetAnimEngine();
-    if (!engine || activeCharacterAnimation2DShot)
+    if (!engine)
+        return;
+    if (isTalking)
+        ProcessLipSync();
+    if (std::abs(actualHeadAngles.x - targetHeadAngles.x) >= 0.1f ||
+        std::abs(actualHeadAngles.y - targetHeadAngles.y) >= 0.1f || engine->updateHeadAlways)
+        AnimateHeadTurn();
+    if (activeCharacterAnimation2DShot)
         return;
     if (isJumping)
     {
@@ -434,6 +458,150 @@ void Char::AnimUpdate()
     else
         StopStandardSounds();
     engine->PlayVertical();
+    if (engine->IKEnabled())
+    {
+        if (leftHandIKController.isControlling)
+            leftHandIKController.Update();
+        if (rightHandIKController.isControlling)
+            rightHandIKController.Update();
+    }
+}
+
+// --- Head ---
+
+void Char::CalculateHeadTurn()
+{
+    if (headFacing != HeadFacing::None && headTurnTarget)
+    {
+        headTurnWeight = headTurnWeightLerp.Update(headTurnWeight, 1, headTurnSpeed);
+        targetHeadAngles = HeadAnglesToTarget();
+        return;
+    }
+    targetHeadAngles = targetHeadAnglesLerp.Update(targetHeadAngles, Vector2(0, 0), headTurnSpeed);
+    headTurnWeight = headTurnWeightLerp.Update(headTurnWeight, 0, headTurnSpeed);
+}
+
+Vector2 Char::HeadAnglesToTarget() const
+{
+    if (!headTurnTarget)
+        return Vector2(0, 0);
+    const bool is2D = SceneSettings::IsEngine2D();
+    // 2D characters face within the ground plane too, screen up being their z.
+    const auto flat = [is2D](Vector3 v) { return is2D ? Vector3(v.x, v.z, v.y) : v; };
+    const Vector3 point = headTurnTarget->Position() + headTurnTargetOffset;
+    const Vector3 toPoint = flat(point - GetTransform()->Position());
+    const Vector3 direction(toPoint.x, 0, toPoint.z);
+    if (Math::SqrMagnitude(direction) <= 0)
+        return Vector2(0, 0);
+    const Vector3 forward = TransformForward();
+
+    const AnimEngine* engine = animEngine.get();
+    const float maxYaw = engine && engine->isSpriteBased ? maxSpriteHeadYaw : maxHeadYaw;
+    float yaw = std::min(Math::Angle(forward, direction), maxYaw);
+    if (Math::Cross(forward, direction).y < 0)
+        yaw = -yaw;
+
+    const Vector3 fromNeck = flat(point - NeckPosition());
+    float pitch = std::min(Math::Angle(direction, fromNeck), maxHeadPitch);
+    if (fromNeck.y < 0)
+        pitch = -pitch;
+
+    if (ikHeadTurning)
+        return Vector2(yaw, pitch);
+    const float facing = 0.5f * Math::Dot(forward, Math::Normalized(direction)) + 0.5f;
+    return Vector2(yaw / headYawUnit, pitch * facing / headPitchUnit);
+}
+
+Vector3 Char::NeckPosition() const
+{
+    if (neckBone)
+        return neckBone->Position();
+    const float height = capsuleCollider ? capsuleCollider->height : 0.f;
+    return GetTransform()->Position() + Math::up * (neckHeightShare * height * GetTransform()->LocalScale().y);
+}
+
+void Char::AnimateHeadTurn()
+{
+    AnimEngine* engine = GetAnimEngine();
+    if (engine && !ikHeadTurning)
+        engine->TurnHead(actualHeadAngles);
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    const bool resting = Math::Approximately(headTurnWeight, 0) && stateHandler && stateHandler->IsInGameplay();
+    actualHeadAngles =
+        actualHeadAnglesLerp.Update(actualHeadAngles, targetHeadAngles, headTurnSpeed * (resting ? 0.75f : 1.25f));
+}
+
+void Char::SnapHeadMovement()
+{
+    headTurnWeight = headFacing != HeadFacing::None && headTurnTarget ? 1.f : 0.f;
+    actualHeadAngles = targetHeadAngles;
+    AnimateHeadTurn();
+}
+
+void Char::SetTimelineHeadTurnOverride(Ref<Transform> target, Vector3 offset, float weight)
+{
+    if (!target)
+    {
+        ReleaseTimelineHeadTurnOverride();
+        return;
+    }
+    if (!ikHeadTurning)
+    {
+        OvixDebug::LogWarning("Character " + GetName() +
+                                  " will not be able to respond to the head-turning Timeline track because they do "
+                                  "not have IK head-turning enabled.",
+                              GetGameObject());
+        return;
+    }
+    const bool changed = target != timelineHeadTurnTarget;
+    timelineHeadTurnOverride = true;
+    timelineHeadTurnTarget = target;
+    timelineHeadTurnTargetOffset = offset;
+    timelineHeadTurnWeight = weight;
+    if (changed)
+        if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+            events->Call_OnSetHeadTurnTarget(Ref<Char>(this), target, offset, false);
+}
+
+void Char::ReleaseTimelineHeadTurnOverride()
+{
+    if (!timelineHeadTurnOverride)
+        return;
+    timelineHeadTurnOverride = false;
+    timelineHeadTurnTarget = {};
+    if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
+        events->Call_OnClearHeadTurnTarget(Ref<Char>(this), false);
+}
+
+void Char::ListenForIK()
+{
+    animatorIKSubscription.End();
+    if (const Ref<Engine::Animator> animator = GetAnimator())
+        animatorIKSubscription = animator->OnAnimatorIK.Subscribe(this, [this] { OnAnimatorIK(); });
+}
+
+void Char::OnAnimatorIK()
+{
+    const AnimEngine* engine = animEngine.get();
+    const Ref<Engine::Animator> animator = GetAnimator();
+    if (!engine || !engine->IKEnabled() || !animator)
+        return;
+    if (timelineHeadTurnOverride && timelineHeadTurnTarget)
+    {
+        animator->SetLookAtPosition(timelineHeadTurnTarget->Position() +
+                                    timelineHeadTurnTarget->Rotation() * timelineHeadTurnTargetOffset);
+        animator->SetLookAtWeight(timelineHeadTurnWeight, bodyIKTurnFactor, headIKTurnFactor, eyesIKTurnFactor);
+    }
+    else if (ikHeadTurning)
+    {
+        const float yaw = actualHeadAngles.x * radiansPerDegree;
+        const Vector3 turned = TransformForward() * std::cos(yaw) + TransformRight() * std::sin(yaw);
+        animator->SetLookAtPosition(NeckPosition() + turned +
+                                    Math::up * std::tan(actualHeadAngles.y * radiansPerDegree));
+        animator->SetLookAtWeight(headTurnWeight, bodyIKTurnFactor, headIKTurnFactor, eyesIKTurnFactor);
+    }
+    leftHandIKController.OnAnimatorIK(*animator, Engine::AvatarIKGoal::LeftHand);
+    rightHandIKController.OnAnimatorIK(*animator, Engine::AvatarIKGoal::RightHand);
 }
 
 // --- Speed ---
@@ -1466,6 +1634,13 @@ std::shared_ptr<Speech> Char::GetCurrentSpeech() const
 void Char::StopSpeaking()
 {
     isTalking = false;
+    if (const Ref<SpeechManager> speechManager = VaraZirizev::GetSpeechManager())
+    {
+        if (speechManager->lipSyncOutput == LipSyncOutput::PortraitAndGameObject && shapeable)
+            shapeable->DisableAllKeys(lipSyncGroupID, closeMouthTime, MoveMethod::Curved, nullptr);
+        else if (speechManager->lipSyncOutput == LipSyncOutput::GameObjectTexture && lipSyncTexture)
+            lipSyncTexture->SetFrame(0);
+    }
     StopLipSync();
     if (speechAudioSource && speechAudioSource->IsPlaying())
         speechAudioSource->Stop();
@@ -1518,6 +1693,16 @@ Char::SavedHeadAndSorting Char::SaveHeadAndSorting(const std::string& owner) con
     return saved;
 }
 
+void Char::LoadHeadTurnTarget(bool isHeadTurning, int headTargetID, Vector3 offset)
+{
+    const Ref<ConstantID> target =
+        isHeadTurning && headTargetID != 0 ? ConstantID::GetComponent(headTargetID) : Ref<ConstantID>{};
+    if (target)
+        SetHeadTurnTarget(target->GetTransform(), offset, true);
+    else
+        ClearHeadTurnTarget(true);
+}
+
 const CursorIconBase& Char::GetPortrait() const
 {
     if (currentExpression && currentExpression->portraitIcon.texture)
@@ -1554,7 +1739,11 @@ void Char::SetHeadTurnTarget(Ref<Transform> target, Vector3 offset, bool isInsta
     headTurnTargetOffset = offset;
     headFacing = facing;
     if (isInstant)
+    {
+        targetHeadAngles = actualHeadAngles = HeadAnglesToTarget();
         headTurnWeight = 1;
+        AnimateHeadTurn();
+    }
     if (changed || isInstant)
         if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
             events->Call_OnSetHeadTurnTarget(Ref<Char>(this), target, offset, isInstant);
@@ -1584,10 +1773,22 @@ void Char::ClearHeadTurnTarget(bool isInstant)
     if (isInstant)
     {
         targetHeadAngles = actualHeadAngles = Vector2(0, 0);
+        headTurnWeight = 1;
+        AnimateHeadTurn();
         headTurnWeight = 0;
     }
     if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
         events->Call_OnClearHeadTurnTarget(Ref<Char>(this), isInstant);
+}
+
+void Char::ReleaseHeldObjects()
+{
+    for (Ref<GameObject>* held : {&leftHandHeldObject, &rightHandHeldObject})
+    {
+        if (*held && (*held)->GetTransform()->IsChildOf(GetTransform()))
+            (*held)->GetTransform()->SetParent(Ref<Transform>{}, true);
+        *held = {};
+    }
 }
 
 void Char::ClearHeadTurnTarget(bool isInstant, HeadFacing facing)
@@ -1659,7 +1860,29 @@ void Char::ClearExpression()
 void Char::StartLipSync(std::vector<LipSyncShape> shapes)
 {
     lipSyncShapes = std::move(shapes);
+    lipSyncStartTime = Time::Elapsed();
     isLipSyncing = true;
+}
+
+void Char::ProcessLipSync()
+{
+    if (lipSyncShapes.empty() || Time::Elapsed() - lipSyncStartTime < lipSyncShapes.front().timeIndex)
+        return;
+    const Ref<SpeechManager> speechManager = VaraZirizev::GetSpeechManager();
+    const LipSyncOutput output = speechManager ? speechManager->lipSyncOutput : LipSyncOutput::Portrait;
+    if (output == LipSyncOutput::PortraitAndGameObject && shapeable)
+    {
+        if (lipSyncShapes.size() >= 2)
+            shapeable->SetActiveKey(lipSyncGroupID, lipSyncShapes[1].frame, 100,
+                                    (lipSyncShapes[1].timeIndex - lipSyncShapes[0].timeIndex) *
+                                        lipSyncBlendShapeSpeedFactor,
+                                    MoveMethod::Smooth, nullptr);
+        else
+            shapeable->SetActiveKey(lipSyncGroupID, 0, 100, lastShapeTime, MoveMethod::Smooth, nullptr);
+    }
+    else if (output == LipSyncOutput::GameObjectTexture && lipSyncTexture)
+        lipSyncTexture->SetFrame(lipSyncShapes.front().frame);
+    lipSyncShapes.erase(lipSyncShapes.begin());
 }
 
 void Char::StopLipSync()
@@ -1752,6 +1975,8 @@ void Char::ResetAnimator()
     _animation = {};
     _animator = GetAnimator();
     _animation = GetAnimation();
+    if (IsActiveAndEnabled())
+        ListenForIK();
 }
 
 Ref<Engine::Animator> Char::GetAnimator() const

@@ -508,6 +508,16 @@ public:
     /// The point looked at, or zero without a facing.
     Vector3 GetHeadTurnTarget() const;
     bool IsMovingHead() const;
+    /// The head goes to its target angles at once.
+    void SnapHeadMovement();
+    /// A timeline looks through the animator's IK at the target, with the offset in the target's space; no target
+    /// releases the override.
+    void SetTimelineHeadTurnOverride(Ref<Transform> target, Vector3 offset, float weight);
+    void ReleaseTimelineHeadTurnOverride();
+    /// Lets go of the objects held in either hand that are still below the character.
+    void ReleaseHeldObjects();
+    IKLimbController& LeftHandIKController() { return leftHandIKController; }
+    IKLimbController& RightHandIKController() { return rightHandIKController; }
 
     // Expressions.
     /// 99 for "None"; 0 when no expression has the label.
@@ -521,8 +531,11 @@ public:
     Ref<Shapeable> GetShapeable() const { return shapeable; }
 
     // Lip sync.
+    /// Takes the line's shapes, timed from now.
     void StartLipSync(std::vector<LipSyncShape> shapes);
     void StopLipSync();
+    /// The frame's step while talking: once the shape showing has had its time, the mouth moves on to the next.
+    void ProcessLipSync();
     /// The frame showing while talking, else 0.
     int GetLipSyncFrame() const;
     /// The frame showing as a part of the phoneme list, 0..1.
@@ -592,6 +605,8 @@ protected:
     };
     /// `owner` opens the warnings of what cannot be saved: "The Player", "The NPC Bob".
     SavedHeadAndSorting SaveHeadAndSorting(const std::string& owner) const;
+    /// Looks at the saved target again at once, or looks ahead when none was saved or it is gone.
+    void LoadHeadTurnTarget(bool isHeadTurning, int headTargetID, Vector3 offset);
 
     /// The base steps of a frame, after those of the kinds of character.
     void BaseUpdate();
@@ -631,6 +646,17 @@ private:
     void SetRotationDirect(Quaternion rotation);
     void UsePoints(std::vector<Vector3> points, bool run, bool usedNavigation, bool allowUpdating);
     Engine::Task RunListAfter(float delay, Ref<Cutscene> cutscene, Ref<ActionListAsset> asset);
+    /// The first step of a frame: the angles that the head turns to, and how much it turns.
+    void CalculateHeadTurn();
+    /// x yaw and y pitch toward the head target, in the units that the engine or the IK takes.
+    Vector2 HeadAnglesToTarget() const;
+    /// Turns the head by the engine, and the shown angles on toward the target ones.
+    void AnimateHeadTurn();
+    /// The neck bone's position, or the character's raised to about its neck.
+    Vector3 NeckPosition() const;
+    /// The look-at point and the hands' goals, once the animator has set the pose.
+    void OnAnimatorIK();
+    void ListenForIK();
 
     std::unique_ptr<AnimEngine> animEngine;
     /// What the engine was made for, or tried for.
@@ -646,6 +672,12 @@ private:
     LerpUtils::FloatLerp wallLerp{false};
     LerpUtils::FloatLerp speedLerp{false};
     LerpUtils::Vector3Lerp exactPositionLerp{false};
+    LerpUtils::FloatLerp headTurnWeightLerp{false};
+    LerpUtils::Vector2Lerp targetHeadAnglesLerp{false};
+    LerpUtils::Vector2Lerp actualHeadAnglesLerp{false};
+    Engine::Subscription animatorIKSubscription;
+    /// Game time at which the lip-sync shapes of the line began.
+    float lipSyncStartTime = 0;
 };
 
 } // namespace Ovix

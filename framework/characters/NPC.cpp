@@ -339,6 +339,8 @@ NPCData NPC::SaveData(NPCData npcData)
 
     npcData.speechLabel = speechLabel;
     npcData.displayLineID = displayLineID;
+    npcData.leftHandIKState = leftHandIKController.CreateSaveData();
+    npcData.rightHandIKState = rightHandIKController.CreateSaveData();
     if (AnimEngine* engine = GetAnimEngine())
         engine->SaveNPCData(npcData, *this);
     return npcData;
@@ -365,6 +367,10 @@ void NPC::LoadData(const NPCData& npcData)
     lockScale = npcData.lockScale;
     if (lockScale)
         spriteScale = npcData.spriteScale;
+    LoadHeadTurnTarget(npcData.isHeadTurning, npcData.headTargetID,
+                       {npcData.headTargetX, npcData.headTargetY, npcData.headTargetZ});
+    leftHandIKController.LoadData(npcData.leftHandIKState);
+    rightHandIKController.LoadData(npcData.rightHandIKState);
 
     if (npcData.followTargetIsPlayer)
         FollowAssign({}, true, npcData.followFrequency, npcData.followDistance, npcData.followDistanceMax,

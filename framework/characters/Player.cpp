@@ -335,7 +335,8 @@ PlayerData& Player::SaveData(PlayerData& playerData)
     playerData.playerSortingLayer = looks.sortingLayer;
     playerData.followSortingMap = looks.followSortingMap;
     playerData.customSortingMapID = looks.customSortingMapID;
-    // TODO(IKLimbController): CreateSaveData() of each hand's controller.
+    playerData.leftHandIKState = leftHandIKController.CreateSaveData();
+    playerData.rightHandIKState = rightHandIKController.CreateSaveData();
     if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
         levelStorage->SavePlayerData(Ref<Player>(this), playerData);
     return playerData;
@@ -406,6 +407,10 @@ void Player::LoadData(const PlayerData& playerData)
         if (const Ref<Paths> path = ConstantID::GetComponent<Paths>(playerData.lastPlayerActivePath))
             SetLastPath(path, playerData.lastPlayerTargetNode, playerData.lastPlayerPrevNode);
     lockHotspotHeadTurning = playerData.playerLockHotspotHeadTurning;
+    LoadHeadTurnTarget(playerData.isHeadTurning, playerData.headTargetID,
+                       {playerData.headTargetX, playerData.headTargetY, playerData.headTargetZ});
+    leftHandIKController.LoadData(playerData.leftHandIKState);
+    rightHandIKController.LoadData(playerData.rightHandIKState);
     if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
         levelStorage->LoadPlayerData(Ref<Player>(this), playerData);
 }
@@ -437,7 +442,7 @@ void Player::RemoveFromScene()
 {
     if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
         events->Call_OnPlayerRemove(Ref<Player>(this));
-    // TODO(Char): ReleaseHeldObjects().
+    ReleaseHeldObjects();
 
     for (const Ref<Engine::Renderer>& renderer : GetComponentsInChildren<Engine::Renderer>(true))
         renderer->SetEnabled(false);

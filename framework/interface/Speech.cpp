@@ -118,9 +118,14 @@ void Speech::StartSpeakerLipSync(const SpeechManager& manager, const std::string
             speaker->StartLipSync(dialog->GenerateLipSyncShapes(manager.lipSyncMode, lineID, speaker,
                                                                 Options::GetVoiceLanguageName(), message));
         return;
-    // The outside packages that these name are not part of the game.
-    case LipSyncMode::FaceAnimPackage:
-    case LipSyncMode::PhonemePackage: return;
+    // The outside packages that these name are not part of the game: the phoneme package says so as it is asked to
+    // play, and gives no audio.
+    case LipSyncMode::FaceAnimPackage: return;
+    case LipSyncMode::PhonemePackage:
+        OvixDebug::LogError("The phoneme lip-sync package is not built into this game, so it cannot lip-sync " +
+                                speaker->GetName() + "; choose another lip-sync mode in the Speech Manager.",
+                            speaker->GetGameObject());
+        return;
     }
 }
 
@@ -332,8 +337,7 @@ std::u32string Speech::DetermineGaps(std::u32string text)
                 };
                 if (speaker && StartsAt(text, at, expressionToken))
                 {
-                    // TODO(Char): GetExpressionID(valueOf(expressionToken.size())) for the gap's expression.
-                    const int expressionID = -1;
+                    const int expressionID = speaker->GetExpressionID(valueOf(expressionToken.size()));
                     speechGaps.emplace_back(index, expressionID);
                     text.erase(at, close - at + 1);
                     found = true;
@@ -995,13 +999,16 @@ void Speech::SetSpeakerTalking(bool isTalking)
     if (!speaker)
         return;
     markedTalking = isTalking;
-    // TODO(Char): stopping also ends its lip sync.
-    speaker->isTalking = isTalking;
+    if (isTalking)
+        speaker->isTalking = true;
+    else
+        speaker->StopSpeaking();
 }
 
-void Speech::SetExpression(int /*expressionID*/) const
+void Speech::SetExpression(int expressionID) const
 {
-    // TODO(Char): SetExpression(expressionID).
+    if (speaker)
+        speaker->SetExpression(expressionID);
 }
 
 } // namespace Ovix

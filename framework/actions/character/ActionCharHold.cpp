@@ -51,9 +51,17 @@ void ActionCharHold::Hold(bool isInstant)
     const AnimEngine* engine = runtimeChar->GetAnimEngine();
     if (!engine || !engine->ActionCharHoldPossible() || !engine->IKEnabled())
         return;
-    // TODO(IKLimbController): SetTarget: AddTarget(runtimeObject's transform, ikTransitionCurve, isInstant) on the
-    // chosen hand's controller; Release: Clear(false); ReleaseInstantly: Clear(true).
-    (void)isInstant;
+    IKLimbController& controller =
+        hand == Hand::Left ? runtimeChar->LeftHandIKController() : runtimeChar->RightHandIKController();
+    switch (ikHoldMethod)
+    {
+    case IKHoldMethod::SetTarget:
+        controller.AddTarget(runtimeObject ? runtimeObject->GetTransform() : Ref<Transform>{}, &ikTransitionCurve,
+                             isInstant);
+        break;
+    case IKHoldMethod::Release: controller.Clear(isInstant); break;
+    case IKHoldMethod::ReleaseInstantly: controller.Clear(true); break;
+    }
 }
 
 std::shared_ptr<ActionCharHold> ActionCharHold::CreateNew(Ref<Char> characterToUpdate, Ref<GameObject> objectToHold,

@@ -451,7 +451,10 @@ TEST_F(AnimEngines, ASeparateHeadTalksOnItsOwnLayerInTheWayItLooks)
     EXPECT_EQ(CurrentState(), "idle_L") << "the body stands";
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_L");
 
-    engine->TurnHead({std::numbers::pi_v<float> / 2, 0}); // a quarter turn further: away from the camera
+    // A quarter turn further, away from the camera: the character turns its head every frame, so it holds it there.
+    hero->headTurnSpeed = 0;
+    hero->targetHeadAngles = hero->actualHeadAngles = {std::numbers::pi_v<float> / 2, 0};
+    engine->TurnHead(hero->actualHeadAngles);
     engine->PlayTalk();
     RunFrame();
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, "talk_U");
