@@ -6,6 +6,7 @@
 #include "framework/audio/Music.h"
 #include "framework/audio/MusicCrossfade.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/save/LoadingGame.h"
@@ -186,4 +187,154 @@ TEST_F(MusicChannelTest, ACrossfadeSoundsBothTracksThenTheNew_AndALoadResumesEac
     const Heard resumed = Play(0.5f);
     EXPECT_GT(resumed.level, 0.05f);
     EXPECT_LT(resumed.swing, 0.005f);
+}
+
+TEST_F(MusicChannelTest, PlayingTheHeadAgainChangesNothing_AndTheTrackAskedForLastWinsOverAWaitingOne)
+{
+    Start();
+    EXPECT_NEAR(Channel()->Play(1, true), 0.001f, 1e-6f);
+    RunFor(1);
+    const int position = Source()->TimeSamples();
+    EXPECT_FLOAT_EQ(Channel()->Play(1, true, false, 2), 0);
+    EXPECT_EQ(Source()->TimeSamples(), position);
+    EXPECT_FALSE(Channel()->IsFading());
+
+    EXPECT_FLOAT_EQ(Channel()->Play(2, true, false, 2), 4);
+    EXPECT_EQ(Channel()->delayAudioID, 2);
+    EXPECT_FLOAT_EQ(Channel()->Crossfade(3, false, false, 1), 1);
+    EXPECT_EQ(Channel()->delayAudioID, -1);
+    RunFor(3);
+    EXPECT_EQ(Channel()->GetCurrentTrackID(), 3);
+    EXPECT_EQ(Source()->Clip(), Engine::Assets::Load<Engine::AudioClip>("sound/short.wav"));
+    EXPECT_FLOAT_EQ(Channel()->relativeVolume, 0.5f);
+    EXPECT_TRUE(Channel()->IsPlaying());
+}
+
+TEST_F(MusicChannelTest, AQueuedTrackTakesOverItsFadeTimeBeforeTheEnd_OrAfterTheEndWithoutOne)
+{
+    Start();
+    Channel()->Play(3, false);
+    EXPECT_FLOAT_EQ(Channel()->Play(2, true, true, 2), 0);
+    RunFor(3.8f);
+    EXPECT_EQ(Channel()->GetCurrentTrackID(), 3);
+    RunFor(0.4f);
+    EXPECT_EQ(Channel()->GetCurrentTrackID(), 2);
+
+    Channel()->StopAll(0);
+    Channel()->Play(3, false);
+    Channel()->Play(1, false, true);
+    RunFor(5.8f);
+    EXPECT_EQ(Channel()->GetCurrentTrackID(), 3);
+    RunUntil([] { return Channel()->GetCurrentTrackID() == 1; }, 1);
+    EXPECT_EQ(Source()->Clip(), Engine::Assets::Load<Engine::AudioClip>("sound/steady.wav"));
+    EXPECT_TRUE(Source()->IsPlaying());
+}
+
+TEST_F(MusicChannelTest, StoppingKeepsTheQueueToResume_AndResumingWhatCannotBeSaysWhy)
+{
+    Start();
+    EXPECT_FLOAT_EQ(Channel()->StopAll(0), 0);
+    Channel()->ResumeLastQueue(0, false);
+    Channel()->Crossfade(1, true);
+    RunFor(1);
+    Channel()->Crossfade(2, true, false, 1);
+    RunFor(0.5f);
+    const int stoppedAt = Source()->TimeSamples();
+    EXPECT_FLOAT_EQ(Channel()->StopAll(0, true), 0);
+    EXPECT_FALSE(Channel()->IsCrossfading());
+    EXPECT_FALSE(Source()->IsPlaying());
+    EXPECT_EQ(Channel()->GetCurrentTrackID(), -1);
+    EXPECT_EQ(Channel()->LastTimeSamples(), stoppedAt);
+    EXPECT_EQ(Channel()->GetResumePoint(2), stoppedAt);
+    ASSERT_EQ(Channel()->lastQueuedSoundtrack.size(), 1u);
+
+    EXPECT_FLOAT_EQ(Channel()->StopAll(0), 0);
+    EXPECT_EQ(Channel()->lastQueuedSoundtrack.size(), 1u);
+    EXPECT_FLOAT_EQ(Channel()->ResumeLastQueue(0.5f, false), 0.5f);
+    EXPECT_EQ(Channel()->GetCurrentTrackID(), 2);
+    EXPECT_EQ(Source()->TimeSamples(), stoppedAt);
+    Channel()->ResumeLastQueue(0, true);
+    EXPECT_THAT(Warnings(), testing::ElementsAre("Can't resume track - nothing in the queue!",
+                                                 "Can't resume last stopped track, as a track is already playing."));
+}
+
+TEST_F(MusicChannelTest, SavedQueuesReadBackAsWritten_AndEmptyTextsClearWhatTheAbandonedGameLeft)
+{
+    Start();
+    Channel()->Play(1, true);
+    RunFor(0.5f);
+    Channel()->StopAll(0, true);
+    ASSERT_EQ(Channel()->oldSoundtrackSamples.size(), 1u);
+
+    MainData data;
+    data.musicQueueData = "3:1:0:0:0|5:0:2.5:1:0";
+    data.oldMusicTimeSamples = "";
+    Channel()->LoadMainData(data);
+    ASSERT_EQ(Channel()->queuedSoundtrack.size(), 2u);
+    const QueuedSoundtrack& second = Channel()->queuedSoundtrack[1];
+    EXPECT_EQ(Channel()->queuedSoundtrack[0].trackID, 3);
+    EXPECT_TRUE(Channel()->queuedSoundtrack[0].trackLoop);
+    EXPECT_EQ(second.trackID, 5);
+    EXPECT_FALSE(second.trackLoop);
+    EXPECT_FLOAT_EQ(second.fadeTime, 2.5f);
+    EXPECT_TRUE(second.isCrossfade);
+    EXPECT_TRUE(Channel()->oldSoundtrackSamples.empty());
+    EXPECT_TRUE(Channel()->lastQueuedSoundtrack.empty());
+
+    data.oldMusicTimeSamples = "1:400|bad|2:x";
+    data.lastMusicQueueData = "1:1:0.25:1:1.5|7:1";
+    Channel()->LoadMainData(data);
+    const MainData saved = Channel()->SaveMainData({});
+    EXPECT_EQ(saved.musicQueueData, "3:1:0:0:0|5:0:2.5:1:0");
+    EXPECT_EQ(saved.lastMusicQueueData, "1:1:0.25:1:1.5");
+    EXPECT_EQ(saved.oldMusicTimeSamples, "1:400|2:0");
+}
+
+TEST_F(MusicChannelTest, ARestartEndsTheCrossfadesAndTheWaitingTrack)
+{
+    Start();
+    Channel()->Play(1, true);
+    RunFor(0.5f);
+    Channel()->Crossfade(2, true, false, 3);
+    Channel()->Play(3, true, false, 1);
+    ASSERT_TRUE(Channel()->IsCrossfading());
+    ASSERT_EQ(Channel()->delayAudioID, 3);
+    VaraZirizev::GetEventManager()->Call_OnRestartGame();
+    EXPECT_FALSE(Channel()->IsCrossfading());
+    EXPECT_EQ(Channel()->delayAudioID, -1);
+    EXPECT_TRUE(Channel()->queuedSoundtrack.empty());
+    RunFrame();
+    EXPECT_TRUE(Engine::FindObjectsOfType<MusicCrossfade>().empty());
+}
+
+TEST_F(MusicChannelTest, InAPauseTheOldTrackOfACrossfadeFadesAwayByTheChannelsStep)
+{
+    PatchManager("SettingsManager", R"({"playMusicWhilePaused": true})");
+    Start();
+    Channel()->Play(1, true);
+    RunFor(0.5f);
+    GetStateHandler()->SetEnforcePauseMode(true);
+    RunFrame();
+    ASSERT_TRUE(GetStateHandler()->IsPaused());
+    Channel()->Crossfade(2, true, false, 0.5f);
+    ASSERT_TRUE(Channel()->IsCrossfading());
+    RunFrames(30);
+    EXPECT_FALSE(Channel()->IsCrossfading());
+    EXPECT_TRUE(Source()->IsPlaying());
+}
+
+TEST_F(MusicChannelTest, MusicDropsUnderSpeech)
+{
+    PatchManager("SpeechManager", R"({"musicDucking": 0.5})");
+    WriteContent("sound/voice.wav", TrackFile(1, true));
+    Start();
+    Channel()->Play(1, true);
+    RunFor(0.5f);
+    const float alone = Channel()->maxVolume;
+    ASSERT_GT(alone, 0);
+    VaraZirizev::GetDialog()->StartDialog({}, "Listen.", false, -1, false, false,
+                                          Engine::Assets::Load<Engine::AudioClip>("sound/voice.wav"));
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(Channel()->maxVolume, alone * 0.5f);
+    EXPECT_NEAR(Source()->volume, alone * 0.5f, 0.01f);
 }
