@@ -13,6 +13,7 @@
 #include "framework/save/MainData.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
+#include "tests/framework/audio/WavFile.h"
 #include "tests/support/GameTest.h"
 
 #include <cmath>
@@ -31,27 +32,9 @@ constexpr int stepFrames = 800;
 /// the mean), so that a mix tells how much of each sounds.
 std::string TrackFile(float seconds, bool square)
 {
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::string bytes;
-    const auto put = [&](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-    };
-    bytes += "RIFF";
-    put(36 + frames * 2, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    bytes += "data";
-    put(frames * 2, 4);
-    for (std::uint32_t frame = 0; frame < frames; ++frame)
-        put(static_cast<std::uint16_t>(!square || (frame / 20) % 2 ? 8000 : -8000), 2);
-    return bytes;
+    return WavFileOf(seconds, rate, [square](std::uint32_t frame) {
+        return static_cast<std::int16_t>(!square || (frame / 20) % 2 ? 8000 : -8000);
+    });
 }
 
 struct Heard
