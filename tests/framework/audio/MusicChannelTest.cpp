@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "framework/audio/Ambience.h"
 #include "framework/audio/Music.h"
 #include "framework/audio/MusicCrossfade.h"
 #include "framework/core/EventManager.h"
@@ -320,4 +321,21 @@ TEST_F(MusicChannelTest, MusicDropsUnderSpeech)
     RunFor(0.3f);
     EXPECT_FLOAT_EQ(Channel()->maxVolume, alone * 0.5f);
     EXPECT_NEAR(Source()->volume, alone * 0.5f, 0.01f);
+}
+
+TEST_F(MusicChannelTest, TheAmbienceChannelPlaysItsOwnTableAndSavesIntoItsOwnFields)
+{
+    PatchManager("SettingsManager", R"({"ambienceStorages": [{"ID": 4, "audioClip": "sound/short.wav"}]})");
+    Start();
+    const Ref<Ambience> ambience = VaraZirizev::GetAmbience();
+    ASSERT_TRUE(ambience);
+    EXPECT_EQ(ambience->soundType, SoundType::SFX);
+    EXPECT_FLOAT_EQ(ambience->Play(1, true), 0);
+    EXPECT_THAT(Warnings(), testing::ElementsAre("Cannot play _Ambience - no AudioClip assigned to track 1!"));
+    ambience->Play(4, true, false, 0.5f);
+    RunFor(1);
+    const MainData saved = GetStateHandler()->SaveMainData({});
+    EXPECT_EQ(saved.ambienceQueueData, "4:1:0:0:0");
+    EXPECT_GT(saved.ambienceTimeSamples, 0);
+    EXPECT_EQ(saved.musicQueueData, "");
 }
