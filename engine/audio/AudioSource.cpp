@@ -8,6 +8,7 @@
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 
 #include <fmt/format.h>
 
@@ -118,6 +119,29 @@ void AudioSource::PlayOneShot(Ref<AudioClip> oneShot, float volumeScale)
     oneShots.push_back(
         {std::make_unique<AudioVoice>(system.Device(), *played, 0, VoiceSettings(volumeScale, false)), volumeScale});
     system.Add(this);
+}
+
+Ref<AudioSource> AudioSource::PlayClipAtPoint(Ref<AudioClip> played, Vector3 position, float volume)
+{
+    if (!played)
+    {
+        Log::Warning("AudioSource.PlayClipAtPoint: no clip");
+        return {};
+    }
+    const Ref<GameObject> object = GameObject::Create("One shot audio");
+    if (!object)
+        return {};
+    object->GetTransform()->SetPosition(position);
+    const Ref<AudioSource> source = object->AddComponent<AudioSource>([&](AudioSource& added) {
+        added.playOnAwake = false;
+        added.clip = played;
+        added.volume = volume;
+        added.destroyWhenSilent = true;
+    });
+    source->Play();
+    if (!source->voice)
+        Destroy(object);
+    return source;
 }
 
 void AudioSource::Pause()

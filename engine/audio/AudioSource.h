@@ -52,6 +52,12 @@ public:
     /// it. Stop and Pause reach it too.
     void PlayOneShot(Ref<AudioClip> oneShot, float volumeScale = 1);
 
+    /// Plays a clip once at a point of the world, on an object of its own ("One shot audio") that goes once the clip
+    /// has ended or been stopped. None, after the warning, when the clip cannot play.
+    static Ref<AudioSource> PlayClipAtPoint(Ref<AudioClip> played, Vector3 position, float volume = 1);
+    /// Made by PlayClipAtPoint: its object goes when it falls silent.
+    bool IsClipAtPoint() const { return destroyWhenSilent; }
+
     /// True while the main clip plays, and not while a pause of the source or the listener holds it.
     bool IsPlaying() const;
     /// What the clip gives out from the play position on, one of its channels, -1..1 scaled by the volume: silence
@@ -93,6 +99,7 @@ private:
     /// Where the clip starts while no voice plays it.
     int position = 0;
     bool paused = false;
+    bool destroyWhenSilent = false;
     std::unique_ptr<AudioVoice> voice;
     std::vector<OneShot> oneShots;
 };

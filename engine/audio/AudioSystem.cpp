@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Phase.h"
 #include "engine/scene/Transform.h"
 
@@ -122,7 +123,11 @@ void AudioSystem::Update()
     }
     for (Ref<AudioSource> source : sounding)
         if (!source->UpdateVoices(seconds))
+        {
             sounding.Remove(source);
+            if (source->IsClipAtPoint())
+                Destroy(source->GetGameObject());
+        }
 }
 
 void AudioSystem::SetVolume(float value)

@@ -95,8 +95,11 @@ public:
 
     static void Describe(TypeBuilder<Sound>& type);
 
-private:
+protected:
+    /// The scene-start step: kept across scenes when it survives them, its source prepared, duplicates removed.
     void OnInitialiseScene();
+
+private:
     void OnChangeVolume(SoundType _soundType, float newVolume);
     void SetFinalVolume();
     void SetSmoothVolume(float deltaTime);

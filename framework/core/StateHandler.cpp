@@ -502,13 +502,9 @@ MainData StateHandler::SaveMainData(MainData mainData)
     mainData.triggerIsOff = triggerIsOff;
     mainData.playerIsOff = playerIsOff;
     if (music)
-    {
-        // TODO(Soundtrack): mainData = music->SaveMainData(mainData).
-    }
+        mainData = music->SaveMainData(mainData);
     if (ambience)
-    {
-        // TODO(Soundtrack): mainData = ambience->SaveMainData(mainData).
-    }
+        mainData = ambience->SaveMainData(mainData);
     if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
         runtimeObjectives->SaveGlobalObjectives(mainData);
     return mainData;
@@ -524,14 +520,10 @@ void StateHandler::LoadMainData(const MainData& mainData)
     cameraIsOff = mainData.cameraIsOff;
     triggerIsOff = mainData.triggerIsOff;
     playerIsOff = mainData.playerIsOff;
-    if (GetMusicEngine())
-    {
-        // TODO(Soundtrack): music->LoadMainData(mainData).
-    }
-    if (GetAmbienceEngine())
-    {
-        // TODO(Soundtrack): ambience->LoadMainData(mainData).
-    }
+    if (const Ref<Music> musicEngine = GetMusicEngine())
+        musicEngine->LoadMainData(mainData);
+    if (const Ref<Ambience> ambienceEngine = GetAmbienceEngine())
+        ambienceEngine->LoadMainData(mainData);
     if (const Ref<RuntimeObjectives> runtimeObjectives = VaraZirizev::GetRuntimeObjectives())
         runtimeObjectives->AssignGlobalObjectives(mainData);
 }

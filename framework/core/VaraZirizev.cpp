@@ -387,6 +387,12 @@ Ref<Music> VaraZirizev::GetMusic()
     return stateHandler ? stateHandler->GetMusicEngine() : Ref<Music>();
 }
 
+Ref<Ambience> VaraZirizev::GetAmbience()
+{
+    const Ref<StateHandler> stateHandler = GetStateHandler();
+    return stateHandler ? stateHandler->GetAmbienceEngine() : Ref<Ambience>();
+}
+
 Ref<Player> VaraZirizev::GetPlayer()
 {
     return hub->player;

@@ -50,6 +50,7 @@ class EventManager;
 class Player;
 class MainCamera;
 class Music;
+class Ambience;
 
 /// The framework's hub: every part reaches the designer data, the persistent run-time components, the components of
 /// the open scene, the active player and the main camera through these accessors, which find on first use and cache.
@@ -108,6 +109,7 @@ public:
     static Ref<VaraZirizev> GetVaraZirizev();
 
     static Ref<Music> GetMusic();
+    static Ref<Ambience> GetAmbience();
     /// The stored active player; setting it follows the rules of the roster and player switching.
     static Ref<Player> GetPlayer();
     static void SetPlayer(Ref<Player> player);

@@ -1,6 +1,8 @@
 #include "tests/support/EngineTest.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Capture.h"
 #include "engine/render/TextMesh.h"
 
@@ -27,13 +29,31 @@ int CountPixels(const Engine::CapturedImage& image, int left, int top, int right
 TEST_F(SampleGame, OpensItsHarbourWithASailingBoatATitleAndATune)
 {
     CopyContent("sample");
-    Start();
+    ASSERT_TRUE(TryLoad());
+    constexpr int rate = 48000;
+    Engine::AudioSystem::Get().UseDevice(Engine::AudioDevice::OpenLoopback(rate));
+    Engine::AudioDevice* device = Engine::AudioSystem::Get().Device();
+    ASSERT_TRUE(device);
+    RunFrame();
     const Engine::Vector3 boatAtStart = Find("Boat")->GetTransform()->Position();
-    RunFor(2);
+    float loudest = 0;
+    std::vector<float> mixed;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        RunFrame(0.1f);
+        mixed.clear();
+        device->Render(rate / 10, mixed);
+        for (const float sample : mixed)
+            loudest = std::max(loudest, std::abs(sample));
+    }
 
     EXPECT_GT(Engine::Math::Distance(Find("Boat")->GetTransform()->Position(), boatAtStart), 0.5f);
     EXPECT_EQ(Find<Engine::TextMesh>("Title")->text, "Ovix Harbour");
-    EXPECT_TRUE(Find<Engine::AudioSource>("Music")->IsPlaying());
+    const Engine::Ref<Engine::AudioSource> music = Find<Engine::AudioSource>("_Music");
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->loop);
+    EXPECT_GT(loudest, 0.01f) << "the tune is heard";
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 

@@ -109,3 +109,27 @@ TEST_F(AudioDeviceVoices, LongClipsStreamAndLoopWithoutLosingTheirPlace)
     Render(voice, 2000);
     EXPECT_FALSE(voice.Update(0));
 }
+
+TEST_F(AudioDeviceVoices, VoicesOfOneStreamedClipKeepCursorsOfTheirOwn)
+{
+    const Ref<AudioClip> clip = Assets::Load<AudioClip>("sound/long.ogg");
+    ASSERT_TRUE(clip->IsStreamed());
+    AudioVoice early(device.get(), *clip, 0, {});
+    AudioVoice late(device.get(), *clip, 70001, {});
+    std::vector<float> mixed;
+    for (int step = 0; step < 8; ++step)
+    {
+        device->Render(500, mixed);
+        early.Update(0);
+        late.Update(0);
+    }
+    EXPECT_EQ(early.Position(), 4000);
+    EXPECT_EQ(late.Position(), 74001);
+
+    late.Seek(12345);
+    device->Render(500, mixed);
+    early.Update(0);
+    late.Update(0);
+    EXPECT_EQ(early.Position(), 4500);
+    EXPECT_EQ(late.Position(), 12845);
+}

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
-/// The bytes of a mono 16-bit WAV file of a quiet square tone, `seconds` long at `rate` frames a second.
-inline std::string WavFile(float seconds, int rate = 8000)
+/// The bytes of a mono 16-bit WAV file, `seconds` long at `rate` frames a second, whose frames `sampleAt` gives.
+inline std::string WavFileOf(float seconds, int rate, const std::function<std::int16_t(std::uint32_t)>& sampleAt)
 {
     const auto frames = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
     std::string bytes;
@@ -26,6 +27,13 @@ inline std::string WavFile(float seconds, int rate = 8000)
     bytes += "data";
     put(dataSize, 4);
     for (std::uint32_t frame = 0; frame < frames; ++frame)
-        put(static_cast<std::uint16_t>((frame / 20) % 2 ? 2000 : -2000), 2);
+        put(static_cast<std::uint16_t>(sampleAt(frame)), 2);
     return bytes;
+}
+
+/// A quiet square tone.
+inline std::string WavFile(float seconds, int rate = 8000)
+{
+    return WavFileOf(seconds, rate,
+                     [](std::uint32_t frame) { return static_cast<std::int16_t>((frame / 20) % 2 ? 2000 : -2000); });
 }
