@@ -34,27 +34,17 @@ float OvixTweenAnimation::Run()
 
 float OvixTweenAnimation::RunPackageTweenAnimation()
 {
-    Engine::TweenPlayer& player = *_animation;
-    switch (_action)
-    {
-    case Action::Restart: player.RestartById(_animationID); return Started();
-    case Action::PlayForward: player.PlayForwardById(_animationID); return Started();
-    case Action::PlayBackward: player.PlayBackwardsById(_animationID); return Started();
-    case Action::Rewind: player.Rewind(); return 0;
-    case Action::Pause: player.Pause(); return 0;
-    case Action::Stop:
-        if (player.Loops() < 0)
-            player.Rewind();
-        else
-            player.Complete();
-        return 0;
-    }
-    return 0;
+    return Drive(*_animation, _animation->Loops());
 }
 
 float OvixTweenAnimation::RunKSTweenAnimation()
 {
-    TweenAnimation& animation = *_ksAnimation;
+    return Drive(*_ksAnimation, _ksAnimation->loops());
+}
+
+template <class Animation>
+float OvixTweenAnimation::Drive(Animation& animation, int loops)
+{
     switch (_action)
     {
     case Action::Restart: animation.RestartById(_animationID); return Started();
@@ -66,7 +56,8 @@ float OvixTweenAnimation::RunKSTweenAnimation()
     case Action::Rewind: animation.Rewind(); return 0;
     case Action::Pause: animation.Pause(); return 0;
     case Action::Stop:
-        if (animation.loops() < 0)
+        // An endless tween has no end to complete to.
+        if (loops < 0)
             animation.Rewind();
         else
             animation.Complete();
@@ -75,14 +66,13 @@ float OvixTweenAnimation::RunKSTweenAnimation()
     return 0;
 }
 
-float OvixTweenAnimation::Started() const
+float OvixTweenAnimation::Started()
 {
     if (!willWait)
         return 0;
-    const_cast<OvixTweenAnimation*>(this)->isRunning = true;
+    isRunning = true;
     return defaultPauseTime;
 }
-
 float OvixTweenAnimation::CheckDone()
 {
     const Ref<Component> component = Chosen();

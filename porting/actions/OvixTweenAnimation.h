@@ -52,8 +52,11 @@ public:
 private:
     float RunPackageTweenAnimation();
     float RunKSTweenAnimation();
+    /// The call of `_action` on either kind of component, which offer the same operations.
+    template <class Animation>
+    float Drive(Animation& animation, int loops);
     /// Whether a play-type call asks to be waited for.
-    float Started() const;
+    float Started();
     /// −1 while a tween with the ID on the object is still on its way.
     float CheckDone();
     /// Done forwards when complete; backwards when back at its start, which a backwards play reaches instead.
