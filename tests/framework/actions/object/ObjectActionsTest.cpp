@@ -3,10 +3,13 @@
 #include "framework/actions/object/ActionPlatformCheck.h"
 #include "framework/actions/object/ActionTagCheck.h"
 #include "framework/actions/object/ActionTimescale.h"
+#include "framework/actions/object/ActionVisible.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/PlayerInput.h"
 #include "tests/framework/actions/ActionCalls.h"
 #include "tests/support/GameTest.h"
+
+#include "engine/render/SpriteRenderer.h"
 
 #include <gmock/gmock.h>
 
@@ -25,7 +28,9 @@ public:
         GameTest::SetUp();
         WriteGameScene("Main", R"({"name": "Shutter", "tag": "Window", "position": [1, 0, 0]},
                                   {"name": "Shelf", "position": [5, 0, 0]},
-                                  {"name": "Crate", "active": false})");
+                                  {"name": "Crate", "active": false},
+                                  {"name": "Lamp", "components": [{"type": "SpriteRenderer"}],
+                                   "children": [{"name": "Glow", "components": [{"type": "SpriteRenderer"}]}]})");
         Start();
         Warnings();
     }
@@ -99,6 +104,20 @@ TEST_F(ObjectActions, ParentingPlacesAtTheLocalPoseAndClearingKeepsTheWorldPlace
     ActionCalls::Run(ActionParent::CreateNew_ClearParent(shutter));
     EXPECT_FALSE(shutter->GetTransform()->Parent());
     EXPECT_THAT(shutter->GetTransform()->Position(), IsNear(Vector3(5, 1, 0)));
+}
+
+TEST_F(ObjectActions, HidingAnObjectHidesItsRendererAndWithChildrenThoseBelow)
+{
+    const Ref<Engine::SpriteRenderer> lamp = Find<Engine::SpriteRenderer>("Lamp");
+    const Ref<Engine::SpriteRenderer> glow = Find<Engine::SpriteRenderer>("Lamp/Glow");
+    ActionCalls::Run(ActionVisible::CreateNew(Find("Lamp"), ActionVisible::VisState::Invisible));
+    EXPECT_FALSE(lamp->Enabled());
+    EXPECT_TRUE(glow->Enabled());
+    ActionCalls::Run(ActionVisible::CreateNew(Find("Lamp"), ActionVisible::VisState::Invisible, true));
+    EXPECT_FALSE(glow->Enabled());
+    ActionCalls::Run(ActionVisible::CreateNew(Find("Lamp"), ActionVisible::VisState::Visible, true));
+    EXPECT_TRUE(lamp->Enabled());
+    EXPECT_TRUE(glow->Enabled());
 }
 
 } // namespace
