@@ -1,3 +1,4 @@
+#include "framework/actions/object/ActionFsmEvent.h"
 #include "framework/actions/object/ActionObjectCheck.h"
 #include "framework/actions/object/ActionParent.h"
 #include "framework/actions/object/ActionPlatformCheck.h"
@@ -118,6 +119,15 @@ TEST_F(ObjectActions, HidingAnObjectHidesItsRendererAndWithChildrenThoseBelow)
     ActionCalls::Run(ActionVisible::CreateNew(Find("Lamp"), ActionVisible::VisState::Visible, true));
     EXPECT_TRUE(lamp->Enabled());
     EXPECT_TRUE(glow->Enabled());
+}
+
+TEST_F(ObjectActions, AStateMachineEventForAMissingPlayerIsWarnedOf)
+{
+    auto action = std::make_shared<ActionFsmEvent>();
+    action->isPlayer = true;
+    EXPECT_EQ(ActionCalls::Run(action), 0);
+    EXPECT_THAT(Warnings(),
+                testing::ElementsAre(testing::HasSubstr("Cannot use Player's FSM since no Player was found!")));
 }
 
 } // namespace
