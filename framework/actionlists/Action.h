@@ -90,6 +90,8 @@ public:
     virtual void AssignValues();
     virtual void Reset(ActionList* actionList);
     virtual void SetLastResult(const ActionEnd& actionEnd);
+    /// Forgets what a run kept for a later skip of the same step; called when the list's skip results are reset.
+    virtual void ResetSkip() {}
 
     void SetOutput(const ActionEnd& actionEnd);
     /// "<category>: <title>".

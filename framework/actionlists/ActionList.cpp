@@ -327,7 +327,10 @@ void ActionList::ResetSkips()
 {
     for (const std::shared_ptr<Action>& action : GetActions())
         if (action)
+        {
             action->lastResult.skipAction = ActionEnd::noStoredResult;
+            action->ResetSkip();
+        }
 }
 
 void ActionList::TurnOn()

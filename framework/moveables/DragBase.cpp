@@ -3,7 +3,10 @@
 namespace Ovix
 {
 
-void DragBase::Describe(TypeBuilder<DragBase>&) {}
+void DragBase::Describe(TypeBuilder<DragBase>& type)
+{
+    type.Base<Moveable>();
+}
 ENGINE_REGISTER(DragBase);
 
 } // namespace Ovix

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/core/Vocabulary.h"
+#include "framework/moveables/Moveable.h"
 
 namespace Ovix
 {
 
 /// The base of the objects that the player drags.
-class DragBase : public Component
+class DragBase : public Moveable
 {
 public:
     // Called by the state handler: the movement of a frame, the fixed-rate step and the grab icon in the GUI pass.

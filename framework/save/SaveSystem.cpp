@@ -9,6 +9,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/core/VariablesString.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/moveables/Moveable.h"
 #include "framework/save/FileFormatHandler_Binary.h"
 #include "framework/save/FileFormatHandler_Json.h"
 #include "framework/save/Options.h"
@@ -515,7 +516,8 @@ void SaveSystem::ClearAllData()
 void SaveSystem::KillActionLists()
 {
     ActionListManager::KillAll();
-    // TODO(Moveable): StopMoving() on every moving object of the scene.
+    for (const Ref<Moveable>& moveable : Engine::FindObjectsOfType<Moveable>())
+        moveable->StopMoving();
 }
 
 void SaveSystem::OnEnable()
