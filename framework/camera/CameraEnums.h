@@ -29,6 +29,14 @@ enum class CameraSplitOrientation
     Overlay = 2,
 };
 
+/// How a camera axis may move: freely, not at all, or within limits.
+enum class RotationLock
+{
+    Free = 0,
+    Locked = 1,
+    Limited = 2,
+};
+
 /// How transparent things are ordered for a camera.
 enum class TransparencySortMode
 {

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "framework/camera/FirstPersonCamera.h"
+#include "framework/camera/GameCamera25D.h"
 #include "framework/camera/GameCameraData.h"
 #include "framework/camera/_Camera.h"
 #include "framework/characters/Player.h"
@@ -89,13 +90,14 @@ void MainCamera::_LateUpdate()
 
     if (_attachedCamera)
     {
-        // TODO(GameCamera25D): a 2.5D camera is copied by its transform and perspective offset, and the main camera
-        // snapshots itself; no transition advances.
-        if (mainCameraMode == MainCameraMode::NormalTransition)
+        const Ref<GameCamera25D> fixedView = _attachedCamera.As<GameCamera25D>();
+        if (fixedView)
+            FollowFixedView(fixedView);
+        else if (mainCameraMode == MainCameraMode::NormalTransition)
             UpdateCameraTransition();
         else
             SnapshotAttached();
-        if (!timelineOverride && currentFrameCameraData)
+        if (!fixedView && !timelineOverride && currentFrameCameraData)
             ApplySnapshot(*currentFrameCameraData);
     }
 
@@ -103,6 +105,21 @@ void MainCamera::_LateUpdate()
         stateHandler && stateHandler->GetGameState() == GameState::Paused)
         return;
     UpdateShake();
+}
+
+void MainCamera::FollowFixedView(Ref<GameCamera25D> fixedView)
+{
+    // The backdrop is painted for this very viewpoint, so the view is copied, never blended.
+    if (const Ref<Engine::Transform> view = fixedView->CameraTransform())
+    {
+        Transform()->SetPosition(view->Position());
+        Transform()->SetRotation(view->Rotation());
+    }
+    perspectiveOffset = fixedView->GetPerspectiveOffset();
+    if (currentFrameCameraData && currentFrameCameraData.use_count() == 1)
+        *currentFrameCameraData = GameCameraData(*this);
+    else
+        currentFrameCameraData = std::make_shared<GameCameraData>(*this);
 }
 
 void MainCamera::SnapshotAttached()
@@ -190,7 +207,13 @@ void MainCamera::SetGameCamera(Ref<_Camera> newCamera, float transitionTime, Mov
     if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
         eventManager->Call_OnSwitchCamera(_attachedCamera, newCamera, transitionTime);
 
-    // TODO(GameCamera25D): leaving a 2.5D camera is a cut (time 0), with RemoveBackground() when the new one is not.
+    // Leaving a fixed 2.5D view is a cut: its backdrop cannot blend.
+    if (_attachedCamera.As<GameCamera25D>())
+    {
+        if (!newCamera.As<GameCamera25D>())
+            RemoveBackground();
+        transitionTime = 0;
+    }
 
     previousAttachedCamera = _attachedCamera;
     oldCameraData = currentFrameCameraData ? currentFrameCameraData : std::make_shared<GameCameraData>(*this);
@@ -215,7 +238,8 @@ void MainCamera::SetGameCamera(Ref<_Camera> newCamera, float transitionTime, Mov
         camera->farClipPlane = newEngineCamera->farClipPlane;
         camera->nearClipPlane = newEngineCamera->nearClipPlane;
     }
-    // TODO(GameCamera25D): SetActiveBackground() when the new camera is a 2.5D camera.
+    if (const Ref<GameCamera25D> fixedView = newCamera.As<GameCamera25D>())
+        fixedView->SetActiveBackground();
     // TODO(Engine::Camera): take the new camera's TransparencySortMode() while the global sort mode is Default.
 
     if (transitionTime > 0)

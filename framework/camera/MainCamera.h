@@ -19,6 +19,7 @@ namespace Ovix
 {
 
 class _Camera;
+class GameCamera25D;
 class GameCameraData;
 struct PlayerData;
 enum class LoadingGame;
@@ -275,6 +276,8 @@ private:
     void UpdateLastGameplayCameras();
     Task UpdateLastGameplayCamerasNextFrame();
     void SnapshotAttached();
+    /// Copies a fixed 2.5D view as it stands.
+    void FollowFixedView(Ref<GameCamera25D> fixedView);
     void UpdateCameraTransition();
     void ApplySnapshot(const GameCameraData& data);
     void WatchScreenChanges();

@@ -171,8 +171,7 @@ void MainCamera::SetCameraRect()
 
     if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
         for (Ref<BackgroundCamera> backgroundCamera : stateHandler->BackgroundCameras())
-            if (const Ref<Engine::Camera> background = backgroundCamera->GetComponent<Engine::Camera>())
-                background->rect = camera->rect;
+            backgroundCamera->UpdateRect();
 }
 
 void MainCamera::CalculateEngineUIAspectRatioCorrection()

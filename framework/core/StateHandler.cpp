@@ -347,9 +347,7 @@ void StateHandler::Unregister(Ref<SortingMap> sortingMap)
 void StateHandler::Register(Ref<BackgroundCamera> backgroundCamera)
 {
     if (backgroundCameras.Add(backgroundCamera))
-    {
-        // TODO(BackgroundCamera): UpdateRect().
-    }
+        backgroundCamera->UpdateRect();
 }
 
 void StateHandler::Unregister(Ref<BackgroundCamera> backgroundCamera)
