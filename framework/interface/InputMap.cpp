@@ -37,6 +37,7 @@ constexpr ButtonBinding buttons[] = {
     {"InteractionA", {KeyCode::Space, KeyCode::Return, KeyCode::KeypadEnter}, PadButton::South},
     {"InteractionB", {KeyCode::None, KeyCode::None}, PadButton::East},
     {"EndCutscene", {KeyCode::Escape, KeyCode::None}, PadButton::Start},
+    {"Menu", {KeyCode::Escape, KeyCode::None}, PadButton::Start},
     {"Run", {KeyCode::LeftShift, KeyCode::RightShift}, PadButton::West},
     {"FlashHotspots", {KeyCode::F, KeyCode::None}, PadButton::North},
 };
