@@ -82,6 +82,17 @@ bool DragAndDrop()
 }
 
 /// A selected item is being dragged by the pointer.
+/// Inventory boxes that hold items, and the ingredients of crafting, take an item let go over them.
+bool CanElementBeDroppedOnto(const MenuElement& element)
+{
+    if (const auto* box = dynamic_cast<const MenuInventoryBox*>(&element))
+        return box->inventoryBoxType == Ovix_InventoryBoxType::Default ||
+               box->inventoryBoxType == Ovix_InventoryBoxType::CustomScript ||
+               box->inventoryBoxType == Ovix_InventoryBoxType::Container;
+    const auto* crafting = dynamic_cast<const MenuCrafting*>(&element);
+    return crafting && crafting->craftingType == CraftingElementType::Ingredients;
+}
+
 bool ItemIsDragged()
 {
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
@@ -991,9 +1002,15 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
                 CheckClick(menu, element, slot, MouseState::SingleClick); // this starts dragging the item
             else if (PlayerInteraction::IsDroppingInventory())
             {
-                // TODO(MenuInventoryBox): onto an element that takes drops (CanElementBeDroppedOnto), an engine-UI
-                // box or crafting element with drag-and-drop processes a SingleClick, and a framework-drawn menu
-                // deselects the input box and clicks with SingleClick.
+                if (!CanElementBeDroppedOnto(*element))
+                    continue;
+                if (!menu->IsEngineUI())
+                {
+                    DeselectInputBox();
+                    CheckClick(menu, element, slot, MouseState::SingleClick);
+                }
+                else if (DragAndDrop())
+                    element->ProcessClick(menu, slot, MouseState::SingleClick);
             }
             else if (menu->IsEngineUI() && mouseState == MouseState::HeldDown)
                 CheckContinuousClick(menu, element, MouseState::HeldDown);
