@@ -820,8 +820,7 @@ void PlayerMenus::UpdateElements(const std::shared_ptr<Menu>& menu, int language
                 const bool canKeyboardControl = menu->CanCurrentlyKeyboardControl(state);
                 if (!canKeyboardControl && (!interactionMenuIsOn || menu->appearType == AppearType::OnInteraction))
                 {
-                    // TODO(MenuInventoryBox): also while an item is dragged onto an element that takes drops.
-                    if (identity != lastElementIdentifier && !ItemIsDragged())
+                    if (identity != lastElementIdentifier && (!ItemIsDragged() || CanElementBeDroppedOnto(*element)))
                         if (const Ref<Engine::AudioClip> clip = element->GetHoverSound(slot))
                             if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
                                 sceneSettings->PlayDefaultSound(clip, false);

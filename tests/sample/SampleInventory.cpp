@@ -15,10 +15,6 @@
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
-#include "framework/interface/PlayerInput.h"
-#include "framework/gameplay/PlayerInteraction.h"
-#include "framework/gameplay/InvInstance.h"
-#include "framework/gameplay/InvItem.h"
 #include "framework/interface/menus/MenuButton.h"
 #include "framework/interface/menus/MenuSlotList.h"
 #include "framework/interface/menus/UISlot.h"
@@ -97,18 +93,6 @@ public:
     {
         Device().Inject({.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
         RunFrame();
-        const auto input = Ovix::VaraZirizev::GetPlayerInput();
-        const auto sel = Inventory()->SelectedInstance();
-        const auto hov = Inventory()->HoverInstance();
-        fprintf(stderr, "DBG phase %d at %.0f,%.0f mouse %d drag %d sel %s hover %s\n", int(phase), screen.x, screen.y,
-                int(input->GetMouseState()), int(input->GetDragState()), sel ? sel->GetInvItem()->label.c_str() : "-",
-                hov ? hov->GetInvItem()->label.c_str() : "-");
-        const auto m = input->GetInvertedMouse();
-        const auto box = Menu("Inventory")->GetElementWithName("Items");
-        const auto hs = Ovix::VaraZirizev::GetPlayerInteraction()->GetActiveHotspot();
-        fprintf(stderr, "DBG   hotspot %s\n", hs ? hs->hotspotName.c_str() : "-");
-        fprintf(stderr, "DBG   inverted %.0f,%.0f over0 %d over1 %d state %d\n", m.x, m.y,
-                Menu("Inventory")->IsPointerOverSlot(box, 0, m), Menu("Inventory")->IsPointerOverSlot(box, 1, m), int(State()));
     }
 
     void Tap(Engine::Vector2 screen)
@@ -132,31 +116,38 @@ public:
         RunFrames(3);
     }
 
-    /// Taps a hotspot and waits for what it sets off to end.
-    void TapAndWait(Engine::Vector2 world, const std::function<bool()>& done)
+    /// Taps a hotspot and waits for what it sets off to come about, and then, unless told not to, for play.
+    void TapAndWait(Engine::Vector2 world, const std::function<bool()>& done, bool backToPlay = true)
     {
+        RunFor(0.5f);
         Tap(OnScreen(world));
         ASSERT_TRUE(RunUntil(done)) << "tapped at " << world.x << ", " << world.y;
+        if (!backToPlay)
+            return;
         ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }));
         RunFrames(2);
     }
 
-    /// Waits for the conversation's choices to show, and taps the one that reads `label`.
-    void Choose(std::string_view label)
+    /// The button of the conversation's choice that reads `label`, while it shows.
+    static Engine::Ref<Engine::Button> Choice(std::string_view label)
     {
-        ASSERT_TRUE(RunUntil([] { return State() == GameState::DialogOptions; })) << label;
-        RunFrames(2);
         const auto list =
             std::dynamic_pointer_cast<Ovix::MenuSlotList>(Menu("Conversation")->GetElementWithName("Options"));
-        ASSERT_TRUE(list);
-        for (int slot = 0; slot < int(list->uiSlots.size()); ++slot)
-            if (const Ovix::UISlot& ui = *list->uiSlots[slot]; ui.uiButton && ui.uiText && ui.uiText->text == label &&
-                                                               ui.uiButton->GetGameObject()->ActiveInHierarchy())
-            {
-                Tap(CentreOf(ui.uiButton));
-                return;
-            }
-        FAIL() << "no choice reads \"" << label << "\"";
+        if (!list || State() != GameState::DialogOptions || !Menu("Conversation")->IsOn())
+            return {};
+        for (const std::shared_ptr<Ovix::UISlot>& slot : list->uiSlots)
+            if (slot && slot->uiButton && slot->uiText && slot->uiText->text == label &&
+                slot->uiButton->GetGameObject()->ActiveInHierarchy())
+                return slot->uiButton;
+        return {};
+    }
+
+    /// Waits for the conversation's choice that reads `label`, and taps it.
+    void Choose(std::string_view label)
+    {
+        ASSERT_TRUE(RunUntil([&] { return bool(Choice(label)); })) << "no choice reads \"" << label << "\"";
+        RunFrames(2);
+        Tap(CentreOf(Choice(label)));
     }
 
     static std::shared_ptr<Ovix::ButtonDialog> Option(std::string_view conversation, int id)
@@ -218,7 +209,8 @@ TEST_F(SampleInventory, ThingsPickedUpDraggedMadeEmptiedReadAndTalkedOf_ComeBack
     EXPECT_EQ(Carried(OilTin) + Carried(Wick), 0) << "both went into the lamp";
 
     // The logbook on the table is read, a page turned, and put down.
-    TapAndWait({1.9f, -1.0f}, [] { return Ovix::VaraZirizev::GetRuntimeDocuments()->ActiveDocument() != nullptr; });
+    TapAndWait(
+        {1.9f, -1.0f}, [] { return Ovix::VaraZirizev::GetRuntimeDocuments()->ActiveDocument() != nullptr; }, false);
     RunFor(0.3f);
     EXPECT_TRUE(Menu("Reader")->IsOn());
     EXPECT_TRUE(Ovix::VaraZirizev::GetRuntimeDocuments()->DocumentIsInCollection(logbook));
