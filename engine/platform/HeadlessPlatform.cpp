@@ -118,6 +118,13 @@ Rect HeadlessPlatform::SafeArea() const
     return {0, 0, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)};
 }
 
+ScreenOrientation HeadlessPlatform::Orientation() const
+{
+    if (orientation)
+        return *orientation;
+    return screenSize.y > screenSize.x ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
 void HeadlessPlatform::SetDisplayModes(std::vector<DisplayMode> modes)
 {
     displayModes = std::move(modes);

@@ -33,6 +33,10 @@ public:
     /// Until it is set, the whole screen is safe.
     void SetSafeArea(Rect area) { safeArea = area; }
     void SetDpi(float value) { dpi = value; }
+    /// Until it is set, the screen's shape says: landscape when it is no taller than wide.
+    void SetOrientation(ScreenOrientation value) { orientation = value; }
+    /// The player, or the system, takes the screen in or out of full screen, at the size it has.
+    void SetFullscreen(bool value) { fullscreen = value; }
     /// Largest first; the first is the display's current mode.
     void SetDisplayModes(std::vector<DisplayMode> modes);
     /// Stops the wall clock at that moment; until then it is the system's.
@@ -58,6 +62,7 @@ public:
 
     Vector2Int ScreenSize() const override { return screenSize; }
     Rect SafeArea() const override;
+    ScreenOrientation Orientation() const override;
     float Dpi() const override { return dpi; }
     std::vector<DisplayMode> DisplayModes() const override { return displayModes; }
     DisplayMode CurrentDisplayMode() const override;
@@ -93,6 +98,7 @@ private:
     Vector2Int screenSize{1280, 720};
     bool sized = false;
     std::optional<Rect> safeArea;
+    std::optional<ScreenOrientation> orientation;
     float dpi = 96;
     std::vector<DisplayMode> displayModes;
     bool fullscreen = false;

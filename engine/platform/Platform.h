@@ -26,6 +26,18 @@ struct DisplayMode
     bool operator==(const DisplayMode&) const = default;
 };
 
+/// Which way up the device is held.
+enum class ScreenOrientation
+{
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    /// Not a way of holding the device: it follows the device as it turns. Nothing reports it as current.
+    AutoRotation = 5,
+};
+
 /// The one seam between the engine and the device: clock, events, screen, drawing target, sound device and the
 /// folder for the player's files. SdlPlatform serves a real window; HeadlessPlatform serves tests.
 class Platform
@@ -50,8 +62,10 @@ public:
 
     /// The drawable size in pixels.
     virtual Vector2Int ScreenSize() const = 0;
-    /// The part of the screen that no notch or rounded corner hides, in pixels from the bottom left.
+    /// The part of the screen that no notch or rounded corner hides, in drawable pixels from the bottom left; the
+    /// whole screen where the device reports none.
     virtual Rect SafeArea() const = 0;
+    virtual ScreenOrientation Orientation() const = 0;
     /// Dots per inch; 0 when unknown.
     virtual float Dpi() const = 0;
     /// The display's modes, largest first.

@@ -184,6 +184,21 @@ Rect SdlPlatform::SafeArea() const
     return {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
+ScreenOrientation SdlPlatform::Orientation() const
+{
+    switch (videoOpen ? SDL_GetDisplayOrientation(DisplayIndex()) : SDL_ORIENTATION_UNKNOWN)
+    {
+    case SDL_ORIENTATION_PORTRAIT: return ScreenOrientation::Portrait;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return ScreenOrientation::PortraitUpsideDown;
+    case SDL_ORIENTATION_LANDSCAPE: return ScreenOrientation::LandscapeLeft;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return ScreenOrientation::LandscapeRight;
+    default: break;
+    }
+    // A desktop display reports none; the window's shape stands in for it.
+    const Vector2Int size = ScreenSize();
+    return size.y > size.x ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
 float SdlPlatform::Dpi() const
 {
     float dpi = 0;

@@ -31,6 +31,7 @@ public:
 
     Vector2Int ScreenSize() const override;
     Rect SafeArea() const override;
+    ScreenOrientation Orientation() const override;
     float Dpi() const override;
     std::vector<DisplayMode> DisplayModes() const override;
     DisplayMode CurrentDisplayMode() const override;

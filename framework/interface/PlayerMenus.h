@@ -282,6 +282,8 @@ private:
     /// Every run-time, duplicate and custom menu, in that order.
     template <class Visit>
     void ForEachMenu(Visit&& visit) const;
+    /// An inventory box of items that the player holds, or a crafting element's ingredients.
+    static bool CanElementBeDroppedOnto(const MenuElement& element);
     /// A hovered slot of an inventory box or crafting element names its item as the hovered one.
     void SetHoveredItem(const std::shared_ptr<Menu>& menu, const std::shared_ptr<MenuElement>& element, int slot,
                         GameState state);

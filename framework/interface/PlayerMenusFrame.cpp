@@ -82,17 +82,6 @@ bool DragAndDrop()
 }
 
 /// A selected item is being dragged by the pointer.
-/// Inventory boxes that hold items, and the ingredients of crafting, take an item let go over them.
-bool CanElementBeDroppedOnto(const MenuElement& element)
-{
-    if (const auto* box = dynamic_cast<const MenuInventoryBox*>(&element))
-        return box->inventoryBoxType == Ovix_InventoryBoxType::Default ||
-               box->inventoryBoxType == Ovix_InventoryBoxType::CustomScript ||
-               box->inventoryBoxType == Ovix_InventoryBoxType::Container;
-    const auto* crafting = dynamic_cast<const MenuCrafting*>(&element);
-    return crafting && crafting->craftingType == CraftingElementType::Ingredients;
-}
-
 bool ItemIsDragged()
 {
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
@@ -706,6 +695,17 @@ void PlayerMenus::ApplySubtitleRule(const std::shared_ptr<Menu>& menu, GameState
         m.TurnOff(true);
 }
 
+bool PlayerMenus::CanElementBeDroppedOnto(const MenuElement& element)
+{
+    if (const auto* box = dynamic_cast<const MenuInventoryBox*>(&element))
+        return box->inventoryBoxType == Ovix_InventoryBoxType::Default ||
+               box->inventoryBoxType == Ovix_InventoryBoxType::CustomScript ||
+               box->inventoryBoxType == Ovix_InventoryBoxType::Container;
+    if (const auto* crafting = dynamic_cast<const MenuCrafting*>(&element))
+        return crafting->craftingType == CraftingElementType::Ingredients;
+    return false;
+}
+
 void PlayerMenus::SetHoveredItem(const std::shared_ptr<Menu>& menu, const std::shared_ptr<MenuElement>& element,
                                  int slot, GameState state)
 {
@@ -895,7 +895,21 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
         case UIPositionType::OnHotspot:
             if (const Ref<Hotspot> hotspot = menu->TargetHotspot())
                 MoveUIMenuToHotspot(*menu, *hotspot);
-            // TODO(MenuInventoryBox): an item's menu sits on that item's slot.
+            else if (const std::shared_ptr<InvInstance> item = menu->TargetInvInstance();
+                     InvInstance::IsValid(item) && (isMouseOverMenu || canKeyboardControl) && activeInventoryBoxMenu)
+            {
+                // An item's menu sits on that item's slot; the slot's centre is in GUI pixels, y down.
+                const std::shared_ptr<MenuElement> list =
+                    activeInventoryBox ? std::static_pointer_cast<MenuElement>(activeInventoryBox) : activeCrafting;
+                const int slot = activeInventoryBox ? activeInventoryBox->GetItemSlot(item)
+                                 : activeCrafting   ? activeCrafting->GetItemSlot(item)
+                                                    : 0;
+                if (list)
+                {
+                    const Vector2 centre = activeInventoryBoxMenu->GetSlotCentre(list, slot);
+                    menu->SetCentre({centre.x, static_cast<float>(OvixScreen::Height()) - centre.y});
+                }
+            }
             break;
         case UIPositionType::AboveSpeakingCharacter:
             if (const std::optional<Vector3> world = speakerPoint())
@@ -1009,7 +1023,12 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
                     CheckClick(menu, element, slot, MouseState::SingleClick);
                 }
                 else if (DragAndDrop())
-                    element->ProcessClick(menu, slot, MouseState::SingleClick);
+                {
+                    // Held: the drop may rebuild the menus.
+                    const std::shared_ptr<MenuElement> target =
+                        element; // NOLINT(performance-unnecessary-copy-initialization)
+                    target->ProcessClick(menu, slot, MouseState::SingleClick);
+                }
             }
             else if (menu->IsEngineUI() && mouseState == MouseState::HeldDown)
                 CheckContinuousClick(menu, element, MouseState::HeldDown);

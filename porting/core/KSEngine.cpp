@@ -8,7 +8,11 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/Options.h"
 #include "framework/save/OptionsData.h"
+#include "porting/core/BordersSwitcher.h"
 #include "porting/core/KSSettings.h"
+#include "porting/core/OvixSubtitlesSettingsOverrides.h"
+#include "porting/core/PauseFocus.h"
+#include "porting/core/ScreenManager.h"
 #include "porting/core/utils/Languages.h"
 #include "porting/services/CrashReportClient.h"
 #include "porting/ui/OvixMenu.h"
@@ -36,16 +40,6 @@ constexpr float defaultMusicVolume = 0.6f;
 constexpr float defaultSpeechVolume = 1.0f;
 constexpr int defaultProfileID = 0;
 
-/// The asset, or its code defaults after the error that says it is missing.
-Ref<KSSettings> SettingsOrDefaults()
-{
-    if (const Ref<KSSettings> settings = KSEngine::Settings())
-        return settings;
-    if (!state->defaults)
-        state->defaults = Engine::Assets::Create<KSSettings>();
-    return state->defaults;
-}
-
 } // namespace
 
 Ref<KSSettings> KSEngine::Settings()
@@ -53,6 +47,15 @@ Ref<KSSettings> KSEngine::Settings()
     if (!state->settings)
         InitSettings();
     return state->settings;
+}
+
+Ref<KSSettings> KSEngine::SettingsOrDefaults()
+{
+    if (const Ref<KSSettings> settings = Settings())
+        return settings;
+    if (!state->defaults)
+        state->defaults = Engine::Assets::Create<KSSettings>();
+    return state->defaults;
 }
 
 void KSEngine::InitSettings()
@@ -107,15 +110,19 @@ void KSEngine::InitCrashReporting()
 void KSEngine::LoadPrefabs(const std::vector<Ref<GameObject>>& templates)
 {
     for (const Ref<GameObject>& original : templates)
-    {
-        if (!original)
-            continue;
-        const Ref<GameObject> copy = Engine::Instantiate(original);
-        if (!copy)
-            continue;
-        copy->SetName(original->Name());
-        Engine::KeepAcrossScenes(copy);
-    }
+        LoadPrefab(original);
+}
+
+Ref<GameObject> KSEngine::LoadPrefab(Ref<GameObject> original)
+{
+    if (!original)
+        return {};
+    const Ref<GameObject> copy = Engine::Instantiate(original);
+    if (!copy)
+        return {};
+    copy->SetName(original->Name());
+    Engine::KeepAcrossScenes(copy);
+    return copy;
 }
 
 void KSEngine::Init()
@@ -125,20 +132,21 @@ void KSEngine::Init()
     // TODO(KSInput): Init(): the input events and the input-mapping module.
     // TODO(KSInputOvixIntegration): Init().
     OvixMenu::Init();
-    // TODO(ScreenManager): AddComponent<ScreenManager>() on this object, first of the components beside it.
+    const Ref<GameObject> object = GetGameObject();
+    object->AddComponent<ScreenManager>();
     // TODO(StoreServices): AddComponent<StoreServices>().
     // TODO(AchievementManager): AddComponent<AchievementManager>().
-    // TODO(PauseFocus): AddComponent<PauseFocus>().
-    // TODO(BordersSwitcher): AddComponent<BordersSwitcher>().
+    object->AddComponent<PauseFocus>();
+    object->AddComponent<BordersSwitcher>();
     // TODO(PlayerInputInteraction): AddComponent<PlayerInputInteraction>().
     // TODO(TextEventTokens): AddComponent<TextEventTokens>().
-    // TODO(OvixSubtitlesSettingsOverrides): AddComponent<OvixSubtitlesSettingsOverrides>(), last.
+    object->AddComponent<OvixSubtitlesSettingsOverrides>();
     LoadPrefabs(settings->Startup().LoadOnAwake());
 }
 
 void KSEngine::UpdateResolution()
 {
-    // TODO(ScreenManager): ApplyPrefsSettings(false).
+    ScreenManager::ApplyPrefsSettings(false);
 }
 
 void KSEngine::InitAfterScene()

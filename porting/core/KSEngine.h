@@ -25,6 +25,8 @@ public:
     /// The settings asset. Absent, after the error "Could not load \"KSSettings\"", when it cannot be had; every call
     /// that finds none tries again.
     static Ref<KSSettings> Settings();
+    /// The asset, or after that error the sections' own defaults, for services that run on them.
+    static Ref<KSSettings> SettingsOrDefaults();
     static void InitSettings();
     /// The component of the run: the one cached, else the first in the loaded scenes, else a new object "KSEngine"
     /// with one on it. The last two are kept across scenes. A new component is awake when this returns.
@@ -39,6 +41,8 @@ public:
     static void InitCrashReporting();
     /// Copies each set template under its own name and keeps the copies across scenes; empty entries are skipped.
     static void LoadPrefabs(const std::vector<Ref<GameObject>>& templates);
+    /// One such copy; absent without a template.
+    static Ref<GameObject> LoadPrefab(Ref<GameObject> original);
 
     void Init();
     void UpdateResolution();

@@ -2,20 +2,13 @@
 
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuProfilesList.h"
 #include "framework/save/Options.h"
 #include "framework/save/SaveSystem.h"
 
 namespace Ovix
 {
-
-namespace
-{
-
-/// Whether a profiles list shows the active profile among the others.
-// TODO(MenuProfilesList): read the element's own showActive setting.
-constexpr bool listIncludesActive = true;
-
-} // namespace
 
 ActionManageProfiles::ActionManageProfiles()
     : Action(ActionCategory::Save, "Manage profiles", "Creates, deletes, renames or switches save-game profiles.")
@@ -30,7 +23,6 @@ std::optional<ActionManageProfiles::ProfileChoice> ActionManageProfiles::ChooseP
     const Action& action, DeleteProfileType type, int index, int slotVarID, const std::string& menuName,
     const std::string& elementName, const std::string& doing, std::string_view fixedListMessage)
 {
-    (void)fixedListMessage; // TODO(MenuProfilesList): refuse an element that lists one fixed profile ID.
     switch (type)
     {
     case DeleteProfileType::ActiveProfile: return ProfileChoice{Options::GetActiveProfileID(), true};
@@ -42,7 +34,14 @@ std::optional<ActionManageProfiles::ProfileChoice> ActionManageProfiles::ChooseP
             "No ProfilesList element referenced when trying to delete profile slot " + std::to_string(slot));
         if (!offset)
             return std::nullopt;
-        return ProfileChoice{slot + *offset, false};
+        const auto list =
+            std::dynamic_pointer_cast<MenuProfilesList>(PlayerMenus::GetElementWithName(menuName, elementName));
+        if (list && list->fixedOption)
+        {
+            action.LogWarning(std::string(fixedListMessage));
+            return std::nullopt;
+        }
+        return ProfileChoice{slot + *offset, false, !list || list->showActive};
     }
     case DeleteProfileType::SlotIndexFromVariable:
     {
@@ -109,19 +108,19 @@ float ActionManageProfiles::Run()
         if (profile->byID)
             saveSystem->DeleteProfileID(profile->value);
         else
-            saveSystem->DeleteProfile(profile->value, listIncludesActive);
+            saveSystem->DeleteProfile(profile->value, profile->includesActive);
         break;
     case ManageProfileType::RenameProfile:
         if (profile->byID)
             options->RenameProfileID(label, profile->value);
         else
-            options->RenameProfile(label, profile->value, listIncludesActive);
+            options->RenameProfile(label, profile->value, profile->includesActive);
         break;
     case ManageProfileType::SwitchActiveProfile:
         if (profile->byID)
             Options::SwitchProfileID(profile->value);
         else
-            options->SwitchProfile(profile->value, listIncludesActive);
+            options->SwitchProfile(profile->value, profile->includesActive);
         break;
     case ManageProfileType::CreateProfile: break;
     }

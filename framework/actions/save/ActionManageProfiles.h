@@ -64,6 +64,8 @@ public:
     {
         int value = 0;
         bool byID = false;
+        /// A slot index counts the active profile, unless the list it came from leaves it out.
+        bool includesActive = true;
     };
     /// The profile that `type` names, or none after a warning. `doing` words the warning on an unnamed element.
     static std::optional<ProfileChoice> ChooseProfile(const Action& action, DeleteProfileType type, int index,

@@ -72,7 +72,7 @@ bool ActionSaveCheck::DoesProfileExist()
     const std::optional<ActionManageProfiles::ProfileChoice> profile = ActionManageProfiles::ChooseProfile(
         *this, DeleteProfileType::SetSlotIndex, runtimeIntValue, 0, menuName, elementName, "check",
         "Cannot refer to ProfilesList " + elementName + ", as it lists a fixed profile ID only!");
-    return profile && options->DoesProfileExist(profile->value, true);
+    return profile && options->DoesProfileExist(profile->value, profile->includesActive);
 }
 
 std::shared_ptr<ActionSaveCheck> ActionSaveCheck::CreateNew_NumberOfSaveGames(int numSaves, bool includeAutosave,

@@ -4,6 +4,8 @@
 #include "framework/core/GlobalVariables.h"
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuProfilesList.h"
+#include "framework/interface/menus/MenuSavesList.h"
 
 namespace Ovix
 {
@@ -17,9 +19,8 @@ std::optional<int> SaveSlotChoice::ElementOffset(const Action& action, const std
         action.LogWarning(unnamedWarning);
         return 0;
     }
-    // TODO(MenuSavesList): take the offset only from an element that lists saves or profiles.
     const std::shared_ptr<MenuElement> element = PlayerMenus::GetElementWithName(menuName, elementName);
-    if (!element)
+    if (!std::dynamic_pointer_cast<MenuSavesList>(element) && !std::dynamic_pointer_cast<MenuProfilesList>(element))
     {
         action.LogWarning(std::string(missingWarning) + elementName + "' in Menu '" + menuName + "'.");
         return std::nullopt;

@@ -16,6 +16,7 @@
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/ItemSlots.h"
 #include "framework/interface/menus/UISlot.h"
 #include "framework/save/Options.h"
 
@@ -158,38 +159,11 @@ bool MenuCrafting::HandleDefaultClick(MouseState mouseState, int slot)
     const std::shared_ptr<InvInstance> clicked = GetInstance(slot);
     const std::shared_ptr<InvInstance> selected = inventory->SelectedInstance();
     if (mouseState == MouseState::RightClick)
-    {
-        if (!Valid(selected))
-            return false;
-        if (clicked == selected && selected->CanStack())
-            selected->RemoveStack();
-        else
-            inventory->SetNull();
-        return true;
-    }
+        return ItemSlots::RightClickWithSelection(clicked);
     if (mouseState != MouseState::SingleClick)
         return false;
     if (!Valid(selected))
-    {
-        if (!Valid(clicked))
-            return false;
-        switch (containerSelectMode)
-        {
-        case ContainerSelectMode::MoveToInventory:
-        case ContainerSelectMode::MoveToInventoryAndSelect:
-        {
-            if (clicked->CanStack())
-                clicked->SetTransferCount(1);
-            const std::shared_ptr<InvInstance> placed = inventory->PlayerInvCollection()->AddToEnd(clicked);
-            if (containerSelectMode == ContainerSelectMode::MoveToInventoryAndSelect && Valid(placed))
-                inventory->SelectItem(placed, SelectItemMode::Use);
-            break;
-        }
-        case ContainerSelectMode::SelectItemOnly: inventory->SelectItem(clicked, SelectItemMode::Use); break;
-        case ContainerSelectMode::CustomScript: break;
-        }
-        return true;
-    }
+        return ItemSlots::TakeItem(clicked, containerSelectMode, Valid(clicked) && clicked->CanStack());
     if (clicked == selected && selected->CanStack())
     {
         selected->AddStack();
@@ -239,29 +213,17 @@ std::shared_ptr<InvItem> MenuCrafting::GetItem(int i) const
 
 int MenuCrafting::GetItemSlot(int itemID) const
 {
-    for (int i = 0; i < static_cast<int>(invInstances.size()); ++i)
-        if (Valid(invInstances[static_cast<std::size_t>(i)]) &&
-            invInstances[static_cast<std::size_t>(i)]->ItemID() == itemID)
-            return i;
-    return 0;
+    return std::max(0, ItemSlots::IndexOf(invInstances, itemID));
 }
 
 int MenuCrafting::GetItemSlot(const std::shared_ptr<InvInstance>& invInstance) const
 {
-    for (int i = 0; i < static_cast<int>(invInstances.size()); ++i)
-        if (Valid(invInstance) && invInstances[static_cast<std::size_t>(i)] == invInstance)
-            return i;
-    return 0;
+    return std::max(0, ItemSlots::IndexOf(invInstances, invInstance));
 }
 
 std::string MenuCrafting::GetCount(int i) const
 {
-    const std::shared_ptr<InvInstance> instance = GetInstance(i);
-    if (inventoryItemCountDisplay == InventoryItemCountDisplay::Never || !Valid(instance))
-        return {};
-    if (inventoryItemCountDisplay == InventoryItemCountDisplay::OnlyIfMultiple && instance->Count() < 2)
-        return {};
-    return std::to_string(instance->Count());
+    return ItemSlots::CountText(GetInstance(i), inventoryItemCountDisplay);
 }
 
 Ref<Engine::Texture> MenuCrafting::GetTexture(int i) const
@@ -272,15 +234,7 @@ Ref<Engine::Texture> MenuCrafting::GetTexture(int i) const
 
 void MenuCrafting::DrawTexture(Rect rect, int i)
 {
-    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-    const std::shared_ptr<InvInstance> instance = GetInstance(i);
-    if (inventory && Valid(instance) && inventory->HighlightInstance() == instance)
-    {
-        inventory->DrawHighlighted(rect);
-        return;
-    }
-    if (const Ref<Engine::Texture> texture = GetTexture(i))
-        Engine::Gui::DrawTexture(rect, texture, Engine::ScaleMode::ScaleToFit, true);
+    ItemSlots::DrawItem(rect, GetInstance(i), GetTexture(i));
 }
 
 void MenuCrafting::DrawText(const Engine::GuiStyle& style, int slot, float zoom, bool isActive)

@@ -32,6 +32,7 @@
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/ItemSlots.h"
 #include "framework/interface/menus/UISlot.h"
 #include "framework/save/Options.h"
 
@@ -100,15 +101,28 @@ void MenuInventoryBox::Declare()
     SetSize({6, 10});
 }
 
-std::shared_ptr<MenuElement> MenuInventoryBox::DuplicateSelf(bool /*fromEditor*/, bool /*ignoreEngineUI*/)
+std::shared_ptr<MenuElement> MenuInventoryBox::DuplicateSelf(bool /*fromEditor*/, bool ignoreEngineUI)
 {
-    auto copy = std::static_pointer_cast<MenuInventoryBox>(DuplicateAs<MenuInventoryBox>());
-    copy->invInstances = invInstances;
-    copy->textures = textures;
-    copy->labels = labels;
-    copy->numDocuments = numDocuments;
-    copy->Upgrade();
+    auto copy = std::make_shared<MenuInventoryBox>();
+    copy->Declare();
+    copy->CopyInventoryBox(*this, ignoreEngineUI);
     return copy;
+}
+
+void MenuInventoryBox::CopyInventoryBox(const MenuInventoryBox& _element, bool ignoreEngineUI)
+{
+    Copy(_element);
+    if (ignoreEngineUI)
+        for (const std::shared_ptr<UISlot>& slot : uiSlots)
+            if (slot)
+                slot->uiButton = {};
+    // New lists of the same entries: the box never writes into the collection that it shows.
+    invInstances = _element.invInstances;
+    categoryIDs = _element.categoryIDs;
+    textures = _element.textures;
+    labels = _element.labels;
+    numDocuments = _element.numDocuments;
+    Upgrade();
 }
 
 void MenuInventoryBox::LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas)
@@ -321,6 +335,7 @@ void MenuInventoryBox::RecalculateSize(MenuSource source)
     {
         invInstances = GetItemList(true);
         entries = static_cast<int>(invInstances.size());
+        shownSlots.clear();
         numSlots = maxSlots;
         if (inventoryBoxType == Ovix_InventoryBoxType::HotspotBased && VaraZirizev::GetRuntimeInventory())
             numSlots = std::clamp(entries, 0, maxSlots);
@@ -642,11 +657,7 @@ bool MenuInventoryBox::HandleDefaultClick(MouseState mouseState, int slot, Ovix_
             }
             if (!AllowSelection())
                 return false;
-            if (clicked == selected && selected->CanStack())
-                selected->RemoveStack();
-            else
-                inventory->SetNull();
-            return true;
+            return ItemSlots::RightClickWithSelection(clicked);
         }
         return false;
     }
@@ -668,39 +679,12 @@ bool MenuInventoryBox::ClickContainer(MouseState mouseState, int slot)
     const std::shared_ptr<InvInstance> selected = inventory->SelectedInstance();
 
     if (mouseState == MouseState::RightClick)
-    {
-        if (!Valid(selected))
-            return false;
-        if (clicked == selected && selected->CanStack())
-            selected->RemoveStack();
-        else
-            inventory->SetNull();
-        return true;
-    }
+        return ItemSlots::RightClickWithSelection(clicked);
     if (mouseState != MouseState::SingleClick)
         return false;
-
     if (!Valid(selected))
-    {
-        if (!Valid(clicked))
-            return false;
-        switch (containerSelectMode)
-        {
-        case ContainerSelectMode::MoveToInventory:
-        case ContainerSelectMode::MoveToInventoryAndSelect:
-        {
-            if (clicked->GetItemStackingMode() != ItemStackingMode::All)
-                clicked->SetTransferCount(1);
-            const std::shared_ptr<InvInstance> placed = inventory->PlayerInvCollection()->AddToEnd(clicked);
-            if (containerSelectMode == ContainerSelectMode::MoveToInventoryAndSelect && Valid(placed))
-                inventory->SelectItem(placed, SelectItemMode::Use);
-            break;
-        }
-        case ContainerSelectMode::SelectItemOnly: inventory->SelectItem(clicked, SelectItemMode::Use); break;
-        case ContainerSelectMode::CustomScript: break;
-        }
-        return true;
-    }
+        return ItemSlots::TakeItem(clicked, containerSelectMode,
+                                   Valid(clicked) && clicked->GetItemStackingMode() != ItemStackingMode::All);
 
     if (clicked == selected && selected->CanStack())
     {
@@ -739,19 +723,14 @@ std::shared_ptr<InvItem> MenuInventoryBox::GetItem(int i) const
 
 int MenuInventoryBox::GetItemSlot(int itemID) const
 {
-    for (int i = 0; i < static_cast<int>(invInstances.size()); ++i)
-        if (const std::shared_ptr<InvInstance>& entry = invInstances[static_cast<std::size_t>(i)];
-            Valid(entry) && entry->ItemID() == itemID)
-            return i - offset;
-    return 0;
+    const int index = ItemSlots::IndexOf(invInstances, itemID);
+    return index < 0 ? 0 : index - offset;
 }
 
 int MenuInventoryBox::GetItemSlot(const std::shared_ptr<InvInstance>& invInstance) const
 {
-    for (int i = 0; i < static_cast<int>(invInstances.size()); ++i)
-        if (Valid(invInstance) && invInstances[static_cast<std::size_t>(i)] == invInstance)
-            return i - offset;
-    return 0;
+    const int index = ItemSlots::IndexOf(invInstances, invInstance);
+    return index < 0 ? 0 : index - offset;
 }
 
 std::shared_ptr<Document> MenuInventoryBox::GetDocument(int slotIndex) const
@@ -775,15 +754,7 @@ std::shared_ptr<ObjectiveInstance> MenuInventoryBox::GetObjective(int slotIndex)
 
 std::string MenuInventoryBox::GetCount(int i) const
 {
-    const std::shared_ptr<InvInstance> instance = GetInstance(i);
-    if (inventoryItemCountDisplay == InventoryItemCountDisplay::Never || !Valid(instance))
-        return {};
-    if (inventoryItemCountDisplay == InventoryItemCountDisplay::OnlyIfMultiple && instance->Count() < 2)
-        return {};
-    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-    if (inventory && inventory->SelectedInstance() == instance)
-        return std::to_string(instance->GetInventoryDisplayCount());
-    return std::to_string(instance->Count());
+    return ItemSlots::CountText(GetInstance(i), inventoryItemCountDisplay);
 }
 
 Ref<Engine::Texture> MenuInventoryBox::GetTexture(int itemIndex, bool isActive) const
@@ -822,17 +793,12 @@ void MenuInventoryBox::DrawTexture(Rect rect, int itemIndex, bool isActive)
 {
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     const std::shared_ptr<InvInstance> instance = GetInstance(itemIndex);
-    if (inventory && Valid(instance) && inventory->HighlightInstance() == instance)
-    {
-        inventory->DrawHighlighted(rect);
-        return;
-    }
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (inventory && settings && settings->selectInventoryDisplay == SelectInventoryDisplay::HideFromMenu &&
-        Valid(instance) && inventory->SelectedInstance() == instance)
-        return;
-    if (const Ref<Engine::Texture> texture = GetTexture(itemIndex, isActive))
-        Engine::Gui::DrawTexture(rect, texture, Engine::ScaleMode::ScaleToFit, true);
+    const bool hidden = inventory && settings &&
+                        settings->selectInventoryDisplay == SelectInventoryDisplay::HideFromMenu && Valid(instance) &&
+                        inventory->SelectedInstance() == instance && inventory->HighlightInstance() != instance;
+    if (!hidden)
+        ItemSlots::DrawItem(rect, instance, GetTexture(itemIndex, isActive));
 }
 
 Ref<Engine::Button> MenuInventoryBox::GetUIButtonWithItem(int itemID) const
@@ -915,14 +881,26 @@ void MenuInventoryBox::PreDisplay(int slot, int languageNumber, bool isActive)
         return;
     }
 
-    std::string label = GetLabel(slot, languageNumber);
-    if (const std::string count = GetCount(slot); !count.empty())
-        label += " (" + count + ")";
-    SetLabelAt(slot, label);
+    // The label is built again only when what it says may have changed, so that a box at rest costs comparisons.
+    const std::shared_ptr<InvInstance> instance = GetInstance(slot);
+    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+    const ShownSlot now{instance.get(), Valid(instance) ? instance->Count() : 0,
+                        Valid(instance) ? instance->GetInventoryDisplayCount() : 0, languageNumber,
+                        inventory && instance && inventory->SelectedInstance() == instance};
+    if (slot >= static_cast<int>(shownSlots.size()))
+        shownSlots.resize(static_cast<std::size_t>(slot) + 1);
+    if (!(shownSlots[static_cast<std::size_t>(slot)] == now))
+    {
+        std::string label = GetLabel(slot, languageNumber);
+        if (const std::string count = GetCount(slot); !count.empty())
+            label += " (" + count + ")";
+        SetLabelAt(slot, std::move(label));
+        shownSlots[static_cast<std::size_t>(slot)] = now;
+    }
     if (!bound)
         return;
     if (showsText)
-        bound->SetText(label);
+        bound->SetText(MenuSlotList::GetLabel(slot, languageNumber));
     if (showsIcon)
     {
         const Ref<Engine::Texture> texture = GetTexture(slot, isActive);

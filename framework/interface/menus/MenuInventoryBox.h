@@ -87,6 +87,8 @@ public:
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
+    /// Copies every field, the lists as new lists; the engine-UI links only when not ignored.
+    void CopyInventoryBox(const MenuInventoryBox& _element, bool ignoreEngineUI);
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override;
     std::string GetLabel(int slot, int languageNumber) override;
     std::string GetHotspotLabelOverride(int slot, int languageNumber) override;
@@ -142,7 +144,19 @@ public:
     static void Describe(TypeBuilder<MenuInventoryBox>& type);
 
 private:
+    /// What a slot's label was built from.
+    struct ShownSlot
+    {
+        const InvInstance* instance = nullptr;
+        int count = 0;
+        int displayCount = 0;
+        int language = -1;
+        bool selected = false;
+        bool operator==(const ShownSlot&) const = default;
+    };
+
     std::vector<std::shared_ptr<InvInstance>> invInstances;
+    std::vector<ShownSlot> shownSlots;
 
     bool ListsDocumentsOrObjectives() const
     {

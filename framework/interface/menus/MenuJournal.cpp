@@ -56,15 +56,23 @@ void MenuJournal::Declare()
 
 std::shared_ptr<MenuElement> MenuJournal::DuplicateSelf(bool fromEditor, bool ignoreEngineUI)
 {
-    auto copy = std::static_pointer_cast<MenuJournal>(DuplicateAs<MenuJournal>());
-    if (ignoreEngineUI)
-        copy->uiText = {};
-    if (fromEditor)
-        for (JournalPage& page : copy->pages)
-            page.lineID = -1;
-    copy->showPage = startFromPage ? showPage : 1;
-    copy->fullText.clear();
+    auto copy = std::make_shared<MenuJournal>();
+    copy->Declare();
+    copy->CopyJournal(*this, fromEditor, ignoreEngineUI);
     return copy;
+}
+
+void MenuJournal::CopyJournal(const MenuJournal& source, bool fromEditor, bool ignoreEngineUI)
+{
+    // The tables copy every field, the pages into a list of this journal's own.
+    Copy(source);
+    if (ignoreEngineUI)
+        uiText = {};
+    if (fromEditor)
+        for (JournalPage& page : pages)
+            page.lineID = -1;
+    showPage = source.startFromPage ? source.showPage : 1;
+    fullText.clear();
 }
 
 void MenuJournal::Initialise(std::shared_ptr<Menu> menu)
@@ -246,18 +254,21 @@ void MenuJournal::Shift(Ovix_ShiftInventory shiftType, bool doLoop, int amount)
 
 // Adding and removing
 
-bool MenuJournal::RefusesChange(std::string_view doing) const
+bool MenuJournal::RefusesChange(bool adding) const
 {
     if (IsLinkedView())
     {
-        OvixDebug::LogWarning("The journal '" + title + "' cannot be " + std::string(doing) +
-                              " - instead its linked journal (" + otherJournalTitle + ") must be modified instead.");
+        OvixDebug::LogWarning(adding ? "The journal '" + title + "' cannot be added to - instead its linked journal (" +
+                                           otherJournalTitle + ") must be modified instead."
+                                     : "The journal '" + title + "' cannot be modified - instead its linked journal (" +
+                                           otherJournalTitle + ") must be modified instead.");
         return true;
     }
     if (journalType == JournalType::DisplayActiveDocument)
     {
         // The pages are the document's own, which no saved game restores.
-        OvixDebug::LogWarning("The journal '" + title + "' cannot be " + std::string(doing) + ".");
+        OvixDebug::LogWarning(adding ? "The journal '" + title + "' cannot be added to."
+                                     : "The journal '" + title + "' cannot be modified.");
         return true;
     }
     return false;
@@ -265,7 +276,7 @@ bool MenuJournal::RefusesChange(std::string_view doing) const
 
 void MenuJournal::AddPage(const JournalPage& page, bool onlyAddNew, int index)
 {
-    if (RefusesChange("added to"))
+    if (RefusesChange(true))
         return;
     if (onlyAddNew && page.lineID >= 0)
         for (const JournalPage& existing : pages)
@@ -289,7 +300,7 @@ void MenuJournal::AddPage(const JournalPage& page, bool onlyAddNew, int index)
 
 void MenuJournal::RemovePage(int index)
 {
-    if (RefusesChange("modified"))
+    if (RefusesChange(false))
         return;
     if (pages.empty())
         return;
@@ -319,7 +330,7 @@ void MenuJournal::RemovePage(int index)
 
 void MenuJournal::RemoveAllPages()
 {
-    if (RefusesChange("modified"))
+    if (RefusesChange(false))
         return;
     if (pages.empty())
         return;

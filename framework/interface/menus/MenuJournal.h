@@ -68,6 +68,8 @@ public:
     void AutoSize() override;
     using MenuElement::AutoSize;
     void Shift(Ovix_ShiftInventory shiftType, int amount) override { Shift(shiftType, false, amount); }
+    /// Copies every field of the source into a page list of its own, starting on page 1 unless `startFromPage`.
+    void CopyJournal(const MenuJournal& source, bool fromEditor, bool ignoreEngineUI);
     bool CanBeShifted(Ovix_ShiftInventory shiftType) override;
 
     /// Turns pages; past either end it stops there, or with `doLoop` goes round.
@@ -106,7 +108,7 @@ private:
     void TakeActiveDocument(const std::shared_ptr<Document>& document);
     bool IsLinkedView() const { return journalType == JournalType::DisplayExistingJournal; }
     /// Warns when the pages belong to another journal or the active document; answers whether they do.
-    bool RefusesChange(std::string_view doing) const;
+    bool RefusesChange(bool adding) const;
 };
 
 } // namespace Ovix

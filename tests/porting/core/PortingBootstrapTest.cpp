@@ -166,6 +166,9 @@ TEST_F(PortingBootstrap, WithoutTheSettingsAssetTheErrorIsLoggedAndTheCodeDefaul
     EXPECT_FLOAT_EQ(Ovix::Options::GetMusicVolume(), 0.6f);
     EXPECT_EQ(Device().VSyncCount(), 1);
     EXPECT_FALSE(GetSettings()->relyOnSafeArea);
+    // Every service that reads the settings as the run ends says so again.
+    Stop();
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("Could not load \"KSSettings\"")));
 }
 
 TEST_F(PortingBootstrap, TheEngineObjectAndTheTemplateCopiesKeepTheirNamesAcrossScenes)

@@ -1,16 +1,23 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiText.h"
 #include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Container.h"
+#include "framework/gameplay/Document.h"
 #include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/Ovix_ShiftInventory.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuInventoryBox.h"
+#include "framework/interface/menus/UISlot.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -26,7 +33,9 @@ protected:
     {
         PatchManager("InventoryManager", R"({"items": [
             {"label": "Coin", "id": 1, "canCarryMultiple": true, "maxCount": 10, "itemStackingMode": "Stack"},
-            {"label": "Key", "id": 2}, {"label": "Lamp", "id": 3}]})");
+            {"label": "Key", "id": 2}, {"label": "Lamp", "id": 3}],
+            "documents": [{"ID": 1, "title": "Letter", "carryOnStart": true},
+                          {"ID": 2, "title": "Map", "carryOnStart": true}]})");
         PatchManager("SettingsManager", settings);
         PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [{"type": "Menu", "id": 0, "title": "Inventory",
             "appearType": "Manual", "elements": [{"type": "MenuInventoryBox", "ID": 0, "title": "Box", )" +
@@ -160,6 +169,61 @@ TEST_F(InventoryBoxes, APreventedBoxSelectsNothing)
     Carry({2});
     EXPECT_FALSE(Click(0));
     EXPECT_FALSE(inventory->SelectedInstance());
+}
+
+TEST_F(InventoryBoxes, EngineUiSlotsShowTheItemsAndALeftClickIsASingleClick)
+{
+    StartWith(R"("maxSlots": 2, "displayType": "IconAndText")");
+    const auto button = [](int id) {
+        return R"({"name": "Slot)" + std::to_string(id) + R"(", "components": [{"type": "RectTransform"},
+            {"type": "Button"}, {"type": "ConstantID", "constantID": )" +
+               std::to_string(id) + R"(}], "children": [{"name": "Label", "components": [{"type": "RectTransform"},
+            {"type": "UiText"}]}]})";
+    };
+    const Engine::Ref<Engine::Canvas> canvas =
+        AddJson(R"({"name": "Bag", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [)" +
+                button(31) + ", " + button(32) + "]}")
+            ->GetComponent<Engine::Canvas>();
+    RunFrame();
+    for (const int id : {31, 32})
+    {
+        auto slot = std::make_shared<UISlot>();
+        slot->uiButtonID = id;
+        box->uiSlots.push_back(slot);
+    }
+    box->LoadEngineUI(menu, canvas);
+    ASSERT_TRUE(box->uiSlots[1]->uiButton);
+    Carry({2});
+    box->PreDisplay(0, 0, false);
+    box->PreDisplay(1, 0, false);
+    EXPECT_EQ(box->uiSlots[0]->uiText->text, "Key");
+    EXPECT_FALSE(box->uiSlots[1]->uiButton->GetGameObject()->ActiveSelf()) << "an unused slot is hidden";
+
+    // The pointer has been let go by the time the button's click arrives; the box takes it as a single click.
+    VaraZirizev::GetPlayerInput()->ResetClick();
+    box->uiSlots[0]->uiButton->onClick.Invoke();
+    ASSERT_TRUE(inventory->SelectedInstance());
+    EXPECT_EQ(inventory->SelectedInstance()->ItemID(), 2);
+    EXPECT_EQ(clicked, (std::vector<int>{0}));
+}
+
+TEST_F(InventoryBoxes, ADocumentsBoxListsWhatWasCollectedAndOpensTheClickedOne)
+{
+    StartWith(R"("inventoryBoxType": "CollectedDocuments", "maxSlots": 1, "uiHideStyle": "ClearContent")");
+    box->RecalculateSize(menu->menuSource);
+    EXPECT_EQ(box->numDocuments, 2);
+    EXPECT_EQ(box->GetLabel(0, 0), "Letter");
+    ASSERT_TRUE(box->CanBeShifted(Ovix_ShiftInventory::ShiftNext));
+    box->Shift(Ovix_ShiftInventory::ShiftNext, 1);
+    EXPECT_EQ(box->GetLabel(0, 0), "Map");
+    EXPECT_FALSE(box->CanBeShifted(Ovix_ShiftInventory::ShiftNext));
+
+    EXPECT_TRUE(Click(0));
+    const std::shared_ptr<Document> open = VaraZirizev::GetRuntimeDocuments()->ActiveDocument();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->ID, 2);
+    EXPECT_FALSE(box->HandleDefaultClick(MouseState::SingleClick, 0, Ovix_InteractionMethod::ContextSensitive))
+        << "documents are not items";
 }
 
 } // namespace
