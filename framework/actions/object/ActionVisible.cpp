@@ -3,13 +3,15 @@
 #include "framework/camera/LimitVisibility.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace Ovix
 {
 
 ActionVisible::ActionVisible()
-    : Action(ActionCategory::Object, "Visibility", "Shows or hides an object, and optionally those below it.")
+    : Action(ActionCategory::Object, "Visibility",
+             "Hides or shows a GameObject. Can optionally affect the GameObject's children.")
 {}
 
 void ActionVisible::AssignValues(const ParameterList* parameters)
@@ -22,26 +24,24 @@ float ActionVisible::Run()
     if (!runtimeObToAffect)
         return 0;
     const bool visible = visState == VisState::Visible;
-    // A visibility limiter owns its renderer; it is told instead, so that it does not undo the change.
-    if (const Ref<LimitVisibility> limiter = runtimeObToAffect->GetComponent<LimitVisibility>())
-        limiter->isLockedOff = !visible;
+    if (const Ref<LimitVisibility> limit = runtimeObToAffect->GetComponent<LimitVisibility>())
+        limit->isLockedOff = !visible;
     else if (const Ref<Engine::Renderer> renderer = runtimeObToAffect->GetComponent<Engine::Renderer>())
         renderer->SetEnabled(visible);
     else if (const Ref<Engine::Canvas> canvas = runtimeObToAffect->GetComponent<Engine::Canvas>())
         canvas->SetEnabled(visible);
-
     if (affectChildren)
         for (const Ref<Engine::Renderer>& renderer : runtimeObToAffect->GetComponentsInChildren<Engine::Renderer>(true))
             renderer->SetEnabled(visible);
     return 0;
 }
 
-std::shared_ptr<ActionVisible> ActionVisible::CreateNew(Ref<GameObject> objectToAffect, VisState newVisiblityState,
+std::shared_ptr<ActionVisible> ActionVisible::CreateNew(Ref<GameObject> objectToAffect, VisState newVisibility,
                                                         bool affectChildren)
 {
     auto action = std::make_shared<ActionVisible>();
-    action->obToAffect = objectToAffect;
-    action->visState = newVisiblityState;
+    action->obToAffect = std::move(objectToAffect);
+    action->visState = newVisibility;
     action->affectChildren = affectChildren;
     return action;
 }

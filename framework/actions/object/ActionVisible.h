@@ -5,7 +5,7 @@
 namespace Ovix
 {
 
-/// "Visibility": shows or hides an object's renderer (or, without one, its canvas), and optionally those below it.
+/// Shows or hides an object: through its visibility limiter where it has one, else its renderer or its UI canvas.
 class ActionVisible : public Action
 {
 public:
@@ -20,17 +20,19 @@ public:
     Ref<GameObject> obToAffect;
     bool affectChildren = false;
     VisState visState = VisState::Visible;
-    Ref<GameObject> runtimeObToAffect;
 
     ActionVisible();
 
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
 
-    static std::shared_ptr<ActionVisible> CreateNew(Ref<GameObject> objectToAffect, VisState newVisiblityState,
+    static std::shared_ptr<ActionVisible> CreateNew(Ref<GameObject> objectToAffect, VisState newVisibility,
                                                     bool affectChildren = false);
 
     static void Describe(TypeBuilder<ActionVisible>& type);
+
+private:
+    Ref<GameObject> runtimeObToAffect;
 };
 
 } // namespace Ovix
