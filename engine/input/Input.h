@@ -37,6 +37,7 @@ const std::string& InputString();
 const std::vector<KeyEvent>& KeyEvents();
 /// Any key, mouse button or pad button held, or pressed in this frame.
 bool AnyKey();
+/// Any key, mouse button or pad button pressed, or a touch begun, in this frame.
 bool AnyKeyDown();
 
 /// Pads in the order they were plugged in; an index out of range reads as a pad with nothing pressed.

@@ -355,7 +355,9 @@ bool InputState::AnyHeld() const
 bool InputState::AnyDown() const
 {
     return Any(keys, &ButtonState::down) || Any(mouseButtons, &ButtonState::down) ||
-           std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return Any(pad.buttons, &ButtonState::down); });
+           std::any_of(pads.begin(), pads.end(), [](const Pad& pad) { return Any(pad.buttons, &ButtonState::down); }) ||
+           std::any_of(touches.begin(), touches.end(),
+                       [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
 }
 
 } // namespace Engine

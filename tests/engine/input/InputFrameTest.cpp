@@ -45,8 +45,10 @@ TEST_F(InputFrameTest, ATapBetweenTwoFramesIsSeenBeginAndEnd)
     RunFrame();
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::AnyKeyDown()) << "a beginning touch is a press";
     RunFrame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_FALSE(Input::AnyKeyDown());
     RunFrame();
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled) << "no touch there";
