@@ -93,17 +93,10 @@ void PlayerPrefab::SetStartingSceneIndex(int value)
 
 void PlayerPrefab::SetInitialPosition(PlayerData& playerData) const
 {
-    // TODO(PlayerData): UpdatePosition(StartingSceneIndex(), method, startingPlayerStartID), which also looks the start
-    // up in the open scene; until then the start is kept pending, as for a scene that is not open.
-    const int sceneIndex = StartingSceneIndex();
-    if (sceneIndex != playerData.currentScene)
-    {
-        playerData.previousScene = playerData.currentScene;
-        playerData.currentScene = sceneIndex;
-    }
-    playerData.tempTeleportPlayerStartMethod =
-        useSceneDefaultPlayerStart ? TeleportPlayerStartMethod::SceneDefault : TeleportPlayerStartMethod::EnteredHere;
-    playerData.tempPlayerStart = useSceneDefaultPlayerStart ? -1 : startingPlayerStartID;
+    playerData.UpdatePosition(StartingSceneIndex(),
+                              useSceneDefaultPlayerStart ? TeleportPlayerStartMethod::SceneDefault
+                                                         : TeleportPlayerStartMethod::EnteredHere,
+                              startingPlayerStartID);
 }
 
 void PlayerPrefab::Describe(TypeBuilder<PlayerPrefab>& type)

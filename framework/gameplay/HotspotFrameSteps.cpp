@@ -157,8 +157,9 @@ void Hotspot::DrawScreenIcon(Vector2 centre)
         if (!mainIcon)
             return;
         Engine::Gui::SetColor({previous.r, previous.g, previous.b, iconAlpha});
-        // TODO(PlayerMenus): still, not animated, while the pointer is over an interaction menu.
-        mainIcon->Draw(centre, true);
+        // Over an interaction menu the icon holds still.
+        const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        mainIcon->Draw(centre, !(playerMenus && playerMenus->IsMouseOverInteractionMenu()));
         Engine::Gui::SetColor(previous);
         return;
     }

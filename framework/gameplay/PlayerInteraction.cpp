@@ -187,8 +187,6 @@ void PlayerInteraction::HandleInteractionMenu()
         if (playerMenus->IsMouseOverMenu())
             return;
     }
-    // TODO(PlayerMenus): on LetGo off an interaction menu with ReleaseClickInteractions, SetInteractionMenus(false);
-    // and nothing while the pointer is over a menu.
 
     const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
@@ -1258,8 +1256,6 @@ std::string PlayerInteraction::GetInteractionLabel(int language) const
             return {};
         return labelled->GetHotspotPrefixLabel(language, true);
     }
-    // TODO(PlayerCursor): for ChooseInteractionThenHotspot, the selected icon's label unless the cursor definition
-    // limits icon labels to hotspots; empty while any icon is selected.
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
     const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
     const int iconID = cursor ? cursor->GetSelectedCursorID() : -1;
