@@ -1,13 +1,18 @@
 #include "tests/support/GameTest.h"
 
 #include "framework/actionlists/Cutscene.h"
+#include "framework/actions/camera/ActionCamera.h"
+#include "framework/actions/camera/ActionCameraCrossfade.h"
 #include "framework/actions/camera/ActionCameraShake.h"
+#include "framework/actions/camera/ActionCameraSplit.h"
+#include "framework/camera/GameCamera25D.h"
 #include "framework/camera/GameCamera2D.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/core/VaraZirizev.h"
 
 using namespace Ovix;
 using Engine::Ref;
+using testing::ElementsAre;
 
 namespace
 {
@@ -17,12 +22,27 @@ class CameraActions : public GameTest
 public:
     void SetUp() override { PatchManager("SettingsManager", R"({"movementMethod": "None"})"); }
 
-    void StartScene(std::string_view objects = R"({"name": "Flat", "components": [{"type": "GameCamera2D"}]})")
+    void StartScene(
+        std::string_view objects = R"({"name": "Flat", "components": [{"type": "Camera"}, {"type": "GameCamera2D"}]})")
     {
         WriteGameScene("Main", std::string(objects));
         Start();
         TakeWarnings(); // the game has no player
     }
+
+    /// Two flat views ten units apart and a painted one; the main camera starts on "Flat".
+    void StartOnTwoViews()
+    {
+        StartScene(R"({"name": "Flat", "components": [{"type": "Camera"}, {"type": "GameCamera2D"}]},
+            {"name": "Far", "position": [10, 0, 0], "components": [{"type": "Camera"}, {"type": "GameCamera2D"}]},
+            {"name": "Painted", "components": [{"type": "Camera"}, {"type": "GameCamera25D"}]})");
+        mainCamera = VaraZirizev::GetMainCamera();
+        mainCamera->SetGameCamera(View("Flat"));
+    }
+
+    Ref<_Camera> View(std::string_view name) { return Find(name)->GetComponent<_Camera>(); }
+
+    Ref<MainCamera> mainCamera;
 
     Ref<Cutscene> ListOf(std::shared_ptr<Action> action)
     {
@@ -51,6 +71,96 @@ TEST_F(CameraActions, AShakeIsScaledToTheKindOfViewAndTheListWaitsItsDuration)
     EXPECT_FLOAT_EQ(mainCamera->shakeStartIntensity, 1);
     EXPECT_TRUE(mainCamera->IsShaking());
     EXPECT_FALSE(flat->AreActionsRunning()) << "without waiting the list goes straight on";
+}
+
+TEST_F(CameraActions, ASwitchOverTwoSecondsHoldsTheListThatLongAndASkipEndsItInTheFinalView)
+{
+    StartOnTwoViews();
+    const Ref<Cutscene> list = ListOf(ActionCamera::CreateNew(View("Far"), 2, true));
+    list->Interact();
+    EXPECT_EQ(mainCamera->attachedCamera(), View("Far"));
+    EXPECT_TRUE(mainCamera->IsInTransition());
+    RunFor(1.9f);
+    EXPECT_TRUE(list->AreActionsRunning());
+    RunFor(0.2f);
+    EXPECT_FALSE(list->AreActionsRunning());
+
+    const Ref<Cutscene> back = ListOf(ActionCamera::CreateNew(View("Flat"), 2, true));
+    back->Interact();
+    RunFor(0.5f);
+    back->Skip();
+    EXPECT_FALSE(mainCamera->IsInTransition()) << "a skip snaps to the new view";
+    EXPECT_EQ(mainCamera->attachedCamera(), View("Flat"));
+}
+
+TEST_F(CameraActions, ASwitchToTheAttachedViewFinishesAtOnceAndAPaintedViewIsSwitchedToInstantly)
+{
+    StartOnTwoViews();
+    const Ref<Cutscene> same = ListOf(ActionCamera::CreateNew(View("Flat"), 2, true));
+    same->Interact();
+    EXPECT_FALSE(same->AreActionsRunning());
+    EXPECT_FALSE(mainCamera->IsInTransition());
+
+    ListOf(ActionCamera::CreateNew(View("Painted"), 1, false))->Interact();
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(testing::HasSubstr("Switching to a 2.5D camera (Painted) must be instantaneous.")));
+    EXPECT_EQ(mainCamera->attachedCamera(), View("Painted"));
+    EXPECT_FALSE(mainCamera->IsInTransition());
+}
+
+TEST_F(CameraActions, ACrossfadeWaitsItsTimeAndASkipLeavesTheNewViewWithNoFade)
+{
+    StartOnTwoViews();
+    const Ref<Cutscene> list = ListOf(ActionCameraCrossfade::CreateNew(View("Far"), 1, true));
+    list->Interact();
+    RunFor(0.5f);
+    EXPECT_TRUE(list->AreActionsRunning());
+    EXPECT_TRUE(RunUntil([&] { return !list->AreActionsRunning(); }));
+    EXPECT_EQ(mainCamera->attachedCamera(), View("Far"));
+
+    const Ref<Cutscene> skipped = ListOf(ActionCameraCrossfade::CreateNew(View("Flat"), 1, true));
+    skipped->Skip();
+    RunFrame();
+    EXPECT_EQ(mainCamera->attachedCamera(), View("Flat"));
+    EXPECT_NEAR(mainCamera->GetFadeAlpha(), 0, 1e-4f);
+}
+
+TEST_F(CameraActions, SplitAmountsShareOneScreenAndTurningOffEndsTheSplit)
+{
+    StartOnTwoViews();
+    const struct
+    {
+        float first, second, sharedFirst, sharedSecond;
+    } amounts[] = {{0.7f, 0.5f, 0.7f, 0.3f}, {0.4f, 0.4f, 0.4f, 0.4f}, {1.5f, 0.2f, 1, 0}};
+    for (const auto& row : amounts)
+    {
+        SCOPED_TRACE(testing::Message() << row.first << " and " << row.second);
+        ListOf(ActionCameraSplit::CreateNew_AboveAndBelow(View("Flat"), View("Far"), true, row.first, row.second))
+            ->Interact();
+        EXPECT_TRUE(mainCamera->isSplitScreen);
+        EXPECT_FLOAT_EQ(mainCamera->splitAmountMain, row.sharedFirst);
+        EXPECT_FLOAT_EQ(mainCamera->splitAmountOther, row.sharedSecond);
+    }
+    EXPECT_EQ(mainCamera->splitOrientation, CameraSplitOrientation::Horizontal);
+
+    ListOf(ActionCameraSplit::CreateNew_SideBySide(View("Flat"), View("Far"), false, 0.3f, 0.6f))->Interact();
+    EXPECT_EQ(mainCamera->splitOrientation, CameraSplitOrientation::Vertical);
+    EXPECT_EQ(mainCamera->attachedCamera(), View("Far")) << "the right one is the main view";
+    EXPECT_EQ(mainCamera->splitCamera, View("Flat"));
+    EXPECT_FALSE(mainCamera->isTopLeftSplit);
+    EXPECT_FLOAT_EQ(mainCamera->splitAmountMain, 0.6f);
+
+    auto off = std::make_shared<ActionCameraSplit>();
+    off->turnOff = true;
+    ListOf(off)->Interact();
+    EXPECT_FALSE(mainCamera->isSplitScreen);
+
+    const Rect box{0.1f, 0.6f, 0.3f, 0.3f};
+    ListOf(ActionCameraSplit::CreateNew_Overlay(View("Flat"), View("Far"), box))->Interact();
+    EXPECT_EQ(mainCamera->splitOrientation, CameraSplitOrientation::Overlay);
+    EXPECT_FLOAT_EQ(mainCamera->overlayRect.x, box.x);
+    EXPECT_FLOAT_EQ(mainCamera->overlayRect.y, box.y);
+    EXPECT_FLOAT_EQ(mainCamera->overlayRect.width, box.width);
 }
 
 } // namespace
