@@ -45,6 +45,9 @@ void ActionCameraCrossfade::Skip()
     const Ref<_Camera> target = ActionCamera::Target(*mainCamera, returnToLast, runtimeLinkedCamera);
     if (!target)
         return;
+    // Stopping a crossfade leaves its fade-in running; the skipped view shows clear at once.
+    if (mainCamera->isCrossfading)
+        mainCamera->FadeIn(0);
     mainCamera->StopCrossfade();
     mainCamera->SetGameCamera(target);
     mainCamera->SnapToAttached();
