@@ -5,6 +5,7 @@
 #include "framework/actions/camera/ActionCameraCrossfade.h"
 #include "framework/actions/camera/ActionCameraShake.h"
 #include "framework/actions/camera/ActionCameraSplit.h"
+#include "framework/actions/camera/ActionFade.h"
 #include "framework/camera/GameCamera25D.h"
 #include "framework/camera/GameCamera2D.h"
 #include "framework/camera/MainCamera.h"
@@ -91,6 +92,34 @@ TEST_F(CameraActions, ASwitchOverTwoSecondsHoldsTheListThatLongAndASkipEndsItInT
     back->Skip();
     EXPECT_FALSE(mainCamera->IsInTransition()) << "a skip snaps to the new view";
     EXPECT_EQ(mainCamera->attachedCamera(), View("Flat"));
+}
+
+TEST_F(CameraActions, ASwitchAndAFadeThatBothWaitEndTheListAfterBothTimesAndASkipShowsTheFadedNewView)
+{
+    StartOnTwoViews();
+    const auto switchAndFade = [&] {
+        const Ref<Cutscene> list = Add<Cutscene>("Script");
+        list->actions = {ActionCamera::CreateNew(View("Far"), 2, true),
+                         ActionFade::CreateNew(FadeType::fadeOut, 1, true)};
+        return list;
+    };
+    const Ref<Cutscene> played = switchAndFade();
+    played->Interact();
+    RunFor(2.9f);
+    EXPECT_TRUE(played->AreActionsRunning());
+    RunFor(0.2f);
+    EXPECT_FALSE(played->AreActionsRunning());
+
+    mainCamera->SetGameCamera(View("Flat"));
+    mainCamera->FadeIn(0);
+    const Ref<Cutscene> skipped = switchAndFade();
+    skipped->Interact();
+    RunFor(0.5f);
+    skipped->Skip();
+    RunFrame();
+    EXPECT_EQ(mainCamera->attachedCamera(), View("Far"));
+    EXPECT_FALSE(mainCamera->IsInTransition());
+    EXPECT_FLOAT_EQ(mainCamera->GetFadeAlpha(), 1);
 }
 
 TEST_F(CameraActions, ASwitchToTheAttachedViewFinishesAtOnceAndAPaintedViewIsSwitchedToInstantly)
