@@ -5,6 +5,7 @@
 #include "framework/actions/camera/ActionCameraCrossfade.h"
 #include "framework/actions/camera/ActionCameraShake.h"
 #include "framework/actions/camera/ActionCameraSplit.h"
+#include "framework/actions/camera/ActionCameraTP.h"
 #include "framework/actions/camera/ActionFade.h"
 #include "framework/camera/GameCamera25D.h"
 #include "framework/camera/GameCamera2D.h"
@@ -190,6 +191,22 @@ TEST_F(CameraActions, SplitAmountsShareOneScreenAndTurningOffEndsTheSplit)
     EXPECT_FLOAT_EQ(mainCamera->overlayRect.x, box.x);
     EXPECT_FLOAT_EQ(mainCamera->overlayRect.y, box.y);
     EXPECT_FLOAT_EQ(mainCamera->overlayRect.width, box.width);
+}
+
+TEST_F(CameraActions, AThirdPersonTurnReadFromContentHoldsTheListForItsTime)
+{
+    StartOnTwoViews();
+    const Ref<Cutscene> list = AddList(R"([{"type": "ActionCameraTP", "transitionTime": 1,
+        "willWait": true, "controlPitch": true, "newPitchAngle": 30, "moveMethod": "EaseIn"}])");
+    const auto& turn = dynamic_cast<const ActionCameraTP&>(*list->actions.at(0));
+    EXPECT_TRUE(turn.controlPitch);
+    EXPECT_FLOAT_EQ(turn.newPitchAngle, 30);
+    EXPECT_EQ(turn.moveMethod, MoveMethod::EaseIn);
+    list->Interact();
+    RunFor(0.9f);
+    EXPECT_TRUE(list->AreActionsRunning());
+    RunFor(0.2f);
+    EXPECT_FALSE(list->AreActionsRunning());
 }
 
 } // namespace
