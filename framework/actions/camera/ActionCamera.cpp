@@ -60,12 +60,15 @@ void ActionCamera::Skip()
     const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
     if (!mainCamera)
         return;
-    const Ref<_Camera> target = Target(*mainCamera, returnToLast, runtimeLinkedCamera);
-    if (!target)
+    SwitchAtOnce(*mainCamera, Target(*mainCamera, returnToLast, runtimeLinkedCamera));
+}
+
+void ActionCamera::SwitchAtOnce(MainCamera& mainCamera, Ref<_Camera> camera)
+{
+    if (!camera)
         return;
-    // Even with the camera attached already, a transition still under way ends in its final view.
-    mainCamera->SetGameCamera(target);
-    mainCamera->SnapToAttached();
+    mainCamera.SetGameCamera(camera);
+    mainCamera.SnapToAttached();
 }
 
 std::shared_ptr<ActionCamera> ActionCamera::CreateNew(Ref<_Camera> newCamera, float duration, bool waitUntilFinish,

@@ -45,6 +45,8 @@ public:
 
     /// The camera that a switch goes to: the last gameplay camera or `camera`. Readies it for the switch.
     static Ref<_Camera> Target(MainCamera& mainCamera, bool returnToLast, Ref<_Camera> camera);
+    /// Attaches `camera` and ends any transition in its final view, even with the camera attached already.
+    static void SwitchAtOnce(MainCamera& mainCamera, Ref<_Camera> camera);
 };
 
 } // namespace Ovix

@@ -49,8 +49,7 @@ void ActionCameraCrossfade::Skip()
     if (mainCamera->isCrossfading)
         mainCamera->FadeIn(0);
     mainCamera->StopCrossfade();
-    mainCamera->SetGameCamera(target);
-    mainCamera->SnapToAttached();
+    ActionCamera::SwitchAtOnce(*mainCamera, target);
 }
 
 std::shared_ptr<ActionCameraCrossfade> ActionCameraCrossfade::CreateNew(Ref<_Camera> newCamera, float transitionTime,
