@@ -37,6 +37,15 @@ enum class RotationLock
     Limited = 2,
 };
 
+/// What moves a first-person head while its player walks.
+enum class FirstPersonHeadBobMethod
+{
+    BuiltIn = 0,
+    CustomAnimation = 1,
+    /// A script of the game's own drives the bob.
+    CustomScript = 2,
+};
+
 /// How transparent things are ordered for a camera.
 enum class TransparencySortMode
 {
