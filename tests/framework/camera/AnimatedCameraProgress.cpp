@@ -88,16 +88,28 @@ TEST_F(AnimatedCameraProgress, PlayingNeedsAnAnimationComponent)
     EXPECT_FALSE(camera->isPlaying());
 }
 
-TEST_F(AnimatedCameraProgress, WithoutAClipOrWhenOnlyPlayedTheFrameLeavesTheAnimationAlone)
+TEST_F(AnimatedCameraProgress, TheClipShowsTheTargetsProgressOrPlaysWhenAsked)
 {
-    StartWith(R"({"type": "Animation"}, )" + std::string(syncedCamera));
+    // The clip slides the camera from 0 to 4 along x.
+    WriteContent("animations/Slide.json", R"({"type": "AnimationClip", "curves": [
+        {"field": "position.x", "keys": [[0, 0, 4, 4], [1, 4, 4, 4]]}]})");
+    StartWith(R"({"type": "Animation"}, {"type": "GameCameraAnimated", "targetIsPlayer": false, "target": "Walker",
+                  "clip": "animations/Slide.json", "loopClip": true})");
     ASSERT_TRUE(camera);
     Follow({{0, 0, 0}, {10, 0, 0}});
     walker->SetPosition({5, 0, 0});
-    camera->_Update();
-    EXPECT_FALSE(camera->isPlaying()) << "no clip";
+    RunFrame();
+    EXPECT_NEAR(camera->GetTransform()->Position().x, 2, 1e-3f) << "held at half the clip";
+    walker->SetPosition({7.5f, 0, 0});
+    RunFrame();
+    EXPECT_NEAR(camera->GetTransform()->Position().x, 3, 1e-3f);
+
     camera->animatedCameraType = AnimatedCameraType::PlayWhenActive;
-    camera->_Update();
+    walker->SetPosition({0, 0, 0});
+    RunFrame();
+    EXPECT_NEAR(camera->GetTransform()->Position().x, 3, 1e-3f) << "the target no longer moves it";
     camera->PlayClip();
-    EXPECT_FALSE(camera->GetComponent<Engine::Animation>()->IsPlaying());
+    EXPECT_TRUE(camera->isPlaying());
+    RunFrames(3);
+    EXPECT_TRUE(camera->isPlaying()) << "a looping clip goes on";
 }
