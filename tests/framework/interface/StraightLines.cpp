@@ -1,6 +1,7 @@
 #include "engine/gui/Gui.h"
 #include "framework/interface/DrawStraightLine.h"
 
+#include "tests/engine/gui/GuiProbe.h"
 #include "tests/engine/render/RenderTest.h"
 #include <glm/ext/matrix_transform.hpp>
 
@@ -10,26 +11,13 @@ using Ovix::DrawStraightLine;
 namespace
 {
 
-/// Runs what a test gives it in the GUI pass.
-class LineProbe : public Component
-{
-public:
-    std::function<void()> draw;
-
-    void OnGUI() override
-    {
-        if (draw)
-            draw();
-    }
-};
-
 class StraightLines : public RenderTest
 {
 public:
     void SetUp() override
     {
         StartDrawing();
-        probe = Add<LineProbe>("Probe");
+        probe = Add<GuiProbe>("Probe");
     }
 
     CapturedImage DrawFrame(std::function<void()> draw)
@@ -39,7 +27,7 @@ public:
         return Capture::Frame();
     }
 
-    Ref<LineProbe> probe;
+    Ref<GuiProbe> probe;
 };
 
 const Color red{1, 0, 0, 1};
