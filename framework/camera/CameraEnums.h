@@ -37,6 +37,23 @@ enum class RotationLock
     Limited = 2,
 };
 
+/// What drives an animated camera's clip.
+enum class AnimatedCameraType
+{
+    PlayWhenActive = 0,
+    /// The clip shows the target's progress along a path.
+    SyncWithTargetMovement = 1,
+};
+
+/// What moves a first-person head while its player walks.
+enum class FirstPersonHeadBobMethod
+{
+    BuiltIn = 0,
+    CustomAnimation = 1,
+    /// A script of the game's own drives the bob.
+    CustomScript = 2,
+};
+
 /// How transparent things are ordered for a camera.
 enum class TransparencySortMode
 {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "framework/camera/FirstPersonCamera.h"
 #include "framework/camera/_Camera.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/OvixDebug.h"
@@ -23,8 +24,10 @@ constexpr float noOverlay = 1e-5f;
 
 int CameraID(const Ref<_Camera>& camera)
 {
-    // TODO(FirstPersonCamera): in a first-person game a first-person camera may go without a constant ID, unreported.
-    return Serializer::GetConstantID(camera->GetGameObject(), true);
+    // The player carries its head camera, so in first person that camera needs no ID of its own.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool headInFirstPerson = settings && settings->IsInFirstPerson() && camera->GetComponent<FirstPersonCamera>();
+    return Serializer::GetConstantID(camera->GetGameObject(), !headInFirstPerson);
 }
 
 Ref<_Camera> FindCamera(int constantID)

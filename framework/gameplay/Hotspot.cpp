@@ -395,8 +395,7 @@ bool Hotspot::PlayerIsWithinBoundary() const
 {
     if (!interactiveBoundary || !VaraZirizev::GetPlayer())
         return true;
-    // TODO(InteractiveBoundary): PlayerIsPresent().
-    return true;
+    return interactiveBoundary->PlayerIsPresent();
 }
 
 std::shared_ptr<Button> Hotspot::GetFirstUseButton() const

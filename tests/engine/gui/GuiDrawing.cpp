@@ -2,6 +2,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include "tests/engine/gui/GuiProbe.h"
 #include "tests/engine/render/RenderTest.h"
 #include <glm/ext/matrix_transform.hpp>
 
@@ -9,19 +10,6 @@ using namespace Engine;
 
 namespace
 {
-
-/// Runs what a test gives it in the GUI pass.
-class GuiProbe : public Component
-{
-public:
-    std::function<void()> draw;
-
-    void OnGUI() override
-    {
-        if (draw)
-            draw();
-    }
-};
 
 class GuiDrawing : public RenderTest
 {
