@@ -1,0 +1,40 @@
+#include "tests/framework/actions/skip/SkipOrPlay.h"
+
+#include <fmt/format.h>
+
+namespace
+{
+
+/// A flag set when the cutscene ends.
+constexpr std::string_view done = R"([{"id": 0, "label": "Done", "type": "Boolean", "val": 0}])";
+constexpr std::string_view setDone = R"({"type": "ActionVarSet", "variableID": 0, "boolValue": "True"})";
+
+/// A buoy at the origin and a marker "Dock" turned a quarter about the view axis.
+const std::string harbour = R"({"name": "Buoy"},
+    {"name": "Dock", "position": [5, 2, 0], "rotation": [0, 0, 90], "components": [{"type": "Marker"}]})";
+
+/// Where the buoy stands and how it is turned, with the flag.
+std::string BuoyState(GameTest& game)
+{
+    const Engine::Ref<Engine::Transform> buoy = game.Find("Buoy")->GetTransform();
+    const Engine::Vector3 at = buoy->Position();
+    return fmt::format("at ({:.2f}, {:.2f}, {:.2f}) turned {:.0f}; {}", at.x + 0.0f, at.y + 0.0f, at.z + 0.0f,
+                       buoy->EulerAngles().z + 0.0f, SkipOrPlay::GlobalValues(game));
+}
+
+std::string Cutscene(std::string_view actions)
+{
+    return harbour + "," + SkipOrPlay::Cutscene("[" + std::string(actions) + "," + std::string(setDone) + "]");
+}
+
+const SkipOrPlayCase objectCases[] = {
+    {"ATeleportLandsOnTheMarkerWithItsRotation", std::string(done),
+     Cutscene(R"({"type": "ActionPause", "timeToPause": 0.5},
+                 {"type": "ActionTeleport", "obToMove": "Buoy", "teleporter": "Dock", "copyRotation": true,
+                  "positionRelativeTo": "EnteredValue", "relativeVector": [0, 1, 0]})"),
+     BuoyState},
+};
+
+INSTANTIATE_TEST_SUITE_P(Objects, SkipOrPlay, testing::ValuesIn(objectCases), SkipOrPlay::Name);
+
+} // namespace
