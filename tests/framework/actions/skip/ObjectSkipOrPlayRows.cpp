@@ -1,5 +1,7 @@
 #include "tests/framework/actions/skip/SkipOrPlay.h"
 
+#include "engine/scene/GameObject.h"
+
 #include <fmt/format.h>
 
 namespace
@@ -9,9 +11,21 @@ namespace
 constexpr std::string_view done = R"([{"id": 0, "label": "Done", "type": "Boolean", "val": 0}])";
 constexpr std::string_view setDone = R"({"type": "ActionVarSet", "variableID": 0, "boolValue": "True"})";
 
-/// A buoy at the origin and a marker "Dock" turned a quarter about the view axis.
-const std::string harbour = R"({"name": "Buoy"},
+/// A buoy at the origin, a barrel above it and a marker "Dock" turned a quarter about the view axis.
+const std::string harbour = R"({"name": "Buoy"}, {"name": "Barrel", "position": [0, 3, 0]},
     {"name": "Dock", "position": [5, 2, 0], "rotation": [0, 0, 90], "components": [{"type": "Marker"}]})";
+
+/// How many barrels and buoys the scene holds, with the flag.
+std::string BarrelCount(GameTest& game)
+{
+    int barrels = 0;
+    int buoys = 0;
+    Engine::Detail::ForEachActiveObject([&](Engine::GameObject& object) {
+        barrels += object.Name() == "Barrel";
+        buoys += object.Name() == "Buoy";
+    });
+    return fmt::format("barrels {}, buoys {}; {}", barrels, buoys, SkipOrPlay::GlobalValues(game));
+}
 
 /// Where the buoy stands and how it is turned, with the flag.
 std::string BuoyState(GameTest& game)
@@ -33,6 +47,10 @@ const SkipOrPlayCase objectCases[] = {
                  {"type": "ActionTeleport", "obToMove": "Buoy", "teleporter": "Dock", "copyRotation": true,
                   "positionRelativeTo": "EnteredValue", "relativeVector": [0, 1, 0]})"),
      BuoyState},
+    {"AReplacedObjectGivesWayToOneCopy", std::string(done), Cutscene(R"({"type": "ActionPause", "timeToPause": 0.5},
+                 {"type": "ActionInstantiate", "gameObject": "Barrel", "invAction": "Replace",
+                  "replaceGameObject": "Buoy"})"),
+     BarrelCount},
 };
 
 INSTANTIATE_TEST_SUITE_P(Objects, SkipOrPlay, testing::ValuesIn(objectCases), SkipOrPlay::Name);
