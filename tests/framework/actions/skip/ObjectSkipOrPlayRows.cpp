@@ -1,5 +1,6 @@
 #include "tests/framework/actions/skip/SkipOrPlay.h"
 
+#include "engine/animation/BlendShapes.h"
 #include "engine/scene/GameObject.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,19 @@ constexpr std::string_view setDone = R"({"type": "ActionVarSet", "variableID": 0
 /// A buoy at the origin, a barrel above it and a marker "Dock" turned a quarter about the view axis.
 const std::string harbour = R"({"name": "Buoy"}, {"name": "Barrel", "position": [0, 3, 0]},
     {"name": "Dock", "position": [5, 2, 0], "rotation": [0, 0, 90], "components": [{"type": "Marker"}]})";
+
+const std::string face = R"({"name": "Face", "components": [
+    {"type": "BlendShapes", "shapeNames": ["frown", "smile"]},
+    {"type": "Shapeable", "shapeGroups": [{"label": "Mouth", "ID": 0, "shapeKeys": [
+        {"index": 0, "ID": 0}, {"index": 1, "ID": 1}]}]}]})";
+
+/// The face's two weights, to the unit, with the flag.
+std::string FaceWeights(GameTest& game)
+{
+    const auto weights = game.Find<Engine::BlendShapes>("Face");
+    return fmt::format("frown {:.0f}, smile {:.0f}; {}", weights->GetBlendShapeWeight(0) + 0.0f,
+                       weights->GetBlendShapeWeight(1) + 0.0f, SkipOrPlay::GlobalValues(game));
+}
 
 /// How many barrels and buoys the scene holds, with the flag.
 std::string BarrelCount(GameTest& game)
@@ -51,6 +65,12 @@ const SkipOrPlayCase objectCases[] = {
                  {"type": "ActionInstantiate", "gameObject": "Barrel", "invAction": "Replace",
                   "replaceGameObject": "Buoy"})"),
      BarrelCount},
+    {"ABlendShapeEndsOnItsKey", std::string(done),
+     face + "," + Cutscene(R"({"type": "ActionBlendShape", "shapeObject": "Face", "shapeKeyID": 1, "shapeValue": 80,
+                              "fadeTime": 0.6, "willWait": true},
+                             {"type": "ActionBlendShape", "shapeObject": "Face", "shapeKeyID": 0, "shapeValue": 40,
+                              "fadeTime": 0.4, "willWait": true})"),
+     FaceWeights},
 };
 
 INSTANTIATE_TEST_SUITE_P(Objects, SkipOrPlay, testing::ValuesIn(objectCases), SkipOrPlay::Name);
