@@ -1,6 +1,7 @@
 #include "tests/framework/actions/skip/SkipOrPlay.h"
 
 #include "engine/animation/BlendShapes.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,18 @@ std::string FaceWeights(GameTest& game)
     const auto weights = game.Find<Engine::BlendShapes>("Face");
     return fmt::format("frown {:.0f}, smile {:.0f}; {}", weights->GetBlendShapeWeight(0) + 0.0f,
                        weights->GetBlendShapeWeight(1) + 0.0f, SkipOrPlay::GlobalValues(game));
+}
+
+const std::string sail = R"({"name": "Sail", "components": [{"type": "SpriteRenderer", "materials": [
+    {"name": "Canvas"}, {"name": "Trim"}]}]})";
+
+/// The names of the sail's materials, with the flag.
+std::string SailMaterials(GameTest& game)
+{
+    std::string text;
+    for (const Engine::Material& material : game.Find<Engine::SpriteRenderer>("Sail")->materials)
+        text += material.name + " ";
+    return text + "; " + SkipOrPlay::GlobalValues(game);
 }
 
 /// How many barrels and buoys the scene holds, with the flag.
@@ -71,6 +84,11 @@ const SkipOrPlayCase objectCases[] = {
                              {"type": "ActionBlendShape", "shapeObject": "Face", "shapeKeyID": 0, "shapeValue": 40,
                               "fadeTime": 0.4, "willWait": true})"),
      FaceWeights},
+    {"AChangedMaterialStaysChanged", std::string(done),
+     sail + "," + Cutscene(R"({"type": "ActionPause", "timeToPause": 0.5},
+                             {"type": "ActionChangeMaterial", "obToAffect": "Sail", "materialIndex": 1,
+                              "newMaterial": {"name": "Red", "color": [1, 0, 0, 1]}})"),
+     SailMaterials},
 };
 
 INSTANTIATE_TEST_SUITE_P(Objects, SkipOrPlay, testing::ValuesIn(objectCases), SkipOrPlay::Name);
