@@ -1,5 +1,7 @@
 #include "tests/framework/actions/skip/SkipOrPlay.h"
 
+#include "framework/actionlists/Ovix_Trigger.h"
+
 #include "engine/animation/BlendShapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -40,6 +42,15 @@ std::string SailMaterials(GameTest& game)
     for (const Engine::Material& material : game.Find<Engine::SpriteRenderer>("Sail")->materials)
         text += material.name + " ";
     return text + "; " + SkipOrPlay::GlobalValues(game);
+}
+
+const std::string gate =
+    R"({"name": "Gate", "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "Ovix_Trigger"}]})";
+
+std::string GateState(GameTest& game)
+{
+    return std::string(game.Find<Ovix::Ovix_Trigger>("Gate")->IsOn() ? "gate on; " : "gate off; ") +
+           SkipOrPlay::GlobalValues(game);
 }
 
 /// How many barrels and buoys the scene holds, with the flag.
@@ -89,6 +100,10 @@ const SkipOrPlayCase objectCases[] = {
                              {"type": "ActionChangeMaterial", "obToAffect": "Sail", "materialIndex": 1,
                               "newMaterial": {"name": "Red", "color": [1, 0, 0, 1]}})"),
      SailMaterials},
+    {"ACalledEventIsCalledWhenSkippedToo", std::string(done),
+     gate + "," + Cutscene(R"({"type": "ActionPause", "timeToPause": 0.5},
+                             {"type": "ActionEvent", "engineEvent": {"calls": [{"target": "Gate", "method": "TurnOff"}]}})"),
+     GateState},
 };
 
 INSTANTIATE_TEST_SUITE_P(Objects, SkipOrPlay, testing::ValuesIn(objectCases), SkipOrPlay::Name);
