@@ -1,16 +1,12 @@
 #include "framework/actions/object/ActionInstantiate.h"
 
 #include "framework/actionlists/ActionParameter.h"
-#include "framework/actionlists/ActionVariable.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/Player.h"
 #include "framework/core/ConstantID.h"
-#include "framework/core/GVar.h"
-#include "framework/core/LocalVariables.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
-#include "framework/core/Variables.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/save/SceneChanger.h"
@@ -22,16 +18,11 @@ namespace Ovix
 {
 
 ActionInstantiate::ActionInstantiate()
-    : Action(ActionCategory::Object, "Add or remove",
-             "Adds a copy of a template to the scene, removes an object so that the scene remembers it gone, or "
-             "replaces one object with another in its place.")
+    : ActionRelativePlacement(
+          ActionCategory::Object, "Add or remove",
+          "Adds a copy of a template to the scene, removes an object so that the scene remembers it gone, or "
+          "replaces one object with another in its place.")
 {}
-
-void ActionInstantiate::AssignParentList(ActionList* actionList)
-{
-    localVariables = ActionVariable::LocalVariablesOf(actionList, localVariables);
-    Action::AssignParentList(actionList);
-}
 
 Ref<GameObject> ActionInstantiate::SceneInstance(Ref<GameObject> object, bool warn)
 {
@@ -59,38 +50,6 @@ Ref<GameObject> ActionInstantiate::AssignTemplate(const ParameterList* parameter
         return item ? item->linkedPrefab : Ref<GameObject>{};
     }
     return AssignFile(parameters, parameterID, constantID, gameObject);
-}
-
-void ActionInstantiate::AssignRelative(const ParameterList* parameters)
-{
-    runtimeRelativeTo = {};
-    runtimeRelativeVector = relativeVector;
-    switch (positionRelativeTo)
-    {
-    case PositionRelativeTo::RelativeToActiveCamera:
-        if (const Ref<MainCamera> camera = VaraZirizev::GetMainCamera())
-            runtimeRelativeTo = camera->GetTransform();
-        break;
-    case PositionRelativeTo::RelativeToPlayer:
-        if (const Ref<Player> player = VaraZirizev::GetPlayer())
-            runtimeRelativeTo = player->GetTransform();
-        break;
-    case PositionRelativeTo::RelativeToGameObject:
-        if (const Ref<GameObject> relative =
-                AssignFile(parameters, relativeGameObjectParameterID, relativeGameObjectID, relativeGameObject))
-            runtimeRelativeTo = relative->GetTransform();
-        break;
-    case PositionRelativeTo::EnteredValue:
-        runtimeRelativeVector = AssignVector3(parameters, relativeVectorParameterID, relativeVector);
-        break;
-    case PositionRelativeTo::VectorVariable:
-        if (const auto found = ActionVariable::Resolve(variableLocation, vectorVarID, parameters, vectorVarParameterID,
-                                                       variables, variablesConstantID, localVariables, isAssetFile);
-            found.variable)
-            runtimeRelativeVector = found.variable->Vector3Value();
-        break;
-    case PositionRelativeTo::Nothing: break;
-    }
 }
 
 void ActionInstantiate::AssignValues(const ParameterList* parameters)
@@ -138,7 +97,7 @@ Ref<GameObject> ActionInstantiate::Add()
     }
 
     Engine::Placement placement;
-    const Vector3 offset = RelativeOffset(positionRelativeTo, runtimeRelativeTo, runtimeRelativeVector);
+    const Vector3 offset = RelativeOffset();
     switch (positionRelativeTo)
     {
     case PositionRelativeTo::Nothing: break;
@@ -214,27 +173,15 @@ std::shared_ptr<ActionInstantiate> ActionInstantiate::CreateNew_Replace(Ref<Game
 
 void ActionInstantiate::Describe(TypeBuilder<ActionInstantiate>& type)
 {
-    type.Base<Action>()
+    type.Base<ActionRelativePlacement>()
         .Field("gameObject", &ActionInstantiate::gameObject)
         .Field("parameterID", &ActionInstantiate::parameterID)
         .Field("constantID", &ActionInstantiate::constantID)
         .Field("replaceGameObject", &ActionInstantiate::replaceGameObject)
         .Field("replaceParameterID", &ActionInstantiate::replaceParameterID)
         .Field("replaceConstantID", &ActionInstantiate::replaceConstantID)
-        .Field("relativeGameObject", &ActionInstantiate::relativeGameObject)
-        .Field("relativeGameObjectID", &ActionInstantiate::relativeGameObjectID)
-        .Field("relativeGameObjectParameterID", &ActionInstantiate::relativeGameObjectParameterID)
-        .Field("relativeVectorParameterID", &ActionInstantiate::relativeVectorParameterID)
-        .Field("relativeVector", &ActionInstantiate::relativeVector)
-        .Field("vectorVarParameterID", &ActionInstantiate::vectorVarParameterID)
-        .Field("vectorVarID", &ActionInstantiate::vectorVarID)
-        .Field("variableLocation", &ActionInstantiate::variableLocation)
         .Field("invAction", &ActionInstantiate::invAction)
-        .Field("positionRelativeTo", &ActionInstantiate::positionRelativeTo)
-        .Field("spawnedObjectParameterID", &ActionInstantiate::spawnedObjectParameterID)
-        .Field("variables", &ActionInstantiate::variables)
-        .Field("variablesConstantID", &ActionInstantiate::variablesConstantID)
-        .Field("localVariables", &ActionInstantiate::localVariables);
+        .Field("spawnedObjectParameterID", &ActionInstantiate::spawnedObjectParameterID);
 }
 ENGINE_REGISTER(ActionInstantiate);
 

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "framework/actionlists/Action.h"
-#include "framework/actions/object/PositionRelativeTo.h"
+#include "framework/actions/object/ActionRelativePlacement.h"
 
 namespace Ovix
 {
 
 class ActionParameter;
-class LocalVariables;
-enum class VariableLocation;
 
 /// "Add or remove": creates an object from a template, removes one so that the scene remembers it gone, or swaps
 /// one for another in its place.
-class ActionInstantiate : public Action
+class ActionInstantiate : public ActionRelativePlacement
 {
 public:
     enum class InvAction
@@ -28,25 +25,12 @@ public:
     Ref<GameObject> replaceGameObject;
     int replaceParameterID = -1;
     int replaceConstantID = 0;
-    Ref<GameObject> relativeGameObject;
-    int relativeGameObjectID = 0;
-    int relativeGameObjectParameterID = -1;
-    int relativeVectorParameterID = -1;
-    Vector3 relativeVector{};
-    int vectorVarParameterID = -1;
-    int vectorVarID = -1;
-    VariableLocation variableLocation{};
     InvAction invAction = InvAction::Add;
-    PositionRelativeTo positionRelativeTo = PositionRelativeTo::Nothing;
     Ref<GameObject> _gameObject;
     int spawnedObjectParameterID = -1;
-    Ref<Variables> variables;
-    int variablesConstantID = 0;
-    Ref<LocalVariables> localVariables;
 
     ActionInstantiate();
 
-    void AssignParentList(ActionList* actionList) override;
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
 
@@ -61,13 +45,10 @@ private:
     /// The object itself when it lives in a scene, else the scene's copy of the template, found by its constant ID.
     static Ref<GameObject> SceneInstance(Ref<GameObject> object, bool warn);
     Ref<GameObject> AssignTemplate(const ParameterList* parameters) const;
-    void AssignRelative(const ParameterList* parameters);
     Ref<GameObject> Add();
     Ref<GameObject> Spawn(const Engine::Placement& placement) const;
 
     Ref<GameObject> runtimeReplaceGameObject;
-    Ref<Transform> runtimeRelativeTo;
-    Vector3 runtimeRelativeVector{};
     std::shared_ptr<ActionParameter> spawnedObjectParameter;
 };
 
