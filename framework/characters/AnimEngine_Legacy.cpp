@@ -94,7 +94,8 @@ void AnimEngine_Legacy::PlayTurnRight()
 void AnimEngine_Legacy::TurnHead(Vector2 angles)
 {
     // The engine's Animation plays one clip at a time, so the four head-look clips cannot lie over the body's.
-    // TODO(Char): blend headLookLeftAnim, headLookRightAnim, headLookUpAnim and headLookDownAnim by the angles.
+    // TODO(Engine::Animation): layered clips, to blend headLookLeftAnim, headLookRightAnim, headLookUpAnim and
+    // headLookDownAnim by the angles.
     (void)angles;
 }
 
@@ -196,7 +197,7 @@ void AnimEngine_Legacy::ActionSpeechRun(ActionSpeech& action)
     if (!animation)
         return;
     // The engine's Animation shows one clip at a time, so the mouth clip plays only without a head clip.
-    // TODO(Char): play them on the head and mouth bones, over the body's clip.
+    // TODO(Engine::Animation): layered clips, to play them on the head and mouth bones, over the body's clip.
     if (const Ref<Engine::AnimationClip> clip = action.headClip ? action.headClip : action.mouthClip)
         AdvGame::PlayAnimClip(animation, clip, Engine::WrapMode::Once);
 }

@@ -1,4 +1,5 @@
 #include "framework/characters/Char.h"
+#include "framework/save/remember/RememberAnimator.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -2202,6 +2203,11 @@ void Char::UpdateSpriteChild(bool isTopDown, bool is2D)
     }
     case RotateSprite3D::FullCameraRotation: spriteChild->SetEulerAngles(view->EulerAngles()); break;
     }
+}
+
+bool Char::CanSaveCustomState() const
+{
+    return !GetAnimator() || GetGameObject()->GetComponent<RememberAnimator>();
 }
 
 void Char::Describe(TypeBuilder<Char>& type)

@@ -559,6 +559,9 @@ public:
     std::string AnimEngineClassName() const;
     /// The custom animator, else the one on the object, else the one on the sprite child.
     Ref<Engine::Animator> GetAnimator() const;
+    /// Whether a custom animation can be saved: a character driven by an animator needs its RememberAnimator to
+    /// bring the animator's state back, while the other engines keep their clip names themselves.
+    bool CanSaveCustomState() const;
     Ref<Engine::Animation> GetAnimation() const;
     /// Finds the animator and the legacy animation again, after either was added or removed.
     void ResetAnimator();

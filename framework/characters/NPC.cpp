@@ -274,7 +274,7 @@ NPCData NPC::SaveData(NPCData npcData)
     npcData.RotX = angles.x;
     npcData.RotY = angles.y;
     npcData.RotZ = angles.z;
-    npcData.inCustomCharState = charState == CharState::Custom;
+    npcData.inCustomCharState = charState == CharState::Custom && CanSaveCustomState();
     npcData.walkSpeed = walkSpeedScale;
     npcData.runSpeed = runSpeedScale;
     npcData.lockDirection = lockDirection;

@@ -4,6 +4,7 @@
 
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/Paths.h"
+#include "framework/core/AssetLoader.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
@@ -19,11 +20,13 @@
 #include "framework/save/Serializer.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -256,8 +259,7 @@ PlayerData& Player::SaveData(PlayerData& playerData)
     playerData.playerLocY = position.y;
     playerData.playerLocZ = position.z;
     playerData.playerRotY = Math::EulerAngles(TransformRotation()).y;
-    // TODO(RememberAnimator): and only with an animator that has an animator-state component.
-    playerData.inCustomCharState = charState == CharState::Custom;
+    playerData.inCustomCharState = charState == CharState::Custom && CanSaveCustomState();
     playerData.playerWalkSpeed = walkSpeedScale;
     playerData.playerRunSpeed = runSpeedScale;
 
@@ -270,7 +272,9 @@ PlayerData& Player::SaveData(PlayerData& playerData)
 
     if (AnimEngine* engine = GetAnimEngine())
         engine->SavePlayerData(playerData, *this);
-    // TODO(AssetLoader): the asset keys of the walk and run sounds and of the portrait.
+    playerData.playerWalkSound = AssetLoader::GetAssetInstanceID(walkSound);
+    playerData.playerRunSound = AssetLoader::GetAssetInstanceID(runSound);
+    playerData.playerPortraitGraphic = AssetLoader::GetAssetInstanceID(portraitIcon.texture);
     playerData.playerSpeechLabel = GetName();
     playerData.playerDisplayLineID = displayLineID;
     playerData.playerLockDirection = lockDirection;

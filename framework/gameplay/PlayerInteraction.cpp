@@ -1294,7 +1294,9 @@ void PlayerInteraction::UpdateInventory()
 {
     if (hotspot || button || !IsDroppingInventory())
         return;
-    // TODO(MenuSystem): keep the selection while the pointer is over an engine-UI object without drag-and-drop.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    if (settings && !settings->InventoryDragDrop() && MenuSystem::IsPointerOverEngineUI(false))
+        return;
     if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
         inventory->SetNull();
 }

@@ -18,9 +18,11 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/MenuElement.h"
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 
 #include <cmath>
 
@@ -463,7 +465,14 @@ void PlayerCursor::DrawCursor()
 
     if (InCutscene() && cursors->waitIcon.texture)
     {
-        // TODO(PlayerMenus): the cursor icon of the menu element under the cursor, when the menus report one.
+        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
+            if (const std::shared_ptr<MenuElement>& element = playerMenus->MouseOverElement();
+                element && playerMenus->IsMouseOverMenu() && element->changeCursor)
+                if (CursorIcon* icon = cursors->GetCursorIconFromID(element->cursorID); icon && icon->texture)
+                {
+                    DrawIcon(*icon, false);
+                    return;
+                }
         DrawIcon(cursors->waitIcon, false);
         return;
     }

@@ -105,6 +105,8 @@ public:
     // The pointer.
 
     bool IsMouseOverMenu() const { return isMouseOverMenu; }
+    /// The element under the pointer, and its slot; none when no menu is under it.
+    const std::shared_ptr<MenuElement>& MouseOverElement() const { return mouseOverElement; }
     bool IsMouseOverInventory() const { return isMouseOverInventory; }
     bool IsMouseOverInteractionMenu() const { return isMouseOverInteractionMenu; }
     /// Last frame's answer: a menu that is on can be driven by keys or a pad now.

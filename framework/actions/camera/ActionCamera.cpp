@@ -1,6 +1,7 @@
 #include "framework/actions/camera/ActionCamera.h"
 
 #include "framework/camera/GameCamera25D.h"
+#include "framework/camera/GameCameraAnimated.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/core/VaraZirizev.h"
 
@@ -20,7 +21,9 @@ void ActionCamera::AssignValues(const ParameterList* parameters)
 Ref<_Camera> ActionCamera::Target(MainCamera& mainCamera, bool returnToLast, Ref<_Camera> camera)
 {
     const Ref<_Camera> target = returnToLast ? mainCamera.GetLastGameplayCamera() : camera;
-    // TODO(GameCameraAnimated): start its clip with PlayClip.
+    if (target)
+        if (const Ref<GameCameraAnimated> animated = target->GetGameObject()->GetComponent<GameCameraAnimated>())
+            animated->PlayClip();
     // TODO(GameCameraThirdPerson): reset its rotation with ResetRotation.
     return target;
 }
@@ -29,7 +32,12 @@ float ActionCamera::Run()
 {
     if (isRunning)
     {
-        // TODO(GameCameraAnimated): wait a frame (-1) while runtimeLinkedCameraAnimated still plays its clip.
+        if (const Ref<GameCameraAnimated> animated =
+                runtimeLinkedCameraAnimated
+                    ? runtimeLinkedCameraAnimated->GetGameObject()->GetComponent<GameCameraAnimated>()
+                    : Ref<GameCameraAnimated>{};
+            willWait && animated && animated->isPlaying())
+            return defaultPauseTime;
         isRunning = false;
         return 0;
     }
@@ -51,6 +59,12 @@ float ActionCamera::Run()
         mainCamera->SetGameCamera(target, transitionTime, moveMethod, &timeCurve, retainPreviousSpeed);
     if (willWait && transitionTime > 0)
         return transitionTime;
+    if (willWait && target->GetGameObject()->GetComponent<GameCameraAnimated>())
+    {
+        // Later calls wait for its clip.
+        runtimeLinkedCameraAnimated = target;
+        return defaultPauseTime;
+    }
     isRunning = false;
     return 0;
 }
