@@ -7,8 +7,10 @@
 #include "framework/gameplay/Hotspot.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/remember/NPCData.h"
+#include "framework/save/remember/RememberAnimator.h"
 #include "tests/support/GameTest.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Renderer.h"
 
@@ -156,6 +158,21 @@ protected:
     Ref<Transform> lamp;
     Ref<NPC> bob;
 };
+
+TEST_F(PlayerRosterTest, UnderAnAnimatorACustomAnimationIsSavedOnlyWithTheAnimatorsState)
+{
+    StartWithRoster(R"({"player": "templates/Hero.json"})");
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    player->charState = CharState::Custom;
+    player->GetGameObject()->AddComponent<Engine::Animator>();
+    PlayerData record;
+    player->SaveData(record);
+    EXPECT_FALSE(record.inCustomCharState) << "without its state saved, the animator could not play it again";
+
+    player->GetGameObject()->AddComponent<RememberAnimator>();
+    player->SaveData(record);
+    EXPECT_TRUE(record.inCustomCharState);
+}
 
 } // namespace
 
