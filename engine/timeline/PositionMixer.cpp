@@ -41,11 +41,13 @@ void PositionMixer::ProcessFrame(const FrameData& frame)
         return;
     float total = 0;
     Vector3 blended{0, 0, 0};
+    int latest = -1;
     for (std::size_t index = 0; index < frame.inputs.size() && index < clips.size(); ++index)
     {
         const PlayableInput& input = frame.inputs[index];
         if (input.weight <= 0 || !clips[index])
             continue;
+        latest = static_cast<int>(index);
         const float fraction =
             input.duration > 0 ? static_cast<float>(std::clamp(input.localTime / input.duration, 0.0, 1.0)) : 1.0f;
         blended += input.weight * clips[index]->PositionAt(fraction, rest);
@@ -54,14 +56,24 @@ void PositionMixer::ProcessFrame(const FrameData& frame)
     // Between clips the object stays where the last one left it, and the next one blends from there.
     if (total <= 0)
     {
+        // A frame seldom falls on a clip's end, so the clip that has just ended is shown at its end once.
+        if (lastWeighted >= 0 && frame.inputs[lastWeighted].localTime >= frame.inputs[lastWeighted].duration)
+            SetCurrent(*transform, clips[lastWeighted]->PositionAt(1, rest));
+        lastWeighted = -1;
         rest = Current(*transform);
         return;
     }
+    lastWeighted = latest;
     blended += (1 - std::min(total, 1.0f)) * rest;
+    SetCurrent(*transform, blended);
+}
+
+void PositionMixer::SetCurrent(Transform& transform, Vector3 position) const
+{
     if (localSpace)
-        transform->SetLocalPosition(blended);
+        transform.SetLocalPosition(position);
     else
-        transform->SetPosition(blended);
+        transform.SetPosition(position);
 }
 
 } // namespace Engine

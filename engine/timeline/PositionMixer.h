@@ -28,8 +28,11 @@ private:
     std::vector<const PositionClip*> clips;
     bool localSpace = false;
     Vector3 rest{0, 0, 0};
+    /// The clip that weighed last in the frame before, or -1.
+    int lastWeighted = -1;
 
     Vector3 Current(const Transform& transform) const;
+    void SetCurrent(Transform& transform, Vector3 position) const;
 };
 
 } // namespace Engine
