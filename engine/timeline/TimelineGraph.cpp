@@ -1,7 +1,6 @@
 #include "engine/timeline/TimelineGraph.h"
 
 #include "engine/core/Guarded.h"
-#include "engine/core/RunLocal.h"
 #include "engine/timeline/Director.h"
 #include "engine/timeline/PlayableAsset.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -14,8 +13,6 @@ namespace Engine
 
 namespace
 {
-
-RunLocal<int> lastTrackInstanceID;
 
 /// The rising weight over a blend of that length from its start; 1 without a blend.
 float Ramp(double elapsed, double length)
@@ -45,7 +42,7 @@ TimelineGraph::TimelineGraph(Director& director, const TimelineAsset& asset)
         Track& track = tracks.emplace_back();
         track.asset = trackAsset;
         track.index = index;
-        track.instanceID = ++*lastTrackInstanceID;
+        track.instanceID = trackAsset->InstanceID();
         track.binding = director.GetGenericBinding(index);
         track.inputs.resize(trackAsset->clips.size());
         track.active.assign(trackAsset->clips.size(), false);

@@ -3,10 +3,26 @@
 #include "engine/timeline/PlayableAsset.h"
 #include "engine/timeline/PlayableBehaviour.h"
 
+#include "engine/core/RunLocal.h"
+
 #include <algorithm>
 
 namespace Engine
 {
+
+namespace
+{
+
+RunLocal<int> lastInstanceID;
+
+} // namespace
+
+TrackAsset::TrackAsset() : instanceID(++*lastInstanceID) {}
+
+TrackAsset::TrackAsset(const TrackAsset& other)
+    : Object(other), name(other.name), muted(other.muted), clips(other.clips), instanceID(++*lastInstanceID)
+{
+}
 
 void TimelineClip::Describe(TypeBuilder<TimelineClip>& type)
 {

@@ -46,7 +46,14 @@ public:
     /// In order of start.
     std::vector<TimelineClip> clips;
 
+    TrackAsset();
+    /// A copy is a track of its own, with its own instance ID.
+    TrackAsset(const TrackAsset& other);
+    TrackAsset& operator=(const TrackAsset& other) = default;
+
     const std::string& Name() const override { return name; }
+    /// Tells the tracks of a run apart.
+    int InstanceID() const { return instanceID; }
 
     /// Made for each play of a director, before the clips' behaviours, so that a track may hand its settings to its
     /// clip assets first. `binding` is the object bound to the track.
@@ -58,6 +65,9 @@ public:
     double Duration() const;
 
     static void Describe(TypeBuilder<TrackAsset>& type);
+
+private:
+    int instanceID = 0;
 };
 
 } // namespace Engine

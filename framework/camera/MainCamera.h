@@ -220,6 +220,16 @@ public:
     void StopShaking();
     bool IsShaking() const { return shakeIntensity > 0; }
 
+    // Timeline overrides.
+    /// A cutscene timeline's view: `first` blended to `second` by the second's weight, with a shake; set every frame
+    /// that the timeline processes. Without either camera the override ends. The snapshot of the attached camera is
+    /// kept meanwhile, and not overwritten, so that an easing clip blends from the same view every frame.
+    void SetTimelineOverride(Ref<_Camera> first, Ref<_Camera> second, float secondWeight, float shakeIntensity);
+    void ReleaseTimelineOverride();
+    /// Draws the texture over the whole view at the weight's opacity, over any other fade; no texture ends it.
+    void SetTimelineFadeOverride(Ref<Engine::Texture> texture, float weight);
+    void ReleaseTimelineFadeOverride();
+
     // Split screen and box overlay.
 
     /// Attaches `first` and shares the screen with `second`; the amounts are the fractions of the playable height

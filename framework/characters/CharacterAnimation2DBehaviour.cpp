@@ -93,6 +93,21 @@ void CharacterAnimation2DBehaviour::ProcessFrame(Ref<GameObject> bound)
     hasLastFrame = true;
 }
 
+void CharacterAnimation2DBehaviour::ProcessFrame(const Engine::FrameData& frame)
+{
+    if (!frame.playing)
+        return;
+    if (const Ref<Char> bound = frame.binding.As<Char>())
+        ProcessFrame(bound->GetGameObject());
+    else
+        ProcessFrame(frame.binding.As<GameObject>());
+}
+
+void CharacterAnimation2DBehaviour::OnBehaviourPause(const Engine::FrameData&)
+{
+    OnBehaviourPause();
+}
+
 void CharacterAnimation2DBehaviour::OnBehaviourPause()
 {
     Release();

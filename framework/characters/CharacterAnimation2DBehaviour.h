@@ -4,6 +4,8 @@
 #include "framework/core/AdvGame.h"
 #include "framework/core/Vocabulary.h"
 
+#include "engine/timeline/PlayableBehaviour.h"
+
 namespace Ovix
 {
 
@@ -11,7 +13,7 @@ class Char;
 
 /// Animates a sprite character on a cutscene's 2D animation track: each frame the character walks or runs while the
 /// track moves it and stands or talks while it rests, optionally facing a fixed direction.
-class CharacterAnimation2DBehaviour
+class CharacterAnimation2DBehaviour : public Engine::PlayableBehaviour
 {
 public:
     CharDirection charDirection = CharDirection::Down;
@@ -28,6 +30,10 @@ public:
     void ProcessFrame(Ref<GameObject> bound);
     /// When the track stops: the character is let go, and the next frame starts afresh.
     void OnBehaviourPause();
+
+    /// While the timeline plays, with the track's binding: the character's object, or the character.
+    void ProcessFrame(const Engine::FrameData& frame) override;
+    void OnBehaviourPause(const Engine::FrameData& frame) override;
 
 private:
     /// The engine's answer on the first frame after a start or pause would be the distance from the origin.
