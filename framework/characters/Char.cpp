@@ -2124,7 +2124,8 @@ void Char::PrepareSpriteChild(bool isTopDown, bool is2D)
             referenceRight = Math::Normalized(view->Right());
         }
 
-    const Vector3 facing = Math::Normalized(GetTransform()->Forward());
+    // A sprite character that does not turn its root keeps its facing apart from the transform.
+    const Vector3 facing = Math::Normalized(TransformForward());
     const float a = Math::Dot(facing, referenceForward);
     const float b = Math::Dot(facing, referenceRight);
     // atan2 rather than atan(b / a): a facing of exactly +x or -x would otherwise show the opposite side.
