@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawables.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/LightMap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
@@ -142,6 +143,7 @@ void DrawCamera(SDL_Renderer* renderer, Camera& camera, State& frame)
     for (const Item& item : frame.items)
         Guarded(item.renderer, [&] { item.renderer->Draw(projection, frame.batch); });
     frame.batch.Draw(renderer);
+    LightMap::Apply(renderer, camera, projection, area);
     frame.lastBatchCount += frame.batch.RunCount();
     for (CameraDraw draw : CameraLayers())
         draw(renderer, camera, projection);
