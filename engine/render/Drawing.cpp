@@ -95,6 +95,12 @@ std::vector<CameraDraw>& CameraLayers()
     return layers;
 }
 
+std::vector<CameraDraw>& CameraUnderlays()
+{
+    static std::vector<CameraDraw> underlays;
+    return underlays;
+}
+
 SDL_Rect ToRendererRect(Rect pixels, float screenHeight)
 {
     const int x = int(std::lround(pixels.x));
@@ -120,6 +126,8 @@ void DrawCamera(SDL_Renderer* renderer, Camera& camera, State& frame)
         return;
     const SDL_Rect area = ToRendererRect(projection.pixelRect, projection.screenHeight);
     Clear(renderer, camera, area);
+    for (CameraDraw draw : CameraUnderlays())
+        draw(renderer, camera, projection);
 
     frame.items.clear();
     int sequence = 0;
@@ -254,6 +262,11 @@ Overlay::Overlay(void (*draw)(SDL_Renderer*), int order)
 CameraLayer::CameraLayer(void (*draw)(SDL_Renderer*, const Camera&, const CameraProjection&))
 {
     CameraLayers().push_back(draw);
+}
+
+CameraUnderlay::CameraUnderlay(void (*draw)(SDL_Renderer*, const Camera&, const CameraProjection&))
+{
+    CameraUnderlays().push_back(draw);
 }
 
 } // namespace Engine::Drawing
