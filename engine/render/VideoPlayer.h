@@ -65,7 +65,8 @@ public:
     ~VideoPlayer() override;
 
     void Prepare();
-    bool IsPrepared() const { return prepared; }
+    /// Prepared for the clip it holds now.
+    bool IsPrepared() const { return prepared && openedClip == clip; }
     /// Plays at once when prepared; otherwise prepares and then plays.
     void Play();
     void Pause();

@@ -5,13 +5,16 @@
 #include "framework/save/remember/RememberMaterial.h"
 #include "framework/save/remember/RememberParticleSystem.h"
 #include "framework/save/remember/RememberShapeable.h"
+#include "framework/save/remember/RememberVideoPlayer.h"
 #include "framework/save/remember/ShapeableData.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TestVideo.h"
 
 #include "engine/animation/BlendShapes.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VideoPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +30,9 @@ public:
     void SetUp() override
     {
         GameTest::SetUp();
+        WriteContent(
+            "video/Colours.ogv",
+            TestVideo({Engine::Color::red, Engine::Color::green, Engine::Color::blue, Engine::Color::white}, 2));
         WriteContent("resources/SaveableData/Materials/Glow.json",
                      R"({"type": "MaterialAsset", "material": {"color": "#ff8000", "floats": {"_Glow": 0.5}}})");
         WriteGameScene("Main", R"({"name": "Sparks", "components": [
@@ -38,6 +44,9 @@ public:
                     {"label": "Mouth", "ID": 0, "shapeKeys": [{"index": 0, "ID": 0}, {"index": 1, "ID": 1}]},
                     {"label": "Eyes", "ID": 1, "shapeKeys": [{"index": 2, "ID": 5}, {"index": 3, "ID": 6}]}]},
                 {"type": "RememberShapeable", "constantID": 51}]},
+            {"name": "Screen", "components": [
+                {"type": "VideoPlayer", "clip": "video/Colours.ogv", "renderMode": "APIOnly", "playOnAwake": false},
+                {"type": "RememberVideoPlayer", "constantID": 53}]},
             {"name": "Lamp", "components": [
                 {"type": "SpriteRenderer", "materials": [{"name": "Plain"}, {"name": "Plain"}]},
                 {"type": "RememberMaterial", "constantID": 52}]})");
@@ -128,4 +137,48 @@ TEST_F(MediaRemembered, ARenderersMaterialsComeBackByTheirAssetsNames)
     EXPECT_EQ(lamp->materials[1].GetFloat("_Glow"), 0.5f);
     EXPECT_EQ(lamp->materials[0].name, "Plain") << "a key that no asset matches keeps the material in place";
     EXPECT_EQ(lamp->materials[0].color, Engine::Color::white);
+}
+
+TEST_F(MediaRemembered, AVideoThatIsNotYetPreparedTakesItsTimeAndStateOncePrepared)
+{
+    const Ref<Engine::VideoPlayer> player = Find<Engine::VideoPlayer>("Screen");
+    const Ref<RememberVideoPlayer> remember = Find<RememberVideoPlayer>("Screen");
+    player->Play();
+    RunFor(1.2f);
+    const std::string playing = remember->SaveData();
+    player->Pause();
+    const std::string paused = remember->SaveData();
+
+    struct Case
+    {
+        const char* name;
+        const std::string& saved;
+        bool plays;
+    };
+    for (const Case& test : {Case{"playing", playing, true}, Case{"paused", paused, false}})
+    {
+        player->Stop();
+        remember->LoadData(test.saved);
+        EXPECT_FALSE(player->IsPrepared()) << test.name;
+        RunFrame();
+        ASSERT_TRUE(player->IsPrepared()) << test.name;
+        EXPECT_EQ(player->IsPlaying(), test.plays) << test.name;
+        EXPECT_EQ(player->IsPaused(), !test.plays) << test.name;
+        EXPECT_NEAR(player->Time(), 1.2, 0.05) << test.name;
+        EXPECT_EQ(player->Frame(), 2) << test.name;
+    }
+
+    // A later clip on the same player keeps its own start, not the time that the load asked for.
+    player->Stop();
+    player->Play();
+    RunFrame();
+    EXPECT_LT(player->Time(), 0.1);
+
+    player->Stop();
+    const std::string stopped = remember->SaveData();
+    player->Play();
+    RunFor(0.5f);
+    remember->LoadData(stopped);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(player->Time(), 0);
 }
