@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawables.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/LightMap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
@@ -94,6 +95,12 @@ std::vector<CameraDraw>& CameraLayers()
     return layers;
 }
 
+std::vector<CameraDraw>& CameraUnderlays()
+{
+    static std::vector<CameraDraw> underlays;
+    return underlays;
+}
+
 SDL_Rect ToRendererRect(Rect pixels, float screenHeight)
 {
     const int x = int(std::lround(pixels.x));
@@ -119,6 +126,8 @@ void DrawCamera(SDL_Renderer* renderer, Camera& camera, State& frame)
         return;
     const SDL_Rect area = ToRendererRect(projection.pixelRect, projection.screenHeight);
     Clear(renderer, camera, area);
+    for (CameraDraw draw : CameraUnderlays())
+        draw(renderer, camera, projection);
 
     frame.items.clear();
     int sequence = 0;
@@ -142,6 +151,7 @@ void DrawCamera(SDL_Renderer* renderer, Camera& camera, State& frame)
     for (const Item& item : frame.items)
         Guarded(item.renderer, [&] { item.renderer->Draw(projection, frame.batch); });
     frame.batch.Draw(renderer);
+    LightMap::Apply(renderer, camera, projection, area);
     frame.lastBatchCount += frame.batch.RunCount();
     for (CameraDraw draw : CameraLayers())
         draw(renderer, camera, projection);
@@ -252,6 +262,11 @@ Overlay::Overlay(void (*draw)(SDL_Renderer*), int order)
 CameraLayer::CameraLayer(void (*draw)(SDL_Renderer*, const Camera&, const CameraProjection&))
 {
     CameraLayers().push_back(draw);
+}
+
+CameraUnderlay::CameraUnderlay(void (*draw)(SDL_Renderer*, const Camera&, const CameraProjection&))
+{
+    CameraUnderlays().push_back(draw);
 }
 
 } // namespace Engine::Drawing

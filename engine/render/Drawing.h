@@ -39,4 +39,11 @@ public:
     explicit CameraLayer(void (*draw)(SDL_Renderer*, const Camera&, const CameraProjection&));
 };
 
+/// Something drawn with each camera once it has cleared its rectangle and before its scene, such as a video behind it.
+class CameraUnderlay
+{
+public:
+    explicit CameraUnderlay(void (*draw)(SDL_Renderer*, const Camera&, const CameraProjection&));
+};
+
 } // namespace Engine::Drawing

@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,11 @@ struct MaterialTexture
     static void Describe(TypeBuilder<MaterialTexture>& type);
 };
 
-/// A renderer's own drawing settings. Its colour ("_Color") multiplies what the renderer draws, beside the renderer's
-/// tint, and a channel above 1 brightens the picture rather than stopping at its own colours.
+/// A renderer's own drawing settings: named colour, float and texture properties. Its colour ("_Color") multiplies
+/// what the renderer draws, beside the renderer's tint, and a channel above 1 brightens the picture rather than
+/// stopping at its own colours; its main texture ("_MainTex") stands in for a sprite's picture. The other properties
+/// are the material's own, kept for the code and animations that read them; a property the material lacks is never
+/// added by a setter, as a shader has only the properties it declares.
 struct Material
 {
     /// The property name under which the colour is read and written.
@@ -32,17 +37,24 @@ struct Material
 
     std::string name = "Default";
     Color color = Color::white;
+    /// Colour properties besides "_Color".
+    std::map<std::string, Color, std::less<>> colors;
+    std::map<std::string, float, std::less<>> floats;
     std::vector<MaterialTexture> textures;
 
-    bool HasProperty(std::string_view property) const { return property == colorProperty; }
-    /// The colour for "_Color"; white for a property it lacks.
-    Color GetColor(std::string_view property) const { return HasProperty(property) ? color : Color::white; }
-    /// Ignored for a property it lacks.
-    void SetColor(std::string_view property, Color value)
+    /// Whether it has a colour or float property of that name; "_Color" always.
+    bool HasProperty(std::string_view property) const
     {
-        if (HasProperty(property))
-            color = value;
+        return property == colorProperty || colors.contains(property) || floats.contains(property);
     }
+    /// White for a colour property it lacks.
+    Color GetColor(std::string_view property) const;
+    /// Ignored for a colour property it lacks.
+    void SetColor(std::string_view property, Color value);
+    /// 0 for a float property it lacks.
+    float GetFloat(std::string_view property) const;
+    /// Ignored for a float property it lacks.
+    void SetFloat(std::string_view property, float value);
 
     /// None for a texture property that is not set.
     Ref<Texture> GetTexture(std::string_view property) const

@@ -78,7 +78,39 @@ ENGINE_REGISTER(Renderer);
 
 void Material::Describe(TypeBuilder<Material>& type)
 {
-    type.Field("name", &Material::name).Field("color", &Material::color).Field("textures", &Material::textures);
+    type.Field("name", &Material::name)
+        .Field("color", &Material::color)
+        .Field("colors", &Material::colors)
+        .Field("floats", &Material::floats)
+        .Field("textures", &Material::textures);
+}
+
+Color Material::GetColor(std::string_view property) const
+{
+    if (property == colorProperty)
+        return color;
+    const auto found = colors.find(property);
+    return found != colors.end() ? found->second : Color::white;
+}
+
+void Material::SetColor(std::string_view property, Color value)
+{
+    if (property == colorProperty)
+        color = value;
+    else if (const auto found = colors.find(property); found != colors.end())
+        found->second = value;
+}
+
+float Material::GetFloat(std::string_view property) const
+{
+    const auto found = floats.find(property);
+    return found != floats.end() ? found->second : 0.f;
+}
+
+void Material::SetFloat(std::string_view property, float value)
+{
+    if (const auto found = floats.find(property); found != floats.end())
+        found->second = value;
 }
 
 void MaterialTexture::Describe(TypeBuilder<MaterialTexture>& type)

@@ -14,7 +14,7 @@ namespace Engine
 class AnimationClip;
 class AnimatorController;
 class AudioClip;
-class Material;
+class MaterialAsset;
 class Texture;
 class TimelineAsset;
 class VideoClip;
@@ -45,7 +45,7 @@ struct SaveableKind
 OVIX_SAVEABLE_KIND(Engine::Texture, "Texture", "Textures");
 OVIX_SAVEABLE_KIND(Engine::AudioClip, "AudioClip", "Audio");
 OVIX_SAVEABLE_KIND(Engine::AnimationClip, "AnimationClip", "Animations");
-OVIX_SAVEABLE_KIND(Engine::Material, "Material", "Materials");
+OVIX_SAVEABLE_KIND(Engine::MaterialAsset, "Material", "Materials");
 OVIX_SAVEABLE_KIND(ActionListAsset, "ActionListAsset", "ActionLists");
 OVIX_SAVEABLE_KIND(Engine::TimelineAsset, "Timeline", "Timelines");
 OVIX_SAVEABLE_KIND(Engine::VideoClip, "VideoClip", "VideoClips");
@@ -87,7 +87,7 @@ public:
     {
         return Retrieve<T>(name);
     }
-    template <class T = Engine::Material>
+    template <class T = Engine::MaterialAsset>
     static Ref<T> RetrieveMaterials(std::string_view name)
     {
         return Retrieve<T>(name);

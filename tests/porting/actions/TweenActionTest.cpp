@@ -1,3 +1,4 @@
+#include "engine/render/Light2D.h"
 #include "engine/tween/TweenPlayer.h"
 #include "framework/actionlists/Cutscene.h"
 #include "porting/actions/OvixTweenAnimation.h"
@@ -167,3 +168,23 @@ TEST_F(TweenAction, AnEngineTweenPlayerIsDrivenTheSameWay)
 }
 
 } // namespace
+
+TEST_F(TweenAction, ACutsceneRestartsALightGlowAndPlaysItBackToItsFirstIntensity)
+{
+    AddJson(R"({"name": "Stage", "children": [
+        {"name": "Lamp", "components": [{"type": "Light2D", "intensity": 0.3},
+            {"type": "Light2DTweener", "_id": "glow", "_autoKill": false, "_autoPlay": false}]},
+        {"name": "List", "components": [{"type": "Cutscene", "actions": [
+            {"type": "OvixTweenAnimation", "_animationType": "KestrumTweenAnimation", "_action": "Restart",
+             "_ksAnimation": "Lamp", "_animationID": "glow", "willWait": true},
+            {"type": "OvixTweenAnimation", "_animationType": "KestrumTweenAnimation", "_action": "PlayBackward",
+             "_ksAnimation": "Lamp", "_animationID": "glow", "willWait": true}]}]}]})");
+    const Ref<Engine::Light2D> light = Find<Engine::Light2D>("Stage/Lamp");
+    list = Find<Ovix::Cutscene>("Stage/List");
+    list->Interact();
+    RunFor(1.05f);
+    EXPECT_NEAR(light->intensity, 1, 0.01f);
+    const int rest = FramesToEnd();
+    EXPECT_NEAR(1.05f + rest * frameTime, 2, 0.1f);
+    EXPECT_FLOAT_EQ(light->intensity, 0.3f);
+}
