@@ -44,7 +44,6 @@ public:
     static IAchievementsService* Service();
 
     void Awake() override;
-    void OnDestroy() override;
 
     static void Describe(TypeBuilder<AchievementManager>& type);
 

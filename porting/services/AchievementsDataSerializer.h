@@ -16,9 +16,9 @@ public:
     AchievementsDataSerializer() = delete;
 
     static std::string Serialize(const AchievementsData& data);
-    /// None after the warning "Could not Deserialize Achievements data. Exception: ..." when the text is no JSON. An
-    /// object without "achievements" is an empty list; an object whose "achievements" is no array of integers gives a
-    /// record without a list.
+    /// An object without "achievements" is an empty list. None when the text is no JSON, after the warning "Could not
+    /// Deserialize Achievements data. Exception: ...", and when it is no object or its "achievements" no array of
+    /// integers.
     static std::optional<AchievementsData> Deserialize(std::string_view text);
 };
 

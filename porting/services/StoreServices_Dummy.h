@@ -27,8 +27,8 @@ private:
     bool _authenticating = false;
     bool _authenticated = false;
 
-    std::string Prefix(std::string_view operation) const;
     Task FinishSignIn(std::string prefix);
+    Task ShowAchievementsFlow();
 };
 
 } // namespace Kestrum

@@ -37,7 +37,11 @@ public:
         static void Set(AuthStatus status);
 
     private:
-        static RunLocal<int> _statusCached;
+        struct Cache
+        {
+            int status = UNINITIALIZED;
+        };
+        static RunLocal<Cache> _statusCached;
     };
 
     std::string Name() const override { return "GPG"; }
@@ -57,10 +61,10 @@ private:
     bool _authenticating = false;
     int _authCount = 0;
 
-    std::string Prefix(std::string_view operation) const;
     void OnAuthenticated(const std::string& prefix, bool interactively, const Engine::SignInStatus& status);
-    static Task RetryInteractively();
-    static Task ShowAchievementsFlow();
+    /// The backend lives for the run, as do the tasks that it starts on the porting layer's object.
+    Task RetryInteractively();
+    Task ShowAchievementsFlow();
 };
 
 } // namespace Kestrum
