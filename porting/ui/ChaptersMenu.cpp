@@ -61,9 +61,7 @@ void ChaptersMenu::UpdateChapters()
     if (menu)
         menu->Recalculate();
     // Locked rows are skipped by the pad from now on.
-    for (Ref<Transform> at = GetTransform(); at; at = at->Parent())
-        for (const Ref<UINavigationScheme>& scheme : at->GetGameObject()->GetComponents<UINavigationScheme>())
-            scheme->ApplyScheme();
+    UINavigationScheme::ApplySchemesAbove(GetTransform());
 }
 
 void ChaptersMenu::StartChapter(const std::shared_ptr<Ovix::Menu>& menu, Ref<Ovix::ActionListAsset> actionList)

@@ -141,6 +141,13 @@ Task UINavigationScheme::ApplyAndSelectLater()
         SelectElement(GetValidSelectable(_firstSelectedElement));
 }
 
+void UINavigationScheme::ApplySchemesAbove(Ref<Transform> from)
+{
+    for (Ref<Transform> at = from; at; at = at->Parent())
+        for (const Ref<UINavigationScheme>& scheme : at->GetGameObject()->GetComponents<UINavigationScheme>())
+            scheme->ApplyScheme();
+}
+
 bool UINavigationScheme::IsSelectionAllowed()
 {
     return Utils::OvixMenu::IsElementSelectionAllowed();

@@ -86,6 +86,8 @@ public:
     int OvixMenuID() const { return _OvixMenuID; }
     bool IsAxisSubscribed() const { return static_cast<bool>(axisTrigger); }
 
+    /// Applies every scheme on the object and on each of its parents, after a change of which controls are usable.
+    static void ApplySchemesAbove(Ref<Transform> from);
     /// Controls take the selection unless the player uses touch.
     static bool IsSelectionAllowed();
     /// The first valid target in list order.
