@@ -1,6 +1,7 @@
 #include "porting/ui/PauseMenu.h"
 
 #include "framework/interface/MenuElement.h"
+#include "porting/services/StoreServices.h"
 
 namespace Kestrum
 {
@@ -20,9 +21,7 @@ void PauseMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std::shared_ptr<
     else if (title == Elements::QuitButton::Name)
         TurnOffTo(std::string(OvixMenu::QuitFromPause::Name), true, -1);
     else if (title == Elements::StoreAchievementsButton::Name)
-    {
-        // TODO(StoreServices): StoreServices::ShowAchievementsUI(), the service's own achievements screen.
-    }
+        StoreServices::ShowAchievementsUI();
 }
 
 void PauseMenu::Describe(TypeBuilder<PauseMenu>& type)

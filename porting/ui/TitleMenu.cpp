@@ -7,6 +7,7 @@
 #include "framework/save/SaveSystem.h"
 #include "porting/core/utils/OvixMenu.h"
 #include "porting/core/utils/SaveGames.h"
+#include "porting/services/StoreServices.h"
 #include "porting/ui/ScreenSwitch.h"
 
 namespace Kestrum
@@ -61,18 +62,12 @@ void TitleMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu, std::shared
     else if (title == Elements::MoreGamesButton::Name)
         ScreenSwitch::CrossFade(OvixMenu::MoreGames::Name);
     else if (title == Elements::GooglePlaySignInButton::Name)
-    {
-        // TODO(StoreServices): StoreServices::SignIn(true), the interactive sign-in.
-    }
+        StoreServices::SignIn(true);
     else if (title == Elements::GooglePlaySignOutButton::Name)
-    {
-        // TODO(StoreServices): StoreServices::SignOut().
-    }
+        StoreServices::SignOut();
     else if (title == Elements::GooglePlayAchievementsButton::Name ||
              title == Elements::GameCenterAchievementsButton::Name)
-    {
-        // TODO(StoreServices): StoreServices::ShowAchievementsUI(), the service's own achievements screen.
-    }
+        StoreServices::ShowAchievementsUI();
 }
 
 void TitleMenu::Describe(TypeBuilder<TitleMenu>& type)

@@ -3,6 +3,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
+#include "porting/core/utils/Achievements.h"
 #include "porting/core/utils/OvixMenu.h"
 #include "porting/core/utils/SaveGames.h"
 
@@ -20,10 +21,7 @@ bool UIHide::IsHideConditionMet() const
     case HideCondition::OnSpecifiedPlatforms:
         // Only a listed platform ever binds, so once bound the answer is known.
         return _OvixMenuID != unboundMenuID || Utils::PlatformInfo::IsCurrentPlatformInList(&_hideOnPlatforms);
-    case HideCondition::IfAchievementsIngameUIDisabled:
-        // TODO(AchievementManager): answer !Utils::Achievements::IngameEnabled(); this build has no in-game
-        // achievements screen.
-        return true;
+    case HideCondition::IfAchievementsIngameUIDisabled: return !Utils::Achievements::IngameEnabled;
     case HideCondition::Never: return false;
     }
     return false;
