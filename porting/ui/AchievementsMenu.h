@@ -16,9 +16,13 @@ class UiText;
 namespace Kestrum
 {
 
+namespace InputSystem
+{
+enum class AxisAction;
+}
+
 struct Achievement;
 class AchievementsMenuEntry;
-enum class AxisAction;
 
 /// The in-game achievements screen: pages of cells coloured by whether each achievement is unlocked, turned with the
 /// previous and next buttons or the pad's horizontal axis.
@@ -26,7 +30,15 @@ class AchievementsMenu final : public OvixMenuComponentBase
 {
 public:
     /// Cells per page: x × y.
-    Engine::Vector2Int _gridSize{2, 3};
+    struct GridSize
+    {
+        int x = 2;
+        int y = 3;
+
+        static void Describe(TypeBuilder<GridSize>& type);
+    };
+
+    GridSize _gridSize;
     /// Every page shows x × y cells, blank ones after the last achievement.
     bool _fixedGridSize = true;
     Ref<Engine::RectTransform> _achievementsContainer;
@@ -76,7 +88,7 @@ private:
     Ref<Engine::Sprite> IconFor(const Ref<Engine::Texture>& texture);
     void OnAchievementStateChanged(const Achievement& achievement);
     void OnChangeLanguage(int language);
-    void OnAxisTrigger(AxisAction axis, int trigger, int oldTrigger);
+    void OnAxisTrigger(InputSystem::AxisAction axis, int trigger, int oldTrigger);
 
     int _currentPage = 0;
     std::vector<std::pair<Ref<Engine::Texture>, Ref<Engine::Sprite>>> icons;
