@@ -5,6 +5,7 @@
 #include "engine/services/GameServices.h"
 #include "porting/core/utils/Achievements.h"
 #include "porting/services/AchievementManager.h"
+#include "tests/framework/gameplay/SaveInPlace.h"
 #include "tests/porting/services/ScriptedGameServices.h"
 
 #include <gmock/gmock.h>
@@ -72,14 +73,18 @@ protected:
     Engine::Subscription changes;
 };
 
-TEST_F(Achievements, AnUnlockFromAnActionListIsWrittenAtOnceAndSurvivesARestart)
+TEST_F(Achievements, AnUnlockFromAnActionListSurvivesLoadingAnOlderSaveAndARestart)
 {
     StartOn();
-    RunList(R"([{"type": "AchievementsControl", "_objectiveId": 11},
-                {"type": "AchievementsControl", "_objectiveId": 10, "_scope": "IngameOnly"}])");
-    EXPECT_THAT(changed, ElementsAre(11, 10));
-    EXPECT_EQ(FileText(), R"({"achievements":[10,11]})");
+    // The save is made before the unlock and loaded after it.
+    ASSERT_TRUE(SaveChangeAndLoad(*this, [&] {
+        RunList(R"([{"type": "AchievementsControl", "_objectiveId": 11},
+                    {"type": "AchievementsControl", "_objectiveId": 10, "_scope": "IngameOnly"}])");
+        EXPECT_THAT(changed, ElementsAre(11, 10));
+        EXPECT_EQ(FileText(), R"({"achievements":[10,11]})");
+    }));
     EXPECT_TRUE(Utils::Achievements::IsAchieved(10));
+    EXPECT_TRUE(Utils::Achievements::IsAchieved(11));
 
     Restart();
     EXPECT_TRUE(AchievementManager::GetAchievementState(10));
