@@ -16,7 +16,10 @@
 #include "porting/core/input/KSInput.h"
 #include "porting/core/input/KSInputOvixIntegration.h"
 #include "porting/core/utils/Languages.h"
+#include "porting/services/AchievementManager.h"
 #include "porting/services/CrashReportClient.h"
+#include "porting/services/StoreServices.h"
+#include "porting/translation/TextEventTokens.h"
 #include "porting/ui/OvixMenu.h"
 
 namespace Kestrum
@@ -136,12 +139,12 @@ void KSEngine::Init()
     OvixMenu::Init();
     const Ref<GameObject> object = GetGameObject();
     object->AddComponent<ScreenManager>();
-    // TODO(StoreServices): AddComponent<StoreServices>().
-    // TODO(AchievementManager): AddComponent<AchievementManager>().
+    object->AddComponent<StoreServices>();
+    object->AddComponent<AchievementManager>();
     object->AddComponent<PauseFocus>();
     object->AddComponent<BordersSwitcher>();
     // TODO(PlayerInputInteraction): AddComponent<PlayerInputInteraction>().
-    // TODO(TextEventTokens): AddComponent<TextEventTokens>().
+    object->AddComponent<TextEventTokens>();
     object->AddComponent<OvixSubtitlesSettingsOverrides>();
     LoadPrefabs(settings->Startup().LoadOnAwake());
 }

@@ -9,6 +9,7 @@
 #include "framework/interface/MenuElement.h"
 #include "framework/interface/PlayerMenus.h"
 #include "porting/core/KSEngine.h"
+#include "porting/ui/ScreenAnimation.h"
 
 namespace Kestrum
 {
@@ -169,49 +170,12 @@ void OvixMenuComponentBase::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std:
 
 void OvixMenuComponentBase::PlayAnimations(bool backwards, bool instant)
 {
-    if (_animationIDs.empty())
-        return;
-    // By index and by copy: a callback may change the list or the animation component.
-    for (std::size_t index = 0; index < _animationIDs.size(); ++index)
-    {
-        const std::string id = _animationIDs[index];
-        if (id.empty())
-            continue;
-        if (!instant)
-        {
-            if (!_animation)
-                return;
-            if (backwards)
-                _animation->PlayBackwardsById(id);
-            else
-                _animation->RestartById(id);
-            continue;
-        }
-        // A callback may show or hide again within this loop, so the scratch list is out of reach while it runs.
-        std::vector<Ref<Engine::Tween>> tweens = std::move(_tweens);
-        Engine::Tweens::Collect(Engine::TweenFilter::WithId(id), tweens);
-        for (const Ref<Engine::Tween>& tween : tweens)
-        {
-            // A callback of an earlier tween may have killed this one.
-            if (!tween)
-                continue;
-            if (backwards)
-                tween->Rewind(true);
-            else
-                tween->Complete(true);
-        }
-        tweens.clear();
-        _tweens = std::move(tweens);
-    }
+    ScreenAnimation::Play(_animation, _animationIDs, _tweens, backwards, instant);
 }
 
 void OvixMenuComponentBase::PlaySound(int soundIndex)
 {
-    if (!_audioSource || soundIndex < 0)
-        return;
-    if (soundIndex >= static_cast<int>(_sounds.size()) || !_sounds[soundIndex])
-        return;
-    _audioSource->PlayOneShot(_sounds[soundIndex], 1);
+    ScreenAnimation::PlaySound(_audioSource, _sounds, soundIndex);
 }
 
 bool OvixMenuComponentBase::HasAnimations() const

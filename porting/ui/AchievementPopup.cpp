@@ -1,0 +1,33 @@
+#include "porting/ui/AchievementPopup.h"
+
+#include "porting/services/AchievementManager.h"
+
+namespace Kestrum
+{
+
+void AchievementPopup::OnPopupComponentAwake()
+{
+    stateChanged =
+        AchievementManager::OnAchievementStateChanged.Subscribe(this, &AchievementPopup::OnAchievementStateChanged);
+}
+
+void AchievementPopup::OnPopupComponentDestroy()
+{
+    stateChanged.End();
+}
+
+bool AchievementPopup::OnTurnOn(bool)
+{
+    return GetState() == State::Off;
+}
+
+// Kept empty: the in-game achievement screens are not offered, so an unlock announces nothing here.
+void AchievementPopup::OnAchievementStateChanged(const Achievement&) {}
+
+void AchievementPopup::Describe(TypeBuilder<AchievementPopup>& type)
+{
+    type.Base<PopupDialogComponentBase>();
+}
+ENGINE_REGISTER(AchievementPopup);
+
+} // namespace Kestrum

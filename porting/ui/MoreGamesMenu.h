@@ -1,0 +1,24 @@
+#pragma once
+
+#include "porting/ui/OvixMenu.h"
+#include "porting/ui/OvixMenuComponentBase.h"
+
+namespace Kestrum
+{
+
+/// The more-games screen, whose content is designer data; its back button returns whence it came.
+class MoreGamesMenu final : public OvixMenuComponentBase
+{
+public:
+    std::string_view OvixMenuName() const override { return OvixMenu::MoreGames::Name; }
+
+    static void Describe(TypeBuilder<MoreGamesMenu>& type);
+
+protected:
+    void OnOvixMenuComponentAwake() override {}
+    void OnOvixMenuComponentDestroy() override {}
+    void OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu, std::shared_ptr<Ovix::MenuElement> element, int slot,
+                            int buttonpressed, bool isMine) override;
+};
+
+} // namespace Kestrum
