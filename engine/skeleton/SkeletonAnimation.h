@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
+
+namespace Engine
+{
+
+/// Plays a SkeletonData on its object and draws the slots' attachments as sprites, back to front.
+///
+///     {"type": "SkeletonAnimation", "skeletonData": "characters/Sailor.json", "animationName": "idle", "loop": true}
+class SkeletonAnimation : public Renderer
+{
+public:
+    Ref<SkeletonData> skeletonData;
+    /// Set on track 0 as the component wakes; empty for none.
+    std::string animationName;
+    bool loop = false;
+    /// How fast every track runs.
+    float timeScale = 1;
+    /// Mirrors the figure about its object.
+    bool flipX = false;
+    /// Multiplies the sprites' colours.
+    Color color = Color::white;
+
+    Skeleton& GetSkeleton() { return skeleton; }
+    AnimationState& GetAnimationState() { return state; }
+    /// The data's default mix, or 0 without data.
+    float DefaultMix() const;
+
+    void Awake() override;
+    void Update() override;
+
+    bool GetCorners(Vector3 (&corners)[8]) override;
+    void Draw(const CameraProjection& projection, GeometryBatch& batch) override;
+
+    static void Describe(TypeBuilder<SkeletonAnimation>& type);
+
+private:
+    /// From an attachment's space to the object's.
+    Matrix AttachmentToLocal(const Skeleton::Slot& slot) const;
+
+    Skeleton skeleton;
+    AnimationState state;
+};
+
+} // namespace Engine
