@@ -2,8 +2,6 @@
 
 #include "engine/skeleton/TrackEntry.h"
 
-#include <set>
-
 namespace Engine
 {
 
@@ -27,7 +25,7 @@ public:
     /// one warning for the name, when the skeleton lacks it; the track is then left as it was.
     std::shared_ptr<TrackEntry> SetAnimation(int trackIndex, std::string_view animationName, bool loop);
     /// Queues the animation behind the last entry of the track, to start `delay` seconds after that entry starts; a
-    /// delay of 0 or less counts from that entry's end, less the mix. On an empty track it starts at the next update.
+    /// delay of 0 or less counts from that entry's end, less the mix. On an empty track it plays at once.
     std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animationName, bool loop, float delay);
     /// Mixes the track out over `mixDuration` seconds to what lies below it, and empties it when the mix ends.
     std::shared_ptr<TrackEntry> SetEmptyAnimation(int trackIndex, float mixDuration);
@@ -45,16 +43,17 @@ public:
 
 private:
     std::shared_ptr<TrackEntry> NewEntry(int trackIndex, const SkeletonData::Animation* animation, bool loop,
-                                         const std::shared_ptr<TrackEntry>& after) const;
-    const SkeletonData::Animation* Find(std::string_view name);
+                                         const TrackEntry* after) const;
+    std::shared_ptr<TrackEntry> Queue(int trackIndex, std::shared_ptr<TrackEntry> entry, float delay);
+    void ApplyMixed(const TrackEntry& entry, float weight, bool keysAttachments, Skeleton& skeleton) const;
+    const SkeletonData::Animation* Find(std::string_view name) const;
     bool ValidTrack(int trackIndex) const;
     void Start(int trackIndex, std::shared_ptr<TrackEntry> entry);
-    void UpdateEntry(TrackEntry& entry, float deltaTime) const;
+    static void Advance(TrackEntry& entry, float deltaTime);
     void ApplyEntry(const TrackEntry& entry, float alpha, bool keysAttachments, Skeleton& skeleton) const;
 
     Ref<SkeletonData> data;
     std::vector<std::shared_ptr<TrackEntry>> tracks;
-    std::set<std::string, std::less<>> warned;
 };
 
 } // namespace Engine

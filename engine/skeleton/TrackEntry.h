@@ -15,7 +15,9 @@ public:
     /// The empty animation when it keys nothing.
     const SkeletonData::Animation& Animation() const { return *animation; }
     const std::string& AnimationName() const { return animation->name; }
-    bool IsEmptyAnimation() const;
+    bool IsEmptyAnimation() const { return animation == &EmptyAnimation(); }
+    /// Keys nothing; its name is "<empty>".
+    static const SkeletonData::Animation& EmptyAnimation();
     int TrackIndex() const { return trackIndex; }
 
     bool loop = false;
