@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/Component.h"
 #include "engine/virtualcamera/BlendDefinition.h"
 #include "engine/virtualcamera/Lens.h"
@@ -34,6 +35,9 @@ public:
     /// Picks the live camera and moves the output; the engine calls it once a frame for each enabled brain.
     void ManualUpdate();
 
+    /// The enabled brains, in the order in which they were enabled.
+    static const Registry<CameraBrain>& All();
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -48,6 +52,8 @@ private:
     };
 
     static State StateOf(const VirtualCamera& camera);
+    /// The pose shown this frame: the active camera's, or the blend towards it.
+    State CurrentState();
     BlendDefinition BlendFor(const VirtualCamera* from, const VirtualCamera& to) const;
     void Apply(const State& state) const;
 
