@@ -93,6 +93,14 @@ public:
 
     bool OpensSoundDevice() const override { return false; }
 
+    /// Only records the address: a test opens no browser.
+    bool OpenUrl(const std::string& url) override
+    {
+        openedUrls.push_back(url);
+        return true;
+    }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+
 private:
     bool MakeRenderer();
     bool MakeScreenTarget();
@@ -119,6 +127,7 @@ private:
     const Texture* cursorImage = nullptr;
     Vector2Int cursorHotspot{0, 0};
     bool textInput = true;
+    std::vector<std::string> openedUrls;
 
     bool videoOpen = false;
     bool rendererFailed = false;

@@ -96,6 +96,10 @@ public:
 
     /// False when sound is to be mixed by the frame clock alone, with no device.
     virtual bool OpensSoundDevice() const = 0;
+
+    /// Hands a web address to the device's own opener, as one argument and never through a shell. False when there is
+    /// none or it refused.
+    virtual bool OpenUrl(const std::string& url) = 0;
 };
 
 } // namespace Engine

@@ -345,6 +345,15 @@ bool SdlPlatform::IsCursorLocked() const
     return videoOpen && SDL_GetRelativeMouseMode() == SDL_TRUE;
 }
 
+bool SdlPlatform::OpenUrl(const std::string& url)
+{
+    // SDL starts the desktop's opener as a program of its own, with the address as its one argument.
+    if (SDL_OpenURL(url.c_str()) == 0)
+        return true;
+    Log::Warning(fmt::format("Could not open \"{}\": {}", url, SDL_GetError()));
+    return false;
+}
+
 void SdlPlatform::SetTextInput(bool enabled)
 {
     if (!videoOpen)

@@ -50,6 +50,7 @@ public:
     void WaitForNextFrame() override;
 
     bool OpensSoundDevice() const override { return true; }
+    bool OpenUrl(const std::string& url) override;
 
 private:
     int DisplayIndex() const;
