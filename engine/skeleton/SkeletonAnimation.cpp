@@ -33,7 +33,7 @@ float SkeletonAnimation::DefaultMix() const
 void SkeletonAnimation::Awake()
 {
     skeleton = Skeleton(skeletonData);
-    state = AnimationState(skeletonData);
+    state = SkeletonAnimationState(skeletonData);
     if (!animationName.empty())
         state.SetAnimation(0, animationName, loop);
     state.Apply(skeleton);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
-#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimationState.h"
 
 namespace Engine
 {
@@ -25,7 +25,7 @@ public:
     Color color = Color::white;
 
     Skeleton& GetSkeleton() { return skeleton; }
-    AnimationState& GetAnimationState() { return state; }
+    SkeletonAnimationState& GetAnimationState() { return state; }
     /// The data's default mix, or 0 without data.
     float DefaultMix() const;
 
@@ -42,7 +42,7 @@ private:
     Matrix AttachmentToLocal(const Skeleton::Slot& slot) const;
 
     Skeleton skeleton;
-    AnimationState state;
+    SkeletonAnimationState state;
 };
 
 } // namespace Engine

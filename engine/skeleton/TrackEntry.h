@@ -7,8 +7,8 @@
 namespace Engine
 {
 
-/// One animation played on a track of an AnimationState: set at once, or queued behind the one that plays. A caller may
-/// change its time scale, loop and mix duration until it starts, and the time scale and loop after.
+/// One animation played on a track of an SkeletonAnimationState: set at once, or queued behind the one that plays. A
+/// caller may change its time scale, loop and mix duration until it starts, and the time scale and loop after.
 class TrackEntry
 {
 public:
@@ -38,7 +38,7 @@ public:
     const std::shared_ptr<TrackEntry>& MixingFrom() const { return mixingFrom; }
 
 private:
-    friend class AnimationState;
+    friend class SkeletonAnimationState;
 
     const SkeletonData::Animation* animation = nullptr;
     int trackIndex = 0;

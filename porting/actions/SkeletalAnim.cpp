@@ -49,7 +49,7 @@ float SkeletalAnim::Run()
 
 bool SkeletalAnim::Control()
 {
-    Engine::AnimationState& state = _skeletonAnimation->GetAnimationState();
+    Engine::SkeletonAnimationState& state = _skeletonAnimation->GetAnimationState();
     const std::shared_ptr<Engine::TrackEntry> current = state.GetCurrent(_trackIndex);
     if (_action == SkeletalAction::Stop)
     {

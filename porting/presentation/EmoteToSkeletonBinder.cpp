@@ -99,7 +99,7 @@ void EmoteToSkeletonBinder::Emote(int emoteIndex, bool on)
         return;
     const EmoteAnim& entry = _emoteAnims[emoteIndex];
     const int track = entry.TrackIndex();
-    Engine::AnimationState& state = _skeletonAnimation->GetAnimationState();
+    Engine::SkeletonAnimationState& state = _skeletonAnimation->GetAnimationState();
     const std::shared_ptr<Engine::TrackEntry> current = state.GetCurrent(track);
     const int frame = Engine::Time::FrameCount();
     if (on)

@@ -41,7 +41,7 @@ void SkeletonAnimatorStateBehavior::OnStateEnter(Engine::Animator& animator, con
         Setup(animator, stateInfo);
     if (!_skeletonAnimation)
         return;
-    Engine::AnimationState& state = _skeletonAnimation->GetAnimationState();
+    Engine::SkeletonAnimationState& state = _skeletonAnimation->GetAnimationState();
     std::shared_ptr<Engine::TrackEntry> entry;
     if (!_animation)
         entry = state.SetEmptyAnimation(layer, 0);

@@ -10,14 +10,14 @@ class Skeleton;
 /// Plays a skeleton's animations on numbered tracks, each over the ones below it: an entry set on a track mixes in over
 /// what played there, queued entries follow one another, and the empty animation mixes a track back out to what lies
 /// below. A track whose mix to empty has ended is empty again.
-class AnimationState
+class SkeletonAnimationState
 {
 public:
     /// No track number reaches this; a larger one is refused.
     static constexpr int maxTracks = 64;
 
-    AnimationState() = default;
-    explicit AnimationState(Ref<SkeletonData> data) : data(std::move(data)) {}
+    SkeletonAnimationState() = default;
+    explicit SkeletonAnimationState(Ref<SkeletonData> data) : data(std::move(data)) {}
 
     const Ref<SkeletonData>& Data() const { return data; }
 

@@ -1,4 +1,4 @@
-#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAnimationState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -24,7 +24,7 @@ float Lerp(float from, float to, float weight)
 
 } // namespace
 
-const SkeletonData::Animation* AnimationState::Find(std::string_view name) const
+const SkeletonData::Animation* SkeletonAnimationState::Find(std::string_view name) const
 {
     const SkeletonData::Animation* animation = data ? data->FindAnimation(name) : nullptr;
     if (!animation)
@@ -32,7 +32,7 @@ const SkeletonData::Animation* AnimationState::Find(std::string_view name) const
     return animation;
 }
 
-bool AnimationState::ValidTrack(int trackIndex) const
+bool SkeletonAnimationState::ValidTrack(int trackIndex) const
 {
     if (trackIndex >= 0 && trackIndex < maxTracks)
         return true;
@@ -40,8 +40,8 @@ bool AnimationState::ValidTrack(int trackIndex) const
     return false;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::NewEntry(int trackIndex, const SkeletonData::Animation* animation,
-                                                     bool loop, const TrackEntry* after) const
+std::shared_ptr<TrackEntry> SkeletonAnimationState::NewEntry(int trackIndex, const SkeletonData::Animation* animation,
+                                                             bool loop, const TrackEntry* after) const
 {
     auto entry = std::make_shared<TrackEntry>();
     entry->animation = animation;
@@ -52,7 +52,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int trackIndex, const Skele
     return entry;
 }
 
-void AnimationState::Start(int trackIndex, std::shared_ptr<TrackEntry> entry)
+void SkeletonAnimationState::Start(int trackIndex, std::shared_ptr<TrackEntry> entry)
 {
     if (trackIndex >= int(tracks.size()))
         tracks.resize(std::size_t(trackIndex) + 1);
@@ -64,7 +64,8 @@ void AnimationState::Start(int trackIndex, std::shared_ptr<TrackEntry> entry)
     current = std::move(entry);
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int trackIndex, std::string_view animationName, bool loop)
+std::shared_ptr<TrackEntry> SkeletonAnimationState::SetAnimation(int trackIndex, std::string_view animationName,
+                                                                 bool loop)
 {
     if (!ValidTrack(trackIndex))
         return nullptr;
@@ -76,7 +77,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int trackIndex, std::st
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int trackIndex, float mixDuration)
+std::shared_ptr<TrackEntry> SkeletonAnimationState::SetEmptyAnimation(int trackIndex, float mixDuration)
 {
     if (!ValidTrack(trackIndex))
         return nullptr;
@@ -86,7 +87,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int trackIndex, fl
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::Queue(int trackIndex, std::shared_ptr<TrackEntry> entry, float delay)
+std::shared_ptr<TrackEntry> SkeletonAnimationState::Queue(int trackIndex, std::shared_ptr<TrackEntry> entry,
+                                                          float delay)
 {
     TrackEntry* last = GetCurrent(trackIndex).get();
     if (!last)
@@ -103,8 +105,8 @@ std::shared_ptr<TrackEntry> AnimationState::Queue(int trackIndex, std::shared_pt
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int trackIndex, std::string_view animationName, bool loop,
-                                                         float delay)
+std::shared_ptr<TrackEntry> SkeletonAnimationState::AddAnimation(int trackIndex, std::string_view animationName,
+                                                                 bool loop, float delay)
 {
     if (!ValidTrack(trackIndex))
         return nullptr;
@@ -117,7 +119,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int trackIndex, std::st
     return Queue(trackIndex, NewEntry(trackIndex, animation, loop, last), delay);
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddEmptyAnimation(int trackIndex, float mixDuration, float delay)
+std::shared_ptr<TrackEntry> SkeletonAnimationState::AddEmptyAnimation(int trackIndex, float mixDuration, float delay)
 {
     if (!ValidTrack(trackIndex))
         return nullptr;
@@ -126,25 +128,25 @@ std::shared_ptr<TrackEntry> AnimationState::AddEmptyAnimation(int trackIndex, fl
     return Queue(trackIndex, std::move(entry), delay);
 }
 
-std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int trackIndex) const
+std::shared_ptr<TrackEntry> SkeletonAnimationState::GetCurrent(int trackIndex) const
 {
     if (trackIndex < 0 || trackIndex >= int(tracks.size()))
         return nullptr;
     return tracks[trackIndex];
 }
 
-void AnimationState::ClearTrack(int trackIndex)
+void SkeletonAnimationState::ClearTrack(int trackIndex)
 {
     if (trackIndex >= 0 && trackIndex < int(tracks.size()))
         tracks[trackIndex] = nullptr;
 }
 
-void AnimationState::ClearTracks()
+void SkeletonAnimationState::ClearTracks()
 {
     tracks.clear();
 }
 
-void AnimationState::Advance(TrackEntry& entry, float deltaTime)
+void SkeletonAnimationState::Advance(TrackEntry& entry, float deltaTime)
 {
     entry.trackTime += deltaTime * entry.timeScale;
     if (!entry.mixingFrom)
@@ -156,7 +158,7 @@ void AnimationState::Advance(TrackEntry& entry, float deltaTime)
         Advance(*entry.mixingFrom, deltaTime);
 }
 
-void AnimationState::Update(float deltaTime)
+void SkeletonAnimationState::Update(float deltaTime)
 {
     for (std::size_t track = 0; track < tracks.size(); ++track)
     {
@@ -174,7 +176,7 @@ void AnimationState::Update(float deltaTime)
     }
 }
 
-void AnimationState::Apply(Skeleton& skeleton) const
+void SkeletonAnimationState::Apply(Skeleton& skeleton) const
 {
     skeleton.SetBonesToSetupPose();
     for (const std::shared_ptr<TrackEntry>& entry : tracks)
@@ -182,7 +184,8 @@ void AnimationState::Apply(Skeleton& skeleton) const
             ApplyMixed(*entry, 1, true, skeleton);
 }
 
-void AnimationState::ApplyMixed(const TrackEntry& entry, float weight, bool keysAttachments, Skeleton& skeleton) const
+void SkeletonAnimationState::ApplyMixed(const TrackEntry& entry, float weight, bool keysAttachments,
+                                        Skeleton& skeleton) const
 {
     const float alpha = entry.MixAlpha();
     if (entry.mixingFrom)
@@ -190,7 +193,8 @@ void AnimationState::ApplyMixed(const TrackEntry& entry, float weight, bool keys
     ApplyEntry(entry, weight * alpha, keysAttachments && (!entry.mixingFrom || alpha >= attachmentThreshold), skeleton);
 }
 
-void AnimationState::ApplyEntry(const TrackEntry& entry, float alpha, bool keysAttachments, Skeleton& skeleton) const
+void SkeletonAnimationState::ApplyEntry(const TrackEntry& entry, float alpha, bool keysAttachments,
+                                        Skeleton& skeleton) const
 {
     const SkeletonData::Animation& animation = entry.Animation();
     const float time = entry.AnimationTime();
