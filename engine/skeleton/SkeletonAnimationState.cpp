@@ -153,7 +153,12 @@ void SkeletonAnimationState::Advance(TrackEntry& entry, float deltaTime)
         return;
     entry.mixTime += deltaTime;
     if (entry.mixTime >= entry.mixDuration)
+    {
+        for (const TrackEntry* from = entry.mixingFrom.get(); from; from = from->mixingFrom.get())
+            if (!from->animation->slots.empty() && mixedOut.size() < std::size_t(maxTracks))
+                mixedOut.push_back(from->animation);
         entry.mixingFrom = nullptr;
+    }
     else
         Advance(*entry.mixingFrom, deltaTime);
 }
@@ -179,6 +184,9 @@ void SkeletonAnimationState::Update(float deltaTime)
 void SkeletonAnimationState::Apply(Skeleton& skeleton) const
 {
     skeleton.SetBonesToSetupPose();
+    for (const SkeletonData::Animation* animation : mixedOut)
+        ResetKeyedSlots(*animation, skeleton);
+    mixedOut.clear();
     for (const std::shared_ptr<TrackEntry>& entry : tracks)
         if (entry)
             ApplyMixed(*entry, 1, true, skeleton);
@@ -189,8 +197,25 @@ void SkeletonAnimationState::ApplyMixed(const TrackEntry& entry, float weight, b
 {
     const float alpha = entry.MixAlpha();
     if (entry.mixingFrom)
+    {
         ApplyMixed(*entry.mixingFrom, weight * (1 - alpha), keysAttachments && alpha < attachmentThreshold, skeleton);
+        // Past the threshold what the entry mixing out keyed goes back to rest, unless this entry keys it too.
+        if (keysAttachments && alpha >= attachmentThreshold)
+            ResetKeyedSlots(entry.mixingFrom->Animation(), skeleton);
+    }
     ApplyEntry(entry, weight * alpha, keysAttachments && (!entry.mixingFrom || alpha >= attachmentThreshold), skeleton);
+}
+
+void SkeletonAnimationState::ResetKeyedSlots(const SkeletonData::Animation& animation, Skeleton& skeleton)
+{
+    for (const SkeletonData::SlotTimeline& timeline : animation.slots)
+    {
+        const int slot = skeleton.FindSlotIndex(timeline.slot);
+        if (slot < 0)
+            continue;
+        const std::string& rest = skeleton.Slots()[slot].data->attachment;
+        skeleton.Slots()[slot].SetAttachment(rest.empty() ? nullptr : skeleton.GetAttachment(slot, rest));
+    }
 }
 
 void SkeletonAnimationState::ApplyEntry(const TrackEntry& entry, float alpha, bool keysAttachments,

@@ -38,7 +38,8 @@ public:
     /// Moves every track's time on, starts queued entries that are due and ends mixes that are done.
     void Update(float deltaTime);
     /// Poses the bones from their rest pose through every track, and sets the attachments that the playing entries key;
-    /// a slot that no playing entry keys keeps whatever attachment it had.
+    /// the slots of an entry that has mixed out go back to their rest attachment, and a slot that no entry keys keeps
+    /// whatever attachment it had.
     void Apply(Skeleton& skeleton) const;
 
 private:
@@ -49,11 +50,14 @@ private:
     const SkeletonData::Animation* Find(std::string_view name) const;
     bool ValidTrack(int trackIndex) const;
     void Start(int trackIndex, std::shared_ptr<TrackEntry> entry);
-    static void Advance(TrackEntry& entry, float deltaTime);
+    void Advance(TrackEntry& entry, float deltaTime);
+    static void ResetKeyedSlots(const SkeletonData::Animation& animation, Skeleton& skeleton);
     void ApplyEntry(const TrackEntry& entry, float alpha, bool keysAttachments, Skeleton& skeleton) const;
 
     Ref<SkeletonData> data;
     std::vector<std::shared_ptr<TrackEntry>> tracks;
+    /// Animations whose mix out ended since the last Apply, whose slots go back to rest.
+    mutable std::vector<const SkeletonData::Animation*> mixedOut;
 };
 
 } // namespace Engine

@@ -110,6 +110,25 @@ TEST_F(SkeletonTracks, OnlyAnAnimationThatKeysTheMouthChangesIt)
     EXPECT_EQ(Mouth(), "mouth/Small");
 }
 
+TEST_F(SkeletonTracks, TheSlotsOfAnAnimationThatMixedOutGoBackToRest)
+{
+    State().SetAnimation(1, "talk", false);
+    RunFrame();
+    ASSERT_EQ(Mouth(), "mouth/Small");
+    State().SetEmptyAnimation(1, 0);
+    RunFrame();
+    EXPECT_FALSE(State().GetCurrent(1));
+    EXPECT_EQ(Mouth(), "mouth/Rest");
+
+    // A shape set from outside stays while an animation that keys no slot mixes out over it.
+    State().SetAnimation(1, "walk", true);
+    RunFrame();
+    ASSERT_TRUE(skeleton->GetSkeleton().SetAttachment("mouth", "mouth/Large"));
+    State().SetEmptyAnimation(1, 0.2f);
+    RunFor(0.5f);
+    EXPECT_EQ(Mouth(), "mouth/Large");
+}
+
 TEST_F(SkeletonTracks, AMissingAnimationWarnsOnceAndLeavesTheTrack)
 {
     const std::shared_ptr<TrackEntry> walk = State().SetAnimation(0, "walk", true);
