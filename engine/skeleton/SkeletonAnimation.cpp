@@ -1,9 +1,13 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include "engine/core/Guarded.h"
+#include "engine/core/Registry.h"
+#include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Phase.h"
 #include "engine/scene/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,6 +16,22 @@
 
 namespace Engine
 {
+
+namespace
+{
+
+RunLocal<Registry<SkeletonAnimation>> liveSkeletons;
+
+void UpdateSkeletons()
+{
+    if (Registry<SkeletonAnimation>* skeletons = liveSkeletons.IfCreated())
+        for (Ref<SkeletonAnimation> skeleton : *skeletons)
+            Guarded(skeleton, [&] { skeleton->UpdateSkeleton(Time::DeltaTime()); });
+}
+
+const PhaseHook updateHook(Phase::Skeletons, &UpdateSkeletons);
+
+} // namespace
 
 void SkeletonAnimation::Describe(TypeBuilder<SkeletonAnimation>& type)
 {
@@ -40,9 +60,21 @@ void SkeletonAnimation::Awake()
     skeleton.UpdateWorldTransform();
 }
 
-void SkeletonAnimation::Update()
+void SkeletonAnimation::OnEnable()
 {
-    state.Update(Time::DeltaTime() * timeScale);
+    Renderer::OnEnable();
+    liveSkeletons->Add(this);
+}
+
+void SkeletonAnimation::OnDisable()
+{
+    liveSkeletons->Remove(this);
+    Renderer::OnDisable();
+}
+
+void SkeletonAnimation::UpdateSkeleton(float deltaTime)
+{
+    state.Update(deltaTime * timeScale);
     state.Apply(skeleton);
     skeleton.UpdateWorldTransform();
 }

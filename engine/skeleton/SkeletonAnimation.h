@@ -7,7 +7,8 @@
 namespace Engine
 {
 
-/// Plays a SkeletonData on its object and draws the slots' attachments as sprites, back to front.
+/// Plays a SkeletonData on its object and draws the slots' attachments as sprites, back to front. Its tracks move on
+/// after the animators have sampled, so that a state entered this frame shows in this frame's pose.
 ///
 ///     {"type": "SkeletonAnimation", "skeletonData": "characters/Sailor.json", "animationName": "idle", "loop": true}
 class SkeletonAnimation : public Renderer
@@ -29,8 +30,12 @@ public:
     /// The data's default mix, or 0 without data.
     float DefaultMix() const;
 
+    /// Moves the tracks on by the frame and poses the skeleton; the frame loop calls it.
+    void UpdateSkeleton(float deltaTime);
+
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     bool GetCorners(Vector3 (&corners)[8]) override;
     void Draw(const CameraProjection& projection, GeometryBatch& batch) override;
