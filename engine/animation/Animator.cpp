@@ -484,6 +484,10 @@ void Animator::Sample()
         if (layers[layer].entering)
         {
             layers[layer].entering = false;
+            CallBehaviours(layer, layers[layer].current,
+                           [&](StateMachineBehaviour& behaviour, const AnimatorStateInfo&) {
+                               behaviour.OnStateMachineEnter(*this, layer);
+                           });
             EnterState(layer, layers[layer].current);
         }
         if (layers[layer].hold)

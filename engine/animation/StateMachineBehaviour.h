@@ -21,6 +21,8 @@ public:
     virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     /// When another state takes over: after the cross-fade out of it.
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    /// When the layer's state machine is entered, just before its default state is.
+    virtual void OnStateMachineEnter(Animator& /*animator*/, int /*layer*/) {}
 
     static void Describe(TypeBuilder<StateMachineBehaviour>& type);
 };
