@@ -507,7 +507,9 @@ void ZoomZoneManager::AbandonDestroyedZone()
     {
         adapter->SetOperateInstantly(true);
         adapter->SetTransition(ZoomZoneState::Closing);
-        AnimateCamera(0);
+        if (const Ref<Transform> transform = adapter->GetTransform())
+            transform->SetPosition(_animationState.CameraInitialPosition);
+        adapter->SetOrthographicSize(_animationState.CameraInitialOrthographicSize);
     }
     if (_zoomCover.fade)
         _zoomCover.fade->color.a = 0;
