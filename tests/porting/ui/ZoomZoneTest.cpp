@@ -12,6 +12,8 @@
 #include "framework/camera/MainCamera.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SceneChanger.h"
+#include "porting/actions/IfZoomZoneIsOpenCheck.h"
+#include "porting/actions/ZoomZoneControl.h"
 #include "porting/ui/zoom/ZoomZoneManager.h"
 
 #include <gmock/gmock.h>
@@ -271,6 +273,72 @@ TEST_F(ZoomZoneTest, TheZoomedViewIsKeptInsideTheFirstView)
             << c.what;
         EXPECT_FLOAT_EQ(ortho, c.expectedOrtho) << c.what;
     }
+}
+
+/// Runs the action once a frame, as a list does, until it finishes; answers the frames it took.
+int RunAction(ZoomZoneTest& test, ZoomZoneControl& action, int limit = 200)
+{
+    for (int frames = 0; frames < limit; ++frames)
+    {
+        if (action.Run() == 0)
+            return frames;
+        test.RunFrame();
+    }
+    return limit;
+}
+
+TEST_F(ZoomZoneTest, AWaitingOpenEndsWhenItsZoneIsOpenedOrWhenALaterRequestTookItsPlace)
+{
+    ZoomZoneControl open;
+    open._zoom = Zone("Box");
+    open.willWait = true;
+    ZoomZoneManager::ZoomZoneOpen(Zone("Drawer"), {}, true);
+    EXPECT_LT(open.Run(), 0);
+    EXPECT_TRUE(open.isRunning);
+    RunFrame();
+    EXPECT_LT(open.Run(), 0) << "the box waits while the drawer closes";
+    RunUntilState(State::Opening);
+    EXPECT_LT(open.Run(), 0) << "and while it opens";
+    RunUntilState(State::Opened);
+    EXPECT_EQ(open.Run(), 0);
+    EXPECT_FALSE(open.isRunning);
+
+    // Another request replaces the waiting box: nothing will open it, so the action lets its list go on.
+    ZoomZoneControl again;
+    again._zoom = Zone("Drawer");
+    again.willWait = true;
+    EXPECT_LT(again.Run(), 0);
+    ZoomZoneManager::ZoomZoneOpen(Zone("Box"), {}, false);
+    RunFrame();
+    EXPECT_EQ(again.Run(), 0);
+    EXPECT_EQ(ZoomZoneManager::GetState(), State::Closing);
+}
+
+TEST_F(ZoomZoneTest, AWaitingCloseEndsAtIdleAndInstantOrNonWaitingActionsNeverWait)
+{
+    ZoomZoneManager::ZoomZoneOpen(Zone("Drawer"), {}, true);
+    ZoomZoneControl close;
+    close._action = ZoomZoneControl::Action::Close;
+    close.willWait = true;
+    EXPECT_GT(RunAction(*this, close), 10);
+    EXPECT_EQ(ZoomZoneManager::GetState(), State::Idle);
+    EXPECT_EQ(RunAction(*this, close), 1) << "nothing open: ends on the next frame";
+
+    ZoomZoneControl instant;
+    instant._zoom = Zone("Drawer");
+    instant._instantly = true;
+    instant.willWait = true;
+    EXPECT_EQ(instant.Run(), 0);
+    EXPECT_EQ(ZoomZoneManager::GetState(), State::Opened);
+
+    IfZoomZoneIsOpenCheck check;
+    EXPECT_TRUE(check.CheckCondition());
+    check._zoom = Zone("Box");
+    EXPECT_FALSE(check.CheckCondition());
+
+    ZoomZoneControl unset;
+    EXPECT_EQ(unset.Run(), 0);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("Set ZoomZone object for ")));
 }
 
 /// The scene gives its main camera a brain and a pair of zoom cameras beside it.
