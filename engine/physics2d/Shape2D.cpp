@@ -11,9 +11,15 @@ namespace
 /// Lets a line through a corner meet both of its edges despite rounding.
 constexpr float endSlack = 1e-5f;
 
+/// A path squashed flat, as under an object scaled to nothing, encloses no point.
 bool IsArea(const std::vector<Vector2>& path)
 {
-    return path.size() >= 3;
+    if (path.size() < 3)
+        return false;
+    float twiceArea = 0;
+    for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++)
+        twiceArea += path[j].x * path[i].y - path[i].x * path[j].y;
+    return twiceArea != 0;
 }
 
 Vector2 Perpendicular(Vector2 v)
@@ -265,7 +271,7 @@ bool Shape2D::ContainsInPaths(Vector2 point) const
 bool Shape2D::Contains(Vector2 point) const
 {
     if (circle)
-        return Math::SqrMagnitude(point - center) <= (radius + touching) * (radius + touching);
+        return radius > 0 && Math::SqrMagnitude(point - center) <= (radius + touching) * (radius + touching);
     return ContainsInPaths(point);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/Phase.h"
 #include "porting/core/KSEngine.h"
+#include "porting/ui/zoom/ZoomZoneManager.h"
 
 #include <filesystem>
 
@@ -68,9 +69,11 @@ void PortingTest::BeforeFirstScene()
 {
     Device().SetSystemLanguage(systemLanguage);
     Kestrum::KSEngine::OnRuntimeMethodLoad();
+    Kestrum::ZoomZoneManager::OnRuntimeMethodLoad();
 }
 
 void PortingTest::AfterFirstScene()
 {
     Kestrum::KSEngine::OnRuntimeMethodLoadAfterScene();
+    Kestrum::ZoomZoneManager::OnRuntimeMethodLoadAfterScene();
 }
