@@ -627,7 +627,7 @@ void PlayerInput::UpdateDrag()
     }
     // A release removes its record from the list, so the walk goes over a copy.
     for (HeldObjectData held : GetHeldObjectData())
-        held.AttemptRelease(!inGameplay);
+        held.AttemptRelease(false);
     // A record whose object is gone would keep the drag state on Moveable for good.
     std::erase_if(heldObjectDatas, [](const HeldObjectData& held) { return !held.dragBase; });
 }
