@@ -44,6 +44,8 @@ public:
     void Detach(btDiscreteDynamicsWorld& world);
     /// After a step.
     void CheckBreak();
+    /// Whether connectedBody names another body than the one it holds against, so that it must attach again.
+    bool ConnectionChanged() const { return attached && heldAgainst != connectedBody; }
 
 private:
     void Break(float force);

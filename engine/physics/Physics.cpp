@@ -321,4 +321,10 @@ bool GetIgnoreCollision(Ref<Collider> a, Ref<Collider> b)
     return a && b && PhysicsWorld::Get().IsIgnored(*a, *b);
 }
 
+std::uint64_t CollidersVersion()
+{
+    const PhysicsWorld* world = PhysicsWorld::IfCreated();
+    return world ? world->CollidersVersion() : 0;
+}
+
 } // namespace Engine::Physics

@@ -5,6 +5,7 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -92,6 +93,8 @@ bool CheckSphere(Vector3 position, float radius, LayerMask layerMask = LayerMask
 /// Lets two colliders pass through each other, and meet again when called with false. Queries are not affected.
 void IgnoreCollision(Ref<Collider> a, Ref<Collider> b, bool ignore = true);
 bool GetIgnoreCollision(Ref<Collider> a, Ref<Collider> b);
+/// Changes whenever a 3D collider is enabled or disabled, so that work over every collider can be kept until then.
+std::uint64_t CollidersVersion();
 
 } // namespace Physics
 

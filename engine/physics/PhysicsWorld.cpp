@@ -109,12 +109,14 @@ btCollisionWorld& PhysicsWorld::Collision()
 void PhysicsWorld::Add(Collider& collider)
 {
     colliders.Add(&collider);
+    ++collidersVersion;
     stale = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider)
 {
     colliders.Remove(&collider);
+    ++collidersVersion;
     if (PhysicsBody* body = collider.placedIn)
     {
         Unplace(*body);
@@ -175,6 +177,9 @@ void PhysicsWorld::Sync()
             stale = true;
     for (Ref<Rigidbody> body : bodies)
         if (body->SettingsChanged())
+            stale = true;
+    for (Ref<FixedJoint> joint : joints)
+        if (joint->ConnectionChanged())
             stale = true;
     if (stale)
         Rebuild();
@@ -304,6 +309,22 @@ void PhysicsWorld::WriteBack(PhysicsBody& body)
     body.poseVersion = transform->PoseVersion();
 }
 
+void PhysicsWorld::HoldKinematicPose(PhysicsBody& body)
+{
+    // Sync matched every pose before the step, so a kinematic body whose transform moved since was carried by a
+    // body above it in the hierarchy. It stays where the world has it: a joint's anchor that rides on the body it
+    // holds would otherwise run away with it.
+    auto* rigid = btRigidBody::upcast(body.object.get());
+    Transform* transform = body.transform.Get();
+    if (!rigid || !transform || !body.inWorld || !rigid->isKinematicObject() ||
+        transform->PoseVersion() == body.poseVersion)
+        return;
+    const btTransform& pose = rigid->getWorldTransform();
+    transform->SetPosition(Bullet::To(pose.getOrigin()));
+    transform->SetRotation(Bullet::To(pose.getRotation()));
+    body.poseVersion = transform->PoseVersion();
+}
+
 void PhysicsWorld::Step()
 {
     for (Ref<Rigidbody> body : bodies)
@@ -317,6 +338,8 @@ void PhysicsWorld::Step()
         body->AfterStep();
         WriteBack(body->Body());
     }
+    for (Ref<Rigidbody> body : bodies)
+        HoldKinematicPose(body->Body());
     for (Ref<FixedJoint> joint : joints)
         joint->CheckBreak();
     CollectContacts();

@@ -43,6 +43,9 @@ public:
     /// Regroups the world before its next use, as after a change of what belongs to which body.
     void Invalidate() { stale = true; }
 
+    /// Counts the colliders' arrivals and departures.
+    std::uint64_t CollidersVersion() const { return collidersVersion; }
+
     void SetIgnored(Collider& a, Collider& b, bool ignore);
     bool IsIgnored(const Collider& a, const Collider& b) const;
 
@@ -59,6 +62,7 @@ private:
     void Unplace(PhysicsBody& body);
     void SyncPose(PhysicsBody& body);
     void WriteBack(PhysicsBody& body);
+    void HoldKinematicPose(PhysicsBody& body);
     void CollectContacts();
 
     struct Simulation;
@@ -70,6 +74,7 @@ private:
     std::set<ContactPairs::Key> ignored;
     ContactPairs contacts;
     bool stale = true;
+    std::uint64_t collidersVersion = 1;
 };
 
 } // namespace Engine

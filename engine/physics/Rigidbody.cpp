@@ -161,6 +161,12 @@ void Rigidbody::AddTorque(Vector3 value, ForceMode mode)
     }
 }
 
+void Rigidbody::AddForceAtPosition(Vector3 value, Vector3 position, ForceMode mode)
+{
+    AddForce(value, mode);
+    AddTorque(Math::Cross(position - Position(), value), mode);
+}
+
 void Rigidbody::MovePosition(Vector3 position)
 {
     moveTo = position;

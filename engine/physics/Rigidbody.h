@@ -75,6 +75,8 @@ public:
 
     void AddForce(Vector3 value, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 value, ForceMode mode = ForceMode::Force);
+    /// A force at a point of the world, which also turns the body about its centre.
+    void AddForceAtPosition(Vector3 value, Vector3 position, ForceMode mode = ForceMode::Force);
     /// Takes the body there in the next step; a kinematic body pushes what lies in its way.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);

@@ -15,7 +15,7 @@ class RuntimeActionList;
 /// The run-time parameters are one shared container: the copies and the scene lists that sync with the asset hold
 /// that very container (GetParameters), so emptying or refilling it shows in all of them. A single-copy asset's
 /// actions are the objects its copy runs; a multi-copy asset gives each copy fresh clones.
-class ActionListAsset final : public Asset
+class ActionListAsset : public Asset
 {
 public:
     ActionSteps actions;

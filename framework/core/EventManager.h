@@ -64,7 +64,7 @@ class ObjectiveState;
 class Recipe;
 class SaveFile;
 class Speech;
-class TrackSnapData;
+struct TrackSnapData;
 
 /// The framework's event hub. Anyone may subscribe to the static events below, from any scene, and the subscription
 /// lasts until its holder ends it. The framework raises them only through the Call_ operations of the component that

@@ -5,6 +5,8 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
@@ -623,11 +625,11 @@ void PlayerInput::UpdateDrag()
         AttemptGrab();
         return;
     }
-    for (const HeldObjectData& held : heldObjectDatas)
-    {
-        // TODO(DragBase): held.AttemptRelease(!inGameplay), which keeps or lets go of the object.
-        (void)held;
-    }
+    // A release removes its record from the list, so the walk goes over a copy.
+    for (HeldObjectData held : GetHeldObjectData())
+        held.AttemptRelease(false);
+    // A record whose object is gone would keep the drag state on Moveable for good.
+    std::erase_if(heldObjectDatas, [](const HeldObjectData& held) { return !held.dragBase; });
 }
 
 void PlayerInput::AttemptGrab()
@@ -640,8 +642,22 @@ void PlayerInput::AttemptGrab()
     if (!canDragMoveable)
         return;
     canDragMoveable = false;
-    // TODO(DragBase): ray from the main camera through mousePosition, moveableRaycastLength long, against the
-    // hotspot layer; Grab(point) the hit's draggable when CanGrab(), and lastCameraPosition = the camera's position.
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<Engine::Camera> camera = VaraZirizev::CameraMain();
+    if (!settings || !camera)
+        return;
+    const int layer = Engine::Layers::NameToLayer(settings->hotspotLayer);
+    if (layer < 0)
+        return;
+    Engine::RaycastHit hit;
+    const Engine::Ray ray = camera->ScreenPointToRay(Vector3(mousePosition.x, mousePosition.y, 0));
+    if (!Engine::Physics::Raycast(ray, hit, settings->moveableRaycastLength, LayerMask::Of(layer)) || !hit.transform)
+        return;
+    const Ref<DragBase> dragBase = hit.transform->GetGameObject()->GetComponent<DragBase>();
+    if (!dragBase || !dragBase->CanGrab())
+        return;
+    dragBase->Grab(hit.point);
+    lastCameraPosition = camera->GetTransform()->Position();
 }
 
 void PlayerInput::_FixedUpdate()
@@ -649,21 +665,17 @@ void PlayerInput::_FixedUpdate()
     const Ref<Transform> camera = VaraZirizev::CameraMainTransform();
     if (!camera)
         return;
-    for (const HeldObjectData& held : heldObjectDatas)
-    {
-        // TODO(DragBase): held.Drag(camera position − lastCameraPosition, deltaDragMouse, unconstrainedMousePosition).
-        (void)held;
-    }
+    for (HeldObjectData& held : heldObjectDatas)
+        held.Drag(camera->Position() - lastCameraPosition, deltaDragMouse, unconstrainedMousePosition);
     lastCameraPosition = camera->Position();
 }
 
 void PlayerInput::LetGo()
 {
+    // Each drop removes its record from the list, so the walk goes over a copy.
     for (const HeldObjectData& held : GetHeldObjectData())
-    {
-        // TODO(DragBase): held.dragBase->LetGo(false), which raises the drop event that removes the record.
-        (void)held;
-    }
+        if (held.dragBase)
+            held.dragBase->LetGo(false);
 }
 
 bool PlayerInput::IsDragObjectHeld(Ref<DragBase> dragBase) const
@@ -691,8 +703,7 @@ float PlayerInput::GetDragMovementSlowDown() const
 {
     if (heldObjectDatas.empty() || !heldObjectDatas.front().dragBase)
         return 1;
-    // TODO(DragBase): 1 − the first held object's playerMovementReductionFactor.
-    return 1;
+    return 1 - heldObjectDatas.front().dragBase->playerMovementReductionFactor;
 }
 
 void PlayerInput::OnGrabMoveable(Ref<DragBase> dragBase)
@@ -1129,7 +1140,9 @@ void PlayerInput::SetInGameCursorState(bool lockState)
 
 void PlayerInput::ToggleCursor()
 {
-    // TODO(DragBase): keep the state while a held object refuses cursor toggling (CanToggleCursor).
+    for (const HeldObjectData& held : heldObjectDatas)
+        if (held.dragBase && !held.dragBase->CanToggleCursor())
+            return;
     SetInGameCursorState(!toggleCursorOn);
 }
 

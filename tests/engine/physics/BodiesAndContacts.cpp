@@ -316,3 +316,32 @@ TEST_F(Bodies, ContentSetsUpCollidersBodiesAndJoints)
     EXPECT_NEAR(Find("Lamp")->GetTransform()->Position().y, 1, 0.01f) << "held by the anchor";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
+
+TEST_F(Bodies, AKinematicAnchorBelowTheBodyItHoldsStaysWhereItWasMoved)
+{
+    Start();
+    const Ref<Rigidbody> crate = AddBall("Crate", {0, 5, 0});
+    const Ref<GameObject> anchorObject = GameObject::Create("Anchor", crate->GetTransform());
+    const Ref<Rigidbody> anchor = anchorObject->AddComponent<Rigidbody>([](Rigidbody& body) {
+        body.isKinematic = true;
+        body.useGravity = false;
+    });
+    const Ref<FixedJoint> joint = anchorObject->AddComponent<FixedJoint>();
+    RunFrame();
+
+    // Connected only now, as a pick-up does at its first drag: the joint holds from where the two are then.
+    joint->connectedBody = crate;
+    for (int step = 0; step < 50; ++step)
+    {
+        anchor->MovePosition({step * 0.02f, 5, 0});
+        RunFrame(Time::fixedDeltaTime);
+    }
+    EXPECT_THAT(anchorObject->GetTransform()->Position(), IsNear(Vector3(0.98f, 5, 0), 0.01f))
+        << "the crate's motion does not carry its anchor away";
+    EXPECT_THAT(crate->GetTransform()->Position(), IsNear(Vector3(0.98f, 5, 0), 0.05f));
+
+    joint->connectedBody = {};
+    RunFor(0.5f);
+    EXPECT_LT(crate->GetTransform()->Position().y, 4.5f) << "let go, it falls";
+    EXPECT_THAT(anchorObject->GetTransform()->Position(), IsNear(Vector3(0.98f, 5, 0), 0.01f));
+}

@@ -260,10 +260,12 @@ TEST_F(PlayerInputTest, AHeldObjectIsDraggedAlsoWhilePaused_WithoutMovementWhenN
     StartWith(R"("movementMethod": "Drag")");
     const Ref<DragBase> box = Add<DragBase>("Box");
     const Ref<EventManager> events = VaraZirizev::GetEventManager();
-    events->Call_OnGrabMoveable(box);
+    box->Grab({});
     events->Call_OnGrabMoveable(box);
     ASSERT_EQ(Input()->GetHeldObjectData().size(), 1u) << "held once";
     EXPECT_TRUE(Input()->IsDragObjectHeld(box));
+    // Held before the finger touches, so the hold stays without the drag state.
+    Input()->heldObjectDatas.front().ignoreDragState = true;
 
     VaraZirizev::GetStateHandler()->SetEnforcePauseMode(true);
     RunFrame();
@@ -274,7 +276,7 @@ TEST_F(PlayerInputTest, AHeldObjectIsDraggedAlsoWhilePaused_WithoutMovementWhenN
     EXPECT_EQ(Input()->GetDragState(), DragState::Moveable);
     EXPECT_EQ(Input()->deltaDragMouse, Vector2{}) << "no game time passes in the pause";
 
-    events->Call_OnDropMoveable(box);
+    box->LetGo();
     EXPECT_FALSE(Input()->IsDragObjectHeld());
     RunFrame();
     EXPECT_EQ(Input()->GetDragState(), DragState::None) << "not in gameplay, nothing else is dragged";

@@ -1,0 +1,8 @@
+#include "framework/actionlists/MenuActionList.h"
+
+namespace Ovix
+{
+
+ENGINE_REGISTER(MenuActionList);
+
+} // namespace Ovix

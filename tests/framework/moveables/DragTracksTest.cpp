@@ -1,0 +1,154 @@
+#include "framework/core/EventManager.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/interface/PlayerInput.h"
+#include "framework/moveables/DragTrack_Hinge.h"
+#include "framework/moveables/DragTrack_Straight.h"
+#include "framework/moveables/Moveable_Drag.h"
+#include "tests/framework/save/RememberGame.h"
+
+#include <gmock/gmock.h>
+
+using namespace Ovix;
+using Engine::Ref;
+
+namespace
+{
+
+class DragTracks : public RememberGame
+{
+public:
+    /// A drawer on a straight track two units long, with a snap region at the middle.
+    void StartWithDrawer(std::string_view drawerComponents = {})
+    {
+        StartWith(std::string(R"({"name": "Rail", "components": [
+                      {"type": "ConstantID", "constantID": 40},
+                      {"type": "RememberTrack", "constantID": 41},
+                      {"type": "DragTrack_Straight", "doSnapping": true,
+                       "allTrackSnapData": [{"positionAlong": 0.5, "id": 3}, {"positionAlong": 0.9, "id": 4}]}]},
+                     {"name": "Drawer", "components": [
+                      {"type": "RememberMoveable", "constantID": 42},)") +
+                  std::string(drawerComponents) +
+                  R"({"type": "Moveable_Drag", "track": "Rail", "trackValueOnStart": 0.2}]})");
+        drawer = Find<Moveable_Drag>("Drawer");
+        rail = Find<DragTrack_Straight>("Rail");
+        snaps = 0;
+        snapping = EventManager::OnDraggableSnap.Subscribe([this](auto, auto, const TrackSnapData& region) {
+            ++snaps;
+            lastRegion = region.ID();
+        });
+    }
+
+    /// The player lets go of the drawer at that position along its track.
+    void DropAt(float along)
+    {
+        drawer->Grab(drawer->GetTransform()->Position());
+        rail->SetPositionAlong(along, drawer);
+        drawer->LetGo();
+    }
+
+    Ref<Moveable_Drag> drawer;
+    Ref<DragTrack_Straight> rail;
+    int snaps = 0;
+    int lastRegion = -1;
+    Engine::Subscription snapping;
+};
+
+TEST_F(DragTracks, ADrawerLetGoNearARegionSettlesAtItsCentreAndRunsItOnce)
+{
+    StartWithDrawer();
+    EXPECT_NEAR(drawer->trackValue, 0.2f, 1e-4f);
+    EXPECT_THAT(drawer->GetTransform()->Position(), IsNear(Engine::Vector3(0, 0.4f, 0)));
+
+    DropAt(0.45f);
+    ASSERT_TRUE(RunUntil([&] { return !drawer->IsAutoMoving(); }, 5));
+    EXPECT_NEAR(drawer->trackValue, 0.5f, 1e-3f);
+    EXPECT_THAT(drawer->GetTransform()->Position(), IsNear(Engine::Vector3(0, 1, 0)));
+    RunFor(0.5f);
+    EXPECT_EQ(snaps, 1) << "resting in the region runs it no more";
+    EXPECT_EQ(lastRegion, 3);
+
+    DropAt(0.52f);
+    ASSERT_TRUE(RunUntil([&] { return !drawer->IsAutoMoving(); }, 5));
+    EXPECT_EQ(snaps, 2) << "a new release arms the region again";
+}
+
+TEST_F(DragTracks, AScriptedMoveOutOfARegionIsNotPulledBack)
+{
+    StartWithDrawer();
+    DropAt(0.5f);
+    ASSERT_TRUE(RunUntil([&] { return !drawer->IsAutoMoving(); }, 5));
+
+    drawer->AutoMoveAlongTrack(0.75f, 100, true);
+    ASSERT_TRUE(RunUntil([&] { return !drawer->IsAutoMoving(); }, 5));
+    EXPECT_NEAR(drawer->GetPositionAlong(), 0.75f, 1e-3f);
+}
+
+TEST_F(DragTracks, MovesBeyondTheEndsStopThereAndAZeroSpeedPlacesAtOnce)
+{
+    StartWithDrawer();
+    drawer->GetTransform()->SetPosition({0.5f, 6, 0});
+    RunFrame();
+    EXPECT_NEAR(drawer->trackValue, 1, 1e-4f) << "pushed past the end and aside";
+    EXPECT_THAT(drawer->GetTransform()->Position(), IsNear(Engine::Vector3(0, 2, 0)));
+
+    drawer->AutoMoveAlongTrack(0.7f, 100, false);
+    drawer->AutoMoveAlongTrack(0.3f, 0, false);
+    EXPECT_FALSE(drawer->IsAutoMoving());
+    EXPECT_NEAR(drawer->trackValue, 0.3f, 1e-4f);
+}
+
+TEST_F(DragTracks, ADrawerDestroyedWhileHeldLeavesNoHoldBehind)
+{
+    StartWithDrawer();
+    drawer->Grab(drawer->GetTransform()->Position());
+    const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
+    ASSERT_TRUE(input->IsDragObjectHeld());
+    Engine::Destroy(drawer->GetGameObject());
+    RunFrames(2);
+    EXPECT_FALSE(input->IsDragObjectHeld());
+    EXPECT_NE(input->GetDragState(), DragState::Moveable);
+}
+
+TEST_F(DragTracks, TheDrawersPlaceAndTheRegionsStatesSurviveASavedGame)
+{
+    StartWithDrawer();
+    DropAt(0.5f);
+    ASSERT_TRUE(RunUntil([&] { return !drawer->IsAutoMoving(); }, 5));
+    rail->GetSnapData(4)->SetIsEnabled(false);
+
+    SaveQuitAndLoad();
+    drawer = Find<Moveable_Drag>("Drawer");
+    rail = Find<DragTrack_Straight>("Rail");
+    RunFrames(2);
+    EXPECT_NEAR(drawer->trackValue, 0.5f, 1e-3f);
+    EXPECT_THAT(drawer->GetTransform()->Position(), IsNear(Engine::Vector3(0, 1, 0)));
+    EXPECT_TRUE(rail->GetSnapData(3)->IsEnabled());
+    EXPECT_FALSE(rail->GetSnapData(4)->IsEnabled());
+}
+
+class HingeMoves : public RememberGame, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(HingeMoves, ALeverTurnedByAScriptEndsExactlyAtItsTarget)
+{
+    const std::string body = GetParam() ? R"({"type": "SphereCollider", "radius": 0.2},
+                                             {"type": "Rigidbody", "useGravity": false},)"
+                                        : "";
+    StartWith(R"({"name": "Pivot", "components": [{"type": "DragTrack_Hinge", "maxAngle": 90}]},
+                 {"name": "Lever", "components": [)" +
+              body + R"({"type": "Moveable_Drag", "track": "Pivot", "trackValueOnStart": 0.5}]})");
+    const Ref<Moveable_Drag> lever = Find<Moveable_Drag>("Lever");
+    RunFor(0.3f);
+    EXPECT_NEAR(lever->trackValue, 0.5f, 1e-3f);
+    EXPECT_NEAR(Engine::Math::Angle(lever->GetTransform()->Up(), Engine::Math::up), 45, 0.1f);
+
+    lever->AutoMoveAlongTrack(0, 100, true);
+    ASSERT_TRUE(RunUntil([&] { return !lever->IsAutoMoving(); }, 10));
+    EXPECT_NEAR(lever->trackValue, 0, 1e-3f);
+    EXPECT_NEAR(Engine::Math::Angle(lever->GetTransform()->Up(), Engine::Math::up), 0, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutABody, HingeMoves, testing::Bool());
+
+} // namespace
