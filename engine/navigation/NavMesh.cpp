@@ -317,7 +317,7 @@ bool Bake(std::span<const Ref<Collider>> walkable, std::span<const Ref<Collider>
     Clear();
     Soup soup;
     for (const Ref<Collider>& collider : walkable)
-        if (collider && collider->IsActiveAndEnabled())
+        if (collider && collider->Enabled() && collider->GetGameObject()->ActiveInHierarchy())
             soup.Collider(*collider);
     if (soup.triangles.empty())
     {
