@@ -114,9 +114,10 @@ std::vector<RaycastHit>& Cast(Ray ray, float maxDistance, LayerMask mask, QueryT
     std::vector<RaycastHit>& hits = state->hits;
     hits.clear();
     ray.direction = Math::Normalized(ray.direction);
-    if (ray.direction == Vector3{} || !(maxDistance > 0))
+    // With no collider ever made there is nothing to meet, and no reason to start the physics for a ray.
+    if (ray.direction == Vector3{} || !(maxDistance > 0) || !PhysicsWorld::IfCreated())
         return hits;
-    PhysicsWorld& world = PhysicsWorld::Get();
+    PhysicsWorld& world = *PhysicsWorld::IfCreated();
     world.Sync();
     btCollisionWorld& bullet = world.Collision();
     const float length = std::min(maxDistance, Reach(bullet, ray.origin));

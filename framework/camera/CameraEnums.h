@@ -63,4 +63,26 @@ enum class TransparencySortMode
     CustomAxis = 3,
 };
 
+/// What drives one position axis (or the pitch, or the field of view) of a 3D follow camera.
+enum class CameraLocConstrainType
+{
+    TargetX = 0,
+    TargetZ = 1,
+    TargetAcrossScreen = 2,
+    TargetIntoScreen = 3,
+    /// Follows the target with a dead zone, like a side-scroller.
+    SideScrolling = 4,
+    TargetHeight = 5,
+};
+
+/// What drives a 3D follow camera's spin; the first four coincide with the position drives.
+enum class CameraRotConstrainType
+{
+    TargetX = 0,
+    TargetZ = 1,
+    TargetAcrossScreen = 2,
+    TargetIntoScreen = 3,
+    LookAtTarget = 4,
+};
+
 } // namespace Ovix

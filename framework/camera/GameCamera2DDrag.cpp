@@ -1,6 +1,7 @@
 #include "framework/camera/GameCamera2DDrag.h"
 
 #include "engine/render/Camera.h"
+#include "framework/camera/CameraMomentum.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/core/AdvGame.h"
 #include "framework/core/SceneSettings.h"
@@ -58,26 +59,16 @@ void GameCamera2DDrag::Awake()
 
 void GameCamera2DDrag::MoveAxis(Axis axis, float input, float deltaTime)
 {
-    if (Math::Approximately(input, 0))
-        axis.delta = Math::Lerp(axis.delta, 0, axis.deceleration * deltaTime);
-    else
-    {
-        // A faster drag both raises the target speed and reaches it sooner.
-        const float target = std::abs(input) / fullSpeedDrag * axis.speed * (input > 0 ? 1.0f : -1.0f);
-        axis.delta = Math::Lerp(axis.delta, target, axis.acceleration * deltaTime * std::abs(input));
-    }
+    // A faster drag both raises the target speed and reaches it sooner.
+    axis.delta = CameraMomentum::Accelerate(axis.delta, input, std::abs(input) / fullSpeedDrag * axis.speed,
+                                            axis.acceleration, axis.deceleration, deltaTime);
 
     // A paused frame has no time, so the velocity cannot decay; the view must not coast on behind the pause menu.
     if (deltaTime <= 0)
         return;
-    if (axis.limited && axis.delta != 0)
-    {
-        const bool towardsMax = axis.invert ? axis.delta > 0 : axis.delta < 0;
-        if (towardsMax && axis.max - axis.position < easeDistance)
-            axis.delta *= (axis.max - axis.position) / easeDistance;
-        else if (!towardsMax && axis.min - axis.position > -easeDistance)
-            axis.delta *= (axis.min - axis.position) / -easeDistance;
-    }
+    if (axis.limited)
+        axis.delta =
+            CameraMomentum::EaseNearLimits(axis.delta, axis.position, axis.invert, axis.min, axis.max, easeDistance);
 
     axis.position += (axis.invert ? axis.delta : -axis.delta) / velocityPerUnit;
     if (axis.limited)

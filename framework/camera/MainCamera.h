@@ -283,6 +283,9 @@ private:
     /// Step of the late update: adds a running shake to the pose just taken.
     void UpdateShake();
     void SetMidBorder();
+    /// Before a new split or overlay: lets the earlier second camera go, unless it is `next`, and puts back the depth
+    /// that an earlier overlay raised.
+    void ReleaseSplit(Ref<_Camera> next);
     void UpdateLastGameplayCameras();
     Task UpdateLastGameplayCamerasNextFrame();
     void SnapshotAttached();

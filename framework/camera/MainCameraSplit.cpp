@@ -11,6 +11,7 @@ namespace Ovix
 void MainCamera::SetSplitScreen(Ref<_Camera> first, Ref<_Camera> second, CameraSplitOrientation orientation,
                                 bool isTopLeft, float amountMain, float amountOther)
 {
+    ReleaseSplit(second);
     splitCamera = second;
     splitOrientation = orientation;
     isSplitScreen = true;
@@ -41,6 +42,7 @@ void MainCamera::SetBoxOverlay(Ref<_Camera> underlay, Ref<_Camera> overlay, Rect
         OvixDebug::LogWarning("Cannot set box overlay because no overlay camera was set.", this);
         return;
     }
+    ReleaseSplit(underlay);
     splitCamera = underlay;
     isSplitScreen = true;
     splitOrientation = CameraSplitOrientation::Overlay;
@@ -62,6 +64,20 @@ void MainCamera::SetBoxOverlay(Ref<_Camera> underlay, Ref<_Camera> overlay, Rect
     }
     underlay->SetSplitScreen();
     SetCameraRect();
+}
+
+void MainCamera::ReleaseSplit(Ref<_Camera> next)
+{
+    if (!isSplitScreen)
+        return;
+    // A second overlay would otherwise back up the depth that the first one raised.
+    if (splitOrientation == CameraSplitOrientation::Overlay)
+        if (const Ref<Engine::Camera> camera = Camera())
+            camera->depth = overlayDepthBackup;
+    // The earlier second camera would otherwise go on drawing for good.
+    if (splitCamera && splitCamera != next)
+        splitCamera->RemoveSplitScreen();
+    isSplitScreen = false;
 }
 
 void MainCamera::RemoveSplitScreen()

@@ -2,6 +2,10 @@
 
 #include "framework/characters/Char.h"
 #include "framework/characters/NavigationMesh.h"
+#include "framework/core/OvixDebug.h"
+#include "framework/core/SettingsManager.h"
+
+#include "engine/scene/GameObject.h"
 
 namespace Ovix
 {
@@ -60,6 +64,16 @@ std::vector<Vector3> NavigationEngine::GetPointsArray(Vector3 startPosition, std
         from = target;
     }
     return points;
+}
+
+void NavigationEngine::PutOnNavMeshLayer(NavigationMesh& navMesh, const SettingsManager& settings)
+{
+    const int layer = Engine::Layers::NameToLayer(settings.navMeshLayer);
+    if (layer < 0)
+        OvixDebug::LogError("Can't find layer " + settings.navMeshLayer +
+                            " - please define it in the \"layers\" of game.json");
+    else if (!settings.navMeshLayer.empty())
+        navMesh.GetGameObject()->SetLayer(layer);
 }
 
 void NavigationEngine::Describe(TypeBuilder<NavigationEngine>& type)

@@ -11,6 +11,7 @@ namespace Ovix
 
 class Char;
 class NavigationMesh;
+class SettingsManager;
 
 /// A way of finding paths across the scene's walkable area. The navigation manager makes the one that the scene's
 /// settings name, by its class name, and every path request goes to it. This base answers the plainest way: straight
@@ -47,6 +48,10 @@ public:
                                         Ref<Char> walker);
 
     static void Describe(TypeBuilder<NavigationEngine>& type);
+
+protected:
+    /// Moves the area's object to the settings' navigation layer, or says that the game lacks that layer.
+    static void PutOnNavMeshLayer(NavigationMesh& navMesh, const SettingsManager& settings);
 };
 
 } // namespace Ovix

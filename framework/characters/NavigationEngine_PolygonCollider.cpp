@@ -126,12 +126,7 @@ void NavigationEngine_PolygonCollider::TurnOn(Ref<NavigationMesh> navMesh)
     if (!navMesh || !settings)
         return;
 
-    const int layer = Engine::Layers::NameToLayer(settings->navMeshLayer);
-    if (layer < 0)
-        OvixDebug::LogError("Can't find layer " + settings->navMeshLayer +
-                            " - please define it in the \"layers\" of game.json");
-    else if (!settings->navMeshLayer.empty())
-        navMesh->GetGameObject()->SetLayer(layer);
+    PutOnNavMeshLayer(*navMesh, *settings);
 
     if (!navMesh->GetComponent<Engine::Collider2D>())
         OvixDebug::LogWarning("A 2D Collider component must be attached to " + navMesh->Name() +

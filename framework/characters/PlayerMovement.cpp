@@ -22,6 +22,8 @@
 #include "framework/save/SceneChanger.h"
 
 #include "engine/core/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
@@ -230,8 +232,16 @@ bool PlayerMovement::RaySearch(Vector2 pointer, bool run)
         (pointer.x < 0 || pointer.y < 0 || pointer.x > static_cast<float>(OvixScreen::Width()) ||
          pointer.y > static_cast<float>(OvixScreen::Height())))
         return false;
-    // TODO(NavigationEngine_meshCollider): with a 3D navigation engine, a 3D ray from the main camera through the
-    // pointer of length navMeshRaycastLength.
+    // A 3D path-finder's ground is met by a ray from the camera through the pointer; 2D ground in such a scene is
+    // still found the 2D way.
+    const Ref<NavigationManager> navigation = VaraZirizev::GetNavigationManager();
+    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
+    const Ref<Engine::Camera> camera = mainCamera ? mainCamera->Camera() : Ref<Engine::Camera>{};
+    if (Engine::RaycastHit ground; navigation && navigation->navigationEngine && !navigation->Is2D() && camera &&
+                                   Engine::Physics::Raycast(camera->ScreenPointToRay({pointer.x, pointer.y, 0}), ground,
+                                                            settings->navMeshRaycastLength, NavMeshMask(*settings)) &&
+                                   ground.collider)
+        return ProcessHit(ground.point, ground.collider->GetGameObject(), run);
     const Vector3 world = PointerToWorld(pointer);
     const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(Vector2(world), Vector2{0, 0},
                                                                 settings->navMeshRaycastLength, NavMeshMask(*settings));

@@ -1,5 +1,7 @@
 #include "framework/gameplay/PlayerInteraction.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "framework/camera/MainCamera.h"
@@ -253,8 +255,13 @@ Ref<Hotspot> PlayerInteraction::HotspotUnderPointer(LayerMask mask)
     const Ref<Engine::Camera> camera = mainCamera->Camera();
     if (!camera)
         return {};
-    // TODO(SceneSettings): a 3D scene casts a physics ray from the camera through the pointer instead.
     const Vector2 pointer = playerInput->GetMousePosition();
+    // A 3D scene casts through the pointer first; hotspots of 2D colliders in it are still found the 2D way.
+    if (Engine::RaycastHit hit; SceneSettings::GetCameraPerspective() != CameraPerspective::TwoD &&
+                                Engine::Physics::Raycast(camera->ScreenPointToRay({pointer.x, pointer.y, 0}), hit,
+                                                         settings->hotspotRaycastLength, mask) &&
+                                hit.collider)
+        return hit.collider->GetComponent<Hotspot>();
     const float depth = camera->orthographic ? 0 : -camera->GetTransform()->Position().z;
     const Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
     const Engine::RaycastHit2D hit =
@@ -885,7 +892,8 @@ Engine::Task PlayerInteraction::WalkAndTurn(Ref<Player> player, Ref<Hotspot> use
 
 Vector3 PlayerInteraction::FollowPathTo(Ref<Player> player, Ref<Hotspot> useHotspot, Vector3 target, bool doRun)
 {
-    // TODO(SceneSettings): in screen space the target is first moved onto the navigation plane.
+    if (SceneSettings::ActInScreenSpace())
+        target = AdvGame::GetScreenNavMesh(target);
     std::vector<Vector3> points;
     const Ref<NavigationManager> navigation = VaraZirizev::GetNavigationManager();
     if (navigation && navigation->navigationEngine)

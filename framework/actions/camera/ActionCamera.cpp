@@ -2,6 +2,7 @@
 
 #include "framework/camera/GameCamera25D.h"
 #include "framework/camera/GameCameraAnimated.h"
+#include "framework/camera/GameCameraThirdPerson.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/core/VaraZirizev.h"
 
@@ -24,7 +25,10 @@ Ref<_Camera> ActionCamera::Target(MainCamera& mainCamera, bool returnToLast, Ref
     if (target)
         if (const Ref<GameCameraAnimated> animated = target->GetGameObject()->GetComponent<GameCameraAnimated>())
             animated->PlayClip();
-    // TODO(GameCameraThirdPerson): reset its rotation with ResetRotation.
+    if (target)
+        if (const Ref<GameCameraThirdPerson> thirdPerson =
+                target->GetGameObject()->GetComponent<GameCameraThirdPerson>())
+            thirdPerson->ResetRotation();
     return target;
 }
 

@@ -1,6 +1,6 @@
 #include "framework/actions/camera/ActionCameraTP.h"
 
-#include "framework/camera/_Camera.h"
+#include "framework/camera/GameCameraThirdPerson.h"
 
 namespace Ovix
 {
@@ -34,12 +34,19 @@ void ActionCameraTP::Skip()
     Turn(0);
 }
 
-void ActionCameraTP::Turn(float /*duration*/)
+void ActionCameraTP::Turn(float duration)
 {
-    if (!runtimeLinkedCamera)
+    const Ref<GameCameraThirdPerson> camera =
+        runtimeLinkedCamera ? runtimeLinkedCamera->GetGameObject()->GetComponent<GameCameraThirdPerson>()
+                            : Ref<GameCameraThirdPerson>{};
+    if (!camera)
         return;
-    // TODO(GameCameraThirdPerson): BeginAutoMove(duration, controlPitch ? newPitchAngle : current pitch,
-    // controlSpin ? newSpinAngle : current spin, isRelativeToTarget, moveMethod, timeCurve) on the linked camera.
+    float spin = newSpinAngle;
+    // A camera that measures its spin in the world needs the target's facing added; one that follows it has it.
+    if (const Ref<Engine::Transform> target = camera->Target();
+        isRelativeToTarget && target && !camera->SpinFollowsTarget())
+        spin += target->EulerAngles().y;
+    camera->ForceRotation(controlPitch, newPitchAngle, controlSpin, spin, duration, moveMethod, &timeCurve);
 }
 
 std::shared_ptr<ActionCameraTP> ActionCameraTP::CreateNew(float newPitchAngle, float newSpinAngle,

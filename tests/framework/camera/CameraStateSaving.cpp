@@ -146,6 +146,30 @@ TEST_F(CameraStateSaving, ASplitWhoseSecondCameraIsGoneStaysOff)
     EXPECT_EQ(mainCamera->attachedCamera(), left);
 }
 
+TEST_F(CameraStateSaving, ASplitOrOverlayStartedOverAnotherLetsTheEarlierOneGo)
+{
+    StartWithThreeCameras();
+    const float depth = mainCamera->Camera()->depth;
+    mainCamera->SetSplitScreen(left, right, CameraSplitOrientation::Vertical, true, 0.5f, 0.5f);
+    ASSERT_TRUE(right->Camera()->Enabled());
+
+    mainCamera->SetBoxOverlay(far, left, {0.1f, 0.1f, 0.3f, 0.3f}, false);
+    EXPECT_FALSE(right->Camera()->Enabled()) << "the earlier second camera stops drawing";
+    EXPECT_TRUE(far->Camera()->Enabled());
+
+    mainCamera->SetBoxOverlay(right, left, {0.1f, 0.1f, 0.3f, 0.3f}, false);
+    EXPECT_FALSE(far->Camera()->Enabled()) << "so does the earlier underlay";
+    EXPECT_FLOAT_EQ(mainCamera->overlayDepthBackup, depth) << "the depth from before either overlay";
+    mainCamera->RemoveSplitScreen();
+    EXPECT_FLOAT_EQ(mainCamera->Camera()->depth, depth);
+    EXPECT_FALSE(far->Camera()->Enabled());
+
+    mainCamera->SetSplitScreen(left, right, CameraSplitOrientation::Horizontal, true, 0.5f, 0.5f);
+    mainCamera->SetSplitScreen(left, right, CameraSplitOrientation::Vertical, true, 0.5f, 0.5f);
+    EXPECT_TRUE(right->Camera()->Enabled()) << "the same second camera goes on drawing";
+    ExpectRect(right->Camera()->rect, {0.5f, 0, 0.5f, 1}, "in its new part");
+}
+
 TEST_F(CameraStateSaving, ARunningShakeIsSavedAndRestartsAtItsIntensityForItsWholeTime)
 {
     StartWithThreeCameras();

@@ -1,0 +1,82 @@
+#include "framework/characters/NavigationEngine_meshCollider.h"
+#include "framework/characters/NavigationManager.h"
+#include "tests/support/GameTest.h"
+
+using namespace Ovix;
+using Engine::Vector3;
+using testing::ElementsAre;
+
+namespace
+{
+
+/// A 3D scene whose ground is a mesh collider: an L of (0, 0), (10, 0), (10, 2), (2, 2), (2, 10), (0, 10) on the x-z
+/// plane, and, in the same mesh, an island square from (20, 0) to (22, 2).
+class MeshColliderPathFinder : public GameTest
+{
+public:
+    /// `meshComponents` are the ground's components besides its NavigationMesh, each followed by a comma.
+    void StartOn(std::string_view meshComponents = R"({"type": "MeshCollider", "sharedMesh": "meshes/Ground.json"},)")
+    {
+        WriteContent("meshes/Ground.json", R"({"type": "CollisionMesh",
+            "vertices": [[0, 0, 0], [10, 0, 0], [10, 0, 2], [2, 0, 2], [2, 0, 10], [0, 0, 10],
+                         [20, 0, 0], [22, 0, 0], [22, 0, 2], [20, 0, 2]],
+            "triangles": [0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 6, 7, 8, 6, 8, 9]})");
+        PatchContent("game.json", R"({"layers": ["NavMesh"]})");
+        WriteGameScene("Main",
+                       R"({"name": "Ground", "components": [)" + std::string(meshComponents) +
+                           R"( {"type": "NavigationMesh"}]})",
+                       R"("navigationMethod": "meshCollider", "navMesh": "Ground")");
+        Start();
+    }
+
+    NavigationEngine_meshCollider& Engine()
+    {
+        return dynamic_cast<NavigationEngine_meshCollider&>(
+            *GetGameEngine()->GetComponent<NavigationManager>()->navigationEngine);
+    }
+    std::vector<Vector3> Path(Vector3 from, Vector3 to) { return Engine().GetPointsArray(from, to, {}); }
+};
+
+} // namespace
+
+TEST_F(MeshColliderPathFinder, AClearLineGoesStraightAndACornerIsWalkedRoundByTheMeshsVertices)
+{
+    StartOn();
+    EXPECT_EQ(Find("Ground")->Layer(), Engine::Layers::NameToLayer("NavMesh"));
+    EXPECT_THAT(Path({1, 0, 1}, {9, 0, 1}), ElementsAre(IsNear(Vector3(9, 0, 1)))) << "the start is dropped";
+    EXPECT_THAT(Path({9, 0, 1}, {1, 0, 9}), ElementsAre(IsNear(Vector3(2, 0, 2)), IsNear(Vector3(1, 0, 9))));
+    EXPECT_FALSE(Engine().pathFailed);
+    EXPECT_THAT(Path({1, 0, 1}, {5, 0, 8}), ElementsAre(IsNear(Vector3(2, 0, 10))))
+        << "a target off the ground becomes its nearest vertex";
+}
+
+TEST_F(MeshColliderPathFinder, AGreedySearchWithNoWayThroughFailsAfterOneRoundMoreThanTheVertices)
+{
+    StartOn();
+    const std::vector<Vector3> path = Engine().FindComplexPath({1, 0, 1}, {21, 0, 1}, false);
+    EXPECT_TRUE(Engine().pathFailed);
+    EXPECT_EQ(path.size(), 1u + 6u) << "the origin, then each of the L's vertices in turn until none is left";
+    EXPECT_THAT(path.front(), IsNear(Vector3(1, 0, 1)));
+
+    EXPECT_TRUE(Engine().IsLineClear({1, 0, 1}, {1, 3, 9}, false)) << "ends are levelled first";
+    EXPECT_FALSE(Engine().IsLineClear({1, 0, 1}, {21, 0, 1}, false));
+    EXPECT_EQ(Engine().GetLineBreak({1, 0, 1}, {9, 0, 1}), Vector3{}) << "nothing stands on the ground";
+
+    const Vector3 near = Engine().GetPointNear({1, 0, 5}, 0.5f, 0.9f);
+    EXPECT_TRUE(Engine().IsLineClear({1, 0, 5}, near, false) || near == Vector3(1, 0, 5));
+}
+
+TEST_F(MeshColliderPathFinder, GroundWithoutAMeshSaysSo)
+{
+    StartOn(R"({"type": "MeshCollider"},)");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("Ground has no MeshCollider mesh.")));
+    EXPECT_TRUE(Engine().CreateVertexArray({}).empty());
+}
+
+TEST_F(MeshColliderPathFinder, GroundWithoutAColliderSaysSoAndPathsGoStraight)
+{
+    StartOn("");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("A Collider component must be attached to Ground "
+                                                                     "for pathfinding to work - please attach one.")));
+    EXPECT_THAT(Path({1, 0, 1}, {3, 0, 3}), ElementsAre(IsNear(Vector3(3, 0, 3)))) << "straight to the target";
+}
