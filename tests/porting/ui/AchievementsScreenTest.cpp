@@ -142,14 +142,14 @@ TEST_F(AchievementsScreen, SevenAchievementsMakeTwoPagesOfSixCellsTheSecondMostl
     EXPECT_EQ(InCanvas("Placeholder"), Ref<GameObject>());
     menu->TurnOn(false);
     EXPECT_EQ(Page(), "1/2");
-    EXPECT_THAT(Titles(), ElementsAre("A/Oily hands", "A/Deed 11", "A/Deed 12", "A/Deed 13", "A/Deed 14", "A/Deed 15"));
+    EXPECT_THAT(Titles(), ElementsAre("Oily hands", "Deed 11", "Deed 12", "Deed 13", "Deed 14", "Deed 15"));
     EXPECT_EQ(Cells()[5]->GetGameObject()->Name(), "Cell_5");
     EXPECT_FALSE(Usable("Prev"));
     EXPECT_TRUE(Usable("Next"));
 
     screen->ChangePage(+1);
     EXPECT_EQ(Page(), "2/2");
-    EXPECT_THAT(Titles(), ElementsAre("A/Deed 16", "", "", "", "", ""));
+    EXPECT_THAT(Titles(), ElementsAre("Deed 16", "", "", "", "", ""));
     EXPECT_FALSE(Cells()[1]->_titleComponent->Enabled());
     EXPECT_EQ(Cells()[1]->_bgImage->color, Color(0, 0, 0, 1));
     EXPECT_TRUE(Usable("Prev"));
