@@ -12,6 +12,7 @@
 #include "porting/services/AchievementManager.h"
 #include "porting/ui/AchievementsMenuEntry.h"
 #include "porting/ui/OvixMenu.h"
+#include "tests/porting/ui/MenuCanvas.h"
 
 #include <gmock/gmock.h>
 
@@ -20,15 +21,7 @@ namespace
 
 using SampleAchievements = PortingTest;
 
-/// The named object under the menu's canvas.
-Engine::Ref<Engine::GameObject> InCanvas(const std::shared_ptr<Ovix::Menu>& menu, std::string_view name)
-{
-    for (const Engine::Ref<Engine::RectTransform>& rect :
-         menu->RuntimeCanvas()->GetComponentsInChildren<Engine::RectTransform>(true))
-        if (rect->GetGameObject()->Name() == name)
-            return rect->GetGameObject();
-    return {};
-}
+using Kestrum::InMenuCanvas;
 
 TEST_F(SampleAchievements, BringingTheTinDownFinishesTheTaskUnlocksOilyHandsForGoodAndTheScreenShowsIt)
 {
@@ -47,9 +40,9 @@ TEST_F(SampleAchievements, BringingTheTinDownFinishesTheTaskUnlocksOilyHandsForG
     const std::shared_ptr<Ovix::Menu> popup = Ovix::PlayerMenus::GetMenuWithName("ObjectivePopup");
     ASSERT_TRUE(popup && popup->RuntimeCanvas());
     EXPECT_TRUE(popup->IsOn() || popup->IsFading());
-    EXPECT_EQ(InCanvas(popup, "Objective")->GetComponent<Engine::UiText>()->text, "Find oil for the lamp");
-    EXPECT_TRUE(InCanvas(popup, "TaskDone")->ActiveSelf());
-    EXPECT_FALSE(InCanvas(popup, "NewTask")->ActiveSelf());
+    EXPECT_EQ(InMenuCanvas(popup, "Objective")->GetComponent<Engine::UiText>()->text, "Find oil for the lamp");
+    EXPECT_TRUE(InMenuCanvas(popup, "TaskDone")->ActiveSelf());
+    EXPECT_FALSE(InMenuCanvas(popup, "NewTask")->ActiveSelf());
     RunFor(4);
     EXPECT_TRUE(popup->IsOff());
 
@@ -61,14 +54,14 @@ TEST_F(SampleAchievements, BringingTheTinDownFinishesTheTaskUnlocksOilyHandsForG
     ASSERT_TRUE(screen) << "the registry knows the screen";
     screen->TurnOn(false);
     RunFrames(2);
-    const Engine::Ref<Engine::GameObject> first = InCanvas(screen, "AchievementCell_0");
+    const Engine::Ref<Engine::GameObject> first = InMenuCanvas(screen, "AchievementCell_0");
     ASSERT_TRUE(first);
     const Engine::Ref<Kestrum::AchievementsMenuEntry> cell = first->GetComponent<Kestrum::AchievementsMenuEntry>();
     EXPECT_EQ(cell->_titleComponent->text, "Oily hands");
     EXPECT_EQ(cell->_descriptionComponent->text, "Brought the oil tin down from the crates.");
     EXPECT_FALSE(cell->_lockImage->Enabled());
     EXPECT_TRUE(cell->_iconImage->Enabled());
-    EXPECT_EQ(InCanvas(screen, "PageNumber")->GetComponent<Engine::UiText>()->text, "1/1");
+    EXPECT_EQ(InMenuCanvas(screen, "PageNumber")->GetComponent<Engine::UiText>()->text, "1/1");
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

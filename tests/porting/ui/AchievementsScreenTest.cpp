@@ -18,6 +18,7 @@
 #include "porting/services/AchievementManager.h"
 #include "porting/ui/AchievementsMenu.h"
 #include "porting/ui/AchievementsMenuEntry.h"
+#include "tests/porting/ui/MenuCanvas.h"
 
 #include <gmock/gmock.h>
 
@@ -103,14 +104,7 @@ protected:
         TakeWarnings();
     }
 
-    Ref<GameObject> InCanvas(std::string_view name)
-    {
-        for (const Ref<Engine::RectTransform>& rect :
-             menu->RuntimeCanvas()->GetComponentsInChildren<Engine::RectTransform>(true))
-            if (rect->GetGameObject()->Name() == name)
-                return rect->GetGameObject();
-        return {};
-    }
+    Ref<GameObject> InCanvas(std::string_view name) { return InMenuCanvas(menu, name); }
 
     std::vector<Ref<AchievementsMenuEntry>> Cells()
     {
