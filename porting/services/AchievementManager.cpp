@@ -43,11 +43,6 @@ std::vector<Achievement> AchievementManager::Achievements()
     return state->_achievements ? *state->_achievements : std::vector<Achievement>{};
 }
 
-IAchievementsService* AchievementManager::Service()
-{
-    return state->_achievementsService.get();
-}
-
 void AchievementManager::Awake()
 {
     Initialize();
