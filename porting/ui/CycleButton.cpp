@@ -7,6 +7,7 @@
 #include "framework/save/Options.h"
 #include "porting/core/input/InputEvents.h"
 #include "porting/ui/OvixMenu.h"
+#include "porting/ui/ScreenSwitch.h"
 
 namespace Kestrum
 {
@@ -54,7 +55,7 @@ std::optional<std::string> CycleButton::OnOffText(bool on)
 {
     if (Time::FrameCount() < 1)
         return std::nullopt;
-    const std::shared_ptr<Ovix::Menu> menu = Ovix::PlayerMenus::GetMenuWithName(OvixMenu::Options::Name);
+    const std::shared_ptr<Ovix::Menu> menu = ScreenSwitch::MenuNamed(OvixMenu::Options::Name);
     if (!menu)
         return std::nullopt;
     const std::shared_ptr<Ovix::MenuElement> onLabel =
@@ -68,7 +69,9 @@ std::optional<std::string> CycleButton::OnOffText(bool on)
 
 void CycleButton::Describe(TypeBuilder<CycleButton>& type)
 {
-    type.Field("_label", &CycleButton::_label);
+    type.Field("_label", &CycleButton::_label)
+        .Method("OnNextValue", &CycleButton::OnNextValue)
+        .Method("OnPreviousValue", &CycleButton::OnPreviousValue);
 }
 ENGINE_REGISTER(CycleButton);
 

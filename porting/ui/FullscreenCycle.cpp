@@ -4,6 +4,7 @@
 #include "framework/interface/PlayerMenus.h"
 #include "porting/core/ScreenManager.h"
 #include "porting/ui/OvixMenu.h"
+#include "porting/ui/ScreenSwitch.h"
 #include "porting/ui/UINavigationScheme.h"
 
 namespace Kestrum
@@ -36,7 +37,7 @@ void FullscreenCycle::Show(bool fullscreen)
 {
     if (std::optional<std::string> text = OnOffText(fullscreen))
         SetLabel(std::move(*text));
-    if (Ovix::PlayerMenus::GetMenuWithName(OvixMenu::Options::Name))
+    if (ScreenSwitch::MenuNamed(OvixMenu::Options::Name))
         UINavigationScheme::ApplySchemesAbove(GetTransform());
 }
 

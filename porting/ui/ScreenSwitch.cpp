@@ -11,6 +11,14 @@
 namespace Kestrum::ScreenSwitch
 {
 
+std::shared_ptr<Ovix::Menu> MenuNamed(std::string_view menuName)
+{
+    for (const std::shared_ptr<Ovix::Menu>& menu : Ovix::PlayerMenus::GetMenus())
+        if (menu && menu->title == menuName)
+            return menu;
+    return nullptr;
+}
+
 void CrossFade(std::string_view menuName)
 {
     const std::shared_ptr<Ovix::Menu> menu = Ovix::PlayerMenus::GetMenuWithName(menuName);

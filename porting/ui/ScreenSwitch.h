@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+
+namespace Ovix
+{
+class Menu;
+}
 
 namespace Kestrum
 {
@@ -15,6 +21,9 @@ namespace ScreenSwitch
 /// The scene of the title screen.
 inline constexpr std::string_view titleSceneName = "MainMenu";
 
+/// The framework's menu of that title, or none, without the lookup's warning: callers that run while the menus are
+/// built, or in games without that menu, test for none themselves.
+std::shared_ptr<Ovix::Menu> MenuNamed(std::string_view menuName);
 /// Fades the visible menus out and the named one in after them; nothing when there is no such menu.
 void CrossFade(std::string_view menuName);
 /// Back from a sub-screen: to the title in the title scene (or just off, without a title menu), else to the pause
