@@ -217,6 +217,23 @@ TEST_F(AchievementsScreen, ThePadTurnsPagesAndTheFocusMovesOffAButtonThatStopsWo
     EXPECT_EQ(screen->CurrentPage(), 0);
 }
 
+TEST_F(AchievementsScreen, ALanguageChangeRetextsThePageInPlaceAndAnEmptyGridHasNoPages)
+{
+    StartScreen();
+    menu->TurnOn(false);
+    screen->ChangePage(+1);
+    Cells()[0]->_titleComponent->text = "stale";
+    Ovix::VaraZirizev::GetEventManager()->Call_OnChangeLanguage(0);
+    EXPECT_EQ(screen->CurrentPage(), 1);
+    EXPECT_EQ(Cells()[0]->_titleComponent->text, "Deed 16");
+
+    screen->_gridSize = {0, 3};
+    EXPECT_EQ(screen->GetNumPages(), 0);
+    screen->ChangePage(+1);
+    EXPECT_EQ(screen->CurrentPage(), 0);
+    EXPECT_EQ(Page(), "0/0");
+}
+
 TEST_F(AchievementsScreen, BackOutsideTheTitleSceneReturnsToThePause)
 {
     StartScreen();
