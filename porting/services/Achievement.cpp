@@ -27,7 +27,11 @@ bool Achievement::Achieved() const
 std::string Achievement::GetTitle() const
 {
     const std::shared_ptr<Ovix::Objective> objective = Achievements::GetObjective(objectiveId, true);
-    return objective ? objective->GetTitle(Ovix::Options::GetLanguage()) : std::string();
+    if (!objective)
+        return {};
+    std::string title = objective->GetTitle(Ovix::Options::GetLanguage());
+    // The prefix marks the objective as an achievement; the player reads the name alone.
+    return Achievements::IsAchievement(title) ? Achievements::TrimPrefix(title) : title;
 }
 
 std::string Achievement::GetDescription() const

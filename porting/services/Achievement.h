@@ -31,7 +31,7 @@ struct Achievement
     std::string Name() const;
     std::string ObjectiveTitle() const;
     bool Achieved() const;
-    /// In the current text language; "" when the objective is missing.
+    /// In the current text language, without the prefix that marks an achievement; "" when the objective is missing.
     std::string GetTitle() const;
     std::string GetDescription() const;
     /// The objective's picture, whatever the state; none when the objective is missing.

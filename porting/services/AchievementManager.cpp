@@ -16,9 +16,9 @@ namespace Kestrum
 struct AchievementManager::State
 {
     /// None while achievements are off.
-    std::optional<std::vector<Achievement>> achievements;
-    std::unique_ptr<IAchievementsStorage> storage;
-    std::unique_ptr<IAchievementsService> service;
+    std::optional<std::vector<Achievement>> _achievements;
+    std::unique_ptr<IAchievementsStorage> _achievementsStorage;
+    std::unique_ptr<IAchievementsService> _achievementsService;
 };
 RunLocal<AchievementManager::State> AchievementManager::state;
 Event<Achievement> AchievementManager::OnAchievementStateChanged;
@@ -35,17 +35,12 @@ const char* ActionName(bool achieved)
 
 bool AchievementManager::Initialized()
 {
-    return state->achievements && state->storage;
+    return state->_achievements && state->_achievementsStorage;
 }
 
 std::vector<Achievement> AchievementManager::Achievements()
 {
-    return state->achievements ? *state->achievements : std::vector<Achievement>{};
-}
-
-IAchievementsService* AchievementManager::Service()
-{
-    return state->service.get();
+    return state->_achievements ? *state->_achievements : std::vector<Achievement>{};
 }
 
 void AchievementManager::Awake()
@@ -61,26 +56,26 @@ void AchievementManager::Initialize()
     if (list.empty())
     {
         Engine::Log::Warning("Achievements.asset is not set or empty. Achievements disabled.");
-        state->achievements.reset();
-        state->storage.reset();
+        state->_achievements.reset();
+        state->_achievementsStorage.reset();
         return;
     }
-    state->achievements = std::move(list);
+    state->_achievements = std::move(list);
     SelectStorage();
     SelectService();
-    if (state->service)
-        StartTask(state->service->Initialize());
+    if (state->_achievementsService)
+        StartTask(state->_achievementsService->Initialize());
 }
 
 void AchievementManager::SelectStorage()
 {
-    state->storage = std::make_unique<AchievementsStorage_SystemFile>();
-    state->storage->Initialize();
+    state->_achievementsStorage = std::make_unique<AchievementsStorage_SystemFile>();
+    state->_achievementsStorage->Initialize();
 }
 
 void AchievementManager::SelectService()
 {
-    state->service = std::make_unique<PlatformSocialAchievementsService>();
+    state->_achievementsService = std::make_unique<PlatformSocialAchievementsService>();
 }
 
 bool AchievementManager::ScopeAffectsLocal(OperationScope scope)
@@ -97,7 +92,7 @@ std::optional<Achievement> AchievementManager::TryGetAchievement(int objectiveId
 {
     if (!Initialized())
         return std::nullopt;
-    for (const Achievement& achievement : *state->achievements)
+    for (const Achievement& achievement : *state->_achievements)
         if (achievement.objectiveId == objectiveId)
             return achievement;
     return std::nullopt;
@@ -140,7 +135,7 @@ void AchievementManager::ResetAllAchievements(OperationScope scope)
 
 bool AchievementManager::GetAchievementState(int objectiveId)
 {
-    return Initialized() && state->storage->GetState(objectiveId);
+    return Initialized() && state->_achievementsStorage->GetState(objectiveId);
 }
 
 bool AchievementManager::LocalAchievements_SetState(const Achievement& achievement, bool achieved, bool saveStorage)
@@ -152,22 +147,22 @@ bool AchievementManager::LocalAchievements_SetState(const Achievement& achieveme
             fmt::format("Objective #{} not found while trying to {} achievement.", id, ActionName(achieved)));
         return false;
     }
-    if (achieved && state->storage->GetState(id))
+    if (achieved && state->_achievementsStorage->GetState(id))
     {
         Engine::Log::Warning(fmt::format("Attempting to unlock an already achieved achievement: {}: {}", id,
                                          Utils::Achievements::GetObjectiveTitle(id, true)));
         return false;
     }
-    state->storage->SetState(id, achieved);
+    state->_achievementsStorage->SetState(id, achieved);
     if (saveStorage)
-        state->storage->Save();
+        state->_achievementsStorage->Save();
     return true;
 }
 
 void AchievementManager::LocalAchievements_ResetAll()
 {
     // A copy: a listener may reach the list while it is walked.
-    const std::vector<Achievement> achievements = *state->achievements;
+    const std::vector<Achievement> achievements = *state->_achievements;
     for (const Achievement& achievement : achievements)
     {
         const bool wasAchieved = Utils::Achievements::IsAchieved(achievement.objectiveId);
@@ -175,24 +170,24 @@ void AchievementManager::LocalAchievements_ResetAll()
         if (wasAchieved)
             Raise(achievement);
     }
-    if (state->storage)
-        state->storage->Save();
+    if (state->_achievementsStorage)
+        state->_achievementsStorage->Save();
 }
 
 void AchievementManager::RemoteAchievements_SetState(const Achievement& achievement, bool achieved)
 {
-    if (!state->service)
+    if (!state->_achievementsService)
         return;
     if (achieved)
-        state->service->UnlockAchievement(achievement);
+        state->_achievementsService->UnlockAchievement(achievement);
     else
-        state->service->ResetAchievement(achievement);
+        state->_achievementsService->ResetAchievement(achievement);
 }
 
 void AchievementManager::RemoteAchievements_ResetAll()
 {
-    if (state->service)
-        state->service->ResetAllAchievements();
+    if (state->_achievementsService)
+        state->_achievementsService->ResetAllAchievements();
 }
 
 void AchievementManager::Raise(const Achievement& achievement)

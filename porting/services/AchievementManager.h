@@ -40,8 +40,6 @@ public:
 
     /// The list taken at start-up; empty while achievements are off.
     static std::vector<Achievement> Achievements();
-    /// The service in use, for tests and the service buttons.
-    static IAchievementsService* Service();
 
     void Awake() override;
 

@@ -17,6 +17,7 @@
 #include "porting/core/utils/OvixMenu.h"
 #include "porting/services/AchievementManager.h"
 #include "porting/ui/AchievementsMenuEntry.h"
+#include "porting/ui/MenuEntryList.h"
 #include "porting/ui/OvixMenu.h"
 #include "porting/ui/ScreenSwitch.h"
 #include "porting/ui/UINavigationScheme.h"
@@ -37,14 +38,6 @@ const Color blankColor{0, 0, 0, 1};
 std::vector<Achievement> SettingsAchievements()
 {
     return KSEngine::SettingsOrDefaults()->AchievementModule().Achievements();
-}
-
-void Detach(const Ref<AchievementsMenuEntry>& entry)
-{
-    if (!entry)
-        return;
-    entry->GetTransform()->SetParent({}, false);
-    Engine::Destroy(entry->GetGameObject());
 }
 
 } // namespace
@@ -147,15 +140,8 @@ void AchievementsMenu::UpdateAchievementsList()
     const int wanted = std::clamp(_fixedGridSize ? perPage : count - first, 0, perPage);
 
     Entries entries = MenuEntries_Get();
-    while (static_cast<int>(entries.size()) > wanted)
-        MenuEntries_Remove(entries, static_cast<int>(entries.size()) - 1);
-    while (static_cast<int>(entries.size()) < wanted)
-    {
-        const std::size_t before = entries.size();
-        MenuEntries_AddNew(entries);
-        if (entries.size() == before)
-            break;
-    }
+    MenuEntryList<AchievementsMenuEntry>::Resize(entries, static_cast<std::size_t>(wanted), _achievementPrefab,
+                                                 _achievementsContainer);
 
     for (std::size_t i = 0; i < entries.size(); ++i)
     {
@@ -237,40 +223,22 @@ void AchievementsMenu::UpdatePrevNextButtons()
 
 AchievementsMenu::Entries AchievementsMenu::MenuEntries_Get() const
 {
-    Entries entries;
-    if (!_achievementsContainer)
-        return entries;
-    const Ref<Transform> container = _achievementsContainer->GetTransform();
-    for (int i = 0; i < container->ChildCount(); ++i)
-        if (const Ref<AchievementsMenuEntry> entry = container->GetChild(i)->GetComponent<AchievementsMenuEntry>())
-            entries.push_back(entry);
-    return entries;
+    return MenuEntryList<AchievementsMenuEntry>::Get(_achievementsContainer);
 }
 
 void AchievementsMenu::MenuEntries_Clear(Entries& entries)
 {
-    while (!entries.empty())
-        MenuEntries_Remove(entries, static_cast<int>(entries.size()) - 1);
+    MenuEntryList<AchievementsMenuEntry>::Clear(entries);
 }
 
 void AchievementsMenu::MenuEntries_Remove(Entries& entries, int index)
 {
-    if (index < 0 || index >= static_cast<int>(entries.size()))
-        return;
-    Detach(entries[static_cast<std::size_t>(index)]);
-    entries.erase(entries.begin() + index);
+    MenuEntryList<AchievementsMenuEntry>::Remove(entries, index);
 }
 
 void AchievementsMenu::MenuEntries_AddNew(Entries& entries)
 {
-    if (!_achievementPrefab || !_achievementsContainer)
-        return;
-    const Ref<AchievementsMenuEntry> entry =
-        Engine::Instantiate(_achievementPrefab, {.parent = _achievementsContainer->GetTransform()});
-    if (!entry)
-        return;
-    entry->GetGameObject()->SetName(_achievementPrefab->GetGameObject()->Name() + "_" + std::to_string(entries.size()));
-    entries.push_back(entry);
+    MenuEntryList<AchievementsMenuEntry>::AddNew(entries, _achievementPrefab, _achievementsContainer);
 }
 
 void AchievementsMenu::GridSize::Describe(TypeBuilder<GridSize>& type)

@@ -13,6 +13,7 @@
 #include "porting/core/KSEngine.h"
 #include "porting/core/KSSettings.h"
 #include "porting/core/utils/Achievements.h"
+#include "porting/ui/MenuEntryList.h"
 #include "porting/ui/ObjectivesMenuEntry.h"
 
 #include <algorithm>
@@ -43,15 +44,6 @@ int Group(const Instance& instance)
     case Ovix::ObjectiveStateType::Fail: return 2;
     default: return 0;
     }
-}
-
-/// Takes the entry out of the container at once, so that a second refresh in the same frame does not count it.
-void Detach(const Ref<ObjectivesMenuEntry>& entry)
-{
-    if (!entry)
-        return;
-    entry->GetTransform()->SetParent({}, false);
-    Engine::Destroy(entry->GetGameObject());
 }
 
 } // namespace
@@ -122,16 +114,7 @@ void ObjectivesMenu::UpdateTaskList()
 {
     const std::vector<Instance> objectives = GetObjectives();
     Entries entries = MenuEntries_Get();
-    while (entries.size() < objectives.size())
-    {
-        const std::size_t before = entries.size();
-        MenuEntries_AddNew(entries);
-        // Without a template or a container no row can be made.
-        if (entries.size() == before)
-            break;
-    }
-    while (entries.size() > objectives.size())
-        MenuEntries_Remove(entries, static_cast<int>(entries.size()) - 1);
+    MenuEntryList<ObjectivesMenuEntry>::Resize(entries, objectives.size(), _objectivePrefab, _objectivesContainer);
 
     const int language = Ovix::Options::GetLanguage();
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -153,40 +136,22 @@ void ObjectivesMenu::UpdateTaskList()
 
 ObjectivesMenu::Entries ObjectivesMenu::MenuEntries_Get() const
 {
-    Entries entries;
-    if (!_objectivesContainer)
-        return entries;
-    const Ref<Transform> container = _objectivesContainer->GetTransform();
-    for (int i = 0; i < container->ChildCount(); ++i)
-        if (const Ref<ObjectivesMenuEntry> entry = container->GetChild(i)->GetComponent<ObjectivesMenuEntry>())
-            entries.push_back(entry);
-    return entries;
+    return MenuEntryList<ObjectivesMenuEntry>::Get(_objectivesContainer);
 }
 
 void ObjectivesMenu::MenuEntries_Clear(Entries& entries)
 {
-    while (!entries.empty())
-        MenuEntries_Remove(entries, static_cast<int>(entries.size()) - 1);
+    MenuEntryList<ObjectivesMenuEntry>::Clear(entries);
 }
 
 void ObjectivesMenu::MenuEntries_Remove(Entries& entries, int index)
 {
-    if (index < 0 || index >= static_cast<int>(entries.size()))
-        return;
-    Detach(entries[static_cast<std::size_t>(index)]);
-    entries.erase(entries.begin() + index);
+    MenuEntryList<ObjectivesMenuEntry>::Remove(entries, index);
 }
 
 void ObjectivesMenu::MenuEntries_AddNew(Entries& entries)
 {
-    if (!_objectivePrefab || !_objectivesContainer)
-        return;
-    const Ref<ObjectivesMenuEntry> entry =
-        Engine::Instantiate(_objectivePrefab, {.parent = _objectivesContainer->GetTransform()});
-    if (!entry)
-        return;
-    entry->GetGameObject()->SetName(_objectivePrefab->GetGameObject()->Name() + "_" + std::to_string(entries.size()));
-    entries.push_back(entry);
+    MenuEntryList<ObjectivesMenuEntry>::AddNew(entries, _objectivePrefab, _objectivesContainer);
 }
 
 void ObjectivesMenu::Describe(TypeBuilder<ObjectivesMenu>& type)

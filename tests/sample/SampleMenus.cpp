@@ -163,7 +163,7 @@ TEST_F(SampleMenus, ThePauseButtonPausesWithAFade_SaveWritesSlotOne_LoadBringsIt
     ASSERT_TRUE(RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(1); }, 2));
     EXPECT_EQ(State(), GameState::Paused) << "saving keeps the menu up";
 
-    TapButton("Pause", "Resume");
+    TapButton("Pause", "ResumeButton");
     ASSERT_TRUE(RunUntil([&] { return pause->IsOff(); }, 1));
     EXPECT_EQ(State(), GameState::Normal);
     EXPECT_GT(Engine::Time::Scale(), 0);
@@ -179,7 +179,7 @@ TEST_F(SampleMenus, ThePauseButtonPausesWithAFade_SaveWritesSlotOne_LoadBringsIt
         << "the load puts him back by the lighthouse";
     RunFrames(2);
 
-    TapButton("Pause", "Resume");
+    TapButton("Pause", "ResumeButton");
     ASSERT_TRUE(RunUntil([&] { return Menu("Pause")->IsOff(); }, 1));
     EXPECT_EQ(State(), GameState::Normal);
     RunFrames(2);
@@ -209,7 +209,7 @@ TEST_F(SampleMenus, OnScreensOfOtherShapesTheMenusKeepInsideThePictureAndItsCorn
         const Engine::Rect panel = rectOf("Pause");
         EXPECT_NEAR(panel.Center().x, picture.Center().x, 1);
         EXPECT_NEAR(panel.Center().y, picture.Center().y, 1);
-        EXPECT_NEAR(panel.height, 362 * unit, 1);
+        EXPECT_NEAR(panel.height, 510 * unit, 1);
         const Engine::Rect subtitles = rectOf("Subtitles");
         EXPECT_NEAR(subtitles.y, picture.y + 28 * unit, 1) << "low in the picture, above its lower border";
         Stop();

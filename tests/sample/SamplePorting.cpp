@@ -34,7 +34,7 @@ TEST_F(SamplePorting, TheHarbourStartsWithThePortingLayerOnTheSamplesSettings)
     EXPECT_EQ(Device().VSyncCount(), 1);
     EXPECT_TRUE(Ovix::Options::AreSubtitlesOn());
     EXPECT_FLOAT_EQ(Ovix::Options::GetMusicVolume(), 0.6f);
-    EXPECT_EQ(Ovix::Options::GetLanguage(), 0);
+    EXPECT_EQ(Ovix::Options::GetLanguage(), 1) << "English, from the device's language";
     RunFor(1);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }

@@ -280,7 +280,7 @@ TEST_F(Achievements, TitlesMakeAchievementsByTheirPrefix)
     EXPECT_EQ(Utils::Achievements::GetAcievementName(10), "Oily hands");
     const Achievement oil = AchievementManager::Achievements().front();
     EXPECT_EQ(oil.Name(), "Oily hands");
-    EXPECT_EQ(oil.GetTitle(), "A/Oily hands");
+    EXPECT_EQ(oil.GetTitle(), "Oily hands");
     EXPECT_EQ(oil.GetDescription(), "Took the oil tin");
     EXPECT_EQ(Achievement(99).GetTitle(), "");
 }

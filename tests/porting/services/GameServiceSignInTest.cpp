@@ -1,6 +1,8 @@
 #include "tests/support/PortingTest.h"
 
+#include "engine/core/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/GameServices.h"
 #include "porting/services/StoreServices.h"
@@ -135,6 +137,21 @@ TEST_F(GameServiceSignIn, ACancelledPromptOrASignOutStopsTheSilentAttemptsOfLate
         Engine::Preferences::DeleteKey("gpg_auth.status");
         Stop();
     }
+}
+
+TEST_F(GameServiceSignIn, PersistingTheSameStatusAgainWritesNothing)
+{
+    using Status = StoreServices_GooglePlayGames::AuthStatus;
+    StartOn();
+    const std::string prefs = Engine::Application::DataPath() + "/preferences.json";
+    StoreServices_GooglePlayGames::PersistentAuthStatus::Set(Status::Canceled);
+    const auto written = Engine::Files::Version(prefs);
+    ASSERT_TRUE(written);
+    StoreServices_GooglePlayGames::PersistentAuthStatus::Set(Status::Canceled);
+    EXPECT_EQ(Engine::Files::Version(prefs), written);
+    StoreServices_GooglePlayGames::PersistentAuthStatus::Set(Status::Ok);
+    EXPECT_NE(Engine::Files::Version(prefs), written);
+    EXPECT_EQ(StoredStatus(), 0);
 }
 
 TEST_F(GameServiceSignIn, CallsInTheWrongStateWarnAndStartNothing)

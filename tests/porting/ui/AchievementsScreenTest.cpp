@@ -18,6 +18,7 @@
 #include "porting/services/AchievementManager.h"
 #include "porting/ui/AchievementsMenu.h"
 #include "porting/ui/AchievementsMenuEntry.h"
+#include "tests/porting/ui/MenuCanvas.h"
 
 #include <gmock/gmock.h>
 
@@ -103,14 +104,7 @@ protected:
         TakeWarnings();
     }
 
-    Ref<GameObject> InCanvas(std::string_view name)
-    {
-        for (const Ref<Engine::RectTransform>& rect :
-             menu->RuntimeCanvas()->GetComponentsInChildren<Engine::RectTransform>(true))
-            if (rect->GetGameObject()->Name() == name)
-                return rect->GetGameObject();
-        return {};
-    }
+    Ref<GameObject> InCanvas(std::string_view name) { return InMenuCanvas(menu, name); }
 
     std::vector<Ref<AchievementsMenuEntry>> Cells()
     {
@@ -142,14 +136,14 @@ TEST_F(AchievementsScreen, SevenAchievementsMakeTwoPagesOfSixCellsTheSecondMostl
     EXPECT_EQ(InCanvas("Placeholder"), Ref<GameObject>());
     menu->TurnOn(false);
     EXPECT_EQ(Page(), "1/2");
-    EXPECT_THAT(Titles(), ElementsAre("A/Oily hands", "A/Deed 11", "A/Deed 12", "A/Deed 13", "A/Deed 14", "A/Deed 15"));
+    EXPECT_THAT(Titles(), ElementsAre("Oily hands", "Deed 11", "Deed 12", "Deed 13", "Deed 14", "Deed 15"));
     EXPECT_EQ(Cells()[5]->GetGameObject()->Name(), "Cell_5");
     EXPECT_FALSE(Usable("Prev"));
     EXPECT_TRUE(Usable("Next"));
 
     screen->ChangePage(+1);
     EXPECT_EQ(Page(), "2/2");
-    EXPECT_THAT(Titles(), ElementsAre("A/Deed 16", "", "", "", "", ""));
+    EXPECT_THAT(Titles(), ElementsAre("Deed 16", "", "", "", "", ""));
     EXPECT_FALSE(Cells()[1]->_titleComponent->Enabled());
     EXPECT_EQ(Cells()[1]->_bgImage->color, Color(0, 0, 0, 1));
     EXPECT_TRUE(Usable("Prev"));
@@ -221,6 +215,23 @@ TEST_F(AchievementsScreen, ThePadTurnsPagesAndTheFocusMovesOffAButtonThatStopsWo
     EXPECT_EQ(screen->CurrentPage(), 1);
     InputSystem::InputEvents::Emit::OnAxisTrigger(InputSystem::AxisAction::UIHorizontal, -1, 0);
     EXPECT_EQ(screen->CurrentPage(), 0);
+}
+
+TEST_F(AchievementsScreen, ALanguageChangeRetextsThePageInPlaceAndAnEmptyGridHasNoPages)
+{
+    StartScreen();
+    menu->TurnOn(false);
+    screen->ChangePage(+1);
+    Cells()[0]->_titleComponent->text = "stale";
+    Ovix::VaraZirizev::GetEventManager()->Call_OnChangeLanguage(0);
+    EXPECT_EQ(screen->CurrentPage(), 1);
+    EXPECT_EQ(Cells()[0]->_titleComponent->text, "Deed 16");
+
+    screen->_gridSize = {0, 3};
+    EXPECT_EQ(screen->GetNumPages(), 0);
+    screen->ChangePage(+1);
+    EXPECT_EQ(screen->CurrentPage(), 0);
+    EXPECT_EQ(Page(), "0/0");
 }
 
 TEST_F(AchievementsScreen, BackOutsideTheTitleSceneReturnsToThePause)

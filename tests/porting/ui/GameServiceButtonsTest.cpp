@@ -11,6 +11,7 @@
 #include "porting/ui/AchievementPopup.h"
 #include "porting/ui/StoreServicesButtonsController.h"
 #include "tests/porting/services/ScriptedGameServices.h"
+#include "tests/porting/ui/MenuCanvas.h"
 
 #include <gmock/gmock.h>
 
@@ -67,14 +68,7 @@ protected:
         TakeInfos();
     }
 
-    Ref<GameObject> Button(std::string_view name)
-    {
-        for (const Ref<Engine::RectTransform>& rect :
-             title->RuntimeCanvas()->GetComponentsInChildren<Engine::RectTransform>(true))
-            if (rect->GetGameObject()->Name() == name)
-                return rect->GetGameObject();
-        return {};
-    }
+    Ref<GameObject> Button(std::string_view name) { return InMenuCanvas(title, name); }
     bool Shown(std::string_view name) { return Button(name)->ActiveSelf(); }
     bool Usable(std::string_view name) { return Button(name)->GetComponent<Engine::CanvasGroup>()->interactable; }
 
