@@ -9,6 +9,7 @@
 #include "framework/interface/Speech.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
+#include "tests/sample/SampleContent.h"
 #include "tests/support/EngineTest.h"
 
 #include "engine/animation/Animator.h"
@@ -30,7 +31,7 @@ using testing::Not;
 
 TEST_F(SampleFramework, TheHarbourComesUpThroughTheFrameworkAndRunsItsStartCutscene)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
 
     ASSERT_TRUE(Ovix::VaraZirizev::GetStateHandler());
@@ -83,7 +84,7 @@ void TapAt(Engine::HeadlessPlatform& device, Engine::Vector2 world)
 
 TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSendsHimThereToSpeak)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     const Engine::Ref<Ovix::Player> sailor = Ovix::VaraZirizev::GetPlayer();
     ASSERT_TRUE(sailor);
@@ -176,7 +177,7 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
 TEST_F(SampleFramework,
        ATapOnTheLighthouseDoorTakesTheSailorInside_AndTheDoorThereBringsHimBackBesideIt_WithoutDuskAgain)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     const auto state = [] { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); };
     const auto activeScene = [] { return Engine::Scenes::Active()->Name(); };
@@ -215,7 +216,7 @@ TEST_F(SampleFramework,
     ASSERT_TRUE(outside);
     EXPECT_THAT(outside->GetTransform()->Position(), IsNear(Find("FromLighthouse")->GetTransform()->Position()))
         << "back at the harbour, by the door he came out of";
-    EXPECT_EQ(Ovix::VaraZirizev::GetSceneChanger()->PreviousSceneIndex(), 1);
+    EXPECT_EQ(Ovix::VaraZirizev::GetSceneChanger()->PreviousSceneIndex(), 3);
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
