@@ -150,13 +150,19 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
     };
     int framesMouthOpen = 0;
     int framesMouthShut = 0;
+    int framesTalking = 0;
     EXPECT_TRUE(RunUntil([&] {
         if (dialog->IsAnySpeechPlaying() && body->GetCurrentAnimatorStateInfo(0).name.starts_with("talk_"))
+        {
             ++(mouthOpen() ? framesMouthOpen : framesMouthShut);
+            const std::shared_ptr<Engine::TrackEntry> playing = skeleton->GetAnimationState().GetCurrent(0);
+            framesTalking += playing && playing->AnimationName() == "talk";
+        }
         return !dialog->IsAnySpeechPlaying();
     }));
     EXPECT_GT(framesMouthOpen, 0);
     EXPECT_GT(framesMouthShut, 0) << "now and then the mouth closes";
+    EXPECT_GT(framesTalking, 0) << "his skeleton plays its talk";
     RunFrames(2);
     EXPECT_EQ(state(), Ovix::GameState::Normal);
     EXPECT_FALSE(mouthOpen()) << "the mouth rests once the line is over";
