@@ -9,18 +9,17 @@
 #include "framework/interface/Speech.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
+#include "tests/sample/SampleContent.h"
 #include "tests/support/EngineTest.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/Assets.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace
 {
@@ -32,7 +31,7 @@ using testing::Not;
 
 TEST_F(SampleFramework, TheHarbourComesUpThroughTheFrameworkAndRunsItsStartCutscene)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
 
     ASSERT_TRUE(Ovix::VaraZirizev::GetStateHandler());
@@ -85,7 +84,7 @@ void TapAt(Engine::HeadlessPlatform& device, Engine::Vector2 world)
 
 TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSendsHimThereToSpeak)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     const Engine::Ref<Ovix::Player> sailor = Ovix::VaraZirizev::GetPlayer();
     ASSERT_TRUE(sailor);
@@ -138,23 +137,35 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
     EXPECT_LT(Engine::Math::Distance(Engine::Vector2(sailor->GetTransform()->Position()), Engine::Vector2(foot)),
               threshold);
 
-    // He mouths the line's letters: the talking frame with the open mouth comes up while he speaks.
-    const Engine::Ref<Engine::SpriteRenderer> face =
-        sailor->GetGameObject()->GetComponentInChildren<Engine::SpriteRenderer>();
-    const Engine::Ref<Engine::Sprite> openMouth = Engine::Assets::Load<Engine::Sprite>("art/sailor-talk.svg");
-    ASSERT_TRUE(face && openMouth);
+    // He mouths the line: with no voice for it, his lip sync opens his skeleton's mouth for its reading time.
+    const Engine::Ref<Engine::SkeletonAnimation> skeleton =
+        sailor->GetGameObject()->GetComponentInChildren<Engine::SkeletonAnimation>();
+    ASSERT_TRUE(skeleton);
+    const Engine::Skeleton& pose = skeleton->GetSkeleton();
+    const int mouth = pose.FindSlotIndex("mouth");
+    ASSERT_GE(mouth, 0);
+    const auto mouthOpen = [&] {
+        const auto* shape = pose.Slots()[mouth].Attachment();
+        return shape && shape->name != "mouth/Rest";
+    };
     int framesMouthOpen = 0;
     int framesMouthShut = 0;
+    int framesTalking = 0;
     EXPECT_TRUE(RunUntil([&] {
         if (dialog->IsAnySpeechPlaying() && body->GetCurrentAnimatorStateInfo(0).name.starts_with("talk_"))
-            ++(face->sprite == openMouth ? framesMouthOpen : framesMouthShut);
+        {
+            ++(mouthOpen() ? framesMouthOpen : framesMouthShut);
+            const std::shared_ptr<Engine::TrackEntry> playing = skeleton->GetAnimationState().GetCurrent(0);
+            framesTalking += playing && playing->AnimationName() == "talk";
+        }
         return !dialog->IsAnySpeechPlaying();
     }));
     EXPECT_GT(framesMouthOpen, 0);
-    EXPECT_GT(framesMouthShut, 0) << "between the vowels the mouth closes";
+    EXPECT_GT(framesMouthShut, 0) << "now and then the mouth closes";
+    EXPECT_GT(framesTalking, 0) << "his skeleton plays its talk";
     RunFrames(2);
     EXPECT_EQ(state(), Ovix::GameState::Normal);
-    EXPECT_NE(face->sprite, openMouth) << "the mouth rests once the line is over";
+    EXPECT_FALSE(mouthOpen()) << "the mouth rests once the line is over";
 
     // Down the shore below the crates, he is drawn in front of them.
     TapAt(Device(), {3, -3.2f});
@@ -172,7 +183,7 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
 TEST_F(SampleFramework,
        ATapOnTheLighthouseDoorTakesTheSailorInside_AndTheDoorThereBringsHimBackBesideIt_WithoutDuskAgain)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     const auto state = [] { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); };
     const auto activeScene = [] { return Engine::Scenes::Active()->Name(); };
@@ -211,7 +222,7 @@ TEST_F(SampleFramework,
     ASSERT_TRUE(outside);
     EXPECT_THAT(outside->GetTransform()->Position(), IsNear(Find("FromLighthouse")->GetTransform()->Position()))
         << "back at the harbour, by the door he came out of";
-    EXPECT_EQ(Ovix::VaraZirizev::GetSceneChanger()->PreviousSceneIndex(), 1);
+    EXPECT_EQ(Ovix::VaraZirizev::GetSceneChanger()->PreviousSceneIndex(), 3);
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 

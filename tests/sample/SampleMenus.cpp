@@ -16,6 +16,7 @@
 #include "framework/interface/menus/MenuButton.h"
 #include "framework/interface/menus/MenuLabel.h"
 #include "framework/save/SaveSystem.h"
+#include "tests/sample/SampleContent.h"
 #include "tests/support/EngineTest.h"
 
 #include "engine/scene/GameObject.h"
@@ -31,7 +32,7 @@ class SampleMenus : public EngineTest
 public:
     void StartAtNightfall()
     {
-        CopyContent("sample");
+        CopySampleFromTheHarbour(*this);
         Start();
         ASSERT_TRUE(RunUntil([&] { return State() == GameState::Normal; })) << "the dusk cutscene ends";
         RunFor(0.5f);
@@ -88,7 +89,7 @@ public:
 
 TEST_F(SampleMenus, TheSubtitlesShowTheLineAndItsSpeaker_AndTheLabelNamesTheHotspotUnderThePointer)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     const Engine::Ref<Ovix::Dialog> dialog = Ovix::VaraZirizev::GetDialog();
     ASSERT_TRUE(RunUntil([&] { return dialog->IsAnySpeechPlaying(); }));
