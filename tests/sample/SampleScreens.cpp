@@ -36,7 +36,10 @@ public:
             << "the title screen comes up";
     }
 
-    static std::shared_ptr<Ovix::Menu> Menu(std::string_view title) { return Ovix::PlayerMenus::GetMenuWithName(title); }
+    static std::shared_ptr<Ovix::Menu> Menu(std::string_view title)
+    {
+        return Ovix::PlayerMenus::GetMenuWithName(title);
+    }
     static GameState State() { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); }
     static std::string SceneName() { return Engine::Scenes::Active()->Name(); }
 

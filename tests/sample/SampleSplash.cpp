@@ -2,13 +2,17 @@
 
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuButton.h"
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
 
@@ -38,15 +42,27 @@ protected:
     /// A finger pressed and lifted at a world point, as the main camera shows it.
     void TapAt(Engine::Vector2 world)
     {
-        const Engine::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(Engine::Vector3(world, 0));
+        TapScreen(Engine::Vector2(Engine::Camera::Main()->WorldToScreenPoint(Engine::Vector3(world, 0))));
+    }
+    /// A finger pressed and lifted at a point of the screen.
+    void TapScreen(Engine::Vector2 screen)
+    {
         for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
         {
-            Device().Inject({.kind = Engine::DeviceEvent::Kind::Touch,
-                             .position = Engine::Vector2(screen),
-                             .finger = 1,
-                             .phase = phase});
+            Device().Inject(
+                {.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
             RunFrame();
         }
+    }
+
+    /// Waits for a menu to come up whole and taps one of its buttons.
+    void TapButton(std::string_view menu, std::string_view element)
+    {
+        const auto shown = [menu] { return Ovix::PlayerMenus::GetMenuWithName(menu); };
+        ASSERT_TRUE(RunUntil([&] { return shown() && shown()->IsOn() && !shown()->IsFading(); }, 3)) << menu;
+        const auto button = std::dynamic_pointer_cast<Ovix::MenuButton>(shown()->GetElementWithName(element));
+        ASSERT_TRUE(button && button->uiButton) << menu << "/" << element;
+        TapScreen(button->uiButton->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect().Center());
     }
 
     std::vector<std::string> loads;
@@ -80,7 +96,8 @@ TEST_F(SampleSplash, TapsSkipItsImagesAndTheMenuSetsSailForTheHarbour)
     ASSERT_TRUE(RunUntil([] { return Active() == "MainMenu"; }, 1));
     RunFor(0.5f);
 
-    TapAt(Engine::Vector2(Find("SetSail")->GetTransform()->Position()));
+    TapButton("Title", "NewGameButton");
+    TapButton("Chapters", "Chapter_1_Button");
     ASSERT_TRUE(RunUntil([] { return Active() == "Harbour"; }, 3));
     EXPECT_THAT(loads, testing::ElementsAre("Splash", "MainMenu", "Harbour"));
 }
