@@ -276,6 +276,29 @@ TEST_F(Directors, MovesTheBoundObjectOnAPositionTrackBeforeTheOtherTracks)
     EXPECT_THAT(hero->GetTransform()->Position(), IsWithin(1e-4f, Vector3(-2, 0, 0)));
 }
 
+TEST_F(Directors, WarnsOfAClipWithoutAnAssetAndOfABindingForNoTrack)
+{
+    WriteContent("timelines/Bare.json", R"({"type": "TimelineAsset", "tracks": [{"type": "ProbeTrack", "name": "Row",
+        "clips": [{"start": 0, "duration": 1}]}]})");
+    director->Play(Assets::Load<TimelineAsset>("timelines/Bare.json"));
+    RunFrames(2);
+    EXPECT_THAT(TakeWarnings(),
+                testing::UnorderedElementsAre(HasSubstr("Bare has no track named \"Move\""),
+                                              HasSubstr("Bare has no track named \"Watch\""),
+                                              HasSubstr("Bare: track \"Row\", clip 0: no asset, so it plays nothing")));
+    EXPECT_EQ(director->State(), PlayState::Playing) << "the rest of the timeline plays";
+}
+
+TEST_F(Directors, PlaysOnAwakeWhenAskedFromItsInitialTime)
+{
+    WriteScene("Main", R"({"name": "Hero"}, {"name": "Cutscene", "components": [{"type": "Director",
+        "playableAsset": "timelines/Probe.json", "initialTime": 0.5, "bindings": [{"track": "Row", "object": "Hero"}]}]})");
+    Restart();
+    const Ref<Director> awake = Find<Director>("Cutscene");
+    EXPECT_EQ(awake->State(), PlayState::Playing);
+    EXPECT_GE(awake->Time(), 0.5);
+}
+
 TEST_F(Directors, WarnsOnceOfAPositionTrackBoundToNothingAndOfNothingToPlay)
 {
     director->bindings.clear();

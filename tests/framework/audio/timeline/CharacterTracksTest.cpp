@@ -113,7 +113,21 @@ TEST_F(CharacterTracks, AHeadTurnTrackActsOnlyOnCharactersThatTurnTheirHeads)
 {
     StartWith(R"("ikHeadTurning": false)",
               R"({"type": "HeadTurnTrack", "name": "Act", "clips": [)" + HeadClip(0, 1, "gull", "[0, 0, 0]") + "]}");
-    RunTo(0.5);
+    RunTo(0.75);
     EXPECT_FALSE(hero->timelineHeadTurnOverride);
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("do not have IK head-turning enabled")));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("do not have IK head-turning enabled")))
+        << "once, not every frame";
+}
+
+TEST_F(CharacterTracks, A2DClipOnACharacterThatTurnsItsRootInSpaceWarnsOnceAndDoesNotDriveIt)
+{
+    StartWith(R"("turn2DCharactersIn3DSpace": true)", R"(
+        {"type": "CharacterAnimation2DTrack", "name": "Act", "clips": [
+          {"start": 0, "duration": 3, "asset": {"type": "CharacterAnimation2DShot"}}]},
+        {"type": "PositionTrack", "name": "Move", "clips": [
+          {"start": 0, "duration": 2, "asset": {"type": "PositionClip", "to": [-4, 0, 0]}}]})");
+    RunTo(1);
+    EXPECT_FALSE(hero->activeCharacterAnimation2DShot);
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(testing::HasSubstr("'Turn root object in 3D?' must be unchecked")));
 }
