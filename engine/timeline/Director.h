@@ -28,9 +28,9 @@ enum class DirectorUpdateMode
 {
     /// Scaled time: a scale of 0 holds the time, and the director plays on.
     GameTime = 0,
-    UnscaledGameTime = 2,
+    UnscaledGameTime = 1,
     /// Only SetTime and Evaluate move it.
-    Manual = 3,
+    Manual = 2,
 };
 
 enum class PlayState

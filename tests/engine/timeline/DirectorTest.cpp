@@ -227,6 +227,25 @@ TEST_F(Directors, KeepsPlayingWithTimeHeldUnderATimeScaleOfZero)
     EXPECT_DOUBLE_EQ(director->Time(), 0.5);
 }
 
+TEST_F(Directors, MovesOnByItsOwnClock)
+{
+    const std::vector<std::pair<DirectorUpdateMode, double>> cases = {{DirectorUpdateMode::GameTime, 0},
+                                                                      {DirectorUpdateMode::UnscaledGameTime, 0.5},
+                                                                      {DirectorUpdateMode::Manual, 0}};
+    Time::SetScale(0);
+    for (const auto& [mode, after] : cases)
+    {
+        director->Stop();
+        director->SetTime(0);
+        director->timeUpdateMode = mode;
+        director->Play();
+        RunFrames(3);
+        EXPECT_DOUBLE_EQ(director->Time(), after) << EnumName(mode);
+        EXPECT_EQ(director->State(), PlayState::Playing);
+    }
+    Time::SetScale(1);
+}
+
 TEST_F(Directors, PausingLetsTheClipsGoAndProcessesTheMixersAsNotPlaying)
 {
     director->Play();
