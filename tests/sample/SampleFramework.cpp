@@ -1,3 +1,4 @@
+#include "framework/actionlists/ActionListManager.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/Marker.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/timeline/Director.h"
 
 namespace
 {
@@ -223,6 +225,61 @@ TEST_F(SampleFramework,
     EXPECT_THAT(outside->GetTransform()->Position(), IsNear(Find("FromLighthouse")->GetTransform()->Position()))
         << "back at the harbour, by the door he came out of";
     EXPECT_EQ(Ovix::VaraZirizev::GetSceneChanger()->PreviousSceneIndex(), 3);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
+Ovix::GameState CutsceneState()
+{
+    return Ovix::VaraZirizev::GetStateHandler()->GetGameState();
+}
+
+TEST_F(SampleFramework, TheLighthouseWindowClosesInOnTheNightWhileTheSailorSpeaks_AndASkipEndsIt)
+{
+    CopySampleFromTheHarbour(*this);
+    Start();
+    ASSERT_TRUE(RunUntil([] { return CutsceneState() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
+    RunFor(0.5f);
+    TapAt(Device(), {5.3f, -0.7f});
+    ASSERT_TRUE(RunUntil([] { return Engine::Scenes::Active()->Name() == "Lighthouse"; }));
+    RunFrames(2);
+
+    const Engine::Ref<Ovix::MainCamera> camera = Ovix::VaraZirizev::GetMainCamera();
+    const Engine::Ref<Engine::Director> director = Find<Engine::Director>("Window/NightView");
+    ASSERT_TRUE(director);
+    const float roomSize = Engine::Camera::Main()->orthographicSize;
+    RunFor(0.5f);
+    TapAt(Device(), {-1.1f, 1.45f});
+    ASSERT_TRUE(RunUntil([&] { return director->State() == Engine::PlayState::Playing; }, 10))
+        << "the sailor walks below the window and the cutscene starts";
+    EXPECT_EQ(CutsceneState(), Ovix::GameState::Cutscene);
+
+    // The view closes in on the window, and the sailor's line shows while it is close.
+    RunFor(1.5f);
+    EXPECT_TRUE(camera->timelineOverride);
+    EXPECT_LT(Engine::Camera::Main()->orthographicSize, roomSize);
+    EXPECT_NEAR(camera->Transform()->Position().x, -1.1f, 0.05f);
+    const std::shared_ptr<Ovix::Speech> line = Ovix::VaraZirizev::GetDialog()->GetLatestSpeech();
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->isAlive);
+    EXPECT_EQ(line->SpeakerName(), "Sailor");
+    EXPECT_EQ(line->FullText(), "Not a light on the water. The lamp up there has to burn tonight.");
+
+    // The view darkens for a blink before it draws back.
+    ASSERT_TRUE(RunUntil([&] { return director->Time() >= 3.5; }, 3));
+    EXPECT_TRUE(camera->timelineFadeOverride);
+    EXPECT_GT(camera->timelineFadeWeight, 0.5f);
+
+    // Skipping the cutscene, as the cutscene key does, ends the timeline: the line goes, and the view is the room's
+    // again.
+    ASSERT_TRUE(Ovix::VaraZirizev::GetActionListManager()->IsInSkippableCutscene());
+    Ovix::VaraZirizev::GetActionListManager()->EndCutscene();
+    RunFrames(2);
+    EXPECT_FALSE(director->IsGraphValid());
+    EXPECT_FALSE(camera->timelineOverride);
+    EXPECT_FALSE(camera->timelineFadeOverride);
+    EXPECT_FALSE(line->isAlive);
+    EXPECT_FLOAT_EQ(Engine::Camera::Main()->orthographicSize, roomSize);
+    EXPECT_EQ(CutsceneState(), Ovix::GameState::Normal);
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
