@@ -24,12 +24,12 @@ public:
     {
         const std::string backgroundCamera =
             withBackgroundCamera ? R"({"name": "BackgroundCamera", "position": [0, 0, -10], "components": [)"
-                                   R"({"type": "Camera", "depth": -1, "nearClipPlane": 0.01},)"
+                                   R"({"type": "Camera", "depth": -1},)"
                                    R"( {"type": "BackgroundCamera"}]},)"
                                  : "";
         StartOn(
             backgroundCamera +
-            R"({"name": "BackgroundImageUI", "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera"},)"
+            R"({"name": "BackgroundImageUI", "components": [{"type": "RectTransform"}, {"type": "Canvas", "renderMode": "ScreenSpaceCamera"},)"
             R"( {"type": "BackgroundImageUI", "canvas": "BackgroundImageUI",)"
             R"( "rawImage": "BackgroundImageUI/Picture"}], "children": [{"name": "Picture", "components": [)"
             R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},)"
@@ -59,9 +59,14 @@ TEST_F(BackgroundImages, SwitchingViewsShowsTheNewBackdropInThatFrameOverWhichTh
     const int backgroundLayer = Engine::Layers::NameToLayer("BackgroundImage");
     EXPECT_FALSE(mainCamera->Camera()->cullingMask.Contains(backgroundLayer)) << "the backdrop is left to its camera";
     EXPECT_EQ(Find<Engine::Camera>("BackgroundCamera")->cullingMask, Engine::LayerMask::Of(backgroundLayer));
+    EXPECT_FLOAT_EQ(Find<Engine::Camera>("BackgroundCamera")->nearClipPlane, 0.01f) << "in front of the picture";
+    EXPECT_THAT(PixelAt(20, 20), ColourNear(Color::red, 0.05f)) << "the backdrop is drawn";
+    EXPECT_THAT(CentrePixel(), ColourNear(Color::black, 0.05f)) << "with the character in front";
 
     mainCamera->SetGameCamera(View("Blue"), 1);
     EXPECT_EQ(Picture()->texture, blue->backgroundTexture) << "in that frame, and as a cut";
+    EXPECT_THAT(PixelAt(20, 20), ColourNear(Color::blue, 0.05f)) << "the new backdrop shows at once";
+    EXPECT_THAT(CentrePixel(), ColourNear(Color::black, 0.05f)) << "still in front";
     EXPECT_EQ(Find("BlueBack")->Layer(), backgroundLayer);
     EXPECT_EQ(Find("RedBack")->Layer(), Engine::Layers::ignoreRaycast) << "the other is turned off";
 
