@@ -127,3 +127,18 @@ TEST_F(OrbitCamera, InputIsTakenOnlyWhileAttachedAndSwitchingBackResetsTheAngles
     EXPECT_FLOAT_EQ(orbit->spin, orbit->initialSpin) << "the switch put the spin back";
     EXPECT_FALSE(orbit->autoControlSpin) << "and ended the scripted turn";
 }
+
+TEST_F(OrbitCamera, ALimitedSpinSlowsWithinFiveDegreesOfItsLimitAndStopsThere)
+{
+    StartOrbiting(R"("targetIsPlayer": false, "spinLock": "Limited")");
+    orbit->spin = 38;
+    orbit->deltaSpin = -2;
+    RunFrame();
+    const float coasting = -2 * (1 - orbit->spinDeceleration * Engine::Time::DeltaTime());
+    EXPECT_NEAR(orbit->deltaSpin, coasting * 0.4f, 1e-4f) << "two degrees short of 40: 40% of its velocity";
+    EXPECT_NEAR(orbit->spin, 38 - coasting * 0.4f, 1e-4f);
+
+    orbit->deltaSpin = -1000;
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(orbit->spin, 40) << "held at the limit";
+}
