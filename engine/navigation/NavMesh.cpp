@@ -237,10 +237,10 @@ bool Publish(const rcConfig& config, const RecastParts& parts, const NavMeshBuil
     MeshState& s = *state;
     s.mesh = dtAllocNavMesh();
     s.query = dtAllocNavMeshQuery();
+    // The mesh owns the data only once it has taken it.
     if (!s.mesh || !s.query || dtStatusFailed(s.mesh->init(data, size, DT_TILE_FREE_DATA)))
     {
-        if (!s.mesh)
-            dtFree(data);
+        dtFree(data);
         s.Reset();
         return false;
     }
