@@ -3,6 +3,7 @@
 #include "framework/actions/camera/ActionCamera.h"
 #include "framework/actions/camera/ActionCameraTP.h"
 #include "framework/camera/GameCameraThirdPerson.h"
+#include "framework/interface/PlayerInput.h"
 #include "tests/framework/camera/CameraGame.h"
 
 #include <cmath>
@@ -141,4 +142,26 @@ TEST_F(OrbitCamera, ALimitedSpinSlowsWithinFiveDegreesOfItsLimitAndStopsThere)
     orbit->deltaSpin = -1000;
     RunFrames(3);
     EXPECT_FLOAT_EQ(orbit->spin, 40) << "held at the limit";
+}
+
+TEST_F(OrbitCamera, ItsInputAxesSpinAndTiltItAndTheWheelZoomsItWithinItsLimits)
+{
+    StartOrbiting(R"("targetIsPlayer": false, "pitchLock": "Limited", "spinAxis": "Turn", "pitchAxis": "Tilt",)"
+                  R"( "invertPitch": true, "allowMouseWheelZooming": true)");
+    float wheel = 0;
+    const Engine::Subscription axes =
+        VaraZirizev::GetPlayerInput()->InputGetAxisDelegate.Subscribe([&](std::string_view name) {
+            return name == "Turn" ? 1.0f : name == "Tilt" ? 1.0f : name == "Mouse ScrollWheel" ? wheel : 0.0f;
+        });
+    RunFor(0.5f);
+    EXPECT_LT(orbit->spin, 0) << "a positive turn spins against the input, as a drag pulls the view";
+    EXPECT_GT(orbit->pitch, 0) << "an inverted tilt goes with it";
+    EXPECT_LE(orbit->pitch, orbit->maxPitch);
+
+    wheel = -1;
+    RunFor(3);
+    EXPECT_FLOAT_EQ(orbit->distance, orbit->maxDistance) << "zoomed out as far as it goes";
+    wheel = 1;
+    RunFor(3);
+    EXPECT_FLOAT_EQ(orbit->distance, orbit->minDistance);
 }
