@@ -15,6 +15,7 @@
 #include "framework/interface/menus/MenuButton.h"
 #include "framework/save/Options.h"
 #include "framework/save/SaveSystem.h"
+#include "porting/ui/OvixMenu.h"
 
 #include <gmock/gmock.h>
 
@@ -135,6 +136,113 @@ TEST_F(SampleScreens, TheLanguageChosenByKeysChangesTheLabelsAndSurvivesARestart
     EXPECT_EQ(Ovix::Options::GetLanguage(), 2);
     RunFrames(2);
     EXPECT_EQ(LabelOf("Title", "NewGameButton"), "Nouvelle partie");
+}
+
+TEST_F(SampleScreens, ByPadAloneANewGameIsStartedPausedAdjustedAndLeftForTheTitle_AndContinueTakesItUpAgain)
+{
+    StartAtTitle();
+    pad = Device().AttachVirtualPad();
+    RunFrames(2);
+    const auto down = [&] { Pad(Engine::PadButton::DPadDown); };
+    const auto press = [&] {
+        Pad(Engine::PadButton::South);
+        Settle();
+    };
+
+    down();
+    EXPECT_EQ(SelectedText(), "New game") << "Continue waits for a game to continue";
+    EXPECT_FALSE(ButtonOf("Title", "ContinueGameButton")->IsInteractable());
+    press();
+    ASSERT_TRUE(Menu("Chapters")->IsOn());
+    EXPECT_EQ(SelectedText(), "The harbour");
+    down();
+    EXPECT_EQ(SelectedText(), "Back") << "the locked chapters are passed by";
+    down();
+    EXPECT_EQ(SelectedText(), "The harbour");
+    press();
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && State() == GameState::Normal; }))
+        << "the first chapter starts at once without a game to overwrite";
+    EXPECT_FALSE(Menu("PauseButton")->isLocked) << "the menus of play are back";
+    ASSERT_TRUE(RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(0); }, 5)) << "the dusk ends in an autosave";
+
+    Pad(Engine::PadButton::Start);
+    Settle();
+    ASSERT_TRUE(Menu("Pause")->IsOn());
+    EXPECT_EQ(SelectedText(), "Resume");
+    ASSERT_TRUE(MoveTo("Options", down));
+    press();
+    ASSERT_TRUE(Menu("Options")->IsOn());
+    EXPECT_EQ(State(), GameState::Paused);
+    ASSERT_TRUE(MoveTo("Back", down));
+    press();
+    ASSERT_TRUE(Menu("Pause")->IsOn()) << "back where the options were opened from";
+    ASSERT_TRUE(MoveTo("Quit", down));
+    press();
+    ASSERT_TRUE(Menu("QuitFromPause")->IsOn());
+    EXPECT_EQ(SelectedText(), "Back");
+    down();
+    press();
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "MainMenu" && Menu("Title")->IsOn(); }));
+    Settle();
+    EXPECT_TRUE(ButtonOf("Title", "ContinueGameButton")->IsInteractable());
+    EXPECT_TRUE(Menu("PauseButton")->isLocked) << "no pause button over the title";
+
+    ASSERT_TRUE(MoveTo("Continue", down));
+    press();
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && State() == GameState::Normal; }));
+    EXPECT_TRUE(Menu("Title")->IsOff());
+    EXPECT_FALSE(Menu("PauseButton")->isLocked);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SampleScreens, AGameToContinueIsAskedAboutBeforeAChapterOverwritesIt)
+{
+    StartAtTitle();
+    Ovix::SaveSystem::SaveGame(0, 0, true);
+    Ovix::SaveSystem::SaveGame(0, 1, true);
+    ASSERT_TRUE(RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(0) && Ovix::SaveSystem::DoesSaveExist(1); }, 5));
+
+    TapButton("Title", "NewGameButton");
+    Settle();
+    ASSERT_TRUE(Menu("Chapters")->IsOn());
+    EXPECT_TRUE(ButtonOf("Chapters", "Chapter_2_Button")->IsInteractable()) << "slot 1 opens the lighthouse";
+    EXPECT_FALSE(ButtonOf("Chapters", "Chapter_3_Button")->IsInteractable());
+
+    TapButton("Chapters", "Chapter_1_Button");
+    Settle();
+    ASSERT_TRUE(Menu("OverwriteSave")->IsOn());
+    TapButton("OverwriteSave", "NoButton");
+    Settle();
+    EXPECT_TRUE(Menu("Title")->IsOn()) << "no goes back to the title";
+    EXPECT_EQ(SceneName(), "MainMenu");
+
+    TapButton("Title", "NewGameButton");
+    Settle();
+    TapButton("Chapters", "Chapter_2_Button");
+    Settle();
+    TapButton("OverwriteSave", "YesButton");
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Lighthouse"; })) << "yes runs the chosen chapter";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SampleScreens, TapsInQuickSuccessionAndABackDuringAFadeNeverLeaveADeadScreen)
+{
+    StartAtTitle();
+    for (int i = 0; i < 4; ++i)
+        TapButton("Title", "OptionsButton");
+    RunFrames(3);
+    TapButton("Options", "BackButton");
+    TapButton("Options", "BackButton");
+    Settle();
+    EXPECT_TRUE(Menu("Title")->IsOn());
+    EXPECT_TRUE(Menu("Options")->IsOff());
+    int shown = 0;
+    for (const std::shared_ptr<Ovix::Menu>& menu : Ovix::PlayerMenus::GetMenus())
+        shown += menu->IsOn() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "only the title is up";
+    TapButton("Title", "NewGameButton");
+    Settle();
+    EXPECT_TRUE(Menu("Chapters")->IsOn()) << "the title still answers";
 }
 
 } // namespace
