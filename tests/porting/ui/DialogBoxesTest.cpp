@@ -8,6 +8,7 @@
 #include "framework/core/StateHandler.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/save/SaveSystem.h"
 #include "porting/ui/MessageBox.h"
 #include "porting/ui/WaitBox.h"
 
@@ -207,6 +208,22 @@ TEST_F(DialogBoxes, WhilePausedAYesCallbackThatShowsAnOkBoxHasEachCallbackFireOn
     EXPECT_THAT(closes, ElementsAre("question 2", "farewell ButtonPressed 0 Positive 0"));
     RunFor(0.6f);
     EXPECT_TRUE(Menu("MessageBox")->IsOff());
+    EXPECT_FALSE(box->IsShowing());
+}
+
+TEST_F(DialogBoxes, ALoadWhileABoxIsUpLeavesNoBoxAndNoPauseBehind)
+{
+    Ovix::SaveSystem::SaveGame(0, 1, true);
+    ASSERT_TRUE(RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(1); }, 5));
+    ASSERT_TRUE(
+        MessageBox::Show("T", "x", MessageBox::MBButtons::YesNo, MessageBox::MBType::Information, Note("b"), 0, -1));
+    RunFor(0.6f);
+    ASSERT_TRUE(GetStateHandler()->IsPaused());
+    Ovix::SaveSystem::LoadGame(1);
+    RunFor(2);
+    EXPECT_TRUE(Menu("MessageBox")->IsOff());
+    EXPECT_FALSE(GetStateHandler()->IsPaused());
+    EXPECT_THAT(closes, ElementsAre("b Interrupted -1 Other -1"));
     EXPECT_FALSE(box->IsShowing());
 }
 
