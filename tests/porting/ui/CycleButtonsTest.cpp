@@ -1,9 +1,13 @@
 #include "tests/support/PortingTest.h"
 
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiText.h"
 #include "framework/core/EventManager.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/Options.h"
 #include "porting/core/ScreenManager.h"
 #include "porting/core/input/InputEvents.h"
@@ -118,6 +122,37 @@ TEST_F(CycleButtons, WithOneLanguageTheLanguageControlChangesNothing_AndTheResol
     EXPECT_EQ(resolution->_label->text, fmt::format("{} x {}", current.width, current.height));
     ScreenManager::OnChangeResolution(800, 600);
     EXPECT_EQ(resolution->_label->text, "800 x 600");
+}
+
+TEST_F(CycleButtons, WhileTheGameRunsFullScreenAtItsNativeSizeTheResolutionControlCannotBeUsed_AndAnOffMenuIsLeftAlone)
+{
+    WriteContent("ui/Options.json", R"({"name": "OptionsCanvas", "components": [{"type": "RectTransform"},
+        {"type": "Canvas"}],
+      "children": [{"name": "Row", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}],
+        "children": [{"name": "Resolution", "components": [{"type": "RectTransform"}, {"type": "Image"},
+          {"type": "Button"}, {"type": "ResolutionCycle", "_label": "./Label"}],
+          "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "UiText"}]}]}]}]})");
+    PatchManager("MenuManager", R"({"menus": [{"type": "Menu", "title": "Options", "menuSource": "EngineUiPrefab",
+        "canvas": "ui/Options.json"}]})");
+    PatchSettings(R"({"_screen": {"_nativeOnlyFullscreen": true}})");
+    Start();
+    const std::shared_ptr<Ovix::Menu> options = Ovix::PlayerMenus::GetMenuWithName("Options");
+    const auto group = [&] {
+        return options->RuntimeCanvas()->GetTransform()->Find("Row")->GetComponent<Engine::CanvasGroup>();
+    };
+    options->TurnOn(false);
+    RunFrames(2);
+    EXPECT_TRUE(group()->interactable) << "in a window";
+    ScreenManager::OnChangeFullscreen(true);
+    EXPECT_FALSE(group()->interactable);
+
+    options->TurnOff(false);
+    RunFrame();
+    ScreenManager::OnChangeFullscreen(false);
+    EXPECT_FALSE(group()->interactable) << "left alone while its menu is off";
+    options->TurnOn(false);
+    ScreenManager::OnChangeFullscreen(false);
+    EXPECT_TRUE(group()->interactable);
 }
 
 } // namespace
