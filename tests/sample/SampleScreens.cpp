@@ -195,6 +195,33 @@ TEST_F(SampleScreens, ByPadAloneANewGameIsStartedPausedAdjustedAndLeftForTheTitl
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(SampleScreens, AfterARestartContinueLoadsTheAutosavedSceneAndItsOptionsGoBackToPause)
+{
+    StartAtTitle();
+    EXPECT_FALSE(ButtonOf("Title", "ContinueGameButton")->IsInteractable()) << "nothing to continue on a first start";
+    TapButton("Title", "NewGameButton");
+    Settle();
+    TapButton("Chapters", "Chapter_1_Button");
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && Ovix::SaveSystem::DoesSaveExist(0); }));
+
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return Menu("Title") && Menu("Title")->IsOn() && !Menu("Title")->IsFading(); }));
+    EXPECT_TRUE(ButtonOf("Title", "ContinueGameButton")->IsInteractable());
+    TapButton("Title", "ContinueGameButton");
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && State() == GameState::Normal; }));
+
+    TapButton("PauseButton", "Pause");
+    Settle();
+    TapButton("Pause", "OptionsButton");
+    Settle();
+    ASSERT_TRUE(Menu("Options")->IsOn());
+    TapButton("Options", "BackButton");
+    Settle();
+    EXPECT_TRUE(Menu("Pause")->IsOn());
+    EXPECT_TRUE(Menu("Options")->IsOff());
+    EXPECT_EQ(State(), GameState::Paused);
+}
+
 TEST_F(SampleScreens, AGameToContinueIsAskedAboutBeforeAChapterOverwritesIt)
 {
     StartAtTitle();
