@@ -74,8 +74,11 @@ void DragTrack::AssignColliders(Ref<Moveable_Drag> draggable)
             transform->SetRotation(transform->Rotation() * Math::AngleAxis(90, Math::right));
             if (colliderMaterial)
                 collider->sharedMaterial = colliderMaterial;
-            transform->SetParent(GetTransform());
-            collider->GetGameObject()->SetName(draggable->Name() + std::string(suffix));
+            if (transform->Parent() != GetTransform())
+            {
+                transform->SetParent(GetTransform());
+                collider->GetGameObject()->SetName(draggable->Name() + std::string(suffix));
+            }
         };
         place(draggable->maxCollider, "_UpperLimit");
         place(draggable->minCollider, "_LowerLimit");
