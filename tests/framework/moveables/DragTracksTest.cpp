@@ -1,10 +1,13 @@
 #include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/moveables/DragTrack_Hinge.h"
 #include "framework/moveables/DragTrack_Straight.h"
 #include "framework/moveables/Moveable_Drag.h"
 #include "tests/framework/save/RememberGame.h"
+
+#include "engine/core/Layers.h"
 
 #include <gmock/gmock.h>
 
@@ -150,5 +153,44 @@ TEST_P(HingeMoves, ALeverTurnedByAScriptEndsExactlyAtItsTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutABody, HingeMoves, testing::Bool());
+
+} // namespace
+
+namespace
+{
+
+class RememberedMoveables : public RememberGame
+{
+};
+
+TEST_F(RememberedMoveables, ALeversTurnsAndACratesMoveAndSwitchOffAreKeptAcrossAVisit)
+{
+    StartWith(R"({"name": "Wheel", "components": [{"type": "ConstantID", "constantID": 50},
+                   {"type": "DragTrack_Hinge", "doLoop": true, "limitRevolutions": true, "maxRevolutions": 3}]},
+                 {"name": "Handle", "components": [{"type": "Moveable_Drag", "track": "Wheel"},
+                   {"type": "RememberMoveable", "constantID": 51}]},
+                 {"name": "Crate", "components": [{"type": "Moveable"},
+                   {"type": "RememberMoveable", "constantID": 52, "startState": "Off"}]})");
+    const Ref<Moveable_Drag> handle = Find<Moveable_Drag>("Handle");
+    const Ref<Moveable> crate = Find<Moveable>("Crate");
+    const int deactivated = Engine::Layers::NameToLayer(GetSettings()->deactivatedLayer);
+    EXPECT_EQ(crate->GetGameObject()->Layer(), deactivated) << "starts off";
+
+    handle->revolutions = 1;
+    Find<DragTrack_Hinge>("Wheel")->SetPositionAlong(0.25f, handle);
+    crate->Move(Engine::Vector3(4, 0, 0), MoveMethod::Linear, true, 10, TransformType::Translate, false, {}, true);
+    RunFrame();
+    LeaveAndReturn();
+
+    const Ref<Moveable_Drag> returnedHandle = Find<Moveable_Drag>("Handle");
+    const Ref<Moveable> returnedCrate = Find<Moveable>("Crate");
+    RunFrame();
+    EXPECT_EQ(returnedHandle->revolutions, 1);
+    EXPECT_NEAR(returnedHandle->GetPositionAlong(), 1.25f, 1e-3f);
+    EXPECT_THAT(returnedCrate->GetTransform()->Position(), IsNear(Engine::Vector3(4, 0, 0)))
+        << "at the end of the move it was making";
+    EXPECT_FALSE(returnedCrate->IsMoving(TransformType::Translate));
+    EXPECT_EQ(returnedCrate->GetGameObject()->Layer(), deactivated) << "still off";
+}
 
 } // namespace
