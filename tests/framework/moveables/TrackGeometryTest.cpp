@@ -7,6 +7,8 @@
 #include "framework/save/remember/TrackData.h"
 #include "tests/support/GameTest.h"
 
+#include "engine/physics/Collider.h"
+
 #include <gmock/gmock.h>
 
 using namespace Ovix;
@@ -162,6 +164,62 @@ TEST_F(TrackGeometry, RegionStatesAreWrittenInOrderAndUnknownRegionsPassedOver)
     EXPECT_FALSE(track->GetSnapData(0)->IsEnabled());
     EXPECT_FALSE(track->GetSnapData(1)->IsEnabled()) << "unchanged";
     EXPECT_FALSE(track->GetSnapData(2)->IsEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+/// A ball with a body on one of two straight rails, whose end colliders come from the content's template.
+class EndColliders : public GameTest
+{
+public:
+    void StartWithBall(bool shipTemplate)
+    {
+        if (shipTemplate)
+            WriteContent("resources/DragCollider.json",
+                         R"({"name": "DragCollider", "components": [{"type": "BoxCollider", "size": [1, 1, 0.01]}]})");
+        WriteGameScene("Main", R"(
+            {"name": "First", "components": [{"type": "DragTrack_Straight"}]},
+            {"name": "Second", "position": [5, 0, 0], "components": [{"type": "DragTrack_Straight"}]},
+            {"name": "Ball", "components": [{"type": "SphereCollider", "radius": 0.25},
+              {"type": "Rigidbody", "useGravity": false}, {"type": "Moveable_Drag", "track": "First"}]})");
+        Start();
+        ball = Find<Moveable_Drag>("Ball");
+    }
+
+    Ref<Moveable_Drag> ball;
+};
+
+TEST_F(EndColliders, EachTrackMakesItsOwnEndStopsAndTheOldOnesGoAtOnce)
+{
+    StartWithBall(true);
+    Warnings();
+    ASSERT_TRUE(ball->maxCollider && ball->minCollider);
+    EXPECT_EQ(ball->maxCollider->GetGameObject()->Name(), "Ball_UpperLimit");
+    EXPECT_THAT(ball->maxCollider->GetTransform()->Position(), IsNear(Vector3(0, 2.25f, 0)));
+    EXPECT_THAT(ball->minCollider->GetTransform()->Position(), IsNear(Vector3(0, -0.25f, 0)));
+    // The plate lies across the track: its thin axis runs along it.
+    EXPECT_NEAR(std::fabs(Math::Dot(ball->maxCollider->GetTransform()->Forward(), Math::up)), 1, 1e-4f);
+    const Ref<Engine::Collider> oldUpper = ball->maxCollider;
+
+    ball->SnapToTrack(Find<DragTrack>("Second"), 0.5f);
+    ASSERT_TRUE(ball->maxCollider);
+    EXPECT_NE(ball->maxCollider, oldUpper);
+    EXPECT_EQ(ball->maxCollider->GetTransform()->Parent(), Find("Second")->GetTransform());
+    EXPECT_THAT(ball->maxCollider->GetTransform()->Position(), IsNear(Vector3(5, 2.25f, 0)));
+    RunFrame();
+    EXPECT_FALSE(oldUpper);
+}
+
+TEST_F(EndColliders, WithoutTheTemplateTheTracksWarnOnceAndGoOnWithoutEndStops)
+{
+    StartWithBall(false);
+    ball->SnapToTrack(Find<DragTrack>("Second"), 0.5f);
+    EXPECT_THAT(Warnings(), testing::Contains(testing::HasSubstr("DragCollider")).Times(1));
+    EXPECT_FALSE(ball->maxCollider);
+    EXPECT_THAT(ball->GetTransform()->Position(), IsNear(Vector3(5, 1, 0)));
 }
 
 } // namespace
