@@ -1,3 +1,5 @@
+#include "framework/actionlists/ActionListManager.h"
+#include "framework/actionlists/Interaction.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/moveables/Moveable_PickUp.h"
@@ -39,6 +41,16 @@ public:
         crate = Find<Moveable_PickUp>("Crate");
         body = crate->GetComponent<Engine::Rigidbody>();
         RunFrame();
+    }
+
+    /// Grabs the crate at its centre as a script would, with the pointer resting over it, so that the hold lasts
+    /// without a button held down.
+    void GrabAndHold()
+    {
+        Pointer(ScreenPointOf(crate->GetTransform()->Position()));
+        RunFrame();
+        crate->Grab(crate->GetTransform()->Position());
+        VaraZirizev::GetPlayerInput()->heldObjectDatas.front().ignoreDragState = true;
     }
 
     Vector2 ScreenPointOf(Vector3 world)
@@ -100,6 +112,65 @@ TEST_F(PickUps, AJointPulledPastItsBreakForceLetsTheCrateFall)
     EXPECT_FALSE(crate->fixedJoint);
     RunFor(2);
     EXPECT_LT(crate->GetTransform()->Position().y, -2);
+}
+
+TEST_F(PickUps, AThrowTakesTheShareOfItsForceThatTheChargeReached)
+{
+    float speeds[2] = {};
+    for (const int each : {0, 1})
+    {
+        // A joint that holds however hard the pull back towards the camera tugs.
+        StartWithCrate(R"(, "allowThrow": true, "chargeTime": 0.5, "breakForce": 100000)");
+        bool throwHeld = false;
+        const Engine::Subscription button = VaraZirizev::GetPlayerInput()->InputGetButtonDelegate.Subscribe(
+            [&](std::string_view name) { return name == "ThrowMoveable" && throwHeld; });
+        GrabAndHold();
+        RunFor(0.2f);
+        throwHeld = true;
+        RunFor(each == 0 ? 0.25f : 2.f);
+        EXPECT_TRUE(crate->IsHeld());
+        EXPECT_NEAR(crate->throwCharge, each == 0 ? 0.5f : 1, 0.05f);
+        const Vector3 forward = camera->GetTransform()->Forward();
+        // What the throw adds to the way the crate was being carried.
+        const float carried = Engine::Math::Dot(body->Velocity(), forward);
+        throwHeld = false;
+        RunFrame();
+        EXPECT_FALSE(crate->IsHeld()) << "letting go of the button throws";
+        // Long enough for a physics step to come due whatever is left over from the frames before.
+        RunFrame(Engine::Time::fixedDeltaTime * 1.5f);
+        speeds[each] = Engine::Math::Dot(body->Velocity(), forward) - carried;
+        Stop();
+    }
+    EXPECT_GT(speeds[1], 5) << "thrown away from the camera";
+    EXPECT_NEAR(speeds[0] / speeds[1], 0.5f, 0.1f);
+}
+
+TEST_F(PickUps, ZoomingStopsAtTheNearestAndFarthestDistances)
+{
+    StartWithCrate(R"(, "allowZooming": true, "minZoom": 1, "maxZoom": 3, "breakForce": 100000)");
+    float axis = 1;
+    const Engine::Subscription zoom = VaraZirizev::GetPlayerInput()->InputGetAxisDelegate.Subscribe(
+        [&](std::string_view name) { return name == "ZoomMoveable" ? axis : 0.f; });
+    GrabAndHold();
+    RunFor(10);
+    EXPECT_FLOAT_EQ(crate->originalDistanceToCamera, 3);
+    axis = -1;
+    RunFor(10);
+    EXPECT_FLOAT_EQ(crate->originalDistanceToCamera, 1);
+}
+
+TEST_F(PickUps, AReleaseThatIgnoresInteractionsDropsWithoutAFlingButRunsTheDropList)
+{
+    StartWithCrate();
+    AddJson(R"({"name": "Dropped", "components": [{"type": "Interaction", "actionListType": "RunInBackground",
+                 "actions": [{"type": "ActionPause", "timeToPause": 5}]}]})");
+    crate->interactionOnDrop = Find<Ovix::Interaction>("Dropped");
+    crate->Grab(crate->GetTransform()->Position());
+    crate->deltaMovement = Vector3(50, 0, 0);
+    crate->LetGo(true);
+    RunFrame(Engine::Time::fixedDeltaTime);
+    EXPECT_NEAR(body->Velocity().x, 0, 1e-3f) << "no fling";
+    EXPECT_TRUE(VaraZirizev::GetActionListManager()->IsListRunning(crate->interactionOnDrop));
 }
 
 } // namespace
