@@ -4,6 +4,7 @@
 #include "framework/actions/character/ActionCharAnim.h"
 #include "framework/actions/character/ActionCharRender.h"
 #include "framework/actions/dialogue/ActionSpeech.h"
+#include "framework/actions/object/ActionAnim.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/Shapeable.h"
@@ -196,6 +197,95 @@ float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
         break;
     }
     return 0;
+}
+
+float AnimEngine::RunObjectShape(ActionAnim& action)
+{
+    if (action.isRunning)
+    {
+        action.isRunning = false;
+        return 0;
+    }
+    if (!action.runtimeShapeObject)
+    {
+        if (action.isPlayer)
+            action.LogWarning("Cannot BlendShape Player since cannot find Shapeable script on Player.");
+        return 0;
+    }
+    action.runtimeShapeObject->Change(action.shapeKey, action.shapeValue, action.fadeTime);
+    if (!action.willWait || action.fadeTime <= 0)
+        return 0;
+    action.isRunning = true;
+    return action.fadeTime;
+}
+
+float AnimEngine::RunObjectAnimator(ActionAnim& action)
+{
+    if (action.methodAnimator == AnimMethodAnimator::BlendShape)
+        return RunObjectShape(action);
+    const Ref<Engine::Animator> animator = action.runtimeAnimator;
+    if (!animator)
+    {
+        action.isRunning = false;
+        return 0;
+    }
+    if (action.isRunning)
+    {
+        // During a cross-fade the state that counts is the one faded into.
+        const Engine::AnimatorStateInfo info = animator->IsInTransition(action.layerInt)
+                                                   ? animator->GetNextAnimatorStateInfo(action.layerInt)
+                                                   : animator->GetCurrentAnimatorStateInfo(action.layerInt);
+        if (info.normalizedTime < 0.98f)
+            return Action::defaultPauseTime;
+        action.isRunning = false;
+        return 0;
+    }
+    if (action.methodAnimator == AnimMethodAnimator::ChangeParameterValue)
+    {
+        if (action.parameterName.empty())
+            return 0;
+        switch (action.animatorParameterType)
+        {
+        case AnimatorParameterType::Float: animator->SetFloat(action.parameterName, action.parameterValue); break;
+        case AnimatorParameterType::Int:
+            animator->SetInteger(action.parameterName, static_cast<int>(action.parameterValue));
+            break;
+        case AnimatorParameterType::Bool: animator->SetBool(action.parameterName, action.parameterValue > 0); break;
+        case AnimatorParameterType::Trigger: animator->SetTrigger(action.parameterName); break;
+        }
+        return 0;
+    }
+    if (action.clip2D.empty())
+        return 0;
+    animator->CrossFadeInFixedTime(action.clip2D, action.fadeTime, action.layerInt);
+    if (!action.willWait)
+        return 0;
+    action.isRunning = true;
+    return Action::defaultPauseTime;
+}
+
+void AnimEngine::SkipObjectShape(ActionAnim& action)
+{
+    action.isRunning = false;
+    if (action.runtimeShapeObject)
+        action.runtimeShapeObject->Change(action.shapeKey, action.shapeValue, 0);
+}
+
+void AnimEngine::SkipObjectAnimator(ActionAnim& action)
+{
+    if (action.methodAnimator == AnimMethodAnimator::BlendShape)
+    {
+        SkipObjectShape(action);
+        return;
+    }
+    action.isRunning = false;
+    RunObjectAnimator(action);
+    action.isRunning = false;
+}
+
+std::string AnimEngine::ObjectAnimatorLabel(const ActionAnim& action)
+{
+    return action.methodAnimator == AnimMethodAnimator::ChangeParameterValue ? action.parameterName : action.clip2D;
 }
 
 void AnimEngine::SaveParameterNames(std::string& walk, std::string& talk, std::string& run) const

@@ -104,6 +104,18 @@ protected:
     /// With `mapExpressionsToShapeable`, the current expression's key of the expression group rises to 100, or
     /// without one every key of the group falls to 0.
     void ShowExpressionOnShapeable() const;
+
+    // The object "Animate" action, for engines that have no character.
+    /// Glides the action's blend shape over its fade time, waiting that long when asked.
+    static float RunObjectShape(ActionAnim& action);
+    /// By `methodAnimator`, on the action's own animator, as RunAnimatorAction does on a character's.
+    static float RunObjectAnimator(ActionAnim& action);
+    /// The blend shape at its value at once.
+    static void SkipObjectShape(ActionAnim& action);
+    /// A blend shape at once; anything else as run.
+    static void SkipObjectAnimator(ActionAnim& action);
+    /// The label of an animator action: its parameter or its state.
+    static std::string ObjectAnimatorLabel(const ActionAnim& action);
 };
 
 } // namespace Ovix
