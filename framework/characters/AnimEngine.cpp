@@ -122,6 +122,33 @@ void AnimEngine::SetStandardSpeedAndSound(const ActionCharAnim& action) const
         character->walkSound = action.newSound;
 }
 
+std::string AnimEngine::ClassName(AnimationEngine kind, const std::string& customClass)
+{
+    if (kind != AnimationEngine::Custom)
+        return "AnimEngine_" + std::string(Engine::EnumName(kind));
+    return customClass.empty() ? std::string("AnimEngine") : customClass;
+}
+
+Engine::AnimatorStateInfo AnimEngine::TargetState(Engine::Animator& animator, int layer)
+{
+    return animator.IsInTransition(layer) ? animator.GetNextAnimatorStateInfo(layer)
+                                          : animator.GetCurrentAnimatorStateInfo(layer);
+}
+
+void AnimEngine::SetParameter(Engine::Animator& animator, const std::string& name, AnimatorParameterType type,
+                              float value)
+{
+    if (name.empty())
+        return;
+    switch (type)
+    {
+    case AnimatorParameterType::Float: animator.SetFloat(name, value); break;
+    case AnimatorParameterType::Int: animator.SetInteger(name, static_cast<int>(value)); break;
+    case AnimatorParameterType::Bool: animator.SetBool(name, value > 0); break;
+    case AnimatorParameterType::Trigger: animator.SetTrigger(name); break;
+    }
+}
+
 float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
 {
     const Ref<Engine::Animator> animator = character->GetAnimator();
@@ -130,11 +157,7 @@ float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
 
     if (action.isRunning)
     {
-        // During a cross-fade the state that counts is the one faded into.
-        const Engine::AnimatorStateInfo info = animator->IsInTransition(action.layerInt)
-                                                   ? animator->GetNextAnimatorStateInfo(action.layerInt)
-                                                   : animator->GetCurrentAnimatorStateInfo(action.layerInt);
-        if (info.normalizedTime < 0.98f)
+        if (TargetState(*animator, action.layerInt).normalizedTime < 0.98f)
             return Action::defaultPauseTime;
         action.isRunning = false;
         return 0;
@@ -143,17 +166,7 @@ float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
     switch (action.methodAnimator)
     {
     case AnimMethodCharAnimator::ChangeParameterValue:
-        if (action.parameterName.empty())
-            break;
-        switch (action.animatorParameterType)
-        {
-        case AnimatorParameterType::Float: animator->SetFloat(action.parameterName, action.parameterValue); break;
-        case AnimatorParameterType::Int:
-            animator->SetInteger(action.parameterName, static_cast<int>(action.parameterValue));
-            break;
-        case AnimatorParameterType::Bool: animator->SetBool(action.parameterName, action.parameterValue > 0); break;
-        case AnimatorParameterType::Trigger: animator->SetTrigger(action.parameterName); break;
-        }
+        SetParameter(*animator, action.parameterName, action.animatorParameterType, action.parameterValue);
         break;
 
     case AnimMethodCharAnimator::SetStandard:
@@ -231,28 +244,14 @@ float AnimEngine::RunObjectAnimator(ActionAnim& action)
     }
     if (action.isRunning)
     {
-        // During a cross-fade the state that counts is the one faded into.
-        const Engine::AnimatorStateInfo info = animator->IsInTransition(action.layerInt)
-                                                   ? animator->GetNextAnimatorStateInfo(action.layerInt)
-                                                   : animator->GetCurrentAnimatorStateInfo(action.layerInt);
-        if (info.normalizedTime < 0.98f)
+        if (TargetState(*animator, action.layerInt).normalizedTime < 0.98f)
             return Action::defaultPauseTime;
         action.isRunning = false;
         return 0;
     }
     if (action.methodAnimator == AnimMethodAnimator::ChangeParameterValue)
     {
-        if (action.parameterName.empty())
-            return 0;
-        switch (action.animatorParameterType)
-        {
-        case AnimatorParameterType::Float: animator->SetFloat(action.parameterName, action.parameterValue); break;
-        case AnimatorParameterType::Int:
-            animator->SetInteger(action.parameterName, static_cast<int>(action.parameterValue));
-            break;
-        case AnimatorParameterType::Bool: animator->SetBool(action.parameterName, action.parameterValue > 0); break;
-        case AnimatorParameterType::Trigger: animator->SetTrigger(action.parameterName); break;
-        }
+        SetParameter(*animator, action.parameterName, action.animatorParameterType, action.parameterValue);
         return 0;
     }
     if (action.clip2D.empty())

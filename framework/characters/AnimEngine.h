@@ -8,7 +8,8 @@
 namespace Engine
 {
 class Animator;
-}
+struct AnimatorStateInfo;
+} // namespace Engine
 
 namespace Ovix
 {
@@ -21,6 +22,8 @@ class Char;
 class Player;
 struct NPCData;
 struct PlayerData;
+enum class AnimationEngine;
+enum class AnimatorParameterType;
 
 /// How a character turns: by the framework's own script, linearly, or by the animation's root motion.
 enum class TurningStyle
@@ -42,6 +45,10 @@ public:
     bool updateHeadAlways = false;
     /// The owner, which outlives its engine.
     Ref<Char> character;
+
+    /// The class that an engine kind names: "AnimEngine_" and the kind, or for Custom the class given ("AnimEngine"
+    /// when none is).
+    static std::string ClassName(AnimationEngine kind, const std::string& customClass);
 
     virtual void Declare(Char& owner);
     virtual bool IKEnabled() const { return false; }
@@ -79,6 +86,11 @@ public:
     static void Describe(TypeBuilder<AnimEngine>& type);
 
 protected:
+    /// The state that counts on a layer: during a cross-fade, the one faded into.
+    static Engine::AnimatorStateInfo TargetState(Engine::Animator& animator, int layer);
+    /// An "Animate" action's parameter change; nothing for an empty name.
+    static void SetParameter(Engine::Animator& animator, const std::string& name, AnimatorParameterType type,
+                             float value);
     // For the engines that drive animator parameters. Each skips a parameter whose name is empty.
     static void SetFloat(Engine::Animator& animator, const std::string& parameter, float value);
     static void SetInteger(Engine::Animator& animator, const std::string& parameter, int value);

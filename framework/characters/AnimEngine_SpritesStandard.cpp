@@ -218,10 +218,7 @@ float AnimEngine_SpritesStandard::ActionCharAnimRun(ActionCharAnim& action)
         return 0;
     }
 
-    // During a cross-fade the state that counts is the one faded into.
-    const Engine::AnimatorStateInfo info = animator->IsInTransition(action.layerInt)
-                                               ? animator->GetNextAnimatorStateInfo(action.layerInt)
-                                               : animator->GetCurrentAnimatorStateInfo(action.layerInt);
+    const Engine::AnimatorStateInfo info = TargetState(*animator, action.layerInt);
     const float left = info.length * (1 - info.normalizedTime) - endMargin;
     if (left > 0)
         return left;
@@ -277,10 +274,7 @@ float AnimEngine_SpritesStandard::ActionAnimRun(ActionAnim& action)
         action.isRunning = true;
         return 2 * Engine::Time::fixedDeltaTime;
     }
-    // During a cross-fade the state that counts is the one faded into.
-    const Engine::AnimatorStateInfo info = animator->IsInTransition(action.layerInt)
-                                               ? animator->GetNextAnimatorStateInfo(action.layerInt)
-                                               : animator->GetCurrentAnimatorStateInfo(action.layerInt);
+    const Engine::AnimatorStateInfo info = TargetState(*animator, action.layerInt);
     const float left = info.length * (1 - info.normalizedTime) - endMargin;
     if (left > 0)
         return left;

@@ -7,7 +7,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Enum.h"
 
 namespace Ovix
 {
@@ -19,16 +18,9 @@ ActionAnim::ActionAnim()
 
 ActionAnim::~ActionAnim() = default;
 
-std::string ActionAnim::EngineClassName() const
-{
-    if (animationEngine != AnimationEngine::Custom)
-        return "AnimEngine_" + std::string(Engine::EnumName(animationEngine));
-    return customClassName.empty() ? std::string("AnimEngine") : customClassName;
-}
-
 AnimEngine* ActionAnim::ChosenEngine()
 {
-    const std::string className = EngineClassName();
+    const std::string className = AnimEngine::ClassName(animationEngine, customClassName);
     if (className != engineClass)
     {
         engineClass = className;

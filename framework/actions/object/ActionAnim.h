@@ -132,7 +132,6 @@ public:
 private:
     /// The engine of the kind chosen, made again when the kind changes; null when it cannot be made.
     AnimEngine* ChosenEngine();
-    std::string EngineClassName() const;
 
     std::unique_ptr<AnimEngine> engine;
     std::string engineClass;
