@@ -5,6 +5,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShadowCaster2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -14,8 +15,9 @@ namespace
 {
 
 /// A frame drawn and read back in a lit scene at rest: a picture of sprites under a global light and a number of
-/// point lights (the first argument), with particle systems (the second) emitting and dying steadily. It should
-/// allocate nothing once the particles and the light map have reached their size.
+/// point lights (the first argument, half of them casting the shadows of as many sprites), with particle systems (the
+/// second) emitting and dying steadily. It should allocate nothing once the particles and the light map have reached
+/// their size.
 void DrawnFrameLitWithParticles(benchmark::State& state)
 {
     using namespace Engine;
@@ -48,8 +50,12 @@ void DrawnFrameLitWithParticles(benchmark::State& state)
             light.pointLightOuterRadius = 2;
             light.pointLightOuterAngle = i % 2 ? 360.f : 90.f;
             light.pointLightInnerRadius = 0.5f;
+            // Every other light casts shadows, of every sprite that casts one.
+            light.SetShadowIntensity(i % 2 ? 0.6f : 0.f);
         });
     }
+    for (int i = 0; i < state.range(0); ++i)
+        GameObject::Find("Sprite" + std::to_string(i * 5))->AddComponent<ShadowCaster2D>();
     const Ref<Texture> mote = Assets::Create<Texture>(8, 8, Color::white);
     for (int i = 0; i < state.range(1); ++i)
     {
