@@ -104,9 +104,10 @@ Engine::Task BackgroundImage::PlayVideo()
         co_return;
     videoPlayer->Prepare();
     co_await Engine::EndOfFrame();
-    while (videoPlayer && !videoPlayer->IsPrepared())
+    while (videoPlayer && videoPlayer->IsPreparing())
         co_await Engine::EndOfFrame();
-    if (!videoPlayer)
+    // A clip that cannot be read has been reported once; the backdrop keeps its texture.
+    if (!videoPlayer || !videoPlayer->IsPrepared())
         co_return;
     videoPlayer->Play();
     co_await Engine::EndOfFrame();
