@@ -75,15 +75,6 @@ public:
         Touch(element->uiButton->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect().Center());
     }
 
-    void PressEscape()
-    {
-        for (const bool down : {true, false})
-        {
-            Device().Inject({.kind = Engine::DeviceEvent::Kind::Key, .key = Engine::KeyCode::Escape, .down = down});
-            RunFrame();
-        }
-    }
-
     static Engine::Vector3 SailorPosition() { return Ovix::VaraZirizev::GetPlayer()->GetTransform()->Position(); }
 };
 
@@ -169,10 +160,11 @@ TEST_F(SampleMenus, ThePauseButtonPausesWithAFade_SaveWritesSlotOne_LoadBringsIt
     EXPECT_EQ(State(), GameState::Normal);
     EXPECT_GT(Engine::Time::Scale(), 0);
 
-    // Away along the pier, then back to the save through Escape and Load.
+    // Away along the pier, then back to the save through the pause button and Load. The keys and the pad's Start
+    // pause through the porting layer, which this run leaves out.
     TapWorld({-1, -2.15f});
     ASSERT_TRUE(RunUntil([&] { return Engine::Math::Distance(SailorPosition(), atTheLighthouse) > 3; }, 10));
-    PressEscape();
+    TapButton("PauseButton", "Pause");
     EXPECT_EQ(State(), GameState::Paused);
     RunFor(0.4f);
     TapButton("Pause", "Load");
