@@ -126,7 +126,8 @@ Task GameMap::UpdateMapSitesTask(Ref<GameMap> self, int index)
         }
     }
     self->_mapSiteBtnsVertical = self->_mapSiteBtnsHorizontal;
-    // TODO(UIDeselector): SetElements with the site buttons.
+    self->_uiDeselector.SetElements(
+        std::vector<Ref<Component>>(self->_mapSiteBtnsHorizontal.begin(), self->_mapSiteBtnsHorizontal.end()));
     self->SelectObject(std::max(selected, 0), false);
     self->SetupNavigation();
 }
@@ -209,6 +210,13 @@ void GameMap::OnEnable()
 void GameMap::OnDisable()
 {
     axisTriggers = {};
+}
+
+void GameMap::LateUpdate()
+{
+    const Ref<Ovix::SettingsManager> settings = Ovix::VaraZirizev::GetSettingsManager();
+    if (settings && settings->inputMethod != Ovix::InputMethod::KeyboardOrController)
+        _uiDeselector.Update();
 }
 
 void GameMap::Describe(TypeBuilder<GameMap>& type)

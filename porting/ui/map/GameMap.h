@@ -2,6 +2,7 @@
 
 #include "porting/core/InputAction.h"
 #include "porting/ui/OvixMenuComponentBase.h"
+#include "porting/ui/UIDeselector.h"
 
 namespace Engine
 {
@@ -51,6 +52,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     static void Describe(TypeBuilder<GameMap>& type);
 
@@ -69,8 +71,8 @@ private:
     std::vector<Ref<Engine::Button>> _mapSiteBtnsVertical;
     Subscription variableChanges;
     Subscription axisTriggers;
-    // TODO(UIDeselector): a deselector with its default settings over the site buttons, updated late in each frame
-    // while the input method is not keyboard or controller.
+    /// Clears a site chosen by pad once the framework's cursor leaves it.
+    UIDeselector _uiDeselector;
 };
 
 } // namespace Kestrum

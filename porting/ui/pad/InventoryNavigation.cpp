@@ -18,6 +18,7 @@
 #include "porting/core/input/KSInput.h"
 #include "porting/core/utils/OvixCursor.h"
 #include "porting/ui/OvixMenu.h"
+#include "porting/ui/UIDeselector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,8 +47,8 @@ struct NavigationState
     int inventoryForceOpenFrame = -1;
     Vector2 lastOvixCursorInGamePosition{0, 0};
     Subscriptions subscriptions;
-    // TODO(UIDeselector): a deselector with a delay of 0 frames over static elements, fed by OnMenusGenerated and
-    // updated while the navigation is Cursor or Pointer.
+    /// Clears the slot chosen by pad once the framework's cursor leaves it.
+    UIDeselector uiDeselector{UIDeselector::Measure::Frames, 0, true};
 };
 
 RunLocal<NavigationState> state;
@@ -185,6 +186,7 @@ void OnMenusGenerated()
     const std::shared_ptr<Ovix::Menu> menu = InventoryMenu();
     if (!menu)
         return;
+    std::vector<Ref<GameObject>> watched;
     for (const std::shared_ptr<Ovix::MenuElement>& element : menu->elements)
         for (int slot = 0; slot < std::max(1, element->GetNumSlots()); ++slot)
         {
@@ -194,8 +196,9 @@ void OnMenusGenerated()
             // The slots are stepped through by this class, not by the UI's own navigation.
             if (const Ref<Engine::Selectable> selectable = object->GetComponent<Engine::Selectable>())
                 selectable->navigation.mode = Engine::Navigation::Mode::None;
-            // TODO(UIDeselector): collect the object's rect transform and hand the list to SetElements.
+            watched.push_back(object);
         }
+    state->uiDeselector.SetElements(watched);
 }
 
 } // namespace
@@ -239,7 +242,8 @@ void InventoryNavigation::Update()
         UpdateInventoryOvixCursorHideRequest();
         UpdateNavigation();
     }
-    // TODO(UIDeselector): otherwise, for Cursor or Pointer, Update() the deselector.
+    else if (type == NavigationType::Cursor || type == NavigationType::Pointer)
+        state->uiDeselector.Update();
 }
 
 void InventoryNavigation::ToggleInventory()
