@@ -261,47 +261,38 @@ bool PlayerInputInteraction::BackOutOfScreens()
     return false;
 }
 
+bool PlayerInputInteraction::ToggleScreen(const MenuPtr& screen, int itemID, bool needsGameplay,
+                                          const std::set<std::string, std::less<>>& ignoredScenes)
+{
+    if (!screen)
+        return false;
+    if (IsShown(screen))
+    {
+        screen->TurnOff(true);
+        return true;
+    }
+    if (screen->IsOff() && (!needsGameplay || InGameplay()) && Carries(itemID) &&
+        !ignoredScenes.contains(ActiveSceneName()))
+    {
+        screen->TurnOn(true);
+        return true;
+    }
+    return false;
+}
+
 bool PlayerInputInteraction::ToggleGameMap()
 {
     if (!Pressed(ButtonAction::GameMapMenuToggle) || IsGameMapBlockingMenuActive())
         return false;
-    const MenuPtr map = OvixMenu::GameMap::Instance();
-    if (!map)
-        return false;
-    if (IsShown(map))
-    {
-        map->TurnOff(true);
-        return true;
-    }
-    if (map->IsOff() && InGameplay() && Carries(MapItemInventoryID) &&
-        !_gameMapIgnoredScenes.contains(ActiveSceneName()))
-    {
-        map->TurnOn(true);
-        return true;
-    }
-    return false;
+    return ToggleScreen(OvixMenu::GameMap::Instance(), MapItemInventoryID, true, _gameMapIgnoredScenes);
 }
 
 bool PlayerInputInteraction::ToggleObjectives()
 {
     if (!Pressed(ButtonAction::ObjectivesMenuToggle) || IsObjectivesBlockingMenuActive())
         return false;
-    const MenuPtr objectives = OvixMenu::Objectives::Instance();
-    if (!objectives)
-        return false;
-    if (IsShown(objectives))
-    {
-        objectives->TurnOff(true);
-        return true;
-    }
     // This one does not ask for gameplay: the notebook may be read during a cutscene.
-    if (objectives->IsOff() && Carries(NotebookItemInventoryID) &&
-        !_objectivesIgnoredScenes.contains(ActiveSceneName()))
-    {
-        objectives->TurnOn(true);
-        return true;
-    }
-    return false;
+    return ToggleScreen(OvixMenu::Objectives::Instance(), NotebookItemInventoryID, false, _objectivesIgnoredScenes);
 }
 
 void PlayerInputInteraction::NavigateGameplay()

@@ -74,6 +74,9 @@ private:
 
     void ShortcutStep();
     bool BackOutOfScreens();
+    /// Turns a shown screen off, or an off one on when its item is carried, outside the scenes that ignore it.
+    bool ToggleScreen(const MenuPtr& screen, int itemID, bool needsGameplay,
+                      const std::set<std::string, std::less<>>& ignoredScenes);
     bool ToggleGameMap();
     bool ToggleObjectives();
     void NavigateGameplay();
