@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Menu.h"
@@ -11,6 +12,7 @@
 #include "framework/interface/PlayerMenus.h"
 #include "porting/core/input/KSInput.h"
 #include "porting/ui/pad/HotspotNavigation.h"
+#include "porting/ui/pad/PlayerInputInteraction.h"
 #include "porting/ui/zoom/ZoomZoneManager.h"
 #include "tests/porting/input/ScriptedModule.h"
 
@@ -23,10 +25,13 @@ namespace
 
 /// Hotspots at x -4, -1 and 2, one on the view's right edge, and a close-up holding a fourth.
 constexpr std::string_view harbour = R"(
-    {"name": "Crate", "position": [-1, 0, 0], "components": [{"type": "BoxCollider2D"}, {"type": "Hotspot"}]},
-    {"name": "Boat", "position": [2, 1, 0], "components": [{"type": "BoxCollider2D"}, {"type": "Hotspot"}]},
+    {"name": "Crate", "position": [-1, 0, 0], "components": [{"type": "BoxCollider2D"}, {"type": "Highlight"},
+        {"type": "Hotspot", "highlight": "Crate"}]},
+    {"name": "Boat", "position": [2, 1, 0], "components": [{"type": "BoxCollider2D"}, {"type": "Highlight"},
+        {"type": "Hotspot", "highlight": "Boat"}]},
     {"name": "Net", "position": [-4, -1, 0], "components": [{"type": "BoxCollider2D"}, {"type": "Hotspot"}]},
-    {"name": "Edge", "position": [0, 5, 0], "components": [{"type": "BoxCollider2D"}, {"type": "Hotspot"}]},
+    {"name": "Edge", "position": [0, 5, 0], "components": [{"type": "BoxCollider2D"}, {"type": "Highlight"},
+        {"type": "Hotspot", "highlight": "Edge"}]},
     {"name": "Drawer", "position": [3, -2, 0], "components": [{"type": "ZoomZone"}], "children": [
         {"name": "Ring", "position": [0.2, 0, 0], "components": [{"type": "BoxCollider2D"}, {"type": "Hotspot"}]}]})";
 
@@ -173,6 +178,26 @@ TEST_F(PadShortcuts, TheZoomCloseButtonClosesTheOpenZoneUnlessAScreenIsShown)
     RunUntil([] { return Menu("Pause")->IsOff(); }, 2);
     Press({Back, ButtonAction::ZoomZoneClose});
     EXPECT_EQ(ZoomZoneManager::GetState(), ZoomZoneState::Closing);
+}
+
+TEST_F(PadShortcuts, TheFlashLightsTheHotspotsInViewAndAZoneThatStartsToOpenPutsItOut)
+{
+    const auto names = [] {
+        std::vector<std::string> flashed;
+        for (const Ref<Ovix::Hotspot>& hotspot : PlayerInputInteraction::FlashedHotspots())
+            flashed.push_back(hotspot->Name());
+        return flashed;
+    };
+    Press(ButtonAction::FlashHotSpots);
+    EXPECT_THAT(names(), testing::UnorderedElementsAre("Crate", "Boat")) << "the edge lies on the view's rim";
+    EXPECT_EQ(Find<Ovix::Highlight>("Crate")->State(), Ovix::HighlightState::Flash);
+    EXPECT_FLOAT_EQ(Find<Ovix::Highlight>("Crate")->flashHoldTime, 2.5f);
+
+    ZoomZoneManager::ZoomZoneOpen(Find<ZoomZone>("Drawer"), {}, false);
+    EXPECT_THAT(names(), testing::IsEmpty());
+    EXPECT_NE(Find<Ovix::Highlight>("Crate")->State(), Ovix::HighlightState::Flash);
+    Press(ButtonAction::FlashHotSpots);
+    EXPECT_THAT(names(), testing::IsEmpty()) << "no flash while a zone is open";
 }
 
 } // namespace
