@@ -15,6 +15,7 @@
 #include "porting/core/input/KSInput.h"
 #include "porting/ui/zoom/ZoomZoneManager.h"
 #include "tests/porting/input/ScriptedModule.h"
+#include "tests/sample/SampleContent.h"
 
 #include <gmock/gmock.h>
 
@@ -24,13 +25,13 @@ namespace
 using Kestrum::ZoomZoneManager;
 using Kestrum::ZoomZoneState;
 
-/// The sample as the game runs it, started in the keeper's room.
+/// The sample as the game runs it, from the quay, then in the keeper's room.
 class SampleZoomAndMap : public PortingTest
 {
 protected:
     void SetUp() override
     {
-        CopyContent("sample");
+        CopySampleFromTheHarbour(*this);
         Start();
         ASSERT_TRUE(RunUntil([] { return State() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
         Ovix::VaraZirizev::GetSceneChanger()->ChangeScene(Engine::Scenes::IndexInBuild("Lighthouse"), true);
