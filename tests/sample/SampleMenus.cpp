@@ -51,16 +51,7 @@ public:
         return element && element->uiText ? element->uiText->text : "(no label)";
     }
 
-    void Touch(Engine::Vector2 screen)
-    {
-        for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
-        {
-            Device().Inject(
-                {.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
-            RunFrame();
-        }
-        RunFrames(2);
-    }
+    void Touch(Engine::Vector2 screen) { TapScreen(*this, screen); }
 
     void TapWorld(Engine::Vector2 world)
     {

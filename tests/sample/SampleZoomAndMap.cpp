@@ -43,16 +43,7 @@ protected:
     static Ovix::GameState State() { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); }
     static Engine::Ref<Engine::Camera> Camera() { return Engine::Camera::Main(); }
 
-    void Touch(Engine::Vector2 screen)
-    {
-        for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
-        {
-            Device().Inject(
-                {.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
-            RunFrame();
-        }
-        RunFrames(2);
-    }
+    void Touch(Engine::Vector2 screen) { TapScreen(*this, screen); }
     void TapWorld(Engine::Vector3 world) { Touch(Engine::Vector2(Camera()->WorldToScreenPoint(world))); }
     void TapObject(std::string_view name) { TapWorld(Find(name)->GetTransform()->Position()); }
 };
