@@ -51,16 +51,7 @@ public:
         return element && element->uiText ? element->uiText->text : "(no label)";
     }
 
-    void Touch(Engine::Vector2 screen)
-    {
-        for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
-        {
-            Device().Inject(
-                {.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
-            RunFrame();
-        }
-        RunFrames(2);
-    }
+    void Touch(Engine::Vector2 screen) { TapScreen(*this, screen); }
 
     void TapWorld(Engine::Vector2 world)
     {
@@ -73,15 +64,6 @@ public:
         const auto element = std::dynamic_pointer_cast<Ovix::MenuButton>(Menu(menu)->GetElementWithName(button));
         ASSERT_TRUE(element && element->uiButton) << menu << "/" << button;
         Touch(element->uiButton->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect().Center());
-    }
-
-    void PressEscape()
-    {
-        for (const bool down : {true, false})
-        {
-            Device().Inject({.kind = Engine::DeviceEvent::Kind::Key, .key = Engine::KeyCode::Escape, .down = down});
-            RunFrame();
-        }
     }
 
     static Engine::Vector3 SailorPosition() { return Ovix::VaraZirizev::GetPlayer()->GetTransform()->Position(); }
@@ -169,10 +151,11 @@ TEST_F(SampleMenus, ThePauseButtonPausesWithAFade_SaveWritesSlotOne_LoadBringsIt
     EXPECT_EQ(State(), GameState::Normal);
     EXPECT_GT(Engine::Time::Scale(), 0);
 
-    // Away along the pier, then back to the save through Escape and Load.
+    // Away along the pier, then back to the save through the pause button and Load. The keys and the pad's Start
+    // pause through the porting layer, which this run leaves out.
     TapWorld({-1, -2.15f});
     ASSERT_TRUE(RunUntil([&] { return Engine::Math::Distance(SailorPosition(), atTheLighthouse) > 3; }, 10));
-    PressEscape();
+    TapButton("PauseButton", "Pause");
     EXPECT_EQ(State(), GameState::Paused);
     RunFor(0.4f);
     TapButton("Pause", "Load");

@@ -16,6 +16,7 @@
 #include "framework/save/Options.h"
 #include "framework/save/SaveSystem.h"
 #include "porting/ui/OvixMenu.h"
+#include "tests/sample/SampleContent.h"
 
 #include <gmock/gmock.h>
 
@@ -93,16 +94,7 @@ public:
     /// Waits out the fades of a change of screen.
     void Settle() { RunFor(1.2f); }
 
-    void Touch(Engine::Vector2 screen)
-    {
-        for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
-        {
-            Device().Inject(
-                {.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
-            RunFrame();
-        }
-        RunFrames(2);
-    }
+    void Touch(Engine::Vector2 screen) { TapScreen(*this, screen); }
     void TapButton(std::string_view menu, std::string_view element)
     {
         const Engine::Ref<Engine::Button> button = ButtonOf(menu, element);
