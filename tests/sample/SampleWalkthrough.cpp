@@ -1,0 +1,655 @@
+#include "tests/sample/Walkthrough.h"
+#include "tests/support/PortingTest.h"
+
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+#include "framework/actionlists/ActionListManager.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvCollection.h"
+#include "framework/gameplay/InvInstance.h"
+#include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/InventoryManager.h"
+#include "framework/gameplay/Objective.h"
+#include "framework/gameplay/ObjectiveInstance.h"
+#include "framework/gameplay/ObjectiveState.h"
+#include "framework/gameplay/PlayerInteraction.h"
+#include "framework/gameplay/RuntimeInventory.h"
+#include "framework/gameplay/RuntimeObjectives.h"
+#include "framework/interface/Dialog.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuButton.h"
+#include "framework/interface/menus/MenuCrafting.h"
+#include "framework/interface/menus/MenuInventoryBox.h"
+#include "framework/interface/menus/MenuSlotList.h"
+#include "framework/interface/menus/UISlot.h"
+#include "framework/save/SaveSystem.h"
+#include "porting/ui/pad/InventoryNavigation.h"
+
+#include "engine/core/Enum.h"
+#include "engine/physics2d/Collider2D.h"
+
+#include <fmt/format.h>
+
+namespace
+{
+
+using Ovix::GameState;
+using Result = testing::AssertionResult;
+using testing::AssertionFailure;
+using testing::AssertionSuccess;
+
+/// How the walkthrough is played.
+enum class Road
+{
+    /// Fingers on the screen at the named things.
+    Touch,
+    /// A pad alone: hotspot and inventory cycling, menu navigation, and the pad's buttons.
+    Pad,
+    /// By touch, with every cutscene skipped by the cutscene key, and the game saved, closed and taken up again from
+    /// its save at the start of each chapter.
+    Skipping,
+};
+
+/// Warnings that a run through the game may give, each for a reason of its own; any other fails the run.
+struct ExpectedWarning
+{
+    std::string_view text;
+    std::string_view reason;
+};
+const std::vector<ExpectedWarning> expectedWarnings = {
+    {"No Player found", "the splash and the title scene have no player, by design"},
+    {"Could not initialise NavMesh", "the title scene has nowhere to walk"},
+    {"SignIn(noninteractively) failed", "there is no online game service to sign in to"},
+    {"StandaloneInputModule not found", "no scene carries a stand-alone input module for the input mapping to take "
+                                        "over; it drives the event system that the menus make"},
+    {"Couldn't find menu with the name 'Objectives'", "the sample has no notebook of objectives yet"},
+};
+
+/// Steps that the game has no pad road for yet: the pad run does them by touch and says so.
+struct MissingPadRoad
+{
+    std::string_view action;
+    std::string_view reason;
+};
+const std::vector<MissingPadRoad> missingPadRoads = {};
+
+/// Plays the sample's walkthrough through injected input alone, from the splash screen to its last step.
+class SampleWalkthrough : public PortingTest
+{
+protected:
+    void Play(Road how)
+    {
+        road = how;
+        CopyContent("sample");
+        std::string error;
+        const std::optional<Walkthrough> read = Walkthrough::Read(ContentFolder() + "/walkthrough.json", error);
+        ASSERT_TRUE(read) << error;
+        walkthrough = *read;
+        Start();
+        if (road == Road::Pad)
+            pad = Device().AttachVirtualPad();
+        for (size_t i = 0; i < walkthrough.steps.size(); ++i)
+        {
+            const WalkStep& step = walkthrough.steps[i];
+            const Result done = Do(step);
+            ASSERT_TRUE(done) << "step " << i << " (" << ToString(step) << "): " << done.message();
+            ASSERT_TRUE(NoUnexpectedWarnings()) << "after step " << i << " (" << ToString(step) << ")";
+        }
+        for (const std::string& fallback : fallbacks)
+            std::cout << "[ note     ] done by touch for want of a pad road: " << fallback << "\n";
+    }
+
+    // What the player sees
+
+    static GameState State() { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); }
+    static std::string SceneName() { return Engine::Scenes::Active()->Name(); }
+    static std::shared_ptr<Ovix::Menu> Menu(std::string_view title)
+    {
+        return Ovix::PlayerMenus::GetMenuWithName(title);
+    }
+    static bool MenuIsUp(std::string_view title)
+    {
+        const std::shared_ptr<Ovix::Menu> menu = Menu(title);
+        return menu && menu->IsOn() && !menu->IsFading();
+    }
+    static std::shared_ptr<Ovix::InvItem> Item(std::string_view label)
+    {
+        return Ovix::VaraZirizev::GetInventoryManager()->GetItem(label);
+    }
+    static int Carried(std::string_view label)
+    {
+        const std::shared_ptr<Ovix::InvItem> item = Item(label);
+        return item ? Ovix::VaraZirizev::GetRuntimeInventory()->GetCount(item->id) : -1;
+    }
+    /// The hotspot of the active scene with this name, while it is on.
+    static Engine::Ref<Ovix::Hotspot> Hotspot(std::string_view name)
+    {
+        for (const Engine::Ref<Ovix::Hotspot> hotspot : Ovix::VaraZirizev::GetStateHandler()->Hotspots())
+            if (hotspot && hotspot->hotspotName == name && hotspot->IsOn())
+                return hotspot;
+        return {};
+    }
+    /// Play, with nothing on the way: no cutscene, speech, conversation or pause.
+    static bool AtPlay()
+    {
+        return State() == GameState::Normal && !Ovix::VaraZirizev::GetDialog()->IsAnySpeechPlaying();
+    }
+
+    static Engine::Vector2 CentreOf(const Engine::Ref<Engine::GameObject>& object)
+    {
+        return object->GetComponent<Engine::RectTransform>()->ScreenRect().Center();
+    }
+    static Engine::Ref<Engine::Button> ButtonOf(std::string_view menu, std::string_view element)
+    {
+        const auto button = std::dynamic_pointer_cast<Ovix::MenuButton>(Menu(menu)->GetElementWithName(element));
+        return button ? button->uiButton : Engine::Ref<Engine::Button>{};
+    }
+    static std::shared_ptr<Ovix::MenuSlotList> ListOf(std::string_view menu, std::string_view element)
+    {
+        return std::dynamic_pointer_cast<Ovix::MenuSlotList>(Menu(menu)->GetElementWithName(element));
+    }
+    /// The object of the inventory bar's slot that shows the item, or null.
+    static Engine::Ref<Engine::GameObject> SlotOf(std::string_view label)
+    {
+        const Engine::Ref<Ovix::RuntimeInventory> inventory = Ovix::VaraZirizev::GetRuntimeInventory();
+        const std::shared_ptr<Ovix::InvInstance> instance = inventory->GetInstance(label);
+        const std::shared_ptr<Ovix::MenuSlotList> items = ListOf("Inventory", "Items");
+        if (!instance || !items)
+            return {};
+        return items->GetObjectToSelect(inventory->PlayerInvCollection()->IndexOf(instance));
+    }
+    static Engine::Vector2 OnScreen(const Engine::Ref<Ovix::Hotspot>& hotspot)
+    {
+        const Engine::Ref<Engine::Collider2D> shape = hotspot->GetGameObject()->GetComponent<Engine::Collider2D>();
+        const Engine::Vector3 centre = shape ? shape->GetBounds().center : hotspot->GetTransform()->Position();
+        return Engine::Vector2(Engine::Camera::Main()->WorldToScreenPoint(centre));
+    }
+    /// The button of the conversation's choice with this text, while it shows.
+    static Engine::Ref<Engine::Button> Choice(std::string_view text)
+    {
+        if (State() != GameState::DialogOptions || !MenuIsUp("Conversation"))
+            return {};
+        for (const std::shared_ptr<Ovix::UISlot>& slot : ListOf("Conversation", "Options")->uiSlots)
+            if (slot && slot->uiButton && slot->uiText && slot->uiText->text == text &&
+                slot->uiButton->GetGameObject()->ActiveInHierarchy())
+                return slot->uiButton;
+        return {};
+    }
+    static Engine::Ref<Engine::GameObject> Selected()
+    {
+        const Engine::Ref<Engine::EventSystem> events = Engine::EventSystem::Current();
+        return events ? events->CurrentSelectedGameObject() : Engine::Ref<Engine::GameObject>{};
+    }
+
+    // The player's hands
+
+    void Touch(Engine::TouchPhase phase, Engine::Vector2 screen)
+    {
+        Device().Inject({.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
+        RunFrame();
+    }
+    void TapAt(Engine::Vector2 screen)
+    {
+        Touch(Engine::TouchPhase::Began, screen);
+        Touch(Engine::TouchPhase::Ended, screen);
+        RunFrames(2);
+    }
+    /// A finger pressed, rested a moment, slid in steps and lifted.
+    void DragFrom(Engine::Vector2 from, Engine::Vector2 to)
+    {
+        constexpr int steps = 8;
+        Touch(Engine::TouchPhase::Began, from);
+        Touch(Engine::TouchPhase::Moved, from);
+        Touch(Engine::TouchPhase::Moved, from);
+        for (int step = 1; step <= steps; ++step)
+            Touch(Engine::TouchPhase::Moved, from + (to - from) * (float(step) / steps));
+        Touch(Engine::TouchPhase::Ended, to);
+        RunFrames(3);
+    }
+    void PadPress(Engine::PadButton button)
+    {
+        for (const bool down : {true, false})
+        {
+            Device().SetVirtualPadButton(pad, button, down);
+            RunFrame();
+        }
+        RunFrames(2);
+    }
+    void KeyPress(Engine::KeyCode key)
+    {
+        for (const bool down : {true, false})
+        {
+            Device().Inject({.kind = Engine::DeviceEvent::Kind::Key, .key = key, .down = down});
+            RunFrame();
+        }
+        RunFrames(2);
+    }
+    /// Moves the menu selection by the pad's cross until `target` is selected: down, then up, then across.
+    bool PadSelect(const Engine::Ref<Engine::GameObject>& target)
+    {
+        constexpr int reach = 10;
+        for (const Engine::PadButton way : {Engine::PadButton::DPadDown, Engine::PadButton::DPadUp,
+                                            Engine::PadButton::DPadRight, Engine::PadButton::DPadLeft})
+            for (int i = 0; i < reach && Selected() != target; ++i)
+                PadPress(way);
+        return Selected() == target;
+    }
+
+    // The steps
+
+    Result Do(const WalkStep& step)
+    {
+        static const std::map<std::string_view, Result (SampleWalkthrough::*)(const WalkStep&)> steps = {
+            {"goOn", &SampleWalkthrough::GoOn},
+            {"press", &SampleWalkthrough::Press},
+            {"tap", &SampleWalkthrough::TapHotspot},
+            {"use", &SampleWalkthrough::Use},
+            {"combine", &SampleWalkthrough::Combine},
+            {"put", &SampleWalkthrough::Put},
+            {"take", &SampleWalkthrough::Take},
+            {"choose", &SampleWalkthrough::Choose},
+            {"cutscene", &SampleWalkthrough::Cutscene},
+            {"chapter", &SampleWalkthrough::Chapter},
+            {"expectScene", &SampleWalkthrough::ExpectScene},
+            {"expectCarried", &SampleWalkthrough::ExpectCarried},
+            {"expectObjective", &SampleWalkthrough::ExpectObjective},
+            {"expectMenu", &SampleWalkthrough::ExpectMenu},
+        };
+        const auto found = steps.find(step.action);
+        if (found == steps.end())
+            return AssertionFailure() << "the driver knows no such step";
+        return (this->*found->second)(step);
+    }
+
+    /// Whether the pad run must do this step by touch; noted for the report.
+    bool ByTouch(const WalkStep& step)
+    {
+        if (road != Road::Pad)
+            return true;
+        for (const MissingPadRoad& missing : missingPadRoads)
+            if (missing.action == step.action)
+            {
+                fallbacks.push_back(fmt::format("{} ({})", ToString(step), missing.reason));
+                return true;
+            }
+        return false;
+    }
+
+    Result GoOn(const WalkStep& step)
+    {
+        RunFor(0.5f);
+        if (ByTouch(step))
+            TapAt(Engine::Vector2(Engine::Camera::Main()->WorldToScreenPoint(Engine::Vector3(0, 0, 0))));
+        else
+            PadPress(Engine::PadButton::South);
+        return AssertionSuccess();
+    }
+
+    Result Press(const WalkStep& step)
+    {
+        const auto hidden = [&] {
+            const std::shared_ptr<Ovix::Menu> menu = Menu(step.menu);
+            return menu && menu->appearType == Ovix::AppearType::MouseOver && menu->IsOff() && AtPlay();
+        };
+        if (!RunUntil([&] { return MenuIsUp(step.menu) || hidden(); }, 5))
+            return AssertionFailure() << "the menu does not come up";
+        const Engine::Ref<Engine::Button> button = ButtonOf(step.menu, step.element);
+        if (!button)
+            return AssertionFailure() << "the menu has no such button";
+        if (Result shown = road == Road::Pad ? OpenInventoryByPad() : Reveal(step.menu, button->GetGameObject());
+            !shown)
+            return shown;
+        RunFrames(2);
+        if (!button->GetGameObject()->ActiveInHierarchy())
+            return AssertionFailure() << "the menu shows no such button";
+        if (ByTouch(step))
+        {
+            TapAt(CentreOf(button->GetGameObject()));
+            return AssertionSuccess();
+        }
+        if (!PadSelect(button->GetGameObject()))
+            return AssertionFailure() << "the pad's cross does not reach it; selected: "
+                                      << (Selected() ? Selected()->Name() : "nothing");
+        PadPress(Engine::PadButton::South);
+        return AssertionSuccess();
+    }
+
+    /// Waits for play, and for the hotspot to be there.
+    Result ReadyFor(std::string_view hotspot)
+    {
+        if (!RunUntil([] { return AtPlay(); }, 30))
+            return AssertionFailure() << "play does not come back";
+        if (!RunUntil([&] { return bool(Hotspot(hotspot)); }, 2))
+            return AssertionFailure() << "no hotspot \"" << hotspot << "\" is on";
+        RunFor(0.3f);
+        return AssertionSuccess();
+    }
+
+    /// Steps the pad's hotspot cycling until the named one is chosen, and presses the interaction button.
+    Result PadToHotspot(std::string_view name)
+    {
+        const auto chosen = [&] {
+            const Engine::Ref<Ovix::Hotspot> active = Ovix::VaraZirizev::GetPlayerInteraction()->GetActiveHotspot();
+            return active && active->hotspotName == name;
+        };
+        const int reach = int(Ovix::VaraZirizev::GetStateHandler()->Hotspots().Count()) + 1;
+        for (int i = 0; i < reach && !chosen(); ++i)
+            PadPress(Engine::PadButton::RightShoulder);
+        if (!chosen())
+            return AssertionFailure() << "hotspot cycling never comes to it";
+        PadPress(Engine::PadButton::South);
+        return AssertionSuccess();
+    }
+
+    Result TapHotspot(const WalkStep& step)
+    {
+        if (Result ready = ReadyFor(step.hotspot); !ready)
+            return ready;
+        if (!ByTouch(step))
+            return PadToHotspot(step.hotspot);
+        TapAt(OnScreen(Hotspot(step.hotspot)));
+        return AssertionSuccess();
+    }
+
+    /// Steps the pad's inventory cycling until the item is held ready.
+    Result PadToItem(std::string_view label)
+    {
+        const auto held = [&] {
+            const std::shared_ptr<Ovix::InvItem> item = Kestrum::InventoryNavigation::GetCurrentSelectedItem();
+            return item && item->label == label;
+        };
+        const int reach =
+            int(Ovix::VaraZirizev::GetRuntimeInventory()->PlayerInvCollection()->InvInstances().size()) + 1;
+        for (int i = 0; i < reach && !held(); ++i)
+            PadPress(Engine::PadButton::DPadRight);
+        if (!held())
+            return AssertionFailure() << "inventory cycling never comes to \"" << label << "\"";
+        return AssertionSuccess();
+    }
+
+    Result Use(const WalkStep& step)
+    {
+        if (Result ready = ReadyFor(step.on); !ready)
+            return ready;
+        if (Carried(step.item) < 1)
+            return AssertionFailure() << "\"" << step.item << "\" is not carried";
+        if (!ByTouch(step))
+        {
+            if (Result held = PadToItem(step.item); !held)
+                return held;
+            return PadToHotspot(step.on);
+        }
+        if (Result shown = Reveal("Inventory", SlotOf(step.item)); !shown)
+            return shown;
+        DragFrom(CentreOf(SlotOf(step.item)), OnScreen(Hotspot(step.on)));
+        return AssertionSuccess();
+    }
+
+    Result Combine(const WalkStep& step)
+    {
+        if (!RunUntil([] { return AtPlay(); }, 30))
+            return AssertionFailure() << "play does not come back";
+        RunFor(0.3f);
+        if (!SlotOf(step.item) || !SlotOf(step.with))
+            return AssertionFailure() << "both are not carried";
+        if (!ByTouch(step))
+        {
+            if (Result held = PadToItem(step.item); !held)
+                return held;
+            PadPress(Engine::PadButton::North);
+            if (!PadSelect(SlotOf(step.with)))
+                return AssertionFailure() << "the pad's cross does not reach \"" << step.with << "\"";
+            PadPress(Engine::PadButton::South);
+            return AssertionSuccess();
+        }
+        if (Result shown = Reveal("Inventory", SlotOf(step.item)); !shown)
+            return shown;
+        DragFrom(CentreOf(SlotOf(step.item)), CentreOf(SlotOf(step.with)));
+        return AssertionSuccess();
+    }
+
+    /// The pad's inventory toggle, when the inventory bar is hidden.
+    Result OpenInventoryByPad()
+    {
+        if (!MenuIsUp("Inventory") && AtPlay())
+            PadPress(Engine::PadButton::North);
+        return AssertionSuccess();
+    }
+
+    /// A menu that shows while the pointer is over it, as the inventory bar does during play, is brought up by a
+    /// tap where it hides: on the place of the thing wanted, which is not there to be touched until the menu shows.
+    Result Reveal(std::string_view title, const Engine::Ref<Engine::GameObject>& wanted)
+    {
+        if (MenuIsUp(title))
+            return AssertionSuccess();
+        const std::shared_ptr<Ovix::Menu> menu = Menu(title);
+        if (!menu || menu->appearType != Ovix::AppearType::MouseOver || !menu->rectTransform)
+            return AssertionFailure() << "the menu \"" << title << "\" is not on";
+        TapAt(CentreOf(wanted));
+        if (!RunUntil([&] { return MenuIsUp(title); }, 2))
+            return AssertionFailure() << "a tap where the menu \"" << title << "\" hides does not bring it up";
+        return AssertionSuccess();
+    }
+
+    /// What a slot of an item list shows: the item's label, or "" when it is empty.
+    static std::string ShownIn(const std::shared_ptr<Ovix::MenuSlotList>& list, int slot)
+    {
+        std::shared_ptr<Ovix::InvItem> item;
+        if (const auto crafting = std::dynamic_pointer_cast<Ovix::MenuCrafting>(list))
+            item = crafting->GetItem(slot);
+        else if (const auto box = std::dynamic_pointer_cast<Ovix::MenuInventoryBox>(list))
+            item = box->GetItem(slot);
+        else
+            return list->GetLabel(slot, 0);
+        return item ? item->label : "";
+    }
+
+    /// The first slot of a menu's list that is empty, or, with `filled`, the first that is not.
+    static int SlotWhere(const std::shared_ptr<Ovix::MenuSlotList>& list, bool filled)
+    {
+        for (int slot = 0; slot < int(list->uiSlots.size()); ++slot)
+            if (ShownIn(list, slot).empty() != filled && list->GetObjectToSelect(slot))
+                return slot;
+        return -1;
+    }
+
+    Result Put(const WalkStep& step)
+    {
+        if (!RunUntil([&] { return MenuIsUp(step.menu); }, 5))
+            return AssertionFailure() << "the menu does not come up";
+        const std::shared_ptr<Ovix::MenuSlotList> list = ListOf(step.menu, step.element);
+        if (!list)
+            return AssertionFailure() << "the menu has no such list";
+        const int slot = SlotWhere(list, false);
+        if (slot < 0 || !SlotOf(step.item))
+            return AssertionFailure() << (slot < 0 ? "no slot of it is empty" : "the item is not carried");
+        if (!ByTouch(step))
+        {
+            if (!PadSelect(SlotOf(step.item)))
+                return AssertionFailure() << "the pad's cross does not reach \"" << step.item << "\"";
+            PadPress(Engine::PadButton::South);
+            if (!PadSelect(list->GetObjectToSelect(slot)))
+                return AssertionFailure() << "the pad's cross does not reach slot " << slot;
+            PadPress(Engine::PadButton::South);
+            return AssertionSuccess();
+        }
+        if (Result shown = Reveal("Inventory", SlotOf(step.item)); !shown)
+            return shown;
+        // The tap that brought the bar up may have picked the item up already.
+        const std::shared_ptr<Ovix::InvInstance> held = Ovix::VaraZirizev::GetRuntimeInventory()->SelectedInstance();
+        if (!held || held->GetInvItem()->label != step.item)
+            TapAt(CentreOf(SlotOf(step.item)));
+        TapAt(CentreOf(list->GetObjectToSelect(slot)));
+        return AssertionSuccess();
+    }
+
+    Result Take(const WalkStep& step)
+    {
+        if (!RunUntil([&] { return MenuIsUp(step.menu); }, 5))
+            return AssertionFailure() << "the menu does not come up";
+        const std::shared_ptr<Ovix::MenuSlotList> list = ListOf(step.menu, step.element);
+        if (!list)
+            return AssertionFailure() << "the menu has no such list";
+        const int slot = SlotWhere(list, true);
+        if (slot < 0)
+            return AssertionFailure() << "every slot of it is empty";
+        if (!ByTouch(step))
+        {
+            if (!PadSelect(list->GetObjectToSelect(slot)))
+                return AssertionFailure() << "the pad's cross does not reach slot " << slot;
+            PadPress(Engine::PadButton::South);
+            return AssertionSuccess();
+        }
+        TapAt(CentreOf(list->GetObjectToSelect(slot)));
+        return AssertionSuccess();
+    }
+
+    Result Choose(const WalkStep& step)
+    {
+        if (!RunUntil([&] { return bool(Choice(step.option)); }, 30))
+            return AssertionFailure() << "no such choice shows";
+        RunFrames(2);
+        if (!ByTouch(step))
+        {
+            if (!PadSelect(Choice(step.option)->GetGameObject()))
+                return AssertionFailure() << "the pad's cross does not reach it";
+            PadPress(Engine::PadButton::South);
+            return AssertionSuccess();
+        }
+        TapAt(CentreOf(Choice(step.option)->GetGameObject()));
+        return AssertionSuccess();
+    }
+
+    Result Cutscene(const WalkStep&)
+    {
+        const Engine::Ref<Ovix::ActionListManager> lists = Ovix::VaraZirizev::GetActionListManager();
+        if (!RunUntil([] { return State() == GameState::Cutscene; }, 10))
+            return AssertionFailure() << "no cutscene begins";
+        if (road == Road::Skipping)
+        {
+            if (!RunUntil([&] { return lists->IsInSkippableCutscene() || AtPlay(); }, 10))
+                return AssertionFailure() << "the cutscene cannot be skipped";
+            if (lists->IsInSkippableCutscene())
+                KeyPress(Engine::KeyCode::Tab);
+            if (!RunUntil([] { return State() != GameState::Cutscene; }, 1))
+                return AssertionFailure() << "the cutscene key does not end it";
+        }
+        if (!RunUntil([] { return AtPlay(); }, 60))
+            return AssertionFailure() << "the cutscene does not end";
+        return AssertionSuccess();
+    }
+
+    /// A new chapter: on the skipping road, the game is saved from the pause menu, closed, started again and taken up
+    /// from its save by the walkthrough's road back, and must be where it was.
+    Result Chapter(const WalkStep&)
+    {
+        if (road != Road::Skipping)
+            return AssertionSuccess();
+        if (!RunUntil([] { return AtPlay(); }, 30))
+            return AssertionFailure() << "play does not come back";
+        const std::string scene = SceneName();
+        for (const auto& [menu, element] : {std::pair{"PauseButton", "Pause"}, std::pair{"Pause", "Save"}})
+            if (Result pressed = Press(WalkStep{.action = "press", .menu = menu, .element = element}); !pressed)
+                return AssertionFailure() << menu << "/" << element << ": " << pressed.message();
+        if (!RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(1); }, 3))
+            return AssertionFailure() << "the pause menu's Save writes no save";
+        RunFor(0.5f);
+        Restart();
+        for (const WalkStep& step : walkthrough.resume)
+            if (Result done = Do(step); !done)
+                return AssertionFailure() << "on the road back, " << ToString(step) << ": " << done.message();
+        if (!RunUntil([&] { return SceneName() == scene && AtPlay(); }, 10))
+            return AssertionFailure() << "the saved game does not come back in \"" << scene << "\"; in \""
+                                      << SceneName() << "\"";
+        return AssertionSuccess();
+    }
+
+    Result ExpectScene(const WalkStep& step)
+    {
+        if (!RunUntil([&] { return SceneName() == step.scene; }, 10))
+            return AssertionFailure() << "the scene is \"" << SceneName() << "\"";
+        RunFrames(2);
+        return AssertionSuccess();
+    }
+
+    Result ExpectCarried(const WalkStep& step)
+    {
+        if (!Item(step.item))
+            return AssertionFailure() << "the inventory manager has no such item";
+        if (!RunUntil([&] { return Carried(step.item) == step.count; }, 10))
+            return AssertionFailure() << Carried(step.item) << " carried";
+        return AssertionSuccess();
+    }
+
+    Result ExpectObjective(const WalkStep& step)
+    {
+        const auto state = [&]() -> std::string {
+            for (const std::shared_ptr<Ovix::ObjectiveInstance>& each :
+                 Ovix::VaraZirizev::GetRuntimeObjectives()->GetObjectives())
+                if (each->GetObjective()->title == step.objective)
+                    return each->CurrentState() ? std::string(Engine::EnumName(each->CurrentState()->stateType))
+                                                : "(none)";
+            return "not begun";
+        };
+        if (!RunUntil([&] { return state() == step.state; }, 10))
+            return AssertionFailure() << "the objective is " << state();
+        return AssertionSuccess();
+    }
+
+    Result ExpectMenu(const WalkStep& step)
+    {
+        if (!RunUntil([&] { return MenuIsUp(step.menu); }, 5))
+            return AssertionFailure() << "the menu is not on";
+        return AssertionSuccess();
+    }
+
+    /// Takes the warnings so far; false, with each one reported, if any is not on the expected list.
+    bool NoUnexpectedWarnings()
+    {
+        bool clean = true;
+        for (const std::string& warning : TakeWarnings())
+        {
+            const bool expected =
+                std::any_of(expectedWarnings.begin(), expectedWarnings.end(),
+                            [&](const ExpectedWarning& each) { return warning.find(each.text) != std::string::npos; });
+            if (!expected)
+            {
+                ADD_FAILURE() << "unexpected warning: " << warning;
+                clean = false;
+            }
+        }
+        return clean;
+    }
+
+    Road road = Road::Touch;
+    Walkthrough walkthrough;
+    int pad = -1;
+    std::vector<std::string> fallbacks;
+};
+
+TEST_F(SampleWalkthrough, IsPlayedThroughByTouch)
+{
+    Play(Road::Touch);
+}
+
+TEST_F(SampleWalkthrough, IsPlayedThroughByPadAlone)
+{
+    Play(Road::Pad);
+}
+
+TEST_F(SampleWalkthrough, IsPlayedThroughSkippingEveryCutsceneAndComingBackFromASaveAtEachChapter)
+{
+    Play(Road::Skipping);
+}
+
+} // namespace
