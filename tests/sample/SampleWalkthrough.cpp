@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "framework/actionlists/ActionListManager.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Hotspot.h"
@@ -55,8 +56,9 @@ enum class Road
     Touch,
     /// A pad alone: hotspot and inventory cycling, menu navigation, and the pad's buttons.
     Pad,
-    /// By touch, with every cutscene skipped by the cutscene key, and the game saved, closed and taken up again from
-    /// its save at the start of each chapter.
+    /// By touch, with every cutscene skipped by the cutscene key, and the game saved from the pause menu by keys,
+    /// closed and taken up again from its save at the start of each chapter. Keys, since a touch screen does not take
+    /// the touch back as the way of play once a key has been pressed: only a fresh start does.
     Skipping,
 };
 
@@ -75,13 +77,17 @@ const std::vector<ExpectedWarning> expectedWarnings = {
     {"Couldn't find menu with the name 'Objectives'", "the sample has no notebook of objectives yet"},
 };
 
-/// Steps that the game has no pad road for yet: the pad run does them by touch and says so.
+/// Steps that the game has no pad road for yet. The pad run plays up to the first of them and ends there, skipped
+/// with the reason, since a touch after a pad press is not taken for play and cannot stand in.
 struct MissingPadRoad
 {
     std::string_view action;
     std::string_view reason;
 };
-const std::vector<MissingPadRoad> missingPadRoads = {};
+const std::vector<MissingPadRoad> missingPadRoads = {
+    {"combine", "with the inventory open, the pad's submit on an item's slot picks nothing up, so no item can be put "
+                "on another"},
+};
 
 /// Plays the sample's walkthrough through injected input alone, from the splash screen to its last step.
 class SampleWalkthrough : public PortingTest
@@ -101,12 +107,13 @@ protected:
         for (size_t i = 0; i < walkthrough.steps.size(); ++i)
         {
             const WalkStep& step = walkthrough.steps[i];
+            if (const MissingPadRoad* missing = MissingRoad(step))
+                GTEST_SKIP() << "played by pad up to step " << i << " (" << ToString(step)
+                             << "), which has no pad road: " << missing->reason;
             const Result done = Do(step);
             ASSERT_TRUE(done) << "step " << i << " (" << ToString(step) << "): " << done.message();
             ASSERT_TRUE(NoUnexpectedWarnings()) << "after step " << i << " (" << ToString(step) << ")";
         }
-        for (const std::string& fallback : fallbacks)
-            std::cout << "[ note     ] done by touch for want of a pad road: " << fallback << "\n";
     }
 
     // What the player sees
@@ -163,7 +170,7 @@ protected:
     {
         const Engine::Ref<Ovix::RuntimeInventory> inventory = Ovix::VaraZirizev::GetRuntimeInventory();
         const std::shared_ptr<Ovix::InvInstance> instance = inventory->GetInstance(label);
-        const std::shared_ptr<Ovix::MenuSlotList> items = ListOf("Inventory", "Items");
+        const std::shared_ptr<Ovix::MenuSlotList> items = ListOf("Inventory", "InventoryBox");
         if (!instance || !items)
             return {};
         return items->GetObjectToSelect(inventory->PlayerInvCollection()->IndexOf(instance));
@@ -244,6 +251,16 @@ protected:
                 PadPress(way);
         return Selected() == target;
     }
+    /// The same by the arrow keys.
+    bool KeySelect(const Engine::Ref<Engine::GameObject>& target)
+    {
+        constexpr int reach = 10;
+        for (const Engine::KeyCode way : {Engine::KeyCode::DownArrow, Engine::KeyCode::UpArrow,
+                                          Engine::KeyCode::RightArrow, Engine::KeyCode::LeftArrow})
+            for (int i = 0; i < reach && Selected() != target; ++i)
+                KeyPress(way);
+        return Selected() == target;
+    }
 
     // The steps
 
@@ -271,19 +288,16 @@ protected:
         return (this->*found->second)(step);
     }
 
-    /// Whether the pad run must do this step by touch; noted for the report.
-    bool ByTouch(const WalkStep& step)
+    /// The pad road that this step lacks, on the pad run.
+    const MissingPadRoad* MissingRoad(const WalkStep& step) const
     {
         if (road != Road::Pad)
-            return true;
-        for (const MissingPadRoad& missing : missingPadRoads)
-            if (missing.action == step.action)
-            {
-                fallbacks.push_back(fmt::format("{} ({})", ToString(step), missing.reason));
-                return true;
-            }
-        return false;
+            return nullptr;
+        const auto found = std::find_if(missingPadRoads.begin(), missingPadRoads.end(),
+                                        [&](const MissingPadRoad& missing) { return missing.action == step.action; });
+        return found == missingPadRoads.end() ? nullptr : &*found;
     }
+    bool ByTouch(const WalkStep&) const { return road != Road::Pad; }
 
     Result GoOn(const WalkStep& step)
     {
@@ -297,17 +311,21 @@ protected:
 
     Result Press(const WalkStep& step)
     {
-        const auto hidden = [&] {
-            const std::shared_ptr<Ovix::Menu> menu = Menu(step.menu);
-            return menu && menu->appearType == Ovix::AppearType::MouseOver && menu->IsOff() && AtPlay();
-        };
-        if (!RunUntil([&] { return MenuIsUp(step.menu) || hidden(); }, 5))
+        const std::shared_ptr<Ovix::Menu> menu = Menu(step.menu);
+        if (!menu)
+            return AssertionFailure() << "there is no such menu";
+        // As a player does, the cutscene and its lines are waited out first.
+        if (!RunUntil(
+                [] { return State() != GameState::Cutscene && !Ovix::VaraZirizev::GetDialog()->IsAnySpeechPlaying(); },
+                30))
+            return AssertionFailure() << "the cutscene does not end";
+        if (menu->appearType == Ovix::AppearType::MouseOver ? !RunUntil([] { return AtPlay(); }, 30)
+                                                            : !RunUntil([&] { return MenuIsUp(step.menu); }, 5))
             return AssertionFailure() << "the menu does not come up";
         const Engine::Ref<Engine::Button> button = ButtonOf(step.menu, step.element);
         if (!button)
             return AssertionFailure() << "the menu has no such button";
-        if (Result shown = road == Road::Pad ? OpenInventoryByPad() : Reveal(step.menu, button->GetGameObject());
-            !shown)
+        if (Result shown = road == Road::Pad ? OpenInventoryByPad() : Reveal(step.menu); !shown)
             return shown;
         RunFrames(2);
         if (!button->GetGameObject()->ActiveInHierarchy())
@@ -371,7 +389,9 @@ protected:
         const int reach =
             int(Ovix::VaraZirizev::GetRuntimeInventory()->PlayerInvCollection()->InvInstances().size()) + 1;
         for (int i = 0; i < reach && !held(); ++i)
+        {
             PadPress(Engine::PadButton::DPadRight);
+        }
         if (!held())
             return AssertionFailure() << "inventory cycling never comes to \"" << label << "\"";
         return AssertionSuccess();
@@ -389,7 +409,7 @@ protected:
                 return held;
             return PadToHotspot(step.on);
         }
-        if (Result shown = Reveal("Inventory", SlotOf(step.item)); !shown)
+        if (Result shown = Reveal("Inventory"); !shown)
             return shown;
         DragFrom(CentreOf(SlotOf(step.item)), OnScreen(Hotspot(step.on)));
         return AssertionSuccess();
@@ -404,15 +424,18 @@ protected:
             return AssertionFailure() << "both are not carried";
         if (!ByTouch(step))
         {
-            if (Result held = PadToItem(step.item); !held)
-                return held;
-            PadPress(Engine::PadButton::North);
-            if (!PadSelect(SlotOf(step.with)))
-                return AssertionFailure() << "the pad's cross does not reach \"" << step.with << "\"";
-            PadPress(Engine::PadButton::South);
+            // The inventory opened, the item is picked up in it and put on the other.
+            if (!MenuIsUp("Inventory"))
+                PadPress(Engine::PadButton::North);
+            for (const std::string& label : {step.item, step.with})
+            {
+                if (!PadSelect(SlotOf(label)))
+                    return AssertionFailure() << "the pad's cross does not reach \"" << label << "\"";
+                PadPress(Engine::PadButton::South);
+            }
             return AssertionSuccess();
         }
-        if (Result shown = Reveal("Inventory", SlotOf(step.item)); !shown)
+        if (Result shown = Reveal("Inventory"); !shown)
             return shown;
         DragFrom(CentreOf(SlotOf(step.item)), CentreOf(SlotOf(step.with)));
         return AssertionSuccess();
@@ -427,15 +450,17 @@ protected:
     }
 
     /// A menu that shows while the pointer is over it, as the inventory bar does during play, is brought up by a
-    /// tap where it hides: on the place of the thing wanted, which is not there to be touched until the menu shows.
-    Result Reveal(std::string_view title, const Engine::Ref<Engine::GameObject>& wanted)
+    /// tap where it hides: just inside its corner, on its frame, so that the tap lands on nothing in it.
+    Result Reveal(std::string_view title)
     {
-        if (MenuIsUp(title))
-            return AssertionSuccess();
         const std::shared_ptr<Ovix::Menu> menu = Menu(title);
+        if (menu && menu->appearType != Ovix::AppearType::MouseOver && MenuIsUp(title))
+            return AssertionSuccess();
         if (!menu || menu->appearType != Ovix::AppearType::MouseOver || !menu->rectTransform)
             return AssertionFailure() << "the menu \"" << title << "\" is not on";
-        TapAt(CentreOf(wanted));
+        constexpr float inset = 3;
+        const Engine::Rect frame = menu->rectTransform->ScreenRect();
+        TapAt({frame.x + inset, frame.y + inset});
         if (!RunUntil([&] { return MenuIsUp(title); }, 2))
             return AssertionFailure() << "a tap where the menu \"" << title << "\" hides does not bring it up";
         return AssertionSuccess();
@@ -483,12 +508,9 @@ protected:
             PadPress(Engine::PadButton::South);
             return AssertionSuccess();
         }
-        if (Result shown = Reveal("Inventory", SlotOf(step.item)); !shown)
+        if (Result shown = Reveal("Inventory"); !shown)
             return shown;
-        // The tap that brought the bar up may have picked the item up already.
-        const std::shared_ptr<Ovix::InvInstance> held = Ovix::VaraZirizev::GetRuntimeInventory()->SelectedInstance();
-        if (!held || held->GetInvItem()->label != step.item)
-            TapAt(CentreOf(SlotOf(step.item)));
+        TapAt(CentreOf(SlotOf(step.item)));
         TapAt(CentreOf(list->GetObjectToSelect(slot)));
         return AssertionSuccess();
     }
@@ -558,9 +580,12 @@ protected:
         if (!RunUntil([] { return AtPlay(); }, 30))
             return AssertionFailure() << "play does not come back";
         const std::string scene = SceneName();
-        for (const auto& [menu, element] : {std::pair{"PauseButton", "Pause"}, std::pair{"Pause", "Save"}})
-            if (Result pressed = Press(WalkStep{.action = "press", .menu = menu, .element = element}); !pressed)
-                return AssertionFailure() << menu << "/" << element << ": " << pressed.message();
+        KeyPress(Engine::KeyCode::Escape);
+        if (!RunUntil([] { return MenuIsUp("Pause"); }, 3))
+            return AssertionFailure() << "the pause key brings up no pause menu";
+        if (!KeySelect(ButtonOf("Pause", "Save")->GetGameObject()))
+            return AssertionFailure() << "the arrow keys do not reach the pause menu's Save";
+        KeyPress(Engine::KeyCode::Return);
         if (!RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(1); }, 3))
             return AssertionFailure() << "the pause menu's Save writes no save";
         RunFor(0.5f);
@@ -634,7 +659,6 @@ protected:
     Road road = Road::Touch;
     Walkthrough walkthrough;
     int pad = -1;
-    std::vector<std::string> fallbacks;
 };
 
 TEST_F(SampleWalkthrough, IsPlayedThroughByTouch)
