@@ -74,7 +74,7 @@ std::string CheckStep(const Engine::DataNode& node, const WalkStep& step)
     {
         const Engine::DataNode* value = node.Find(need);
         if (!value || value->text.empty())
-            return fmt::format("\"{}\" needs a \"{}\"", step.action, need);
+            return fmt::format("\"{}\" needs \"{}\"", step.action, need);
     }
     return {};
 }
