@@ -27,7 +27,7 @@ constexpr int maxPathPolygons = 512;
 constexpr int maxSearchNodes = 2048;
 /// How far from the mesh, across it, an end of a path may lie and still count as on it.
 constexpr float onMeshTolerance = 0.01f;
-/// Recast's own flag for walkable polygons; every polygon here is walkable.
+/// The flag that every polygon is given and every query includes: all the mesh is walkable.
 constexpr unsigned short walkableFlag = 1;
 
 struct MeshState
@@ -237,10 +237,10 @@ bool Publish(const rcConfig& config, const RecastParts& parts, const NavMeshBuil
     MeshState& s = *state;
     s.mesh = dtAllocNavMesh();
     s.query = dtAllocNavMeshQuery();
+    // The mesh owns the data only once it has taken it.
     if (!s.mesh || !s.query || dtStatusFailed(s.mesh->init(data, size, DT_TILE_FREE_DATA)))
     {
-        if (!s.mesh)
-            dtFree(data);
+        dtFree(data);
         s.Reset();
         return false;
     }

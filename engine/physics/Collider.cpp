@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +23,9 @@ Collider::~Collider() = default;
 
 void Collider::Describe(TypeBuilder<Collider>& type)
 {
-    type.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+    type.Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center)
+        .Field("sharedMaterial", &Collider::sharedMaterial);
 }
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const

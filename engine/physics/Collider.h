@@ -11,6 +11,7 @@ class btCollisionShape;
 namespace Engine
 {
 
+class PhysicsMaterial;
 class Rigidbody;
 struct PhysicsBody;
 
@@ -22,6 +23,9 @@ public:
     bool isTrigger = false;
     /// In the object's own space, before its scale.
     Vector3 center{0, 0, 0};
+    /// Absent: Bullet's own friction of 0.5 and no bounce. A body takes the material of its first collider that has
+    /// one.
+    Ref<PhysicsMaterial> sharedMaterial;
 
     Collider();
     ~Collider() override;
@@ -57,6 +61,7 @@ public:
     /// Placed as a part of its Rigidbody, rather than on its own.
     bool placedOnBody = false;
     bool placedAsTrigger = false;
+    Ref<PhysicsMaterial> placedMaterial;
 
 protected:
     /// The scale that the shape takes, each axis no smaller than a tiny size so that a flat object stays valid.

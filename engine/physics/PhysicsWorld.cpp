@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Phase.h"
@@ -20,6 +21,8 @@ RunLocal<PhysicsWorld> world;
 constexpr int bodyGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int staticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int everything = btBroadphaseProxy::AllFilter;
+/// Bullet's own friction, for colliders without a material.
+constexpr float defaultFriction = 0.5f;
 /// Contact points nearer than this count as touching, in metres; Bullet keeps points a little apart too.
 constexpr float touching = 0.01f;
 
@@ -173,7 +176,7 @@ void PhysicsWorld::Sync()
 {
     for (Ref<Collider> collider : colliders)
         if (collider->isTrigger != collider->placedAsTrigger || !collider->placedIn ||
-            collider->ShapeIsStale(collider->placedOnBody))
+            collider->ShapeIsStale(collider->placedOnBody) || collider->sharedMaterial != collider->placedMaterial)
             stale = true;
     for (Ref<Rigidbody> body : bodies)
         if (body->SettingsChanged())
@@ -220,11 +223,23 @@ void PhysicsWorld::Rebuild()
         collider->placedIn = &body;
         collider->placedOnBody = onBody;
         collider->placedAsTrigger = collider->isTrigger;
+        collider->placedMaterial = collider->sharedMaterial;
     }
     for (PhysicsBody* body : placed)
         Place(*body);
     for (Ref<FixedJoint> joint : joints)
         joint->Attach(bullet->world);
+}
+
+void PhysicsWorld::ApplyMaterial(PhysicsBody& body)
+{
+    const PhysicsMaterial* material = nullptr;
+    for (const Ref<Collider>& part : body.parts)
+        if (part && part->sharedMaterial && !material)
+            material = part->sharedMaterial.Get();
+    btCollisionObject& object = *body.object;
+    object.setFriction(material ? material->dynamicFriction : defaultFriction);
+    object.setRestitution(material ? material->bounciness : 0);
 }
 
 void PhysicsWorld::Place(PhysicsBody& body)
@@ -239,6 +254,7 @@ void PhysicsWorld::Place(PhysicsBody& body)
         body.rigidbody->Configure();
         rigid.setWorldTransform(pose);
         rigid.setInterpolationWorldTransform(pose);
+        ApplyMaterial(body);
         bullet->world.addRigidBody(&rigid, bodyGroup, body.parts.empty() ? 0 : everything);
         return;
     }
@@ -250,6 +266,7 @@ void PhysicsWorld::Place(PhysicsBody& body)
     object.setWorldTransform(pose);
     object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                              (body.parts.front()->isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    ApplyMaterial(body);
     // A collider that rides on a body meets static colliders too.
     const bool moves = body.rigidbody || body.parts.front()->MovesItself();
     if (moves)

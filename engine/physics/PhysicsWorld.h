@@ -59,6 +59,7 @@ public:
 private:
     void Rebuild();
     void Place(PhysicsBody& body);
+    static void ApplyMaterial(PhysicsBody& body);
     void Unplace(PhysicsBody& body);
     void SyncPose(PhysicsBody& body);
     void WriteBack(PhysicsBody& body);

@@ -76,7 +76,39 @@ Matrix Camera::FieldsProjection() const
     if (orthographic)
         return CameraProjection::Orthographic(orthographicSize, Aspect(), nearClipPlane, farClipPlane);
     const float halfHeight = std::tan(Math::Clamp(fieldOfView, 1e-3f, 179.f) * Math::degToRad / 2);
-    return CameraProjection::Perspective(halfHeight, Aspect(), nearClipPlane, farClipPlane);
+    Matrix matrix = CameraProjection::Perspective(halfHeight, Aspect(), nearClipPlane, farClipPlane);
+    if (usePhysicalProperties)
+    {
+        // A shift of one sensor width moves the picture by the whole view, which spans two in clip space.
+        matrix[2][0] += lensShift.x * 2;
+        matrix[2][1] += lensShift.y * 2;
+    }
+    return matrix;
+}
+
+float Camera::FocalLength() const
+{
+    const float halfHeight = std::tan(Math::Clamp(fieldOfView, 1e-3f, 179.f) * Math::degToRad / 2);
+    return sensorSize.y / 2 / halfHeight;
+}
+
+void Camera::SetFocalLength(float millimetres)
+{
+    if (!(millimetres > 0))
+        return;
+    fieldOfView = 2 * std::atan(sensorSize.y / 2 / millimetres) / Math::degToRad;
+}
+
+float Camera::SortDistance(const CameraProjection& projection, Vector3 world) const
+{
+    switch (transparencySortMode)
+    {
+    case TransparencySortMode::Perspective: return Math::Distance(world, projection.position);
+    case TransparencySortMode::CustomAxis: return Math::Dot(world - projection.position, transparencySortAxis);
+    case TransparencySortMode::Default:
+    case TransparencySortMode::Orthographic: break;
+    }
+    return projection.Depth(world);
 }
 
 Matrix Camera::ProjectionMatrix() const
@@ -183,7 +215,12 @@ void Camera::Describe(TypeBuilder<Camera>& type)
         .Field("depth", &Camera::depth)
         .Field("cullingMask", &Camera::cullingMask)
         .Field("clearFlags", &Camera::clearFlags)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("transparencySortMode", &Camera::transparencySortMode)
+        .Field("transparencySortAxis", &Camera::transparencySortAxis)
+        .Field("usePhysicalProperties", &Camera::usePhysicalProperties)
+        .Field("sensorSize", &Camera::sensorSize)
+        .Field("lensShift", &Camera::lensShift);
 }
 ENGINE_REGISTER(Camera);
 

@@ -19,6 +19,16 @@ enum class CameraClearFlags
     Nothing = 4,
 };
 
+/// How a camera orders what it draws at one sorting layer and order: by depth along its view (Default and
+/// Orthographic), by straight distance from it (Perspective), or along `transparencySortAxis` (CustomAxis).
+enum class TransparencySortMode
+{
+    Default = 0,
+    Perspective = 1,
+    Orthographic = 2,
+    CustomAxis = 3,
+};
+
 /// A view of the world. It looks along its object's forward axis (+z), with +y up, and draws into a part of the screen.
 /// Orthographic unless told otherwise, as the game is mostly flat.
 ///
@@ -41,12 +51,27 @@ public:
     LayerMask cullingMask = LayerMask::All();
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor = Color::black;
+    TransparencySortMode transparencySortMode = TransparencySortMode::Default;
+    /// Farther along it draws first, for CustomAxis.
+    Vector3 transparencySortAxis{0, 0, 1};
+    /// A lens described as a film camera's: the lens shift moves the picture across the sensor, in sensor widths and
+    /// heights, and the focal length and the field of view follow from each other through the sensor's height.
+    bool usePhysicalProperties = false;
+    /// In millimetres.
+    Vector2 sensorSize{36, 24};
+    Vector2 lensShift{};
 
     /// The first enabled camera tagged "MainCamera", or absent.
     static Ref<Camera> Main();
     /// The enabled cameras, in the order in which they were enabled.
     static std::vector<Ref<Camera>> All();
     static int AllCount();
+
+    /// In millimetres, for the sensor's height and the vertical field of view.
+    float FocalLength() const;
+    void SetFocalLength(float millimetres);
+    /// The distance by which the camera orders what it draws, farthest first.
+    float SortDistance(const CameraProjection& projection, Vector3 world) const;
 
     /// The camera's rectangle in screen pixels from the bottom left.
     Rect PixelRect() const;

@@ -140,8 +140,8 @@ void DrawCamera(SDL_Renderer* renderer, Camera& camera, State& frame)
                 !projection.Sees(corners))
                 return;
             frame.items.push_back({drawn.SortingLayerIndex(), drawn.sortingOrder,
-                                   projection.Depth(drawn.GetTransform()->Position()), drawn.BatchKey(), sequence++,
-                                   &drawn});
+                                   camera.SortDistance(projection, drawn.GetTransform()->Position()), drawn.BatchKey(),
+                                   sequence++, &drawn});
         });
     }
     std::sort(frame.items.begin(), frame.items.end());

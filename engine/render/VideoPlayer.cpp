@@ -106,6 +106,15 @@ void DrawOverWindow(SDL_Renderer* renderer)
     }
 }
 
+void CopyInto(Texture& texture, const std::vector<std::uint8_t>& rgba)
+{
+    std::vector<std::uint8_t>& target = texture.MutablePixels();
+    if (target.size() != rgba.size())
+        return;
+    std::copy(rgba.begin(), rgba.end(), target.begin());
+    texture.Apply();
+}
+
 const Drawing::CameraUnderlay behind(&DrawBehind);
 const Drawing::CameraLayer inFront(&DrawInFront);
 /// Over the GUI too: a full-screen movie hides the game.
@@ -279,12 +288,17 @@ void VideoPlayer::ShowFrame()
         Fail(fmt::format("{}: {}", clip ? clip->SourcePath() : std::string(), decoder->Error()));
         return;
     }
-    texture->SetPixels(decoder->Width(), decoder->Height(), pixels);
-    texture->Apply();
+    // Written in place: a playing video allocates nothing from frame to frame.
+    CopyInto(*texture, pixels);
     if (renderMode == VideoRenderMode::RenderTexture && targetTexture)
     {
-        targetTexture->SetPixels(decoder->Width(), decoder->Height(), pixels);
-        targetTexture->Apply();
+        if (targetTexture->Size() == texture->Size())
+            CopyInto(*targetTexture, pixels);
+        else
+            Log::WarningOnce(fmt::format("{}: VideoPlayer: the target texture is {}x{}, the video {}x{}",
+                                         GetGameObject()->Path(), targetTexture->Width(), targetTexture->Height(),
+                                         texture->Width(), texture->Height()),
+                             this);
     }
 }
 

@@ -65,6 +65,8 @@ public:
     ~VideoPlayer() override;
 
     void Prepare();
+    /// Until the next frame's step, after Prepare or Play.
+    bool IsPreparing() const { return preparing; }
     /// Prepared for the clip it holds now.
     bool IsPrepared() const { return prepared && openedClip == clip; }
     /// Plays at once when prepared; otherwise prepares and then plays.

@@ -64,10 +64,15 @@ void Director::Describe(TypeBuilder<Director>& type)
 }
 ENGINE_REGISTER(Director);
 
-void Director::Start()
+void Director::Awake()
 {
     time = initialTime;
-    if (playOnAwake && playableAsset)
+}
+
+void Director::Start()
+{
+    // A saved game restored before the first frame has said what the director does.
+    if (playOnAwake && playableAsset && !commanded)
         Play();
 }
 
@@ -83,6 +88,7 @@ void Director::OnDestroy()
 
 void Director::Play()
 {
+    commanded = true;
     if (!playableAsset)
     {
         Log::Warning(fmt::format("{}: Director.Play: no timeline to play", Name()), this);
@@ -111,6 +117,7 @@ void Director::Play(Ref<TimelineAsset> asset)
 
 void Director::Pause()
 {
+    commanded = true;
     if (!graph || state != PlayState::Playing)
         return;
     state = PlayState::Paused;
@@ -123,6 +130,7 @@ void Director::Pause()
 
 void Director::Stop()
 {
+    commanded = true;
     if (!graph)
     {
         state = PlayState::Paused;
@@ -134,6 +142,7 @@ void Director::Stop()
 
 void Director::Evaluate()
 {
+    commanded = true;
     if (!playableAsset)
         return;
     if (!graph)
@@ -143,6 +152,7 @@ void Director::Evaluate()
 
 void Director::JumpToEnd()
 {
+    commanded = true;
     if (!playableAsset)
         return;
     time = Duration();
@@ -156,6 +166,7 @@ void Director::JumpToEnd()
 
 void Director::SetTime(double seconds)
 {
+    commanded = true;
     time = std::max(0.0, seconds);
     timeWasSet = true;
 }
@@ -262,6 +273,16 @@ void Director::Step()
 
 void Director::BuildGraph()
 {
+    for (const TrackBinding& binding : bindings)
+    {
+        bool found = false;
+        for (const std::shared_ptr<TrackAsset>& track : playableAsset->tracks)
+            found = found || (track && track->name == binding.track);
+        if (!found)
+            Log::Warning(fmt::format("{}: Director.bindings: {} has no track named \"{}\"", Name(),
+                                     playableAsset->Name(), binding.track),
+                         this);
+    }
     graph = std::make_unique<TimelineGraph>(*this, *playableAsset);
 }
 

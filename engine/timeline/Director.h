@@ -28,9 +28,9 @@ enum class DirectorUpdateMode
 {
     /// Scaled time: a scale of 0 holds the time, and the director plays on.
     GameTime = 0,
-    UnscaledGameTime = 2,
+    UnscaledGameTime = 1,
     /// Only SetTime and Evaluate move it.
-    Manual = 3,
+    Manual = 2,
 };
 
 enum class PlayState
@@ -119,6 +119,8 @@ public:
     /// Moves a playing director on by a frame of its clock; called by the timeline phase.
     void Step();
 
+    void Awake() override;
+    /// Plays when `playOnAwake` asks, unless the director was told otherwise before.
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -133,6 +135,8 @@ private:
     std::unique_ptr<TimelineGraph> graph;
     std::unique_ptr<TimelineGraph> retired;
     bool evaluating = false;
+    /// Played, paused, stopped, evaluated or given a time since it woke.
+    bool commanded = false;
 
     void BuildGraph();
     void EndGraph();

@@ -1,6 +1,7 @@
 #include "engine/timeline/TimelineGraph.h"
 
 #include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
 #include "engine/timeline/Director.h"
 #include "engine/timeline/PlayableAsset.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -55,11 +56,16 @@ TimelineGraph::TimelineGraph(Director& director, const TimelineAsset& asset)
                 track.asset->CreateTrackMixer(director, track.binding, static_cast<int>(track.asset->clips.size()));
         });
     for (Track& track : tracks)
-        for (const TimelineClip& clip : track.asset->clips)
+        for (std::size_t index = 0; index < track.asset->clips.size(); ++index)
         {
+            const TimelineClip& clip = track.asset->clips[index];
             std::shared_ptr<PlayableBehaviour> behaviour;
             if (clip.asset)
                 Guarded(Ref<Object>(clip.asset.get()), [&] { behaviour = clip.asset->CreatePlayable(director); });
+            else
+                Log::Warning(fmt::format("{}: {}: track \"{}\", clip {}: no asset, so it plays nothing",
+                                         director.Name(), asset.Name(), track.asset->name, index),
+                             Ref<Object>(&director));
             track.clips.push_back(std::move(behaviour));
         }
     for (Track& track : tracks)

@@ -21,8 +21,7 @@ TrackAsset::TrackAsset() : instanceID(++*lastInstanceID) {}
 
 TrackAsset::TrackAsset(const TrackAsset& other)
     : Object(other), name(other.name), muted(other.muted), clips(other.clips), instanceID(++*lastInstanceID)
-{
-}
+{}
 
 void TimelineClip::Describe(TypeBuilder<TimelineClip>& type)
 {

@@ -49,7 +49,8 @@ public:
     TrackAsset();
     /// A copy is a track of its own, with its own instance ID.
     TrackAsset(const TrackAsset& other);
-    TrackAsset& operator=(const TrackAsset& other) = default;
+    /// Takes the other's fields and keeps its own instance ID.
+    TrackAsset& operator=(const TrackAsset& other);
 
     const std::string& Name() const override { return name; }
     /// Tells the tracks of a run apart.

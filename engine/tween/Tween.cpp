@@ -240,6 +240,10 @@ void Tween::SmoothRewind()
         Rewind();
         return;
     }
+    // An endless tween goes back through the loop it is in, not through every loop it has played; a yoyo keeps the
+    // parity of its loop, so that the value shown does not jump.
+    if (loops < 0)
+        loop = loopType == LoopType::Yoyo ? loop % 2 : 0;
     PlayBackwards();
 }
 

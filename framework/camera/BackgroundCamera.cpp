@@ -18,6 +18,8 @@ namespace
 
 Engine::RunLocal<Ref<BackgroundCamera>> instance;
 
+constexpr float nearClip = 0.01f;
+
 } // namespace
 
 Ref<BackgroundCamera> BackgroundCamera::Instance()
@@ -46,6 +48,9 @@ void BackgroundCamera::UpdateRect()
 
 void BackgroundCamera::Awake()
 {
+    // The backdrop's picture lies just in front of the camera, nearer than the usual near plane.
+    if (const Ref<Engine::Camera> camera = GetCamera())
+        camera->nearClipPlane = nearClip;
     UpdateRect();
     SetCameraLayer();
 }

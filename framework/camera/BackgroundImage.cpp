@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VideoClip.h"
+#include "engine/render/VideoPlayer.h"
 #include "framework/camera/BackgroundCamera.h"
 #include "framework/camera/BackgroundImageUI.h"
 #include "framework/core/AdvGame.h"
@@ -31,10 +33,18 @@ constexpr float leastRunningIntensity = 0.001f;
 
 void BackgroundImage::Awake()
 {
-    // TODO(Engine::VideoPlayer): a video source takes the object's video player, or adds one set to loop, with
-    // `backgroundVideo` as its clip.
-    if (backgroundImageSource == BackgroundImageSource::VideoClip)
-        Engine::Log::Warning(GetGameObject()->Name() + ": video backdrops cannot be played; showing its texture", this);
+    if (backgroundImageSource != BackgroundImageSource::VideoClip)
+        return;
+    videoPlayer = GetComponent<Engine::VideoPlayer>();
+    if (!videoPlayer)
+        videoPlayer = GetGameObject()->AddComponent<Engine::VideoPlayer>([](Engine::VideoPlayer& player) {
+            player.isLooping = true;
+            player.playOnAwake = false;
+        });
+    // Its picture is read for the background canvas, not drawn by the player itself.
+    videoPlayer->playOnAwake = false;
+    videoPlayer->renderMode = Engine::VideoRenderMode::APIOnly;
+    videoPlayer->clip = backgroundVideo;
 }
 
 void BackgroundImage::OnEnable()
@@ -79,6 +89,30 @@ void BackgroundImage::TurnOn()
 
     if (const Ref<BackgroundImageUI> ui = BackgroundImageUI::Instance())
         ui->SetTexture(backgroundTexture);
+    if (backgroundImageSource == BackgroundImageSource::VideoClip && videoPlayer)
+        RestartTask(playbackTask, PlayVideo());
+}
+
+Engine::Task BackgroundImage::PlayVideo()
+{
+    co_await Engine::EndOfFrame();
+    if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
+        for (const Ref<BackgroundImage> other : stateHandler->BackgroundImages())
+            if (other && other->videoPlayer)
+                other->videoPlayer->Stop();
+    if (!videoPlayer)
+        co_return;
+    videoPlayer->Prepare();
+    co_await Engine::EndOfFrame();
+    while (videoPlayer && videoPlayer->IsPreparing())
+        co_await Engine::EndOfFrame();
+    // A clip that cannot be read has been reported once; the backdrop keeps its texture.
+    if (!videoPlayer || !videoPlayer->IsPrepared())
+        co_return;
+    videoPlayer->Play();
+    co_await Engine::EndOfFrame();
+    if (const Ref<BackgroundImageUI> ui = BackgroundImageUI::Instance(); ui && videoPlayer)
+        ui->SetTexture(videoPlayer->GetTexture());
 }
 
 void BackgroundImage::TurnOff()
@@ -87,14 +121,23 @@ void BackgroundImage::TurnOff()
         SetLayer(settings->deactivatedLayer);
     // A playback that goes on would show this backdrop again over the new one.
     playbackTask.Stop();
-    if (backgroundTexture)
-        if (const Ref<BackgroundImageUI> ui = BackgroundImageUI::Instance())
-            ui->ClearTexture(backgroundTexture);
+    const Ref<BackgroundImageUI> ui = BackgroundImageUI::Instance();
+    if (backgroundImageSource == BackgroundImageSource::VideoClip && videoPlayer)
+    {
+        if (videoPlayer->IsPrepared() && ui && videoPlayer->GetTexture())
+            ui->ClearTexture(videoPlayer->GetTexture());
+        videoPlayer->Stop();
+        return;
+    }
+    if (backgroundTexture && ui)
+        ui->ClearTexture(backgroundTexture);
 }
 
 void BackgroundImage::CancelVideoPlayback()
 {
     playbackTask.Stop();
+    if (videoPlayer)
+        videoPlayer->Stop();
 }
 
 void BackgroundImage::Shake(float intensity, float duration, const AnimationCurve* curve)
@@ -136,6 +179,8 @@ Engine::Task BackgroundImage::UpdateShake()
 void BackgroundImage::Describe(TypeBuilder<BackgroundImage>& type)
 {
     type.Field("backgroundImageSource", &BackgroundImage::backgroundImageSource)
+        .Field("backgroundVideo", &BackgroundImage::backgroundVideo)
+        .Field("videoPlayer", &BackgroundImage::videoPlayer)
         .Field("backgroundTexture", &BackgroundImage::backgroundTexture)
         .Field("shakeDuration", &BackgroundImage::shakeDuration)
         .Field("startTime", &BackgroundImage::startTime)

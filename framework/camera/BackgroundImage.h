@@ -5,7 +5,9 @@
 namespace Engine
 {
 class Texture;
-}
+class VideoClip;
+class VideoPlayer;
+} // namespace Engine
 
 namespace Ovix
 {
@@ -21,6 +23,9 @@ class BackgroundImage final : public Component
 {
 public:
     BackgroundImageSource backgroundImageSource = BackgroundImageSource::Texture;
+    Ref<Engine::VideoClip> backgroundVideo;
+    /// Plays a video backdrop; the object's own, or one added at wake.
+    Ref<Engine::VideoPlayer> videoPlayer;
     Ref<Engine::Texture> backgroundTexture;
     float shakeDuration = 0;
     /// Scaled game time.
@@ -45,6 +50,8 @@ public:
 
 private:
     Engine::Task UpdateShake();
+    /// Stops the other backdrops' videos, prepares and plays this one, and shows it a frame after it plays.
+    Engine::Task PlayVideo();
     /// Puts the object on the named settings layer, with a warning when there is none.
     void SetLayer(const std::string& layerName);
 

@@ -276,22 +276,18 @@ void GameCamera::MoveCameraInstant()
 
     const Vector3 angles = transform->EulerAngles();
     const float pitch = lockXRotAxis ? angles.x : desiredPitch;
-    float spin = desiredSpin;
-    if (lockYRotAxis)
-        spin = angles.y;
-    else if (yRotConstrainType == CameraRotConstrainType::LookAtTarget)
+    const bool looks = !lockYRotAxis && yRotConstrainType == CameraRotConstrainType::LookAtTarget;
+    if (!looks)
+        transform->SetEulerAngles({pitch, lockYRotAxis ? angles.y : desiredSpin, angles.z});
+    else if (Target())
     {
-        if (!Target())
-            return UpdateFocalPoint();
+        // Looking at the target sets the whole rotation, its pitch with it; without a target it is left alone.
         const Quaternion look = LookAtTarget(false);
         if (limitY)
             transform->SetEulerAngles(LimitedSpin(look));
         else
             transform->SetRotation(look);
-        spin = transform->EulerAngles().y;
     }
-    if (yRotConstrainType != CameraRotConstrainType::LookAtTarget || lockYRotAxis)
-        transform->SetEulerAngles({pitch, spin, angles.z});
 
     if (!lockFOV)
         if (const Ref<Engine::Camera> camera = Camera())

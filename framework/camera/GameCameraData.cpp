@@ -27,7 +27,7 @@ GameCameraData::GameCameraData(MainCamera& mainCamera)
         fieldOfView = camera->fieldOfView;
         isOrthographic = camera->orthographic;
         orthographicSize = camera->orthographicSize;
-        // TODO(Engine::Camera): the physical lens (usePhysicalProperties, sensorSize, lensShift) once it has one.
+        TakeLens(*camera);
     }
     focalDistance = mainCamera.focalDistance;
 }
@@ -64,6 +64,7 @@ GameCameraData::GameCameraData(_Camera& camera)
         fieldOfView = engineCamera->fieldOfView;
         isOrthographic = engineCamera->orthographic;
         orthographicSize = engineCamera->orthographicSize;
+        TakeLens(*engineCamera);
     }
     focalDistance = camera.focalDistance;
 
@@ -73,7 +74,13 @@ GameCameraData::GameCameraData(_Camera& camera)
         if (!orthographic)
             perspectiveOffset += offset;
     }
-    // TODO(Engine::Camera): the physical lens (usePhysicalProperties, sensorSize, lensShift) once it has one.
+}
+
+void GameCameraData::TakeLens(const Engine::Camera& camera)
+{
+    usePhysicalProperties = camera.usePhysicalProperties;
+    sensorSize = camera.sensorSize;
+    lensShift = camera.lensShift;
 }
 
 std::shared_ptr<GameCameraData> GameCameraData::CreateMix(const std::shared_ptr<GameCameraData>& otherData,

@@ -4,6 +4,11 @@
 
 #include <memory>
 
+namespace Engine
+{
+class Camera;
+}
+
 namespace Ovix
 {
 
@@ -43,6 +48,9 @@ public:
                                               bool slerpRotation = false);
 
     static void Describe(TypeBuilder<GameCameraData>& type);
+
+private:
+    void TakeLens(const Engine::Camera& camera);
 };
 
 } // namespace Ovix

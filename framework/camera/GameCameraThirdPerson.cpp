@@ -46,7 +46,6 @@ void GameCameraThirdPerson::ForceRotation(bool controlPitch, float newPitch, boo
                                           float time, MoveMethod moveMethod, const AnimationCurve* curve)
 {
     autoControlPitch = false;
-    autoControlSpin = false;
     if (!controlPitch && !controlSpin)
         return;
     if (time > 0)

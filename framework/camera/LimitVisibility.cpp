@@ -1,6 +1,7 @@
 #include "framework/camera/LimitVisibility.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VideoPlayer.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
 #include "framework/core/StateHandler.h"
@@ -21,6 +22,7 @@ void LimitVisibility::Awake()
         childRenderers = GetComponentsInChildren<Engine::Renderer>(true);
         childSprites = GetComponentsInChildren<Engine::SpriteRenderer>(true);
     }
+    videoPlayer = GetComponent<Engine::VideoPlayer>();
 }
 
 void LimitVisibility::OnEnable()
@@ -109,7 +111,8 @@ void LimitVisibility::SetVisibility(bool state)
             if (sprite)
                 sprite->SetEnabled(state);
     }
-    // TODO(Engine::VideoPlayer): set the object's video player's camera alpha to 1 or 0.
+    if (videoPlayer)
+        videoPlayer->targetCameraAlpha = state ? 1.0f : 0.0f;
     isVisible = state;
 }
 

@@ -6,6 +6,7 @@ namespace Engine
 {
 class Renderer;
 class SpriteRenderer;
+class VideoPlayer;
 } // namespace Engine
 
 namespace Ovix
@@ -50,6 +51,7 @@ private:
     Ref<Engine::SpriteRenderer> spriteRenderer;
     std::vector<Ref<Engine::Renderer>> childRenderers;
     std::vector<Ref<Engine::SpriteRenderer>> childSprites;
+    Ref<Engine::VideoPlayer> videoPlayer;
 };
 
 } // namespace Ovix

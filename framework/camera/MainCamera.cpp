@@ -171,7 +171,9 @@ void MainCamera::ApplySnapshot(const GameCameraData& data)
     focalDistance = data.focalDistance;
     if (data.is2D && !data.isOrthographic)
         camera->SetProjectionMatrix(AdvGame::SetVanishingPoint(*camera, perspectiveOffset, false));
-    // TODO(Engine::Camera): usePhysicalProperties, sensorSize and lensShift once the camera has a physical lens.
+    camera->usePhysicalProperties = data.usePhysicalProperties;
+    camera->sensorSize = data.sensorSize;
+    camera->lensShift = data.lensShift;
 }
 
 void MainCamera::BlendCameras(const std::shared_ptr<GameCameraData>& from, const std::shared_ptr<GameCameraData>& to,
@@ -240,7 +242,11 @@ void MainCamera::SetGameCamera(Ref<_Camera> newCamera, float transitionTime, Mov
     }
     if (const Ref<GameCamera25D> fixedView = newCamera.As<GameCamera25D>())
         fixedView->SetActiveBackground();
-    // TODO(Engine::Camera): take the new camera's TransparencySortMode() while the global sort mode is Default.
+    // The engine has no sort mode of its own for the whole game, so the attached camera's always applies.
+    if (camera)
+        camera->transparencySortMode = newCamera->TransparencySortMode() == Ovix::TransparencySortMode::Orthographic
+                                           ? Engine::TransparencySortMode::Orthographic
+                                           : Engine::TransparencySortMode::Perspective;
 
     if (transitionTime > 0)
     {

@@ -4,6 +4,7 @@
 #include "framework/actions/character/ActionCharAnim.h"
 #include "framework/actions/character/ActionCharRender.h"
 #include "framework/actions/dialogue/ActionSpeech.h"
+#include "framework/actions/object/ActionAnim.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/Shapeable.h"
@@ -121,6 +122,33 @@ void AnimEngine::SetStandardSpeedAndSound(const ActionCharAnim& action) const
         character->walkSound = action.newSound;
 }
 
+std::string AnimEngine::ClassName(AnimationEngine kind, const std::string& customClass)
+{
+    if (kind != AnimationEngine::Custom)
+        return "AnimEngine_" + std::string(Engine::EnumName(kind));
+    return customClass.empty() ? std::string("AnimEngine") : customClass;
+}
+
+Engine::AnimatorStateInfo AnimEngine::TargetState(Engine::Animator& animator, int layer)
+{
+    return animator.IsInTransition(layer) ? animator.GetNextAnimatorStateInfo(layer)
+                                          : animator.GetCurrentAnimatorStateInfo(layer);
+}
+
+void AnimEngine::SetParameter(Engine::Animator& animator, const std::string& name, AnimatorParameterType type,
+                              float value)
+{
+    if (name.empty())
+        return;
+    switch (type)
+    {
+    case AnimatorParameterType::Float: animator.SetFloat(name, value); break;
+    case AnimatorParameterType::Int: animator.SetInteger(name, static_cast<int>(value)); break;
+    case AnimatorParameterType::Bool: animator.SetBool(name, value > 0); break;
+    case AnimatorParameterType::Trigger: animator.SetTrigger(name); break;
+    }
+}
+
 float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
 {
     const Ref<Engine::Animator> animator = character->GetAnimator();
@@ -129,11 +157,7 @@ float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
 
     if (action.isRunning)
     {
-        // During a cross-fade the state that counts is the one faded into.
-        const Engine::AnimatorStateInfo info = animator->IsInTransition(action.layerInt)
-                                                   ? animator->GetNextAnimatorStateInfo(action.layerInt)
-                                                   : animator->GetCurrentAnimatorStateInfo(action.layerInt);
-        if (info.normalizedTime < 0.98f)
+        if (TargetState(*animator, action.layerInt).normalizedTime < 0.98f)
             return Action::defaultPauseTime;
         action.isRunning = false;
         return 0;
@@ -142,17 +166,7 @@ float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
     switch (action.methodAnimator)
     {
     case AnimMethodCharAnimator::ChangeParameterValue:
-        if (action.parameterName.empty())
-            break;
-        switch (action.animatorParameterType)
-        {
-        case AnimatorParameterType::Float: animator->SetFloat(action.parameterName, action.parameterValue); break;
-        case AnimatorParameterType::Int:
-            animator->SetInteger(action.parameterName, static_cast<int>(action.parameterValue));
-            break;
-        case AnimatorParameterType::Bool: animator->SetBool(action.parameterName, action.parameterValue > 0); break;
-        case AnimatorParameterType::Trigger: animator->SetTrigger(action.parameterName); break;
-        }
+        SetParameter(*animator, action.parameterName, action.animatorParameterType, action.parameterValue);
         break;
 
     case AnimMethodCharAnimator::SetStandard:
@@ -196,6 +210,81 @@ float AnimEngine::RunAnimatorAction(ActionCharAnim& action, bool addDirection)
         break;
     }
     return 0;
+}
+
+float AnimEngine::RunObjectShape(ActionAnim& action)
+{
+    if (action.isRunning)
+    {
+        action.isRunning = false;
+        return 0;
+    }
+    if (!action.runtimeShapeObject)
+    {
+        if (action.isPlayer)
+            action.LogWarning("Cannot BlendShape Player since cannot find Shapeable script on Player.");
+        return 0;
+    }
+    action.runtimeShapeObject->Change(action.shapeKey, action.shapeValue, action.fadeTime);
+    if (!action.willWait || action.fadeTime <= 0)
+        return 0;
+    action.isRunning = true;
+    return action.fadeTime;
+}
+
+float AnimEngine::RunObjectAnimator(ActionAnim& action)
+{
+    if (action.methodAnimator == AnimMethodAnimator::BlendShape)
+        return RunObjectShape(action);
+    const Ref<Engine::Animator> animator = action.runtimeAnimator;
+    if (!animator)
+    {
+        action.isRunning = false;
+        return 0;
+    }
+    if (action.isRunning)
+    {
+        if (TargetState(*animator, action.layerInt).normalizedTime < 0.98f)
+            return Action::defaultPauseTime;
+        action.isRunning = false;
+        return 0;
+    }
+    if (action.methodAnimator == AnimMethodAnimator::ChangeParameterValue)
+    {
+        SetParameter(*animator, action.parameterName, action.animatorParameterType, action.parameterValue);
+        return 0;
+    }
+    if (action.clip2D.empty())
+        return 0;
+    animator->CrossFadeInFixedTime(action.clip2D, action.fadeTime, action.layerInt);
+    if (!action.willWait)
+        return 0;
+    action.isRunning = true;
+    return Action::defaultPauseTime;
+}
+
+void AnimEngine::SkipObjectShape(ActionAnim& action)
+{
+    action.isRunning = false;
+    if (action.runtimeShapeObject)
+        action.runtimeShapeObject->Change(action.shapeKey, action.shapeValue, 0);
+}
+
+void AnimEngine::SkipObjectAnimator(ActionAnim& action)
+{
+    if (action.methodAnimator == AnimMethodAnimator::BlendShape)
+    {
+        SkipObjectShape(action);
+        return;
+    }
+    action.isRunning = false;
+    RunObjectAnimator(action);
+    action.isRunning = false;
+}
+
+std::string AnimEngine::ObjectAnimatorLabel(const ActionAnim& action)
+{
+    return action.methodAnimator == AnimMethodAnimator::ChangeParameterValue ? action.parameterName : action.clip2D;
 }
 
 void AnimEngine::SaveParameterNames(std::string& walk, std::string& talk, std::string& run) const

@@ -8,7 +8,8 @@
 namespace Engine
 {
 class Animator;
-}
+struct AnimatorStateInfo;
+} // namespace Engine
 
 namespace Ovix
 {
@@ -21,6 +22,8 @@ class Char;
 class Player;
 struct NPCData;
 struct PlayerData;
+enum class AnimationEngine;
+enum class AnimatorParameterType;
 
 /// How a character turns: by the framework's own script, linearly, or by the animation's root motion.
 enum class TurningStyle
@@ -42,6 +45,10 @@ public:
     bool updateHeadAlways = false;
     /// The owner, which outlives its engine.
     Ref<Char> character;
+
+    /// The class that an engine kind names: "AnimEngine_" and the kind, or for Custom the class given ("AnimEngine"
+    /// when none is).
+    static std::string ClassName(AnimationEngine kind, const std::string& customClass);
 
     virtual void Declare(Char& owner);
     virtual bool IKEnabled() const { return false; }
@@ -79,6 +86,11 @@ public:
     static void Describe(TypeBuilder<AnimEngine>& type);
 
 protected:
+    /// The state that counts on a layer: during a cross-fade, the one faded into.
+    static Engine::AnimatorStateInfo TargetState(Engine::Animator& animator, int layer);
+    /// An "Animate" action's parameter change; nothing for an empty name.
+    static void SetParameter(Engine::Animator& animator, const std::string& name, AnimatorParameterType type,
+                             float value);
     // For the engines that drive animator parameters. Each skips a parameter whose name is empty.
     static void SetFloat(Engine::Animator& animator, const std::string& parameter, float value);
     static void SetInteger(Engine::Animator& animator, const std::string& parameter, int value);
@@ -104,6 +116,18 @@ protected:
     /// With `mapExpressionsToShapeable`, the current expression's key of the expression group rises to 100, or
     /// without one every key of the group falls to 0.
     void ShowExpressionOnShapeable() const;
+
+    // The object "Animate" action, for engines that have no character.
+    /// Glides the action's blend shape over its fade time, waiting that long when asked.
+    static float RunObjectShape(ActionAnim& action);
+    /// By `methodAnimator`, on the action's own animator, as RunAnimatorAction does on a character's.
+    static float RunObjectAnimator(ActionAnim& action);
+    /// The blend shape at its value at once.
+    static void SkipObjectShape(ActionAnim& action);
+    /// A blend shape at once; anything else as run.
+    static void SkipObjectAnimator(ActionAnim& action);
+    /// The label of an animator action: its parameter or its state.
+    static std::string ObjectAnimatorLabel(const ActionAnim& action);
 };
 
 } // namespace Ovix

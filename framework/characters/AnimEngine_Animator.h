@@ -22,6 +22,9 @@ public:
     void LoadNPCData(const NPCData& npcData, Char& npc) override;
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    std::string ActionAnimLabel(ActionAnim& action) override { return ObjectAnimatorLabel(action); }
+    float ActionAnimRun(ActionAnim& action) override { return RunObjectAnimator(action); }
+    void ActionAnimSkip(ActionAnim& action) override { SkipObjectAnimator(action); }
     void ActionSpeechRun(ActionSpeech& action) override { PlaySpeechStates(action, speechFadeTime); }
     float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, false); }
 

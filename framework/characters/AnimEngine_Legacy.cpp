@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "framework/actions/character/ActionCharAnim.h"
 #include "framework/actions/dialogue/ActionSpeech.h"
+#include "framework/actions/object/ActionAnim.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/Player.h"
 #include "framework/core/AdvGame.h"
@@ -232,6 +233,61 @@ void AnimEngine_Legacy::LoadNPCData(const NPCData& npcData, Char&)
     character->walkAnim = AssetLoader::RetrieveAsset(character->walkAnim, npcData.walkAnim);
     character->runAnim = AssetLoader::RetrieveAsset(character->runAnim, npcData.runAnim);
     character->talkAnim = AssetLoader::RetrieveAsset(character->talkAnim, npcData.talkAnim);
+}
+
+std::string AnimEngine_Legacy::ActionAnimLabel(ActionAnim& action)
+{
+    return action.method != AnimMethod::BlendShape && action.clip ? action.clip->Name() : std::string();
+}
+
+float AnimEngine_Legacy::ActionAnimRun(ActionAnim& action)
+{
+    if (action.method == AnimMethod::BlendShape)
+        return RunObjectShape(action);
+    const Ref<Engine::Animation> animation = action.runtimeAnim;
+    if (action.isRunning)
+    {
+        if (animation && action.clip && animation->IsPlaying(action.clip->Name()) &&
+            animation->Time() < action.clip->Length())
+            return Action::defaultPauseTime;
+        action.isRunning = false;
+        return 0;
+    }
+    if (!action.clip || !animation)
+        return 0;
+    if (action.method == AnimMethod::StopCustom)
+    {
+        if (animation->IsPlaying(action.clip->Name()))
+            animation->Stop();
+        return 0;
+    }
+    AdvGame::PlayAnimClip(animation, action.clip, WrapModeOf(action.playMode), action.fadeTime);
+    if (!action.willWait || action.playMode == AnimPlayMode::Loop)
+        return 0;
+    action.isRunning = true;
+    return Action::defaultPauseTime;
+}
+
+void AnimEngine_Legacy::ActionAnimSkip(ActionAnim& action)
+{
+    if (action.method == AnimMethod::BlendShape)
+    {
+        SkipObjectShape(action);
+        return;
+    }
+    const Ref<Engine::Animation> animation = action.runtimeAnim;
+    if (!action.clip || !animation)
+        return;
+    if (action.method == AnimMethod::StopCustom)
+    {
+        ActionAnimRun(action);
+        return;
+    }
+    // A clip that ends shows its last frame; a looping one plays on.
+    if (action.playMode == AnimPlayMode::Loop)
+        AdvGame::PlayAnimClip(animation, action.clip, Engine::WrapMode::Loop);
+    else
+        AdvGame::PlayAnimClipFrame(animation, action.clip, WrapModeOf(action.playMode), 1);
 }
 
 void AnimEngine_Legacy::Describe(TypeBuilder<AnimEngine_Legacy>& type)

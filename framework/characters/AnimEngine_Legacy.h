@@ -27,6 +27,9 @@ public:
     void ActionSpeechRun(ActionSpeech& action) override;
     float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, false); }
     void ActionCharAnimSkip(ActionCharAnim& action) override;
+    std::string ActionAnimLabel(ActionAnim& action) override;
+    float ActionAnimRun(ActionAnim& action) override;
+    void ActionAnimSkip(ActionAnim& action) override;
 
     void PlayIdle() override;
     void PlayWalk() override;

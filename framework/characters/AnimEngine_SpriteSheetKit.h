@@ -25,6 +25,12 @@ public:
     void PlayJump() override { WarnMissing(); }
     void PlayTurnLeft() override { WarnMissing(); }
     void PlayTurnRight() override { WarnMissing(); }
+    float ActionAnimRun(ActionAnim&) override
+    {
+        WarnMissing();
+        return 0;
+    }
+    void ActionAnimSkip(ActionAnim&) override { WarnMissing(); }
 
     static void Describe(TypeBuilder<AnimEngine_SpriteSheetKit>& type);
 

@@ -18,6 +18,9 @@ public:
     void LoadNPCData(const NPCData& npcData, Char& npc) override;
 
     float ActionCharAnimRun(ActionCharAnim& action) override;
+    std::string ActionAnimLabel(ActionAnim& action) override { return ObjectAnimatorLabel(action); }
+    float ActionAnimRun(ActionAnim& action) override { return RunObjectAnimator(action); }
+    void ActionAnimSkip(ActionAnim& action) override { SkipObjectAnimator(action); }
     float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, true); }
 
     void PlayIdle() override;

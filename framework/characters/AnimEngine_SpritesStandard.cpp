@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "framework/actions/character/ActionCharAnim.h"
+#include "framework/actions/object/ActionAnim.h"
 #include "framework/characters/Char.h"
 #include "framework/characters/Player.h"
 #include "framework/save/PlayerData.h"
@@ -217,10 +218,7 @@ float AnimEngine_SpritesStandard::ActionCharAnimRun(ActionCharAnim& action)
         return 0;
     }
 
-    // During a cross-fade the state that counts is the one faded into.
-    const Engine::AnimatorStateInfo info = animator->IsInTransition(action.layerInt)
-                                               ? animator->GetNextAnimatorStateInfo(action.layerInt)
-                                               : animator->GetCurrentAnimatorStateInfo(action.layerInt);
+    const Engine::AnimatorStateInfo info = TargetState(*animator, action.layerInt);
     const float left = info.length * (1 - info.normalizedTime) - endMargin;
     if (left > 0)
         return left;
@@ -251,6 +249,48 @@ void AnimEngine_SpritesStandard::ActionCharAnimSkip(ActionCharAnim& action)
     character->charState = CharState::Custom;
     const std::string state = action.includeDirection ? action.clip2D + character->GetSpriteDirection() : action.clip2D;
     animator->Play(state, action.layerInt, skippedTime);
+}
+
+std::string AnimEngine_SpritesStandard::ActionAnimLabel(ActionAnim& action)
+{
+    return action.method == AnimMethod::PlayCustom ? action.clip2D : std::string();
+}
+
+float AnimEngine_SpritesStandard::ActionAnimRun(ActionAnim& action)
+{
+    if (action.method == AnimMethod::BlendShape)
+        return RunObjectShape(action);
+    const Ref<Engine::Animator> animator = action.runtimeAnimator;
+    if (action.method != AnimMethod::PlayCustom || action.clip2D.empty() || !animator)
+    {
+        action.isRunning = false;
+        return 0;
+    }
+    if (!action.isRunning)
+    {
+        animator->CrossFadeInFixedTime(action.clip2D, action.fadeTime, action.layerInt);
+        if (!action.willWait)
+            return 0;
+        action.isRunning = true;
+        return 2 * Engine::Time::fixedDeltaTime;
+    }
+    const Engine::AnimatorStateInfo info = TargetState(*animator, action.layerInt);
+    const float left = info.length * (1 - info.normalizedTime) - endMargin;
+    if (left > 0)
+        return left;
+    action.isRunning = false;
+    return 0;
+}
+
+void AnimEngine_SpritesStandard::ActionAnimSkip(ActionAnim& action)
+{
+    if (action.method == AnimMethod::BlendShape)
+    {
+        SkipObjectShape(action);
+        return;
+    }
+    if (action.method == AnimMethod::PlayCustom && !action.clip2D.empty() && action.runtimeAnimator)
+        action.runtimeAnimator->Play(action.clip2D, action.layerInt, skippedTime);
 }
 
 void AnimEngine_SpritesStandard::Describe(TypeBuilder<AnimEngine_SpritesStandard>& type)

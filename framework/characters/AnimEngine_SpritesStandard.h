@@ -26,6 +26,9 @@ public:
     void ActionSpeechRun(ActionSpeech& action) override { PlaySpeechStates(action, 0); }
     float ActionCharRenderRun(ActionCharRender& action) override { return RunRenderAction(action, true); }
     void ActionCharAnimSkip(ActionCharAnim& action) override;
+    std::string ActionAnimLabel(ActionAnim& action) override;
+    float ActionAnimRun(ActionAnim& action) override;
+    void ActionAnimSkip(ActionAnim& action) override;
 
     void PlayIdle() override;
     void PlayWalk() override;

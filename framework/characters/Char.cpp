@@ -1924,9 +1924,7 @@ Vector3 Char::GetSpeechWorldPosition() const
 
 std::string Char::AnimEngineClassName() const
 {
-    if (animationEngine != AnimationEngine::Custom)
-        return "AnimEngine_" + std::string(Engine::EnumName(animationEngine));
-    return customAnimationClass.empty() ? std::string("AnimEngine") : customAnimationClass;
+    return AnimEngine::ClassName(animationEngine, customAnimationClass);
 }
 
 bool Char::AnimEngineMatches() const

@@ -26,6 +26,15 @@ void CharacterAnimation2DBehaviour::Init(Ref<Object> shot, CharDirection directi
     turnInstantly = instant;
 }
 
+void CharacterAnimation2DBehaviour::Warn(const std::string& message, Ref<Object> context)
+{
+    // The fault stands every frame; it is told once for as long as it lasts.
+    if (message == lastWarning)
+        return;
+    lastWarning = message;
+    OvixDebug::LogWarning(message, context);
+}
+
 void CharacterAnimation2DBehaviour::Release()
 {
     if (character && character->activeCharacterAnimation2DShot == activeShot)
@@ -42,21 +51,19 @@ void CharacterAnimation2DBehaviour::ProcessFrame(Ref<GameObject> bound)
     AnimEngine* engine = character->GetAnimEngine();
     if (!engine)
     {
-        OvixDebug::LogWarning("The 2D character animation track requires that " + name + "'s has an animation engine.",
-                              character);
+        Warn("The 2D character animation track requires that " + name + "'s has an animation engine.", character);
         return;
     }
     if (!engine->isSpriteBased)
     {
-        OvixDebug::LogWarning(
-            "The 2D character animation track requires that " + name + "'s animation is sprite-based.", character);
+        Warn("The 2D character animation track requires that " + name + "'s animation is sprite-based.", character);
         return;
     }
     if (character->turn2DCharactersIn3DSpace)
     {
-        OvixDebug::LogWarning("For the 2D character animation track to work, " + name +
-                                  "'s 'Turn root object in 3D?' must be unchecked.",
-                              character);
+        Warn("For the 2D character animation track to work, " + name +
+                 "'s 'Turn root object in 3D?' must be unchecked.",
+             character);
         return;
     }
 

@@ -38,6 +38,9 @@ public:
 private:
     /// The engine's answer on the first frame after a start or pause would be the distance from the origin.
     bool hasLastFrame = false;
+    std::string lastWarning;
+
+    void Warn(const std::string& message, Ref<Object> context);
 
     void Release();
 };

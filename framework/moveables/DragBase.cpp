@@ -16,7 +16,6 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
-#include "framework/interface/CursorIcon.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerInput.h"
 
@@ -72,7 +71,8 @@ void DragBase::Awake()
     }
 
     const Ref<CursorManager> cursorManager = VaraZirizev::GetCursorManager();
-    icon = cursorManager && iconID >= 0 ? cursorManager->GetCursorIconFromID(iconID) : nullptr;
+    const CursorIcon* found = cursorManager && iconID >= 0 ? cursorManager->GetCursorIconFromID(iconID) : nullptr;
+    icon = found ? std::optional<CursorIcon>(*found) : std::nullopt;
 
     collideSound = GetComponent<Sound>();
     if (!collideSound)
@@ -237,7 +237,7 @@ void DragBase::DrawGrabIcon()
     DrawGrabIconAt(GetGrabPosition());
 }
 
-void DragBase::DrawGrabIconAt(Vector3 worldPoint) const
+void DragBase::DrawGrabIconAt(Vector3 worldPoint)
 {
     if (!isHeld || !showIcon || !icon)
         return;
@@ -246,7 +246,7 @@ void DragBase::DrawGrabIconAt(Vector3 worldPoint) const
         return;
     const Vector3 screen = camera->WorldToScreenPoint(worldPoint);
     if (screen.z > 0)
-        const_cast<CursorIcon*>(icon)->Draw(Vector2(screen.x, screen.y));
+        icon->Draw(Vector2(screen.x, screen.y));
 }
 
 // Sound.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/physics/CollisionListener.h"
+#include "framework/interface/CursorIcon.h"
 #include "framework/moveables/Moveable.h"
+
+#include <optional>
 
 namespace Engine
 {
@@ -14,7 +17,6 @@ namespace Ovix
 
 class ActionList;
 class ActionListAsset;
-class CursorIcon;
 class InteractiveBoundary;
 class SettingsManager;
 class Sound;
@@ -63,7 +65,8 @@ public:
     float originalDrag = 0;
     float originalAngularDrag = 0;
     int numCollisions = 0;
-    const CursorIcon* icon = nullptr;
+    /// A copy of the cursor manager's icon, so that it animates on its own.
+    std::optional<CursorIcon> icon;
     Ref<Sound> collideSound;
     Ref<Sound> moveSound;
     bool isOn = true;
@@ -119,7 +122,7 @@ protected:
     /// The main camera's transform, or null.
     static Ref<Transform> CameraTransform();
     /// Draws the grab icon over a point of the world, while held with an icon and in front of the camera.
-    void DrawGrabIconAt(Vector3 worldPoint) const;
+    void DrawGrabIconAt(Vector3 worldPoint);
 
 private:
     void OnSwitchCamera(Ref<_Camera> fromCamera, Ref<_Camera> toCamera, float transitionTime);

@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 
@@ -71,8 +72,13 @@ void DragTrack::AssignColliders(Ref<Moveable_Drag> draggable)
         const auto place = [&](const Ref<Engine::Collider>& collider, std::string_view suffix) {
             const Ref<Transform> transform = collider->GetTransform();
             transform->SetRotation(transform->Rotation() * Math::AngleAxis(90, Math::right));
-            transform->SetParent(GetTransform());
-            collider->GetGameObject()->SetName(draggable->Name() + std::string(suffix));
+            if (colliderMaterial)
+                collider->sharedMaterial = colliderMaterial;
+            if (transform->Parent() != GetTransform())
+            {
+                transform->SetParent(GetTransform());
+                collider->GetGameObject()->SetName(draggable->Name() + std::string(suffix));
+            }
         };
         place(draggable->maxCollider, "_UpperLimit");
         place(draggable->minCollider, "_LowerLimit");
@@ -381,7 +387,8 @@ float DragTrack::ArcProportion(Vector2 point, Vector2 c, Vector2 p0, Vector2 p1,
 
 void DragTrack::Describe(TypeBuilder<DragTrack>& type)
 {
-    type.Field("discSize", &DragTrack::discSize)
+    type.Field("colliderMaterial", &DragTrack::colliderMaterial)
+        .Field("discSize", &DragTrack::discSize)
         .Field("handleColour", &DragTrack::handleColour)
         .Field("dragMovementCalculation", &DragTrack::dragMovementCalculation)
         .Field("doSnapping", &DragTrack::doSnapping)

@@ -2,6 +2,11 @@
 
 #include "framework/moveables/TrackSnapData.h"
 
+namespace Engine
+{
+class PhysicsMaterial;
+}
+
 namespace Ovix
 {
 
@@ -22,6 +27,8 @@ enum class DragMovementCalculation
 class DragTrack : public Component
 {
 public:
+    /// Given to the end colliders when set.
+    Ref<Engine::PhysicsMaterial> colliderMaterial;
     float discSize = 0.2f;
     Color handleColour{1, 1, 1, 1};
     DragMovementCalculation dragMovementCalculation = DragMovementCalculation::DragVector;

@@ -128,6 +128,9 @@ void Moveable_PickUp::Grab(Vector3 grabPosition)
     SetFixedJointPosition(grabPosition);
     fixedJointOffset = {};
     deltaMovement = {};
+    // Until the frame's late step reads the pointer, the anchor is led to where the object was grabbed, not to
+    // where the last hold left off.
+    worldMousePosition = grabPosition;
     if (_rigidbody)
     {
         _rigidbody->SetAngularVelocity({});

@@ -20,6 +20,7 @@
 #include "porting/services/CrashReportClient.h"
 #include "porting/services/StoreServices.h"
 #include "porting/translation/TextEventTokens.h"
+#include "porting/ui/pad/PlayerInputInteraction.h"
 #include "porting/ui/OvixMenu.h"
 
 namespace Kestrum
@@ -143,7 +144,7 @@ void KSEngine::Init()
     object->AddComponent<AchievementManager>();
     object->AddComponent<PauseFocus>();
     object->AddComponent<BordersSwitcher>();
-    // TODO(PlayerInputInteraction): AddComponent<PlayerInputInteraction>().
+    object->AddComponent<PlayerInputInteraction>();
     object->AddComponent<TextEventTokens>();
     object->AddComponent<OvixSubtitlesSettingsOverrides>();
     LoadPrefabs(settings->Startup().LoadOnAwake());

@@ -37,7 +37,8 @@ void FullscreenCycle::Show(bool fullscreen)
 {
     if (std::optional<std::string> text = OnOffText(fullscreen))
         SetLabel(std::move(*text));
-    if (ScreenSwitch::MenuNamed(OvixMenu::Options::Name))
+    // Like the label, only once the first frame has been counted.
+    if (Time::FrameCount() >= 1 && ScreenSwitch::MenuNamed(OvixMenu::Options::Name))
         UINavigationScheme::ApplySchemesAbove(GetTransform());
 }
 

@@ -131,14 +131,9 @@ void UIDeselector::Update()
 
 Rect UIDeselector::RectTransformToScreenSpace(const Ref<Engine::RectTransform>& rt)
 {
-    if (!rt)
-        return {};
-    const Vector3 scale = rt->GetTransform()->LossyScale();
-    const Rect rect = rt->GetRect();
-    const float width = rect.width * scale.x;
-    const float height = rect.height * scale.y;
-    const Vector3 position = rt->GetTransform()->Position();
-    return Rect(position.x - width * rt->pivot.x, position.y - height * rt->pivot.y, width, height);
+    // The element's rectangle at its pivot, scaled by the canvas, in pixels from the bottom left: the engine keeps
+    // canvas space apart from screen space, so it is asked for the rectangle as the canvas shows it.
+    return rt ? rt->ScreenRect() : Rect{};
 }
 
 bool UIDeselector::RectTransformContainsScreenPoint(const Ref<Engine::RectTransform>& rt, Vector2 point)

@@ -1,3 +1,4 @@
+#include "tests/sample/SampleContent.h"
 #include "tests/support/PortingTest.h"
 
 #include "engine/ui/Canvas.h"
@@ -25,7 +26,7 @@ using Kestrum::InMenuCanvas;
 
 TEST_F(SampleAchievements, BringingTheTinDownFinishesTheTaskUnlocksOilyHandsForGoodAndTheScreenShowsIt)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     ASSERT_TRUE(
         RunUntil([] { return Ovix::VaraZirizev::GetStateHandler()->GetGameState() == Ovix::GameState::Normal; }));

@@ -1,3 +1,4 @@
+#include "framework/actionlists/ActionListManager.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/Marker.h"
@@ -10,18 +11,18 @@
 #include "framework/interface/Speech.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SceneChanger.h"
+#include "tests/sample/SampleContent.h"
 #include "tests/support/EngineTest.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/Assets.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/timeline/Director.h"
 
 namespace
 {
@@ -33,7 +34,7 @@ using testing::Not;
 
 TEST_F(SampleFramework, TheHarbourComesUpThroughTheFrameworkAndRunsItsStartCutscene)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
 
     ASSERT_TRUE(Ovix::VaraZirizev::GetStateHandler());
@@ -86,7 +87,7 @@ void TapAt(Engine::HeadlessPlatform& device, Engine::Vector2 world)
 
 TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSendsHimThereToSpeak)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     const Engine::Ref<Ovix::Player> sailor = Ovix::VaraZirizev::GetPlayer();
     ASSERT_TRUE(sailor);
@@ -139,23 +140,35 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
     EXPECT_LT(Engine::Math::Distance(Engine::Vector2(sailor->GetTransform()->Position()), Engine::Vector2(foot)),
               threshold);
 
-    // He mouths the line's letters: the talking frame with the open mouth comes up while he speaks.
-    const Engine::Ref<Engine::SpriteRenderer> face =
-        sailor->GetGameObject()->GetComponentInChildren<Engine::SpriteRenderer>();
-    const Engine::Ref<Engine::Sprite> openMouth = Engine::Assets::Load<Engine::Sprite>("art/sailor-talk.svg");
-    ASSERT_TRUE(face && openMouth);
+    // He mouths the line: with no voice for it, his lip sync opens his skeleton's mouth for its reading time.
+    const Engine::Ref<Engine::SkeletonAnimation> skeleton =
+        sailor->GetGameObject()->GetComponentInChildren<Engine::SkeletonAnimation>();
+    ASSERT_TRUE(skeleton);
+    const Engine::Skeleton& pose = skeleton->GetSkeleton();
+    const int mouth = pose.FindSlotIndex("mouth");
+    ASSERT_GE(mouth, 0);
+    const auto mouthOpen = [&] {
+        const auto* shape = pose.Slots()[mouth].Attachment();
+        return shape && shape->name != "mouth/Rest";
+    };
     int framesMouthOpen = 0;
     int framesMouthShut = 0;
+    int framesTalking = 0;
     EXPECT_TRUE(RunUntil([&] {
         if (dialog->IsAnySpeechPlaying() && body->GetCurrentAnimatorStateInfo(0).name.starts_with("talk_"))
-            ++(face->sprite == openMouth ? framesMouthOpen : framesMouthShut);
+        {
+            ++(mouthOpen() ? framesMouthOpen : framesMouthShut);
+            const std::shared_ptr<Engine::TrackEntry> playing = skeleton->GetAnimationState().GetCurrent(0);
+            framesTalking += playing && playing->AnimationName() == "talk";
+        }
         return !dialog->IsAnySpeechPlaying();
     }));
     EXPECT_GT(framesMouthOpen, 0);
-    EXPECT_GT(framesMouthShut, 0) << "between the vowels the mouth closes";
+    EXPECT_GT(framesMouthShut, 0) << "now and then the mouth closes";
+    EXPECT_GT(framesTalking, 0) << "his skeleton plays its talk";
     RunFrames(2);
     EXPECT_EQ(state(), Ovix::GameState::Normal);
-    EXPECT_NE(face->sprite, openMouth) << "the mouth rests once the line is over";
+    EXPECT_FALSE(mouthOpen()) << "the mouth rests once the line is over";
 
     // Down the shore below the crates, he is drawn in front of them.
     TapAt(Device(), {3, -3.2f});
@@ -173,7 +186,7 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
 TEST_F(SampleFramework,
        ATapOnTheLighthouseDoorWithOilTakesTheSailorInside_AndTheDoorThereBringsHimBackBesideIt_WithoutDuskAgain)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     // The keeper draws the bolt only for a sailor who brings oil.
     Ovix::VaraZirizev::GetRuntimeInventory()->Add(4);
@@ -214,7 +227,64 @@ TEST_F(SampleFramework,
     ASSERT_TRUE(outside);
     EXPECT_THAT(outside->GetTransform()->Position(), IsNear(Find("FromLighthouse")->GetTransform()->Position()))
         << "back at the harbour, by the door he came out of";
-    EXPECT_EQ(Ovix::VaraZirizev::GetSceneChanger()->PreviousSceneIndex(), 1);
+    EXPECT_EQ(Ovix::VaraZirizev::GetSceneChanger()->PreviousSceneIndex(), 3);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
+Ovix::GameState CutsceneState()
+{
+    return Ovix::VaraZirizev::GetStateHandler()->GetGameState();
+}
+
+TEST_F(SampleFramework, TheLighthouseWindowClosesInOnTheNightWhileTheSailorSpeaks_AndASkipEndsIt)
+{
+    CopySampleFromTheHarbour(*this);
+    Start();
+    // The keeper draws the bolt only for a sailor who brings oil.
+    Ovix::VaraZirizev::GetRuntimeInventory()->Add(4);
+    ASSERT_TRUE(RunUntil([] { return CutsceneState() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
+    RunFor(0.5f);
+    TapAt(Device(), {5.3f, -0.7f});
+    ASSERT_TRUE(RunUntil([] { return Engine::Scenes::Active()->Name() == "Lighthouse"; }));
+    RunFrames(2);
+
+    const Engine::Ref<Ovix::MainCamera> camera = Ovix::VaraZirizev::GetMainCamera();
+    const Engine::Ref<Engine::Director> director = Find<Engine::Director>("Window/NightView");
+    ASSERT_TRUE(director);
+    const float roomSize = Engine::Camera::Main()->orthographicSize;
+    RunFor(0.5f);
+    TapAt(Device(), {-1.1f, 1.45f});
+    ASSERT_TRUE(RunUntil([&] { return director->State() == Engine::PlayState::Playing; }, 10))
+        << "the sailor walks below the window and the cutscene starts";
+    EXPECT_EQ(CutsceneState(), Ovix::GameState::Cutscene);
+
+    // The view closes in on the window, and the sailor's line shows while it is close.
+    RunFor(1.5f);
+    EXPECT_TRUE(camera->timelineOverride);
+    EXPECT_LT(Engine::Camera::Main()->orthographicSize, roomSize);
+    EXPECT_NEAR(camera->Transform()->Position().x, -1.1f, 0.05f);
+    const std::shared_ptr<Ovix::Speech> line = Ovix::VaraZirizev::GetDialog()->GetLatestSpeech();
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->isAlive);
+    EXPECT_EQ(line->SpeakerName(), "Sailor");
+    EXPECT_EQ(line->FullText(), "Not a light on the water. The lamp up there has to burn tonight.");
+
+    // The view darkens for a blink before it draws back.
+    ASSERT_TRUE(RunUntil([&] { return director->Time() >= 3.5; }, 3));
+    EXPECT_TRUE(camera->timelineFadeOverride);
+    EXPECT_GT(camera->timelineFadeWeight, 0.5f);
+
+    // Skipping the cutscene, as the cutscene key does, ends the timeline: the line goes, and the view is the room's
+    // again.
+    ASSERT_TRUE(Ovix::VaraZirizev::GetActionListManager()->IsInSkippableCutscene());
+    Ovix::VaraZirizev::GetActionListManager()->EndCutscene();
+    RunFrames(2);
+    EXPECT_FALSE(director->IsGraphValid());
+    EXPECT_FALSE(camera->timelineOverride);
+    EXPECT_FALSE(camera->timelineFadeOverride);
+    EXPECT_FALSE(line->isAlive);
+    EXPECT_FLOAT_EQ(Engine::Camera::Main()->orthographicSize, roomSize);
+    EXPECT_EQ(CutsceneState(), Ovix::GameState::Normal);
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "tests/sample/SampleContent.h"
 #include "tests/support/EngineTest.h"
 
 #include "engine/audio/AudioDevice.h"
@@ -28,7 +29,7 @@ int CountPixels(const Engine::CapturedImage& image, int left, int top, int right
 
 TEST_F(SampleGame, OpensItsHarbourWithASailingBoatATitleAndATune)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     ASSERT_TRUE(TryLoad());
     constexpr int rate = 48000;
     Engine::AudioSystem::Get().UseDevice(Engine::AudioDevice::OpenLoopback(rate));
@@ -59,7 +60,7 @@ TEST_F(SampleGame, OpensItsHarbourWithASailingBoatATitleAndATune)
 
 TEST_F(SampleGame, DrawsTheTitleOverTheSky)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     const Engine::CapturedImage image = Engine::Capture::Frame();
     ASSERT_EQ(image.width, 1280);

@@ -19,6 +19,7 @@
 #include "framework/interface/menus/MenuSlotList.h"
 #include "framework/interface/menus/UISlot.h"
 #include "framework/save/SaveSystem.h"
+#include "tests/sample/SampleContent.h"
 #include "tests/support/EngineTest.h"
 
 #include "engine/scene/GameObject.h"
@@ -48,7 +49,7 @@ class SampleInventory : public EngineTest
 public:
     void StartAtNightfall()
     {
-        CopyContent("sample");
+        CopySampleFromTheHarbour(*this);
         Start();
         ASSERT_TRUE(RunUntil([&] { return State() == GameState::Normal; })) << "the dusk cutscene ends";
         RunFor(0.5f);

@@ -16,6 +16,7 @@
 #include "framework/interface/menus/MenuButton.h"
 #include "framework/interface/menus/MenuLabel.h"
 #include "framework/save/SaveSystem.h"
+#include "tests/sample/SampleContent.h"
 #include "tests/support/EngineTest.h"
 
 #include "engine/scene/GameObject.h"
@@ -31,7 +32,7 @@ class SampleMenus : public EngineTest
 public:
     void StartAtNightfall()
     {
-        CopyContent("sample");
+        CopySampleFromTheHarbour(*this);
         Start();
         ASSERT_TRUE(RunUntil([&] { return State() == GameState::Normal; })) << "the dusk cutscene ends";
         RunFor(0.5f);
@@ -50,16 +51,7 @@ public:
         return element && element->uiText ? element->uiText->text : "(no label)";
     }
 
-    void Touch(Engine::Vector2 screen)
-    {
-        for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
-        {
-            Device().Inject(
-                {.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
-            RunFrame();
-        }
-        RunFrames(2);
-    }
+    void Touch(Engine::Vector2 screen) { TapScreen(*this, screen); }
 
     void TapWorld(Engine::Vector2 world)
     {
@@ -74,21 +66,12 @@ public:
         Touch(element->uiButton->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect().Center());
     }
 
-    void PressEscape()
-    {
-        for (const bool down : {true, false})
-        {
-            Device().Inject({.kind = Engine::DeviceEvent::Kind::Key, .key = Engine::KeyCode::Escape, .down = down});
-            RunFrame();
-        }
-    }
-
     static Engine::Vector3 SailorPosition() { return Ovix::VaraZirizev::GetPlayer()->GetTransform()->Position(); }
 };
 
 TEST_F(SampleMenus, TheSubtitlesShowTheLineAndItsSpeaker_AndTheLabelNamesTheHotspotUnderThePointer)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     const Engine::Ref<Ovix::Dialog> dialog = Ovix::VaraZirizev::GetDialog();
     ASSERT_TRUE(RunUntil([&] { return dialog->IsAnySpeechPlaying(); }));
@@ -168,10 +151,11 @@ TEST_F(SampleMenus, ThePauseButtonPausesWithAFade_SaveWritesSlotOne_LoadBringsIt
     EXPECT_EQ(State(), GameState::Normal);
     EXPECT_GT(Engine::Time::Scale(), 0);
 
-    // Away along the pier, then back to the save through Escape and Load.
+    // Away along the pier, then back to the save through the pause button and Load. The keys and the pad's Start
+    // pause through the porting layer, which this run leaves out.
     TapWorld({-1, -2.15f});
     ASSERT_TRUE(RunUntil([&] { return Engine::Math::Distance(SailorPosition(), atTheLighthouse) > 3; }, 10));
-    PressEscape();
+    TapButton("PauseButton", "Pause");
     EXPECT_EQ(State(), GameState::Paused);
     RunFor(0.4f);
     TapButton("Pause", "Load");

@@ -1,3 +1,4 @@
+#include "tests/sample/SampleContent.h"
 #include "tests/support/PortingTest.h"
 
 #include "engine/platform/HeadlessPlatform.h"
@@ -25,7 +26,7 @@ using SamplePorting = PortingTest;
 
 TEST_F(SamplePorting, TheHarbourStartsWithThePortingLayerOnTheSamplesSettings)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     const Engine::Ref<Kestrum::KSSettings> settings = Kestrum::KSEngine::Settings();
     ASSERT_TRUE(settings);
@@ -53,7 +54,7 @@ Engine::Color PixelAt(const Engine::CapturedImage& image, Engine::Vector2 screen
 
 TEST_F(SamplePorting, AResizedWindowKeepsThePictureTheSafeAreaAndTheTapsInStep)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     EXPECT_FALSE(Device().IsFullscreen()) << "the stored preference: a window";
     EXPECT_EQ(Device().ScreenSize(), Engine::Vector2Int(1280, 720));
@@ -92,7 +93,7 @@ TEST_F(SamplePorting, AResizedWindowKeepsThePictureTheSafeAreaAndTheTapsInStep)
 
 TEST_F(SamplePorting, APadPluggedIntoTheHarbourShowsTheCursor_StartPausesAndPullingItOutGoesBackToTouch)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     ASSERT_TRUE(
         RunUntil([] { return Ovix::VaraZirizev::GetStateHandler()->GetGameState() == Ovix::GameState::Normal; }));

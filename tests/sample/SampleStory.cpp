@@ -1,5 +1,7 @@
 #include "tests/support/PortingTest.h"
 
+#include "tests/sample/SampleContent.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -105,7 +107,7 @@ public:
 
 TEST_F(SampleStory, OilAWickAndAMatchLightTheGreatLamp_EachChapterIsSaved_AndTheNightEndsAtTheTitle)
 {
-    CopyContent("sample");
+    CopySampleFromTheHarbour(*this);
     Start();
     ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; })) << "dusk over the harbour";
 

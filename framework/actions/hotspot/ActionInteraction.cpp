@@ -26,7 +26,7 @@ std::shared_ptr<Button> ActionInteraction::FindButton(const Hotspot& hotspot, In
     if (number >= 0 && number < static_cast<int>(buttons.size()))
         return buttons[static_cast<std::size_t>(number)];
     const std::string kind = interactionType == InteractionType::Use ? "'s Use button " : "'s Inventory button ";
-    action.LogWarning(std::string(verb) + " Hotspot " + hotspot.Name() + kind + std::to_string(number) +
+    action.LogWarning(std::string(verb) + " " + hotspot.Name() + kind + std::to_string(number) +
                       " because it doesn't exist!");
     return nullptr;
 }
@@ -36,7 +36,7 @@ float ActionInteraction::Run()
     if (!runtimeHotspot)
         return 0;
     if (const std::shared_ptr<Button> button =
-            FindButton(*runtimeHotspot, interactionType, number, "Cannot change", *this))
+            FindButton(*runtimeHotspot, interactionType, number, "Cannot change Hotspot", *this))
         button->isDisabled = changeType == ChangeType::Disable;
     runtimeHotspot->ResetMainIcon();
     return 0;

@@ -32,7 +32,7 @@ public:
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
 
-    /// The chosen button, or null with a warning that begins with `verb`, as "Cannot change".
+    /// The chosen button, or null with a warning that begins with `verb`, as "Cannot change Hotspot".
     static std::shared_ptr<Button> FindButton(const Hotspot& hotspot, InteractionType interactionType, int number,
                                               std::string_view verb, const Action& action);
 

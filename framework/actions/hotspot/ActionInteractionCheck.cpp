@@ -23,7 +23,7 @@ bool ActionInteractionCheck::CheckCondition()
     if (!runtimeHotspot)
         return false;
     const std::shared_ptr<Button> button =
-        ActionInteraction::FindButton(*runtimeHotspot, interactionType, number, "Cannot check", *this);
+        ActionInteraction::FindButton(*runtimeHotspot, interactionType, number, "Cannot check Hotspot", *this);
     return button && !button->isDisabled;
 }
 

@@ -39,7 +39,7 @@ public:
     bool CheckCondition() override;
 
     static std::shared_ptr<ActionTrackCheck> CreateNew(Ref<Moveable_Drag> dragObject, float trackPosition,
-                                                       IntCondition condition = IntCondition::MoreThan,
+                                                       IntCondition condition = IntCondition::EqualTo,
                                                        float errorMargin = 0.05f);
     static std::shared_ptr<ActionTrackCheck> CreateNew(Ref<Moveable_Drag> dragObject, int trackRegionID);
 

@@ -62,6 +62,18 @@ float ActionTintMap::Run()
     return 0;
 }
 
+void ActionTintMap::Skip()
+{
+    isRunning = false;
+    if (tintMapMethod == TintMapMethod::ChangeTintMap)
+    {
+        Run();
+        return;
+    }
+    if (runtimeFollowTintMap)
+        runtimeFollowTintMap->SetIntensity(newIntensity, 0);
+}
+
 std::shared_ptr<ActionTintMap> ActionTintMap::CreateNew_ChangeTintMap(Ref<FollowTintMap> followTintMap,
                                                                       Ref<TintMap> newTintMap)
 {

@@ -32,6 +32,8 @@ public:
 
     void AssignValues(const ParameterList* parameters) override;
     float Run() override;
+    /// A change of intensity is made at once.
+    void Skip() override;
 
     static std::shared_ptr<ActionTintMap> CreateNew_ChangeTintMap(Ref<FollowTintMap> followTintMap,
                                                                   Ref<TintMap> newTintMap);

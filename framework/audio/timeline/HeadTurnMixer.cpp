@@ -43,6 +43,13 @@ void HeadTurnMixer::ProcessFrame(const Engine::FrameData& frame)
     else if (count == 1)
         // A single clip keeps its full offset while it eases.
         shown = Info(active[0]);
+    // A character that cannot turn its head warns of it on the first frame with a target, and is then left alone.
+    if (!_character->ikHeadTurning && shown.headTurnTarget)
+    {
+        if (warnedNoHeadTurning)
+            return;
+        warnedNoHeadTurning = true;
+    }
     _character->SetTimelineHeadTurnOverride(shown.headTurnTarget, shown.headTurnOffset, shown.weight);
 }
 

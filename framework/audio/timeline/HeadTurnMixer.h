@@ -27,6 +27,9 @@ public:
 
     void ProcessFrame(const Engine::FrameData& frame) override;
     void OnGraphStop(const Engine::FrameData& frame) override;
+
+private:
+    bool warnedNoHeadTurning = false;
 };
 
 } // namespace Ovix

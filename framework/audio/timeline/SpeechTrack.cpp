@@ -3,6 +3,7 @@
 #include "framework/audio/timeline/SpeechPlayableClip.h"
 #include "framework/audio/timeline/SpeechPlayableMixer.h"
 #include "framework/characters/Player.h"
+#include "framework/characters/PlayerPrefab.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SettingsManager.h"
@@ -46,9 +47,8 @@ Ref<Player> SpeechTrack::AssignPlayer(int id) const
         OvixDebug::LogWarning("No Player prefab found with ID = " + std::to_string(id));
         return {};
     }
-    for (const Ref<Player>& player : Engine::FindObjectsOfType<Player>())
-        if (player->id == entry->ID)
-            return player;
+    if (const Ref<Player> player = entry->GetSceneInstance())
+        return player;
     OvixDebug::LogWarning("Cannot assign Player with ID = " + std::to_string(id) +
                           " because they are not currently in the scene.");
     return {};

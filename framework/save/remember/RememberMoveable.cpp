@@ -24,7 +24,8 @@ int SettingsLayer(const std::string& name)
 void RememberMoveable::Awake()
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (loadedData || !settings || !IsActiveAndEnabled())
+    // Awake comes before the component is live, so its own flags are read.
+    if (loadedData || !settings || !Enabled() || !GetGameObject()->ActiveInHierarchy())
         return;
     SetOn(startState == Ovix_OnOff::On);
 }

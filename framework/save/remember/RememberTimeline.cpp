@@ -3,9 +3,12 @@
 #include "framework/core/AssetLoader.h"
 #include "framework/save/remember/TimelineData.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/timeline/Director.h"
 #include "engine/timeline/TimelineAsset.h"
+
+#include <fmt/format.h>
 
 namespace Ovix
 {
@@ -32,10 +35,20 @@ std::string TrackObjects(const Engine::Director& director)
 
 } // namespace
 
+Ref<Engine::Director> RememberTimeline::Director() const
+{
+    const Ref<Engine::Director> director = GetGameObject()->GetComponent<Engine::Director>();
+    if (!director)
+        Engine::Log::WarningOnce(
+            fmt::format("{}: RememberTimeline needs a Director on its object", GetGameObject()->Name()),
+            GetGameObject());
+    return director;
+}
+
 std::string RememberTimeline::SaveData()
 {
     TimelineData data;
-    const Ref<Engine::Director> director = GetGameObject()->GetComponent<Engine::Director>();
+    const Ref<Engine::Director> director = Director();
     if (director)
     {
         data.isPlaying = director->State() == Engine::PlayState::Playing;
@@ -54,7 +67,7 @@ std::string RememberTimeline::SaveData()
 void RememberTimeline::LoadData(const std::string& stringData)
 {
     const std::optional<TimelineData> data = ReadRecord<TimelineData>(stringData);
-    const Ref<Engine::Director> director = GetGameObject()->GetComponent<Engine::Director>();
+    const Ref<Engine::Director> director = Director();
     if (!data || !director)
         return;
     if (director->playableAsset)

@@ -2,6 +2,11 @@
 
 #include "framework/save/remember/Remember.h"
 
+namespace Engine
+{
+class Director;
+}
+
 namespace Ovix
 {
 
@@ -19,6 +24,9 @@ public:
     void LoadData(const std::string& stringData) override;
 
     static void Describe(TypeBuilder<RememberTimeline>& type);
+
+private:
+    Ref<Engine::Director> Director() const;
 };
 
 } // namespace Ovix

@@ -10,6 +10,7 @@
 #include "porting/core/input/KSInput.h"
 #include "porting/core/input/OvixInputMethodSelector.h"
 #include "porting/core/utils/OvixCursor.h"
+#include "porting/ui/pad/InventoryNavigation.h"
 
 #include <array>
 #include <optional>
@@ -162,7 +163,7 @@ void KSInputOvixIntegration::OnControllerTypeChanged(ControllerType type, bool c
     }
     else
     {
-        // TODO(InventoryNavigation): UnselectActiveItem().
+        InventoryNavigation::UnselectActiveItem();
         if (settings)
             settings->inventoryDragDrop = true;
     }

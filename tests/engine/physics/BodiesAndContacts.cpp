@@ -1,8 +1,10 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineTest.h"
@@ -344,4 +346,27 @@ TEST_F(Bodies, AKinematicAnchorBelowTheBodyItHoldsStaysWhereItWasMoved)
     RunFor(0.5f);
     EXPECT_LT(crate->GetTransform()->Position().y, 4.5f) << "let go, it falls";
     EXPECT_THAT(anchorObject->GetTransform()->Position(), IsNear(Vector3(0.98f, 5, 0), 0.01f));
+}
+
+TEST_F(Bodies, ABouncyMaterialThrowsABallBackUpWhereABareOneRests)
+{
+    Start();
+    const Ref<BoxCollider> ground = AddGround();
+    const Ref<PhysicsMaterial> rubber = Assets::Create<PhysicsMaterial>();
+    rubber->bounciness = 1;
+    const Ref<Rigidbody> dull = AddBall("Dull", {-3, 2, 0});
+    const Ref<Rigidbody> bouncy = AddBall("Bouncy", {3, 2, 0});
+    bouncy->GetComponent<SphereCollider>()->sharedMaterial = rubber;
+    ground->sharedMaterial = rubber;
+    float highestAfterLanding = -10;
+    bool landed = false;
+    for (int step = 0; step < 100; ++step)
+    {
+        RunFrame(Time::fixedDeltaTime);
+        landed = landed || bouncy->Velocity().y > 0;
+        if (landed)
+            highestAfterLanding = std::max(highestAfterLanding, bouncy->GetTransform()->Position().y);
+    }
+    EXPECT_GT(highestAfterLanding, 1.5f) << "it springs back most of the way";
+    EXPECT_NEAR(dull->GetTransform()->Position().y, 1, 0.05f) << "without a bounce of its own, it rests";
 }

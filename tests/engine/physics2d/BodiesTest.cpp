@@ -158,6 +158,26 @@ TEST_F(Bodies2D, ABodyThatIsDestroyedOrSwitchedOffInsideGivesItsExit)
     EXPECT_EQ(zoneLog->heard.back(), "stay Sleeper");
 }
 
+TEST_F(Bodies2D, ABodyPutInAndTakenOutByItsTransformIsHeardEnteringAndLeaving)
+{
+    const Ref<Engine::BoxCollider2D> zone = Box("Zone", {0, 0, 0}, {2, 2});
+    zone->isTrigger = true;
+    const Ref<ContactLog> zoneLog = Listen(zone->GetGameObject());
+    const Ref<Rigidbody2D> walker = MakeBody(Circle("Walker", {10, 0, 0}, 0.25f), RigidbodyType2D::Kinematic);
+    const Ref<ContactLog> walkerLog = Listen(walker->GetGameObject());
+    RunFrames(3);
+    EXPECT_THAT(zoneLog->heard, IsEmpty());
+
+    walker->GetTransform()->SetPosition({0.5f, 0, 0});
+    RunFrames(3);
+    walker->GetTransform()->SetPosition({-10, 0, 0});
+    RunFrames(3);
+    EXPECT_THAT(zoneLog->heard, ElementsAre("enter Walker", "stay Walker", "exit Walker"));
+    EXPECT_THAT(walkerLog->heard, ElementsAre("enter Zone", "stay Zone", "exit Zone"));
+}
+
+// As in 3D, a trigger hears only what has a body on one side or the other: colliders that nothing moves but their
+// transforms are scenery, and are not tested against each other.
 TEST_F(Bodies2D, CollidersWithoutABodyHearNothingOfEachOther)
 {
     const Ref<Engine::BoxCollider2D> zone = Box("Zone", {0, 0, 0}, {4, 4});

@@ -128,3 +128,49 @@ TEST_F(CameraConversions, AVanishingPointShiftsThePerspectiveWithoutChangingItsS
     EXPECT_THAT(Vector2(clip.x, clip.y) / clip.w * 0.5f + Vector2(0.5f), IsNear(Vector2(viewport)));
     EXPECT_NEAR(-(camera->WorldToCameraMatrix() * Vector4(world, 1)).z, viewport.z, 1e-4f);
 }
+
+TEST_F(CameraConversions, APhysicalLensShiftsThePictureAndTiesFocalLengthToTheFieldOfView)
+{
+    StartDrawing();
+    camera->orthographic = false;
+    camera->fieldOfView = 90;
+    camera->GetTransform()->SetPosition({0, 0, 0});
+    camera->lensShift = {0.25f, -0.5f};
+    EXPECT_THAT(camera->WorldToScreenPoint({0, 0, 3}), IsNear(Vector3(100, 100, 3), 1e-3f))
+        << "the shift counts only for a physical lens";
+
+    camera->usePhysicalProperties = true;
+    EXPECT_THAT(camera->WorldToScreenPoint({0, 0, 3}), IsNear(Vector3(50, 200, 3), 1e-3f))
+        << "shifted a quarter right and half down, the view shows the middle left and higher";
+    EXPECT_THAT(camera->ScreenToWorldPoint({50, 200, 3}), IsNear(Vector3(0, 0, 3), 1e-3f));
+
+    camera->sensorSize = {36, 24};
+    camera->SetFocalLength(12);
+    EXPECT_NEAR(camera->fieldOfView, 90, 1e-3f) << "half the sensor's height over the focal length is tan 45";
+    EXPECT_NEAR(camera->FocalLength(), 12, 1e-3f);
+    camera->SetFocalLength(0);
+    EXPECT_NEAR(camera->fieldOfView, 90, 1e-3f) << "no focal length changes nothing";
+}
+
+TEST_F(CameraConversions, TheSortModeSaysHowFarADrawingIs)
+{
+    StartDrawing();
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    const CameraProjection projection = camera->Projection();
+    const struct
+    {
+        TransparencySortMode mode;
+        float distance;
+    } cases[] = {
+        {TransparencySortMode::Default, 10},
+        {TransparencySortMode::Orthographic, 10},
+        {TransparencySortMode::Perspective, std::sqrt(136.0f)},
+        {TransparencySortMode::CustomAxis, 6},
+    };
+    camera->transparencySortAxis = {1, 0, 0};
+    for (const auto& c : cases)
+    {
+        camera->transparencySortMode = c.mode;
+        EXPECT_NEAR(camera->SortDistance(projection, {6, 0, 0}), c.distance, 1e-4f) << int(c.mode);
+    }
+}

@@ -1,4 +1,5 @@
 #include "engine/render/Light2D.h"
+#include "engine/render/ShadowCaster2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderTest.h"
 
@@ -105,4 +106,29 @@ TEST_F(LightDrawing, LightsAddUpAndShadowSettersKeepToTheirRange)
     point->SetShadowVolumeIntensity(-1);
     EXPECT_EQ(point->ShadowIntensity(), 1);
     EXPECT_EQ(point->ShadowVolumeIntensity(), 0);
+}
+
+TEST_F(LightDrawing, ACasterHoldsBackThePartOfTheLightThatTheShadowIntensitySays)
+{
+    const Ref<Light2D> light = AddLight(Light2DType::Point);
+    light->pointLightOuterRadius = 1;
+    // A square of 0.2 a side, from 0.3 to 0.5 to the right of the light.
+    const Ref<ShadowCaster2D> caster =
+        AddObject("Post", {0.4f, 0, 0})->AddComponent<ShadowCaster2D>([](ShadowCaster2D& added) {
+            added.shape = {{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.1f}, {-0.1f, 0.1f}};
+        });
+    // Six tenths of the light reach 0.4 units out, a fifth 0.8 units out.
+    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color(0.2f, 0.2f, 0.2f, 1))) << "no shadow at a strength of 0";
+
+    light->SetShadowIntensity(0.75f);
+    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color(0.05f, 0.05f, 0.05f, 1))) << "behind the caster";
+    EXPECT_THAT(PixelAt(20, 100), LooksLike(Color(0.2f, 0.2f, 0.2f, 1))) << "on the other side of the light";
+    EXPECT_THAT(PixelAt(180, 160), LooksLike(Color::black)) << "beyond the light's reach, as before";
+    EXPECT_THAT(PixelAt(140, 100), LooksLike(Color(0.6f, 0.6f, 0.6f, 1))) << "the caster itself keeps its light";
+
+    light->SetShadowVolumeIntensity(0.5f);
+    EXPECT_THAT(PixelAt(140, 100), LooksLike(Color(0.3f, 0.3f, 0.3f, 1))) << "its own area, by the volume intensity";
+
+    caster->castsShadows = false;
+    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color(0.2f, 0.2f, 0.2f, 1)));
 }

@@ -182,6 +182,15 @@ TEST_F(SpriteDrawing, ARunOfOneTextureIsOneCallAndWhatIsOutOfViewCostsNone)
     EXPECT_THAT(bounds.extents, IsNear(Vector3(0.5f, 0.5f, 0)));
 }
 
+TEST_F(SpriteDrawing, ASpritesBoundsAreItsBoxInTheWorldAfterPivotPixelsPerUnitAndScale)
+{
+    StartDrawing(SpriteObject("Wide", R"("sprite": {"texture": "art/red.svg", "pivot": [0, 0], "pixelsPerUnit": 50})",
+                              R"("position": [1, 1, 0], "scale": [2, 1, 1])"));
+    const Bounds bounds = Find<SpriteRenderer>("Wide")->GetBounds();
+    EXPECT_THAT(bounds.Min(), IsNear(Vector3(1, 1, 0))) << "the pivot at the bottom left";
+    EXPECT_THAT(bounds.Max(), IsNear(Vector3(5, 3, 0))) << "two units a side, twice as wide";
+}
+
 TEST_F(SpriteDrawing, AnImageThatCannotBeHadDrawsAsACheckerAfterOneError)
 {
     WriteContent("art/broken.png", "these bytes are no image");

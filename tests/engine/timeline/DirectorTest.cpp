@@ -227,6 +227,25 @@ TEST_F(Directors, KeepsPlayingWithTimeHeldUnderATimeScaleOfZero)
     EXPECT_DOUBLE_EQ(director->Time(), 0.5);
 }
 
+TEST_F(Directors, MovesOnByItsOwnClock)
+{
+    const std::vector<std::pair<DirectorUpdateMode, double>> cases = {{DirectorUpdateMode::GameTime, 0},
+                                                                      {DirectorUpdateMode::UnscaledGameTime, 0.5},
+                                                                      {DirectorUpdateMode::Manual, 0}};
+    Time::SetScale(0);
+    for (const auto& [mode, after] : cases)
+    {
+        director->Stop();
+        director->SetTime(0);
+        director->timeUpdateMode = mode;
+        director->Play();
+        RunFrames(3);
+        EXPECT_DOUBLE_EQ(director->Time(), after) << EnumName(mode);
+        EXPECT_EQ(director->State(), PlayState::Playing);
+    }
+    Time::SetScale(1);
+}
+
 TEST_F(Directors, PausingLetsTheClipsGoAndProcessesTheMixersAsNotPlaying)
 {
     director->Play();
@@ -274,6 +293,29 @@ TEST_F(Directors, MovesTheBoundObjectOnAPositionTrackBeforeTheOtherTracks)
     EXPECT_THAT(hero->GetTransform()->Position(), IsWithin(1e-4f, Vector3(-4, 0, 0)));
     RunFrames(4);
     EXPECT_THAT(hero->GetTransform()->Position(), IsWithin(1e-4f, Vector3(-2, 0, 0)));
+}
+
+TEST_F(Directors, WarnsOfAClipWithoutAnAssetAndOfABindingForNoTrack)
+{
+    WriteContent("timelines/Bare.json", R"({"type": "TimelineAsset", "tracks": [{"type": "ProbeTrack", "name": "Row",
+        "clips": [{"start": 0, "duration": 1}]}]})");
+    director->Play(Assets::Load<TimelineAsset>("timelines/Bare.json"));
+    RunFrames(2);
+    EXPECT_THAT(TakeWarnings(),
+                testing::UnorderedElementsAre(HasSubstr("Bare has no track named \"Move\""),
+                                              HasSubstr("Bare has no track named \"Watch\""),
+                                              HasSubstr("Bare: track \"Row\", clip 0: no asset, so it plays nothing")));
+    EXPECT_EQ(director->State(), PlayState::Playing) << "the rest of the timeline plays";
+}
+
+TEST_F(Directors, PlaysOnAwakeWhenAskedFromItsInitialTime)
+{
+    WriteScene("Main", R"({"name": "Hero"}, {"name": "Cutscene", "components": [{"type": "Director",
+        "playableAsset": "timelines/Probe.json", "initialTime": 0.5, "bindings": [{"track": "Row", "object": "Hero"}]}]})");
+    Restart();
+    const Ref<Director> awake = Find<Director>("Cutscene");
+    EXPECT_EQ(awake->State(), PlayState::Playing);
+    EXPECT_GE(awake->Time(), 0.5);
 }
 
 TEST_F(Directors, WarnsOnceOfAPositionTrackBoundToNothingAndOfNothingToPlay)

@@ -67,6 +67,20 @@ TEST_F(TweenPlayback, AnEndlessTweenLoopsForEverAndCannotBeCompleted)
     EXPECT_THAT(calls, IsEmpty());
 }
 
+TEST_F(TweenPlayback, ASmoothRewindTakesAnEndlessTweenBackThroughItsCurrentLoopOnly)
+{
+    Ref<Tween> tween = &MoveX(4, 1).SetLoops(-1);
+    Frames(42);
+    ASSERT_FLOAT_EQ(X(), 2) << "halfway through its eleventh loop";
+    tween->SmoothRewind();
+    Frames(1);
+    EXPECT_FLOAT_EQ(X(), 1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(X(), 0);
+    Frames(4);
+    EXPECT_FLOAT_EQ(X(), 0) << "it rests at the start";
+}
+
 TEST_F(TweenPlayback, CallbacksComeInOrder)
 {
     Ref<Tween> tween = &MoveX(4, 0.5f).SetLoops(2).SetDelay(0.25f);

@@ -311,16 +311,19 @@ TEST_F(MusicChannelTest, MusicDropsUnderSpeech)
 {
     PatchManager("SpeechManager", R"({"musicDucking": 0.5})");
     WriteContent("sound/voice.wav", TrackFile(1, true));
-    Start();
+    StartHearing();
     Channel()->Play(1, true);
-    RunFor(0.5f);
-    const float alone = Channel()->maxVolume;
-    ASSERT_GT(alone, 0);
+    const Heard alone = Play(0.5f);
+    const float aloneVolume = Channel()->maxVolume;
+    ASSERT_GT(aloneVolume, 0);
     VaraZirizev::GetDialog()->StartDialog({}, "Listen.", false, -1, false, false,
                                           Engine::Assets::Load<Engine::AudioClip>("sound/voice.wav"));
-    RunFor(0.3f);
-    EXPECT_FLOAT_EQ(Channel()->maxVolume, alone * 0.5f);
-    EXPECT_NEAR(Source()->volume, alone * 0.5f, 0.01f);
+    const Heard underSpeech = Play(0.3f);
+    EXPECT_FLOAT_EQ(Channel()->maxVolume, aloneVolume * 0.5f);
+    EXPECT_NEAR(Source()->volume, aloneVolume * 0.5f, 0.01f);
+    // The rendered samples: the steady music at half its level, the voice's square wave over it.
+    EXPECT_NEAR(underSpeech.level, alone.level * 0.5f, alone.level * 0.05f);
+    EXPECT_GT(underSpeech.swing, 0.01f);
 }
 
 TEST_F(MusicChannelTest, TheAmbienceChannelPlaysItsOwnTableAndSavesIntoItsOwnFields)

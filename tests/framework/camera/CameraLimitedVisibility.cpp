@@ -1,7 +1,12 @@
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VideoPlayer.h"
 #include "framework/camera/AlignToCamera.h"
 #include "framework/camera/Invisible.h"
+#include "framework/camera/LightSwitch.h"
 #include "framework/camera/LimitVisibility.h"
+#include "framework/camera/ParticleSwitch.h"
 #include "tests/framework/camera/CameraGame.h"
 
 using namespace Ovix;
@@ -134,4 +139,50 @@ TEST_F(CameraLimitedVisibility, AlignToCameraHoldsItsDistanceAndApparentSize)
     RunFrame();
     EXPECT_THAT(prop->InverseTransformPoint({1, 1, 10}), IsNear(Vector3{0.25f, 0.25f, 0}))
         << "a flat object's inverse transform stays finite";
+}
+
+TEST_F(CameraLimitedVisibility, AVideoOnAHiddenObjectTurnsTransparent)
+{
+    StartWithProp(
+        R"({"type": "VideoPlayer", "playOnAwake": false}, {"type": "LimitVisibility", "limitToCameras": ["A"]})");
+    const Ref<Engine::VideoPlayer> video = Find<Engine::VideoPlayer>("Prop");
+    mainCamera->SetGameCamera(b);
+    RunFrame();
+    EXPECT_EQ(video->targetCameraAlpha, 0);
+    mainCamera->SetGameCamera(a);
+    RunFrame();
+    EXPECT_EQ(video->targetCameraAlpha, 1);
+}
+
+TEST_F(CameraLimitedVisibility, SwitchesTurnTheirLightOrParticlesOnAndOffAndSayWhenTheyHaveNone)
+{
+    StartOn(R"({"name": "Lamp", "components": [{"type": "Light2D"}, {"type": "LightSwitch"}]},
+               {"name": "Sparks", "components": [{"type": "ParticleSystem", "maxParticles": 7, "playOnAwake": false},
+                   {"type": "ParticleSwitch", "enableOnStart": true}]},
+               {"name": "Empty", "components": [{"type": "ParticleSwitch"}]})");
+    EXPECT_THAT(TakeWarnings(),
+                testing::Contains(testing::HasSubstr("No Particle System attached to Particle Switch!")));
+    const Ref<Engine::Light2D> light = Find<Engine::Light2D>("Lamp");
+    const Ref<LightSwitch> lightSwitch = Find<LightSwitch>("Lamp");
+    EXPECT_FALSE(light->IsActiveAndEnabled()) << "off from the start";
+    lightSwitch->TurnOn();
+    EXPECT_TRUE(light->IsActiveAndEnabled());
+    lightSwitch->TurnOff();
+    EXPECT_FALSE(light->IsActiveAndEnabled());
+
+    const Ref<Engine::ParticleSystem> sparks = Find<Engine::ParticleSystem>("Sparks");
+    const Ref<ParticleSwitch> sparkSwitch = Find<ParticleSwitch>("Sparks");
+    EXPECT_TRUE(sparks->IsPlaying()) << "on from the start";
+    sparkSwitch->Pause();
+    EXPECT_TRUE(sparks->IsPaused());
+    sparkSwitch->TurnOff();
+    EXPECT_TRUE(sparks->IsStopped());
+    sparks->Clear();
+    sparkSwitch->Interact();
+    EXPECT_TRUE(sparks->IsAlive()) << "a burst of the largest number at once";
+
+    const Ref<ParticleSwitch> empty = Find<ParticleSwitch>("Empty");
+    empty->TurnOn();
+    empty->Interact();
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << "said once only";
 }

@@ -42,6 +42,8 @@ TEST_F(FollowCamera3D, WithEveryAxisLockedTheCameraNeverMoves)
 {
     StartFollowing(R"("dampSpeed": 0)", {10, 20, 0});
     EXPECT_TRUE(follow->AllLocked());
+    EXPECT_EQ(mainCamera->Camera()->transparencySortMode, Engine::TransparencySortMode::Perspective)
+        << "the main camera sorts as its perspective view does";
     ball->SetPosition({5, 3, 7});
     RunFrames(3);
     EXPECT_THAT(Position(), IsNear(Vector3(0, 2, -10)));

@@ -3,6 +3,7 @@
 #include "framework/actions/camera/ActionCamera.h"
 #include "framework/actions/camera/ActionCameraTP.h"
 #include "framework/camera/GameCameraThirdPerson.h"
+#include "framework/interface/PlayerInput.h"
 #include "tests/framework/camera/CameraGame.h"
 
 #include <cmath>
@@ -126,4 +127,41 @@ TEST_F(OrbitCamera, InputIsTakenOnlyWhileAttachedAndSwitchingBackResetsTheAngles
     EXPECT_TRUE(orbit->CanAcceptInput());
     EXPECT_FLOAT_EQ(orbit->spin, orbit->initialSpin) << "the switch put the spin back";
     EXPECT_FALSE(orbit->autoControlSpin) << "and ended the scripted turn";
+}
+
+TEST_F(OrbitCamera, ALimitedSpinSlowsWithinFiveDegreesOfItsLimitAndStopsThere)
+{
+    StartOrbiting(R"("targetIsPlayer": false, "spinLock": "Limited")");
+    orbit->spin = 38;
+    orbit->deltaSpin = -2;
+    RunFrame();
+    const float coasting = -2 * (1 - orbit->spinDeceleration * Engine::Time::DeltaTime());
+    EXPECT_NEAR(orbit->deltaSpin, coasting * 0.4f, 1e-4f) << "two degrees short of 40: 40% of its velocity";
+    EXPECT_NEAR(orbit->spin, 38 - coasting * 0.4f, 1e-4f);
+
+    orbit->deltaSpin = -1000;
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(orbit->spin, 40) << "held at the limit";
+}
+
+TEST_F(OrbitCamera, ItsInputAxesSpinAndTiltItAndTheWheelZoomsItWithinItsLimits)
+{
+    StartOrbiting(R"("targetIsPlayer": false, "pitchLock": "Limited", "spinAxis": "Turn", "pitchAxis": "Tilt",)"
+                  R"( "invertPitch": true, "allowMouseWheelZooming": true)");
+    float wheel = 0;
+    const Engine::Subscription axes =
+        VaraZirizev::GetPlayerInput()->InputGetAxisDelegate.Subscribe([&](std::string_view name) {
+            return name == "Turn" ? 1.0f : name == "Tilt" ? 1.0f : name == "Mouse ScrollWheel" ? wheel : 0.0f;
+        });
+    RunFor(0.5f);
+    EXPECT_LT(orbit->spin, 0) << "a positive turn spins against the input, as a drag pulls the view";
+    EXPECT_GT(orbit->pitch, 0) << "an inverted tilt goes with it";
+    EXPECT_LE(orbit->pitch, orbit->maxPitch);
+
+    wheel = -1;
+    RunFor(3);
+    EXPECT_FLOAT_EQ(orbit->distance, orbit->maxDistance) << "zoomed out as far as it goes";
+    wheel = 1;
+    RunFor(3);
+    EXPECT_FLOAT_EQ(orbit->distance, orbit->minDistance);
 }

@@ -4,6 +4,8 @@
 #include "framework/characters/NavMeshAgentIntegration.h"
 #include "framework/characters/NavigationEngine_BuiltInNavMesh.h"
 #include "framework/characters/NavigationManager.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -103,4 +105,23 @@ TEST_F(BuiltInNavigation, AnIntegrationWithoutACharacterOrOutsideTheBuiltInMetho
                                                           "for the NavMeshAgentIntegration script to work."),
                                        testing::HasSubstr("Walker needs the scene's pathfinding method")}));
     EXPECT_FALSE(Engine::NavMesh::IsBaked()) << "a scene of another method bakes nothing";
+}
+
+TEST_F(BuiltInNavigation, InADirectControlGameThePlayersAgentWalksOnlyInCutscenes)
+{
+    PatchManager("SettingsManager", R"({"movementMethod": "Direct"})");
+    StartOn(R"({"name": "Hero", "position": [-3, 0, -3], "components": [{"type": "Player"},
+                   {"type": "NavMeshAgent"}, {"type": "NavMeshAgentIntegration", "useOvixForTurning": false}]})");
+    const Ref<NavMeshAgentIntegration> integration = Find<NavMeshAgentIntegration>("Hero");
+    const Ref<Char> hero = Find<Char>("Hero");
+    ASSERT_TRUE(integration && hero);
+    EXPECT_TRUE(integration->disableDuringGameplay);
+    RunFrame();
+    EXPECT_FALSE(integration->navMeshAgent->Enabled()) << "the player steers in gameplay";
+    EXPECT_EQ(hero->GetMotionControl(), MotionControl::Automatic);
+
+    VaraZirizev::GetStateHandler()->SetEnforceCutsceneMode(true);
+    RunFrame();
+    EXPECT_TRUE(integration->navMeshAgent->Enabled()) << "the agent walks it in a cutscene";
+    EXPECT_EQ(hero->GetMotionControl(), MotionControl::Manual) << "and turns it too";
 }

@@ -15,7 +15,8 @@ class MeshColliderPathFinder : public GameTest
 {
 public:
     /// `meshComponents` are the ground's components besides its NavigationMesh, each followed by a comma.
-    void StartOn(std::string_view meshComponents = R"({"type": "MeshCollider", "sharedMesh": "meshes/Ground.json"},)")
+    void StartOn(std::string_view meshComponents = R"({"type": "MeshCollider", "sharedMesh": "meshes/Ground.json"},)",
+                 std::string_view moreObjects = {})
     {
         WriteContent("meshes/Ground.json", R"({"type": "CollisionMesh",
             "vertices": [[0, 0, 0], [10, 0, 0], [10, 0, 2], [2, 0, 2], [2, 0, 10], [0, 0, 10],
@@ -24,7 +25,7 @@ public:
         PatchContent("game.json", R"({"layers": ["NavMesh"]})");
         WriteGameScene("Main",
                        R"({"name": "Ground", "components": [)" + std::string(meshComponents) +
-                           R"( {"type": "NavigationMesh"}]})",
+                           R"( {"type": "NavigationMesh"}]})" + std::string(moreObjects),
                        R"("navigationMethod": "meshCollider", "navMesh": "Ground")");
         Start();
     }
@@ -79,4 +80,20 @@ TEST_F(MeshColliderPathFinder, GroundWithoutAColliderSaysSoAndPathsGoStraight)
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("A Collider component must be attached to Ground "
                                                                      "for pathfinding to work - please attach one.")));
     EXPECT_THAT(Path({1, 0, 1}, {3, 0, 3}), ElementsAre(IsNear(Vector3(3, 0, 3)))) << "straight to the target";
+}
+
+TEST_F(MeshColliderPathFinder, SomethingStandingOnTheGroundBreaksALineUnlessOthersAreIgnored)
+{
+    StartOn(R"({"type": "MeshCollider", "sharedMesh": "meshes/Ground.json"},)",
+            R"(, {"name": "Crate", "layer": "NavMesh", "position": [5, 0.5, 1],
+                  "components": [{"type": "BoxCollider"}]})");
+    EXPECT_FALSE(Engine().IsLineClear({1, 0, 1}, {9, 0, 1}, false));
+    EXPECT_TRUE(Engine().IsLineClear({1, 0, 1}, {9, 0, 1}, true));
+    const Vector3 lineBreak = Engine().GetLineBreak({1, 0, 1}, {9, 0, 1});
+    EXPECT_NEAR(lineBreak.x, 4.5f, 0.1f) << "where the crate begins";
+
+    const std::vector<Vector3> path = Path({1, 0, 1}, {9, 0, 1});
+    ASSERT_FALSE(path.empty());
+    EXPECT_THAT(path.back(), IsNear(Vector3(9, 0, 1)))
+        << "the L's vertices lead round nothing: it gives up at the crate";
 }

@@ -1,4 +1,5 @@
 #include "tests/framework/core/LanguagesGame.h"
+#include "tests/support/WavFile.h"
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/TextAsset.h"
@@ -23,27 +24,7 @@ namespace
 /// A short silent mono clip in 16-bit PCM.
 std::string SilentWav()
 {
-    constexpr std::uint32_t rate = 8000;
-    constexpr std::uint32_t samples = 80;
-    std::string wav;
-    const auto put = [&wav](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wav += static_cast<char>((value >> (8 * i)) & 0xff);
-    };
-    wav += "RIFF";
-    put(36 + samples * 2, 4);
-    wav += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    wav += "data";
-    put(samples * 2, 4);
-    wav.append(samples * 2, '\0');
-    return wav;
+    return MonoWav(8000, std::vector<std::int16_t>(80));
 }
 
 class Languages : public LanguagesGame

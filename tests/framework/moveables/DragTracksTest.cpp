@@ -1,4 +1,5 @@
 #include "framework/core/EventManager.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/moveables/DragTrack_Hinge.h"
@@ -6,10 +7,13 @@
 #include "framework/moveables/Moveable_Drag.h"
 #include "tests/framework/save/RememberGame.h"
 
+#include "engine/core/Layers.h"
+
 #include <gmock/gmock.h>
 
 using namespace Ovix;
 using Engine::Ref;
+using Engine::Vector3;
 
 namespace
 {
@@ -150,5 +154,88 @@ TEST_P(HingeMoves, ALeverTurnedByAScriptEndsExactlyAtItsTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutABody, HingeMoves, testing::Bool());
+
+} // namespace
+
+namespace
+{
+
+class RememberedMoveables : public RememberGame
+{
+};
+
+TEST_F(RememberedMoveables, ALeversTurnsAndACratesMoveAndSwitchOffAreKeptAcrossAVisit)
+{
+    StartWith(R"({"name": "Wheel", "components": [{"type": "ConstantID", "constantID": 50},
+                   {"type": "DragTrack_Hinge", "doLoop": true, "limitRevolutions": true, "maxRevolutions": 3}]},
+                 {"name": "Handle", "components": [{"type": "Moveable_Drag", "track": "Wheel"},
+                   {"type": "RememberMoveable", "constantID": 51}]},
+                 {"name": "Crate", "components": [{"type": "Moveable"},
+                   {"type": "RememberMoveable", "constantID": 52, "startState": "Off"}]})");
+    const Ref<Moveable_Drag> handle = Find<Moveable_Drag>("Handle");
+    const Ref<Moveable> crate = Find<Moveable>("Crate");
+    const int deactivated = Engine::Layers::NameToLayer(GetSettings()->deactivatedLayer);
+    EXPECT_EQ(crate->GetGameObject()->Layer(), deactivated) << "starts off";
+
+    handle->revolutions = 1;
+    Find<DragTrack_Hinge>("Wheel")->SetPositionAlong(0.25f, handle);
+    crate->Move(Engine::Vector3(4, 0, 0), MoveMethod::Linear, true, 10, TransformType::Translate, false, {}, true);
+    RunFrame();
+    LeaveAndReturn();
+
+    const Ref<Moveable_Drag> returnedHandle = Find<Moveable_Drag>("Handle");
+    const Ref<Moveable> returnedCrate = Find<Moveable>("Crate");
+    RunFrame();
+    EXPECT_EQ(returnedHandle->revolutions, 1);
+    EXPECT_NEAR(returnedHandle->GetPositionAlong(), 1.25f, 1e-3f);
+    EXPECT_THAT(returnedCrate->GetTransform()->Position(), IsNear(Engine::Vector3(4, 0, 0)))
+        << "at the end of the move it was making";
+    EXPECT_FALSE(returnedCrate->IsMoving(TransformType::Translate));
+    EXPECT_EQ(returnedCrate->GetGameObject()->Layer(), deactivated) << "still off";
+}
+
+} // namespace
+
+namespace
+{
+
+class DragTrackSetUp : public RememberGame
+{
+};
+
+TEST_F(DragTrackSetUp, ARetainedDrawerRestoredBeforeItsSetUpEndsStaysWhereItWasLoaded)
+{
+    StartWith(R"({"name": "Rail", "components": [{"type": "ConstantID", "constantID": 60},
+                   {"type": "DragTrack_Straight"}]},
+                 {"name": "Drawer", "children": [{"name": "Knob", "position": [0.3, 0, 0]}], "components": [
+                   {"type": "Moveable_Drag", "track": "Rail", "retainOriginalTransform": true, "trackValueOnStart": 0.1},
+                   {"type": "RememberMoveable", "constantID": 61}]})");
+    const Ref<Moveable_Drag> drawer = Find<Moveable_Drag>("Drawer");
+    EXPECT_NEAR(drawer->trackValue, 0.1f, 1e-4f);
+    Find<DragTrack>("Rail")->SetPositionAlong(0.8f, drawer);
+    LeaveAndReturn();
+    RunFrames(2);
+    EXPECT_NEAR(Find<Moveable_Drag>("Drawer")->trackValue, 0.8f, 1e-4f) << "the set-up's late placing stood aside";
+    EXPECT_THAT(Find("Drawer/Knob")->GetTransform()->Position(), IsNear(Vector3(0.3f, 1.6f, 0)));
+}
+
+TEST_F(DragTrackSetUp, AMoveStartedOnArrivalInARegionIsNotCutShortByThatArrival)
+{
+    // A pull so fast that the drawer lands on the region's centre in one step, so that it arrives and ends at once.
+    StartWith(R"({"name": "Rail", "components": [{"type": "DragTrack_Straight", "doSnapping": true,
+                   "snapSpeed": 1000000, "allTrackSnapData": [{"positionAlong": 0.5, "id": 1}]}]},
+                 {"name": "Drawer", "components": [{"type": "Moveable_Drag", "track": "Rail"}]})");
+    const Ref<Moveable_Drag> drawer = Find<Moveable_Drag>("Drawer");
+    // Heard inside the arrival's end test, as a region's list that runs at once would be.
+    const Engine::Subscription onward = EventManager::OnDraggableSnap.Subscribe(
+        [&](auto, auto, const TrackSnapData&) { drawer->AutoMoveAlongTrack(0.9f, 50, true); });
+    Find<DragTrack>("Rail")->SetPositionAlong(0.45f, drawer);
+    drawer->Grab(drawer->GetTransform()->Position());
+    drawer->LetGo();
+    ASSERT_TRUE(RunUntil([&] { return drawer->activeAutoMove && drawer->activeAutoMove->targetValue == 0.9f; }, 5));
+    EXPECT_LT(drawer->trackValue, 0.6f) << "the onward move runs at its own pace";
+    ASSERT_TRUE(RunUntil([&] { return !drawer->IsAutoMoving(); }, 10));
+    EXPECT_NEAR(drawer->trackValue, 0.9f, 1e-3f);
+}
 
 } // namespace

@@ -61,6 +61,23 @@ TEST_F(TimedMoves, ALocalMoveSavedHalfWayLoadsAtItsWorldEndAndStays)
     EXPECT_THAT(box->GetTransform()->Position(), IsNear(Vector3(14, 0, 0)));
 }
 
+TEST_F(TimedMoves, ALocalMoveUnderAParentSavedHalfWayComesBackFromASavedGameAtItsWorldEnd)
+{
+    StartWith(R"({"name": "Parent", "position": [10, 0, 0], "children": [{"name": "Box",
+                  "components": [{"type": "Moveable"}, {"type": "RememberMoveable", "constantID": 61}]}]})");
+    Find<Moveable>("Parent/Box")
+        ->Move(Vector3(4, 0, 0), MoveMethod::Linear, false, 2, TransformType::Translate, false, {}, true);
+    RunFor(1);
+    SaveQuitAndLoad();
+
+    const Ref<Moveable> box = Find<Moveable>("Parent/Box");
+    RunFor(2);
+    EXPECT_FALSE(box->IsMoving(TransformType::Translate));
+    EXPECT_THAT(box->GetTransform()->Position(), IsNear(Vector3(14, 0, 0)));
+    RunFor(1);
+    EXPECT_THAT(box->GetTransform()->Position(), IsNear(Vector3(14, 0, 0))) << "and stands still there";
+}
+
 TEST_F(TimedMoves, EachChannelRunsToItsEndAtItsOwnPace)
 {
     const Ref<Moveable> box = StartWithChild();

@@ -34,7 +34,7 @@ public:
             {{"name": "Raft", "components": [{{"type": "ConstantID", "constantID": 7}}]}},
             {{"name": "Cutscene", "components": [{{"type": "Director", "playableAsset": "timelines/Sail.json",
               "playOnAwake": false, "bindings": [{{"track": "Sail", "object": "Boat"}}]}},
-              {{"type": "RememberTimeline", "constantID": 30, {}}}]}})",
+              {{"type": "RememberTimeline", "constantID": 30{}}}]}})",
                                    rememberFields));
         Start();
         Warnings();
@@ -53,7 +53,7 @@ public:
 
 TEST_F(TimelineRemembered, APlayingDirectorKeepsItsTimeAndBindingsAndPlaysOnFromThere)
 {
-    StartWith(R"("saveBindings": true)");
+    StartWith(R"(, "saveBindings": true)");
     director->Play();
     RunFor(1);
     const std::string saved = remember->SaveData();
@@ -77,7 +77,7 @@ TEST_F(TimelineRemembered, AStoppedDirectorShowsItsSavedTimeOnlyWhenItEvaluatesW
 {
     for (const bool evaluate : {false, true})
     {
-        StartWith(evaluate ? R"("evaluateWhenStopped": true)" : R"("evaluateWhenStopped": false)");
+        StartWith(evaluate ? R"(, "evaluateWhenStopped": true)" : R"(, "evaluateWhenStopped": false)");
         director->SetTime(1.5);
         const std::string saved = remember->SaveData();
         EXPECT_FALSE(Read(saved).isPlaying);
@@ -90,7 +90,7 @@ TEST_F(TimelineRemembered, AStoppedDirectorShowsItsSavedTimeOnlyWhenItEvaluatesW
 
 TEST_F(TimelineRemembered, TheTimelineAssetIsKeptByKeyAndAKeyThatFindsNothingKeepsTheCurrentOne)
 {
-    StartWith(R"("saveTimelineAsset": true)");
+    StartWith(R"(, "saveTimelineAsset": true)");
     director->playableAsset = AssetLoader::RetrieveTimelines("Drift");
     ASSERT_TRUE(director->playableAsset);
     const std::string saved = remember->SaveData();
@@ -104,4 +104,15 @@ TEST_F(TimelineRemembered, TheTimelineAssetIsKeptByKeyAndAKeyThatFindsNothingKee
     unknown.timelineAssetID = "TimelineNowhere";
     remember->LoadData(Serializer::SaveScriptData(unknown));
     EXPECT_EQ(director->playableAsset->Name(), "Drift");
+}
+
+TEST_F(TimelineRemembered, WithoutADirectorItSavesNothingToPlayAndSaysSoOnce)
+{
+    StartWith({});
+    const Ref<GameObject> bare = Engine::GameObject::Create("Bare");
+    const Ref<RememberTimeline> lonely = bare->AddComponent<RememberTimeline>();
+    const std::string saved = lonely->SaveData();
+    lonely->LoadData(saved);
+    EXPECT_FALSE(Read(saved).isPlaying);
+    EXPECT_THAT(Warnings(), testing::ElementsAre(testing::HasSubstr("Bare: RememberTimeline needs a Director")));
 }

@@ -9,9 +9,11 @@
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/actionlists/Cutscene.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeObjectives.h"
 #include "porting/actions/Emotion_Emote.h"
 #include "porting/actions/Eyes_Blink.h"
 #include "porting/actions/Eyes_EnableAll.h"
+#include "porting/actions/ObjectiveCancel.h"
 #include "porting/actions/OpenURL.h"
 #include "porting/actions/OvixComponentActivator.h"
 #include "porting/actions/OvixVirtualCamera.h"
@@ -39,6 +41,8 @@ protected:
     GameOwnActions()
     {
         PatchManager("SettingsManager", R"({"movementMethod": "None"})");
+        PatchManager("InventoryManager", R"({"objectives": [{"ID": 3, "title": "Cross the bay", "states": [
+            {"ID": 0, "label": "Started", "stateType": "Active"}, {"ID": 1, "label": "Sailed", "stateType": "Complete"}]}]})");
         WriteContent("characters/Figure.json", figureData);
         WriteGameScene("Main", R"({"name": "Figure", "components": [
             {"type": "SkeletonAnimation", "skeletonData": "characters/Figure.json"},
@@ -236,6 +240,17 @@ TEST_F(GameOwnActions, TheActivatorSwitchesTheComponentOrItsObject)
     activator->_controlGameObject = true;
     Run({activator});
     EXPECT_FALSE(figure->ActiveSelf());
+}
+
+TEST_F(GameOwnActions, ACancelledObjectiveIsNoLongerActive)
+{
+    const Ref<Ovix::RuntimeObjectives> objectives = Ovix::VaraZirizev::GetRuntimeObjectives();
+    objectives->SetObjectiveState(3, 0, false);
+    ASSERT_TRUE(objectives->GetObjectiveState(3));
+    auto cancel = std::make_shared<ObjectiveCancel>();
+    cancel->objectiveID = 3;
+    Run({cancel});
+    EXPECT_FALSE(objectives->GetObjectiveState(3));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/support/PortingTest.h"
+#include "tests/support/WavFile.h"
 
 #include "engine/lipsync/EmotionController.h"
 #include "engine/lipsync/LipSync.h"
@@ -49,31 +50,11 @@ constexpr std::string_view figureTemplate = R"({"name": "Sailor", "components": 
 std::string LoudSilentLoudWav()
 {
     constexpr int rate = 8000;
-    constexpr int frames = rate * 3 / 2;
-    std::string bytes;
-    const auto put = [&](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += char((value >> (8 * i)) & 0xff);
-    };
-    bytes += "RIFF";
-    put(36 + frames * 2, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    bytes += "data";
-    put(frames * 2, 4);
-    for (int frame = 0; frame < frames; ++frame)
-    {
-        const bool silent = frame >= rate / 2 && frame < rate;
-        const auto sample = silent ? 0 : int(16000 * std::sin(2 * 3.14159265 * 440 * frame / rate));
-        put(std::uint32_t(std::uint16_t(std::int16_t(sample))), 2);
-    }
-    return bytes;
+    std::vector<std::int16_t> samples(rate * 3 / 2);
+    for (int at = 0; at < int(samples.size()); ++at)
+        if (at < rate / 2 || at >= rate)
+            samples[at] = std::int16_t(16000 * std::sin(2 * 3.14159265 * 440 * at / rate));
+    return MonoWav(rate, samples);
 }
 
 class SkeletalCharacterBinders : public PortingTest

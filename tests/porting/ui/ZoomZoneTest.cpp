@@ -247,6 +247,17 @@ TEST_F(ZoomZoneTest, AZoneDestroyedWhileOpenLeavesTheManagerIdleWithTheCameraBac
     EXPECT_FLOAT_EQ(Manager()->GetTransform()->Position().z, 50);
 }
 
+TEST_F(ZoomZoneTest, WithoutAMainCameraOpensAreIgnoredAndNothingBreaks)
+{
+    Engine::DestroyImmediate(Ovix::VaraZirizev::GetMainCamera()->GetGameObject());
+    RunFrames(2);
+    ZoomZoneManager::ZoomZoneOpen(Zone("Drawer"), Find("Desk")->GetTransform(), false);
+    ZoomZoneManager::ZoomZoneOpen(Zone("Box"), {}, true);
+    RunFrames(3);
+    EXPECT_EQ(ZoomZoneManager::GetState(), State::Idle);
+    EXPECT_THAT(events, testing::IsEmpty());
+}
+
 TEST_F(ZoomZoneTest, TheZoomedViewIsKeptInsideTheFirstView)
 {
     struct Case

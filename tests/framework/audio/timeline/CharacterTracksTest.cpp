@@ -32,7 +32,11 @@ public:
                                                 states + "]}]}");
     }
 
-    void StartWith(std::string_view charFields, std::string_view tracks)
+    static constexpr std::string_view actBound = R"([{"track": "Act", "object": "Hero"}])";
+    static constexpr std::string_view bothBound =
+        R"([{"track": "Move", "object": "Hero"}, {"track": "Act", "object": "Hero"}])";
+
+    void StartWith(std::string_view charFields, std::string_view tracks, std::string_view bindings = bothBound)
     {
         PatchManager("SettingsManager", R"({"cameraPerspective": "TwoD", "movingTurning": "Engine2D"})");
         WriteContent("timelines/Act.json", fmt::format(R"({{"type": "TimelineAsset", "tracks": [{}]}})", tracks));
@@ -42,8 +46,8 @@ public:
             {{"name": "Gull", "position": [3, 2, 0]}}, {{"name": "Buoy", "position": [-3, 0, 0]}},
             {{"name": "Cutscene", "components": [{{"type": "Director", "playableAsset": "timelines/Act.json",
               "playOnAwake": false, "references": [{{"name": "gull", "value": "Gull"}}, {{"name": "buoy", "value": "Buoy"}}],
-              "bindings": [{{"track": "Move", "object": "Hero"}}, {{"track": "Act", "object": "Hero"}}]}}]}})",
-                                           charFields));
+              "bindings": {}}}]}})",
+                                           charFields, bindings));
         Start();
         TakeWarnings(); // the scene has no player
         hero = Find<Char>("Hero");
@@ -92,9 +96,11 @@ TEST_F(CharacterTracks, ACharacterSlidLeftUnderA2DClipWalksLeftAndThenStandsFaci
 
 TEST_F(CharacterTracks, OneHeadTurnClipKeepsItsOffsetWhileEasingAndTwoBlendTheirOffsets)
 {
-    StartWith(R"("ikHeadTurning": true)", R"({"type": "HeadTurnTrack", "name": "Act", "clips": [)" +
-                                              HeadClip(0, 2, "gull", "[0, 2, 0]", R"("easeInDuration": 1,)") + ", " +
-                                              HeadClip(1.5, 2, "buoy", "[0, 0, 4]") + "]}");
+    StartWith(R"("ikHeadTurning": true)",
+              R"({"type": "HeadTurnTrack", "name": "Act", "clips": [)" +
+                  HeadClip(0, 2, "gull", "[0, 2, 0]", R"("easeInDuration": 1,)") + ", " +
+                  HeadClip(1.5, 2, "buoy", "[0, 0, 4]") + "]}",
+              actBound);
     RunTo(0.5);
     EXPECT_TRUE(hero->timelineHeadTurnOverride);
     EXPECT_EQ(hero->timelineHeadTurnTarget, Find("Gull")->GetTransform());
@@ -112,8 +118,23 @@ TEST_F(CharacterTracks, OneHeadTurnClipKeepsItsOffsetWhileEasingAndTwoBlendTheir
 TEST_F(CharacterTracks, AHeadTurnTrackActsOnlyOnCharactersThatTurnTheirHeads)
 {
     StartWith(R"("ikHeadTurning": false)",
-              R"({"type": "HeadTurnTrack", "name": "Act", "clips": [)" + HeadClip(0, 1, "gull", "[0, 0, 0]") + "]}");
-    RunTo(0.5);
+              R"({"type": "HeadTurnTrack", "name": "Act", "clips": [)" + HeadClip(0, 1, "gull", "[0, 0, 0]") + "]}",
+              actBound);
+    RunTo(0.75);
     EXPECT_FALSE(hero->timelineHeadTurnOverride);
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("do not have IK head-turning enabled")));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("do not have IK head-turning enabled")))
+        << "once, not every frame";
+}
+
+TEST_F(CharacterTracks, A2DClipOnACharacterThatTurnsItsRootInSpaceWarnsOnceAndDoesNotDriveIt)
+{
+    StartWith(R"("turn2DCharactersIn3DSpace": true)", R"(
+        {"type": "CharacterAnimation2DTrack", "name": "Act", "clips": [
+          {"start": 0, "duration": 3, "asset": {"type": "CharacterAnimation2DShot"}}]},
+        {"type": "PositionTrack", "name": "Move", "clips": [
+          {"start": 0, "duration": 2, "asset": {"type": "PositionClip", "to": [-4, 0, 0]}}]})");
+    RunTo(1);
+    EXPECT_FALSE(hero->activeCharacterAnimation2DShot);
+    EXPECT_THAT(TakeWarnings(),
+                testing::ElementsAre(testing::HasSubstr("'Turn root object in 3D?' must be unchecked")));
 }

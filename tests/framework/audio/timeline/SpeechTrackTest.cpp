@@ -8,6 +8,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
+#include "framework/save/Options.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/format.h>
@@ -130,4 +131,16 @@ TEST_F(SpeechTracks, APlayerLineWithoutSwitchingIsTheActivePlayers_AndAMissingRo
     TakeWarnings();
     EXPECT_FALSE(track.AssignPlayer(3));
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("No Player prefab found with ID = 3")));
+}
+
+TEST_F(SpeechTracks, ALineIsSpokenInTheCurrentLanguageByItsLineID)
+{
+    PatchManager("SpeechManager", R"({"languages": ["English", "French", "German"],
+        "lines": [{"lineID": 4, "text": "Ahoy", "translationText": ["Ohé", "Ahoi"]}]})");
+    StartWith(R"("playbackMode": "ClipDuration")", Clip(0, 1, "Ahoy", 4) + ", " + Clip(2, 1, "Ahoy", 4));
+    RunTo(0.5);
+    EXPECT_THAT(Shown(), ElementsAre("Ahoy")) << "language 0 speaks the line as written";
+    Options::SetLanguage(2);
+    RunTo(2.5);
+    EXPECT_THAT(Shown(), ElementsAre("Ahoi"));
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/platform/HeadlessPlatform.h"
+#include "tests/support/EngineTest.h"
+
+/// The sample's content with the harbour as its first scene, so that a test begins on the quay rather than on the
+/// splash and the main menu. The other scenes keep their numbers, the lighthouse's among them, by which the harbour
+/// knows where the sailor came from.
+inline void CopySampleFromTheHarbour(EngineTest& test)
+{
+    test.CopyContent("sample");
+    test.PatchContent(
+        "game.json",
+        R"({"scenes": ["Harbour", "MainMenu", "Splash", "Lighthouse", "Intro", "Boathouse", "LampRoom"]})");
+}
+
+/// A tap of one finger at a screen point (pixels from the bottom left): down in one frame, up in the next, and two more
+/// frames for what it sets off to begin.
+inline void TapScreen(EngineTest& test, Engine::Vector2 screen)
+{
+    for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
+    {
+        test.Device().Inject(
+            {.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
+        test.RunFrame();
+    }
+    test.RunFrames(2);
+}
