@@ -3,6 +3,8 @@
 #include "tests/sample/SampleContent.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
@@ -11,11 +13,13 @@
 #include "framework/core/AdvGame.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/ObjectiveState.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Speech.h"
+#include "framework/save/Options.h"
 #include "framework/save/SaveSystem.h"
 #include "porting/services/AchievementManager.h"
 
@@ -190,6 +194,27 @@ TEST_F(SampleStory, OilAWickAndAMatchLightTheGreatLamp_EachChapterIsSaved_AndThe
     Find<Ovix::ActionList>("WindClockwork")->Interact();
     ASSERT_TRUE(RunUntil([&] { return SceneName() == "MainMenu"; }, 90)) << "the ending plays out";
     EXPECT_TRUE(Kestrum::AchievementManager::GetAchievementState(keeperOfTheLight));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SampleStory, InFrenchTheSailorSpeaksFrenchInAFrenchVoice_AndTheHotspotsAreNamedInFrench)
+{
+    CopySampleFromTheHarbour(*this);
+    Start();
+    constexpr int french = 2;
+    Ovix::Options::SetLanguage(french);
+    ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }));
+
+    Find<Ovix::ActionList>("UseLighthouse")->Interact();
+    ASSERT_TRUE(RunUntil([] { return Ovix::VaraZirizev::GetDialog()->IsAnySpeechPlaying(); }, 2));
+    const std::shared_ptr<Ovix::Speech> line = Ovix::VaraZirizev::GetDialog()->GetLatestSpeech();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->FullText(), "La lampe est éteinte. Personne ne verra les récifs cette nuit.");
+    EXPECT_EQ(line->GetSpeaker(french), "Le marin");
+    ASSERT_TRUE(line->hasAudio) << "the line is voiced";
+    ASSERT_TRUE(line->audioSource && line->audioSource->Clip());
+    EXPECT_EQ(line->audioSource->Clip(), Engine::Resources::Load<Engine::AudioClip>("Speech/Français/Sailor201"));
+    EXPECT_EQ(Find<Ovix::Hotspot>("Door")->GetName(french), "Porte");
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
