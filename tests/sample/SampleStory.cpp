@@ -30,15 +30,7 @@ namespace
 
 using Ovix::GameState;
 
-enum Item
-{
-    Grapple = 3,
-    OilTin = 4,
-    Wick = 5,
-    Coin = 6,
-    OilLamp = 7,
-    Matches = 8,
-};
+using Item = SampleItem;
 
 enum Task
 {
