@@ -3,13 +3,28 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "tests/support/EngineTest.h"
 
+/// The sample's items, by their IDs in its inventory manager.
+enum SampleItem
+{
+    Rope = 1,
+    Hook = 2,
+    Grapple = 3,
+    OilTin = 4,
+    Wick = 5,
+    Coin = 6,
+    OilLamp = 7,
+    Matches = 8,
+};
+
 /// The sample's content with the harbour as its first scene, so that a test begins on the quay rather than on the
 /// splash and the main menu. The other scenes keep their numbers, the lighthouse's among them, by which the harbour
 /// knows where the sailor came from.
 inline void CopySampleFromTheHarbour(EngineTest& test)
 {
     test.CopyContent("sample");
-    test.PatchContent("game.json", R"({"scenes": ["Harbour", "MainMenu", "Splash", "Lighthouse"]})");
+    test.PatchContent(
+        "game.json",
+        R"({"scenes": ["Harbour", "MainMenu", "Splash", "Lighthouse", "Intro", "Boathouse", "LampRoom"]})");
 }
 
 /// A tap of one finger at a screen point (pixels from the bottom left): down in one frame, up in the next, and two more

@@ -6,6 +6,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Speech.h"
 #include "framework/save/SaveSystem.h"
@@ -130,7 +131,7 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
         if (besideTheCrates() && depth->SortingOrder() < 4)
             ++framesBehindTheCrates;
         const std::shared_ptr<Ovix::Speech> line = dialog->GetLatestSpeech();
-        return line && line->FullText() == "The lamp is lit. Nobody sails blind tonight.";
+        return line && line->FullText() == "The lamp is dark. Nobody can see the rocks tonight.";
     }));
     EXPECT_EQ(framesOffTheWalkway, 0) << "he keeps out of the water and goes round the crates";
     EXPECT_GT(framesBehindTheCrates, 0) << "he passes behind the crates, further up the shore";
@@ -183,10 +184,12 @@ TEST_F(SampleFramework, ATapWalksTheSailorAlongThePierAndATapOnTheLighthouseSend
 }
 
 TEST_F(SampleFramework,
-       ATapOnTheLighthouseDoorTakesTheSailorInside_AndTheDoorThereBringsHimBackBesideIt_WithoutDuskAgain)
+       ATapOnTheLighthouseDoorWithOilTakesTheSailorInside_AndTheDoorThereBringsHimBackBesideIt_WithoutDuskAgain)
 {
     CopySampleFromTheHarbour(*this);
     Start();
+    // The keeper draws the bolt only for a sailor who brings oil.
+    Ovix::VaraZirizev::GetRuntimeInventory()->Add(4);
     const auto state = [] { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); };
     const auto activeScene = [] { return Engine::Scenes::Active()->Name(); };
     ASSERT_TRUE(RunUntil([&] { return state() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
@@ -237,6 +240,8 @@ TEST_F(SampleFramework, TheLighthouseWindowClosesInOnTheNightWhileTheSailorSpeak
 {
     CopySampleFromTheHarbour(*this);
     Start();
+    // The keeper draws the bolt only for a sailor who brings oil.
+    Ovix::VaraZirizev::GetRuntimeInventory()->Add(4);
     ASSERT_TRUE(RunUntil([] { return CutsceneState() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
     RunFor(0.5f);
     TapAt(Device(), {5.3f, -0.7f});

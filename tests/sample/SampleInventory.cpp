@@ -31,16 +31,7 @@ namespace
 
 using Ovix::GameState;
 
-enum Item
-{
-    Rope = 1,
-    Hook = 2,
-    Grapple = 3,
-    OilTin = 4,
-    Wick = 5,
-    Coin = 6,
-    OilLamp = 7,
-};
+using Item = SampleItem;
 constexpr int logbook = 1;
 
 /// The sample played by touch: things picked up, dragged and made, a chest emptied, a logbook read and a talk held.

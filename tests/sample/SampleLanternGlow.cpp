@@ -18,7 +18,9 @@ public:
     void StartInTheRoom()
     {
         CopySampleFromTheHarbour(*this);
-        PatchContent("game.json", R"({"scenes": ["Lighthouse", "MainMenu", "Splash", "Harbour"]})");
+        PatchContent(
+            "game.json",
+            R"({"scenes": ["Lighthouse", "MainMenu", "Splash", "Harbour", "Intro", "Boathouse", "LampRoom"]})");
         Start();
         TakeWarnings();
     }

@@ -88,7 +88,7 @@ TEST_F(SampleMenus, TheSubtitlesShowTheLineAndItsSpeaker_AndTheLabelNamesTheHots
     TapWorld({5.3f, 1.3f});
     ASSERT_TRUE(RunUntil([&] {
         const std::shared_ptr<Ovix::Speech> line = dialog->GetLatestSpeech();
-        return line && line->isAlive && line->FullText() == "The lamp is lit. Nobody sails blind tonight.";
+        return line && line->isAlive && line->FullText() == "The lamp is dark. Nobody can see the rocks tonight.";
     }));
     RunFrames(2);
     EXPECT_TRUE(Menu("Subtitles")->IsOn());
@@ -97,7 +97,7 @@ TEST_F(SampleMenus, TheSubtitlesShowTheLineAndItsSpeaker_AndTheLabelNamesTheHots
     EXPECT_TRUE(RunUntil(
         [&] {
             return dialog->IsAnySpeechPlaying() &&
-                   Shown("Subtitles", "Line") == "The lamp is lit. Nobody sails blind tonight.";
+                   Shown("Subtitles", "Line") == "The lamp is dark. Nobody can see the rocks tonight.";
         },
         3));
     EXPECT_TRUE(Menu("Subtitles")->IsOn());

@@ -9,6 +9,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
@@ -81,6 +82,8 @@ TEST_F(SamplePorting, AResizedWindowKeepsThePictureTheSafeAreaAndTheTapsInStep)
     ASSERT_EQ(picture.width, 960);
     EXPECT_EQ(PixelAt(picture, after), doorColour) << "the door is drawn where it is tapped";
 
+    // The keeper draws the bolt only for a sailor who brings oil.
+    Ovix::VaraZirizev::GetRuntimeInventory()->Add(4);
     for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
         Device().Inject({.kind = Engine::DeviceEvent::Kind::Touch, .position = after, .finger = 1, .phase = phase});
     EXPECT_TRUE(RunUntil([] { return Engine::Scenes::Active()->Name() == "Lighthouse"; }))

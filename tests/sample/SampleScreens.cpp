@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
+#include "framework/core/GlobalVariables.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Menu.h"
@@ -32,7 +33,8 @@ public:
     void StartAtTitle()
     {
         CopyContent("sample");
-        PatchContent("game.json", R"({"scenes": ["MainMenu", "Harbour", "Lighthouse"]})");
+        PatchContent("game.json",
+                     R"({"scenes": ["MainMenu", "Harbour", "Lighthouse", "Intro", "Boathouse", "LampRoom"]})");
         Start();
         ASSERT_TRUE(RunUntil([] { return Menu("Title") && Menu("Title")->IsOn() && !Menu("Title")->IsFading(); }))
             << "the title screen comes up";
@@ -152,8 +154,10 @@ TEST_F(SampleScreens, ByPadAloneANewGameIsStartedPausedAdjustedAndLeftForTheTitl
     down();
     EXPECT_EQ(SelectedText(), "The harbour");
     press();
-    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && State() == GameState::Normal; }))
-        << "the first chapter starts at once without a game to overwrite";
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Intro"; }, 3))
+        << "the first chapter starts at once without a game to overwrite, out at sea";
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && State() == GameState::Normal; }, 60))
+        << "the opening ends in the harbour";
     EXPECT_FALSE(Menu("PauseButton")->isLocked) << "the menus of play are back";
     ASSERT_TRUE(RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(0); }, 5)) << "the dusk ends in an autosave";
 
@@ -194,7 +198,7 @@ TEST_F(SampleScreens, AfterARestartContinueLoadsTheAutosavedSceneAndItsOptionsGo
     TapButton("Title", "NewGameButton");
     Settle();
     TapButton("Chapters", "Chapter_1_Button");
-    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && Ovix::SaveSystem::DoesSaveExist(0); }));
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && Ovix::SaveSystem::DoesSaveExist(0); }, 60));
 
     Restart();
     ASSERT_TRUE(RunUntil([] { return Menu("Title") && Menu("Title")->IsOn() && !Menu("Title")->IsFading(); }));
@@ -217,14 +221,20 @@ TEST_F(SampleScreens, AfterARestartContinueLoadsTheAutosavedSceneAndItsOptionsGo
 TEST_F(SampleScreens, AGameToContinueIsAskedAboutBeforeAChapterOverwritesIt)
 {
     StartAtTitle();
+    // The second chapter's save, as its first visit to the lighthouse writes it, with a flag of its own to know it by.
+    constexpr int chapterTwoSave = 11;
+    constexpr int flag = 16;
     Ovix::SaveSystem::SaveGame(0, 0, true);
-    Ovix::SaveSystem::SaveGame(0, 1, true);
-    ASSERT_TRUE(RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(0) && Ovix::SaveSystem::DoesSaveExist(1); }, 5));
+    Ovix::GlobalVariables::SetBooleanValue(flag, true);
+    Ovix::SaveSystem::SaveGame(0, chapterTwoSave, true);
+    ASSERT_TRUE(RunUntil(
+        [] { return Ovix::SaveSystem::DoesSaveExist(0) && Ovix::SaveSystem::DoesSaveExist(chapterTwoSave); }, 5));
+    Ovix::GlobalVariables::SetBooleanValue(flag, false);
 
     TapButton("Title", "NewGameButton");
     Settle();
     ASSERT_TRUE(Menu("Chapters")->IsOn());
-    EXPECT_TRUE(ButtonOf("Chapters", "Chapter_2_Button")->IsInteractable()) << "slot 1 opens the lighthouse";
+    EXPECT_TRUE(ButtonOf("Chapters", "Chapter_2_Button")->IsInteractable()) << "slot 11 opens the lighthouse";
     EXPECT_FALSE(ButtonOf("Chapters", "Chapter_3_Button")->IsInteractable());
 
     TapButton("Chapters", "Chapter_1_Button");
@@ -240,7 +250,8 @@ TEST_F(SampleScreens, AGameToContinueIsAskedAboutBeforeAChapterOverwritesIt)
     TapButton("Chapters", "Chapter_2_Button");
     Settle();
     TapButton("OverwriteSave", "YesButton");
-    ASSERT_TRUE(RunUntil([] { return SceneName() == "Lighthouse"; })) << "yes runs the chosen chapter";
+    ASSERT_TRUE(RunUntil([] { return Ovix::GlobalVariables::GetBooleanValue(flag); }))
+        << "yes runs the chosen chapter, which takes up the game saved as it began";
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

@@ -98,8 +98,10 @@ TEST_F(SampleSplash, TapsSkipItsImagesAndTheMenuSetsSailForTheHarbour)
 
     TapButton("Title", "NewGameButton");
     TapButton("Chapters", "Chapter_1_Button");
-    ASSERT_TRUE(RunUntil([] { return Active() == "Harbour"; }, 3));
-    EXPECT_THAT(loads, testing::ElementsAre("Splash", "MainMenu", "Harbour"));
+    // The first chapter opens at sea, and the opening ends in the harbour.
+    ASSERT_TRUE(RunUntil([] { return Active() == "Intro"; }, 3));
+    ASSERT_TRUE(RunUntil([] { return Active() == "Harbour"; }, 60));
+    EXPECT_THAT(loads, testing::ElementsAre("Splash", "MainMenu", "Intro", "Harbour"));
 }
 
 } // namespace
