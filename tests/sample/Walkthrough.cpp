@@ -27,9 +27,21 @@ void WalkStep::Describe(Engine::TypeBuilder<WalkStep>& type)
         .Field("count", &WalkStep::count);
 }
 
+void WalkChapter::Describe(Engine::TypeBuilder<WalkChapter>& type)
+{
+    type.Field("name", &WalkChapter::name).Field("resume", &WalkChapter::resume);
+}
+
 void Walkthrough::Describe(Engine::TypeBuilder<Walkthrough>& type)
 {
-    type.Field("resume", &Walkthrough::resume).Field("steps", &Walkthrough::steps);
+    type.Field("chapters", &Walkthrough::chapters).Field("steps", &Walkthrough::steps);
+}
+
+const WalkChapter* Walkthrough::Chapter(std::string_view name) const
+{
+    const auto found =
+        std::find_if(chapters.begin(), chapters.end(), [&](const WalkChapter& each) { return each.name == name; });
+    return found == chapters.end() ? nullptr : &*found;
 }
 
 namespace
@@ -99,17 +111,29 @@ std::optional<Walkthrough> Walkthrough::Read(const std::string& path, std::strin
         error = fmt::format("{}: {}", path, fault);
         return std::nullopt;
     }
-    for (const char* list : {"resume", "steps"})
+    // Every list of steps, with where it stands in the file.
+    std::vector<std::pair<std::string, std::pair<const Engine::DataNode*, const std::vector<WalkStep>*>>> lists;
+    lists.push_back({"steps", {root->Find("steps"), &walkthrough.steps}});
+    if (const Engine::DataNode* chapters = root->Find("chapters"))
+        for (size_t c = 0; c < chapters->children.size() && c < walkthrough.chapters.size(); ++c)
+            lists.push_back({fmt::format("chapters[{}].resume", c),
+                             {chapters->children[c].Find("resume"), &walkthrough.chapters[c].resume}});
+    for (const auto& [place, list] : lists)
     {
-        const Engine::DataNode* steps = root->Find(list);
-        const std::vector<WalkStep>& read = list == std::string_view("resume") ? walkthrough.resume : walkthrough.steps;
-        for (size_t i = 0; steps && i < steps->children.size() && i < read.size(); ++i)
-            if (const std::string stepFault = CheckStep(steps->children[i], read[i]); !stepFault.empty())
+        const auto& [nodes, read] = list;
+        for (size_t i = 0; nodes && i < nodes->children.size() && i < read->size(); ++i)
+            if (const std::string stepFault = CheckStep(nodes->children[i], (*read)[i]); !stepFault.empty())
             {
-                error = fmt::format("{}: {}[{}]: {}", path, list, i, stepFault);
+                error = fmt::format("{}: {}[{}]: {}", path, place, i, stepFault);
                 return std::nullopt;
             }
     }
+    for (size_t i = 0; i < walkthrough.steps.size(); ++i)
+        if (walkthrough.steps[i].action == "chapter" && !walkthrough.Chapter(walkthrough.steps[i].name))
+        {
+            error = fmt::format("{}: steps[{}]: no chapter named \"{}\"", path, i, walkthrough.steps[i].name);
+            return std::nullopt;
+        }
     return walkthrough;
 }
 

@@ -30,14 +30,25 @@ struct WalkStep
     static void Describe(Engine::TypeBuilder<WalkStep>& type);
 };
 
+/// A chapter of the walkthrough, and the road from a fresh start back into the save it began with.
+struct WalkChapter
+{
+    std::string name;
+    std::vector<WalkStep> resume;
+
+    static void Describe(Engine::TypeBuilder<WalkChapter>& type);
+};
+
 /// The way through the game, written once, as the player goes it.
 struct Walkthrough
 {
-    /// From a fresh start back into the saved game.
-    std::vector<WalkStep> resume;
+    std::vector<WalkChapter> chapters;
     std::vector<WalkStep> steps;
 
     static void Describe(Engine::TypeBuilder<Walkthrough>& type);
+
+    /// The chapter of that name, or null.
+    const WalkChapter* Chapter(std::string_view name) const;
 
     /// Reads a walkthrough file; on a fault, nothing, and `error` names the file, the step and what was wrong.
     static std::optional<Walkthrough> Read(const std::string& path, std::string& error);
