@@ -1,3 +1,4 @@
+#include "tests/sample/SampleContent.h"
 #include "tests/sample/Walkthrough.h"
 #include "tests/support/PortingTest.h"
 
@@ -212,29 +213,8 @@ protected:
 
     // The player's hands
 
-    void Touch(Engine::TouchPhase phase, Engine::Vector2 screen)
-    {
-        Device().Inject({.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
-        RunFrame();
-    }
-    void TapAt(Engine::Vector2 screen)
-    {
-        Touch(Engine::TouchPhase::Began, screen);
-        Touch(Engine::TouchPhase::Ended, screen);
-        RunFrames(2);
-    }
-    /// A finger pressed, rested a moment, slid in steps and lifted.
-    void DragFrom(Engine::Vector2 from, Engine::Vector2 to)
-    {
-        constexpr int steps = 8;
-        Touch(Engine::TouchPhase::Began, from);
-        for (int rest = 0; rest < 6; ++rest)
-            Touch(Engine::TouchPhase::Moved, from);
-        for (int step = 1; step <= steps; ++step)
-            Touch(Engine::TouchPhase::Moved, from + (to - from) * (float(step) / steps));
-        Touch(Engine::TouchPhase::Ended, to);
-        RunFrames(3);
-    }
+    void TapAt(Engine::Vector2 screen) { TapScreen(*this, screen); }
+    void DragFrom(Engine::Vector2 from, Engine::Vector2 to) { DragScreen(*this, from, to); }
     void PadPress(Engine::PadButton button)
     {
         for (const bool down : {true, false})
