@@ -108,6 +108,9 @@ void Char::Awake()
         shapeable = GetComponentInChildren<Shapeable>();
     if (!lipSyncTexture)
         lipSyncTexture = GetComponentInChildren<LipSyncTexture>();
+    // The speech sound is the character's own, beside its speech source; a sound child's is for its footsteps.
+    if (!speechSound)
+        speechSound = GetComponent<Sound>();
     ResetAnimationEngine();
     ResetBaseClips();
     ResetAnimator();
