@@ -142,6 +142,7 @@ void Animation::Stop()
         state.enabled = false;
     layered.clear();
     layerPose.Clear();
+    layersSet = false;
 }
 
 void Animation::StopBase()
@@ -315,9 +316,10 @@ WrapMode Animation::EffectiveWrapMode() const
 void Animation::Sample()
 {
     // What the layers set last frame is taken back first, so that an additive layer does not pile up on what the
-    // base leaves alone.
-    if (!layered.empty())
+    // base leaves alone, and a layer that has stopped lets go.
+    if (layersSet)
         layerPose.ApplyRest();
+    layersSet = false;
     SampleBase();
     SampleLayers();
 }
@@ -418,6 +420,7 @@ void Animation::SampleLayers()
         layer = next;
     }
     layerPose.Apply();
+    layersSet = true;
 
     // A state that has ended or faded out stops, leaving the pose as it is.
     std::erase_if(layered, [this](const LayerPlay& play) {

@@ -63,12 +63,13 @@ public:
     bool Play(std::string_view name);
     /// Everything, base and layers. Leaves the pose as it is.
     void Stop();
-    /// That state alone, on whichever layer it plays.
+    /// That state alone, on whichever layer it plays. The base leaves the pose as it is; a layered state, like one
+    /// that ends or fades out, lets go of what it moved at the next sampling.
     void Stop(std::string_view name);
     /// Whether the base plays a clip.
     bool IsPlaying() const { return static_cast<bool>(playing); }
-    /// Whether the base or any layer plays.
-    bool IsAnimating() const { return playing || !layered.empty(); }
+    /// Whether the base or any layer plays, or a layer that has stopped is still to let go of the pose.
+    bool IsAnimating() const { return playing || !layered.empty() || layersSet; }
     /// On the base or on a layer.
     bool IsPlaying(std::string_view name) const;
     Ref<AnimationClip> Playing() const { return playing; }
@@ -147,6 +148,7 @@ private:
     std::vector<LayerPlay> layered;
     /// What the layers set, over what the base left; taken back before the next frame's sampling.
     AnimatorPose layerPose;
+    bool layersSet = false;
 };
 
 } // namespace Engine

@@ -69,12 +69,13 @@ TEST_F(AnimationLayers, ALayerBlendsOverTheBaseByItsWeightAndTheBaseGoesOn)
     EXPECT_NEAR(HeadY(), (1 + 4.5f) / 2, 1e-4f);
     EXPECT_FLOAT_EQ(animation->Time("Nod"), 0.75f);
 
-    // Stopping the layer leaves the base to play on.
+    // Stopping the layer leaves the base to play on, and the head that only the layer moved goes back to rest.
     animation->Stop("Nod");
     RunFrames(1);
     EXPECT_FALSE(animation->IsPlaying("Nod"));
     EXPECT_TRUE(animation->IsPlaying("Slide"));
     EXPECT_NEAR(X(), 0, 1e-4f);
+    EXPECT_NEAR(HeadY(), 1, 1e-4f);
 }
 
 TEST_F(AnimationLayers, AnAdditiveLayerAddsHowFarItsCurvesHaveComeWithoutPilingUp)
@@ -122,7 +123,9 @@ TEST_F(AnimationLayers, BlendFadesAWeightInAndOutAndCrossFadeSwapsTheStatesOfALa
     ASSERT_TRUE(animation->Blend("Nod", 0, frame));
     RunFrames(1);
     EXPECT_FALSE(animation->IsPlaying("Nod"));
-    EXPECT_FALSE(animation->IsAnimating());
+    EXPECT_NEAR(HeadY(), 1, 1e-4f);
+    RunFrames(1);
+    EXPECT_FALSE(animation->IsAnimating()) << "once it has let go";
     EXPECT_NEAR(HeadY(), 1, 1e-4f);
 
     // Another state of the same layer takes over from a playing one.

@@ -134,5 +134,6 @@ TEST_F(LegacyHeadLayers, ASpeechNodsAndOpensTheMouthOverTheWalkUntilTheLineEnds)
     RunFor(0.6f);
     EXPECT_FALSE(animation->IsPlaying("Nod"));
     EXPECT_TRUE(animation->IsPlaying("Walk"));
+    EXPECT_NEAR(NeckAngle(0), 0, 1e-3f) << "the nod over, the neck is the walk's again";
     EXPECT_TRUE(TakeWarnings().empty());
 }
