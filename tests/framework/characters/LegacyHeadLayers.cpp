@@ -1,8 +1,10 @@
 #include "engine/animation/Animation.h"
 #include "engine/assets/Assets.h"
+#include "framework/actions/character/ActionCharAnim.h"
 #include "framework/actions/dialogue/ActionSpeech.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/Char.h"
+#include "framework/core/AdvGame.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/format.h>
@@ -136,4 +138,38 @@ TEST_F(LegacyHeadLayers, ASpeechNodsAndOpensTheMouthOverTheWalkUntilTheLineEnds)
     EXPECT_TRUE(animation->IsPlaying("Walk"));
     EXPECT_NEAR(NeckAngle(0), 0, 1e-3f) << "the nod over, the neck is the walk's again";
     EXPECT_TRUE(TakeWarnings().empty());
+}
+
+TEST_F(LegacyHeadLayers, AnAnimationOnTheNecksLayerPlaysOverTheWalkAndIsWaitedFor)
+{
+    StartWithHero();
+    ActionCharAnim action;
+    action.clip = Engine::Assets::Load<Engine::AnimationClip>("animations/Nod.json");
+    action.layer = AnimLayer::Neck;
+    action.willWait = true;
+    EXPECT_EQ(engine->ActionCharAnimRun(action), Action::defaultPauseTime);
+    float waited = 0;
+    while (action.isRunning && waited < 3)
+    {
+        RunFrame();
+        waited += frameTime;
+        engine->ActionCharAnimRun(action);
+        if (waited > 0.5f && waited < 0.5f + frameTime)
+        {
+            EXPECT_NEAR(NeckAngle(0), 10, 0.5f);
+            EXPECT_LT(X(), 4) << "the body walks on beneath";
+        }
+    }
+    EXPECT_NEAR(waited, 1, 0.05f);
+    EXPECT_TRUE(animation->IsPlaying("Walk"));
+
+    // Looping on the layer until stopped, which stops it alone.
+    action.playMode = AnimPlayMode::Loop;
+    engine->ActionCharAnimRun(action);
+    RunFrame();
+    EXPECT_TRUE(animation->IsPlaying("Nod"));
+    action.method = AnimMethodChar::StopCustom;
+    engine->ActionCharAnimRun(action);
+    EXPECT_FALSE(animation->IsPlaying("Nod"));
+    EXPECT_TRUE(animation->IsPlaying("Walk"));
 }
