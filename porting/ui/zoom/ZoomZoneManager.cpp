@@ -520,8 +520,16 @@ void ZoomZoneManager::AbandonDestroyedZone()
 
 void ZoomZoneManager::OnMouseDown()
 {
-    if (CanBeClosedByPlayer())
-        CloseZoom({}, false);
+    if (!CanBeClosedByPlayer())
+        return;
+    CloseZoom({}, false);
+    // The press that closes the zone is the cover's alone, as a menu's press is the menu's: the framework hears it
+    // after this notice, and must not take it as a click on the scene behind, which would walk the player there.
+    if (const Ref<Ovix::PlayerInput> playerInput = Ovix::VaraZirizev::GetPlayerInput())
+    {
+        playerInput->ResetMouseClick();
+        playerInput->ResetClick();
+    }
 }
 
 bool ZoomZoneManager::CanBeClosedByPlayer() const
