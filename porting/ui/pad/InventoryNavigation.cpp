@@ -48,6 +48,8 @@ struct NavigationState
     Vector2 lastOvixCursorInGamePosition{0, 0};
     /// How the designer has the inventory menu appear, as the last build of the menus found it.
     Ovix::AppearType designerAppearType = Ovix::AppearType::MouseOver;
+    /// The toggle opened the menu, or took it over while it showed by itself, and has not closed it since.
+    bool toggledOpen = false;
     Subscriptions subscriptions;
     /// Clears the slot chosen by pad once the framework's cursor leaves it.
     UIDeselector uiDeselector{UIDeselector::Measure::Frames, 0, true};
@@ -197,8 +199,10 @@ void OnMenuTurnOn(std::shared_ptr<Ovix::Menu> menu, bool)
 
 void OnMenuTurnOff(std::shared_ptr<Ovix::Menu> menu, bool)
 {
-    if (IsInventoryMenu(menu))
-        InventoryNavigation::UpdateInventoryOvixCursorHideRequest();
+    if (!IsInventoryMenu(menu))
+        return;
+    state->toggledOpen = false;
+    InventoryNavigation::UpdateInventoryOvixCursorHideRequest();
 }
 
 void OnMenusGenerated()
@@ -261,6 +265,8 @@ void InventoryNavigation::Update()
     if (type != state->navigationType)
     {
         state->navigationType = type;
+        if (type == NavigationType::Pointer)
+            state->toggledOpen = false;
         UpdateInventoryOvixCursorHideRequest();
         UpdateNavigation();
     }
@@ -273,20 +279,30 @@ void InventoryNavigation::ToggleInventory()
     const std::shared_ptr<Ovix::Menu> menu = InventoryMenu();
     if (!menu)
         return;
-    if (menu->IsOn() || menu->IsFadingIn() || ItemsCarried() == 0)
+    // A second press in the frame that opened it would close it again.
+    if (state->inventoryForceOpenFrame == Time::FrameCount())
+        return;
+    const bool shown = menu->IsOn() || menu->IsFadingIn();
+    // A menu that the designer shows by itself, during play say, is already up when the pad's player first asks for
+    // the inventory: that first press takes it over for the pad rather than closing it.
+    const bool shownByItself = shown && !state->toggledOpen && state->designerAppearType != Ovix::AppearType::MouseOver;
+    if ((shown && !shownByItself) || ItemsCarried() == 0)
     {
         MoveOvixSimulatedCursorOutOfInventory();
+        state->toggledOpen = false;
         menu->appearType = RestingAppearType();
         menu->TurnOff(false);
         return;
     }
-    if (state->inventoryForceOpenFrame == Time::FrameCount())
-        return;
     state->inventoryForceOpenFrame = Time::FrameCount();
+    state->toggledOpen = true;
     menu->appearType = Ovix::AppearType::Manual;
     if (const Ref<Ovix::PlayerInput> playerInput = Ovix::VaraZirizev::GetPlayerInput())
         state->lastOvixCursorInGamePosition = playerInput->GetMousePosition();
-    menu->TurnOn(false);
+    if (shownByItself)
+        UpdateNavigation();
+    else
+        menu->TurnOn(false);
 }
 
 void InventoryNavigation::Navigate(int direction)
