@@ -9,6 +9,7 @@
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
@@ -74,6 +75,8 @@ TEST_F(SampleZoomAndMap, TheDrawerOpensOnATap_ItsCoinIsTaken_AndATapBesideItClos
     RunFor(1);
     EXPECT_THAT(Ovix::VaraZirizev::GetPlayer()->GetTransform()->Position(), IsNear(standing, 0.01f))
         << "closing the close-up walked the sailor nowhere";
+    EXPECT_FALSE(Ovix::VaraZirizev::GetPlayerInteraction()->GetActiveHotspot()) << "the drawer is let go";
+    EXPECT_TRUE(Ovix::PlayerMenus::GetMenuWithName("Hotspot")->IsOff()) << "and its label goes";
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

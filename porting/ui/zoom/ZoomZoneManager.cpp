@@ -16,6 +16,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
@@ -529,6 +530,12 @@ void ZoomZoneManager::OnMouseDown()
     {
         playerInput->ResetMouseClick();
         playerInput->ResetClick();
+    }
+    // What a click on nothing would still do: the hotspot chosen in the zone is let go, and its label with it.
+    if (const Ref<Ovix::PlayerInteraction> interaction = Ovix::VaraZirizev::GetPlayerInteraction())
+    {
+        interaction->StopMovingToHotspot();
+        interaction->DeselectHotspot();
     }
 }
 
