@@ -163,14 +163,14 @@ TEST_F(SampleInventory, ThingsPickedUpDraggedMadeEmptiedReadAndTalkedOf_ComeBack
     EXPECT_TRUE(Menu("Inventory")->IsOn()) << "the inventory bar shows during play";
 
     // The rope dragged onto the hook makes a grapple, which takes the rope's slot.
-    Drag(Slot("Inventory", "Items", 0), Slot("Inventory", "Items", 1));
+    Drag(Slot("Inventory", "InventoryBox", 0), Slot("Inventory", "InventoryBox", 1));
     ASSERT_TRUE(RunUntil([] { return Carried(Grapple) == 1; }, 3)) << "the drag combines the two";
     EXPECT_EQ(Carried(Rope) + Carried(Hook), 0);
     ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }));
     RunFrames(2);
 
     // The grapple dragged onto the crates brings the tin of oil down.
-    Drag(Slot("Inventory", "Items", 0), OnScreen({3, -2.0f}));
+    Drag(Slot("Inventory", "InventoryBox", 0), OnScreen({3, -2.0f}));
     ASSERT_TRUE(RunUntil([] { return Carried(OilTin) == 1; })) << "the grapple is used on the crates";
     EXPECT_FALSE(Find<Engine::Renderer>("Crates/Tin")->Enabled()) << "the tin has left the top of the crates";
     EXPECT_FALSE(Inventory()->SelectedInstance()) << "the used item is put back";
@@ -187,12 +187,12 @@ TEST_F(SampleInventory, ThingsPickedUpDraggedMadeEmptiedReadAndTalkedOf_ComeBack
     Tap(Button("Inventory", "Make"));
     ASSERT_TRUE(RunUntil([&] { return Menu("Crafting")->IsOn(); }, 2));
     const int tinSlot = Inventory()->PlayerInvCollection()->IndexOf(Inventory()->GetInstance(OilTin));
-    Tap(Slot("Inventory", "Items", tinSlot));
+    Tap(Slot("Inventory", "InventoryBox", tinSlot));
     ASSERT_TRUE(Inventory()->SelectedInstance()) << "a tap picks the tin up";
     Tap(Slot("Crafting", "Ingredients", 0));
     EXPECT_EQ(Carried(OilTin), 0) << "the tin lies in the crafting panel";
     const int wickSlot = Inventory()->PlayerInvCollection()->IndexOf(Inventory()->GetInstance(Wick));
-    Drag(Slot("Inventory", "Items", wickSlot), Slot("Crafting", "Ingredients", 1));
+    Drag(Slot("Inventory", "InventoryBox", wickSlot), Slot("Crafting", "Ingredients", 1));
     EXPECT_EQ(Carried(Wick), 0) << "the wick is dragged in beside it";
     Tap(Slot("Crafting", "Output", 0));
     ASSERT_TRUE(RunUntil([] { return Carried(OilLamp) == 1; }, 2)) << "a tap on what they make takes it";
