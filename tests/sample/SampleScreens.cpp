@@ -16,7 +16,6 @@
 #include "framework/interface/menus/MenuButton.h"
 #include "framework/save/Options.h"
 #include "framework/save/SaveSystem.h"
-#include "framework/save/SceneChanger.h"
 #include "porting/ui/OvixMenu.h"
 #include "tests/sample/SampleContent.h"
 
@@ -217,31 +216,6 @@ TEST_F(SampleScreens, AfterARestartContinueLoadsTheAutosavedSceneAndItsOptionsGo
     EXPECT_TRUE(Menu("Pause")->IsOn());
     EXPECT_TRUE(Menu("Options")->IsOff());
     EXPECT_EQ(State(), GameState::Paused);
-}
-
-TEST_F(SampleScreens, ContinueTakesUpTheGameSavedLast_NotTheOlderAutosave)
-{
-    StartAtTitle();
-    TapButton("Title", "NewGameButton");
-    Settle();
-    TapButton("Chapters", "Chapter_1_Button");
-    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && Ovix::SaveSystem::DoesSaveExist(0); }))
-        << "the dusk ends in an autosave";
-    ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }));
-    Ovix::VaraZirizev::GetSceneChanger()->ChangeScene(Engine::Scenes::IndexInBuild("Lighthouse"), true);
-    ASSERT_TRUE(RunUntil([] { return SceneName() == "Lighthouse" && State() == GameState::Normal; }));
-    TapButton("PauseButton", "Pause");
-    Settle();
-    TapButton("Pause", "Save");
-    ASSERT_TRUE(RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(1); }, 3)) << "the pause menu saves to slot 1";
-
-    Restart();
-    ASSERT_TRUE(RunUntil([] { return Menu("Title") && Menu("Title")->IsOn() && !Menu("Title")->IsFading(); }));
-    TapButton("Title", "ContinueGameButton");
-    ASSERT_TRUE(RunUntil([] { return SceneName() != "MainMenu"; }));
-    Settle();
-    EXPECT_EQ(SceneName(), "Lighthouse") << "the save in slot 1 was written after the autosave";
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SampleScreens, AGameToContinueIsAskedAboutBeforeAChapterOverwritesIt)

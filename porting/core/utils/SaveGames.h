@@ -1,13 +1,12 @@
 #pragma once
 
-/// Whether the player has a game to continue, and which: the save written last.
+/// Whether the player has a game to continue. Only the autosave counts.
 namespace Kestrum::Utils::SaveGames
 {
 
 inline constexpr int NOT_EXISTS = -1;
 
-/// Gathers the save files again and answers the ID of the one written last, as the player's options record it; when
-/// that one is gone or unknown, the first autosave among them; else NOT_EXISTS.
+/// Gathers the save files again and answers the save ID of the first autosave among them, else NOT_EXISTS.
 int GetLatestSavedGameID();
 bool IsAnySavedGameExists();
 

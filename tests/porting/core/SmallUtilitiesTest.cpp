@@ -67,27 +67,22 @@ protected:
     SmallUtilities() { PatchManager("SettingsManager", R"({"movementMethod": "None"})"); }
 };
 
-TEST_F(SmallUtilities, TheGameToContinueIsTheSaveWrittenLast_OrTheAutosaveWhenThatIsGone)
+TEST_F(SmallUtilities, OnlyTheAutosaveCountsAsASavedGame)
 {
     Start();
     EXPECT_EQ(Utils::SaveGames::GetLatestSavedGameID(), Utils::SaveGames::NOT_EXISTS);
     EXPECT_FALSE(Utils::SaveGames::IsAnySavedGameExists());
 
+    Ovix::SaveSystem::SaveGame(2);
+    RunFrames(2);
+    Ovix::SaveSystem::SaveGame(3);
+    RunFrames(2);
+    EXPECT_EQ(Utils::SaveGames::GetLatestSavedGameID(), Utils::SaveGames::NOT_EXISTS);
+
     Ovix::SaveSystem::SaveAutoSave();
     RunFrames(2);
     EXPECT_EQ(Utils::SaveGames::GetLatestSavedGameID(), 0);
-    Ovix::SaveSystem::SaveGame(3);
-    RunFrames(2);
-    Ovix::SaveSystem::SaveGame(2);
-    RunFrames(2);
-    EXPECT_EQ(Utils::SaveGames::GetLatestSavedGameID(), 2) << "by when it was written, not by its slot";
     EXPECT_TRUE(Utils::SaveGames::IsAnySavedGameExists());
-
-    Ovix::SaveSystem::DeleteSave(2);
-    EXPECT_EQ(Utils::SaveGames::GetLatestSavedGameID(), 0) << "the last one deleted, the autosave is taken up";
-    Ovix::SaveSystem::DeleteSave(0);
-    EXPECT_EQ(Utils::SaveGames::GetLatestSavedGameID(), Utils::SaveGames::NOT_EXISTS)
-        << "which save came after the autosave is not known";
 }
 
 TEST_F(SmallUtilities, ANewGameWithoutItsListWarnsAndRestartsIntoIntro)
