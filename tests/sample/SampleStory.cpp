@@ -18,6 +18,8 @@
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/interface/Speech.h"
 #include "framework/save/Options.h"
 #include "framework/save/SaveSystem.h"
@@ -207,6 +209,24 @@ TEST_F(SampleStory, InFrenchTheSailorSpeaksFrenchInAFrenchVoice_AndTheHotspotsAr
     ASSERT_TRUE(line->audioSource && line->audioSource->Clip());
     EXPECT_EQ(line->audioSource->Clip(), Engine::Resources::Load<Engine::AudioClip>("Speech/Français/Sailor201"));
     EXPECT_EQ(Find<Ovix::Hotspot>("Door")->GetName(french), "Porte");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SampleStory, ANewGameFromTheTitleOpensAtSeaAndBringsThePauseButtonAndTheInventoryBarBackInTheHarbour)
+{
+    CopyContent("sample");
+    PatchContent("game.json", R"({"scenes": ["MainMenu", "Harbour", "Lighthouse", "Intro", "Boathouse", "LampRoom"]})");
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Ovix::PlayerMenus::GetMenuWithName("Title")->IsOn(); }));
+    Ovix::AdvGame::RunActionListAsset(Engine::Assets::Load<Ovix::ActionListAsset>("resources/lists/Chapter1.json"));
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Intro"; }, 3)) << "the first chapter opens at sea";
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && State() == GameState::Normal; }, 90));
+    RunFrames(3);
+    for (const char* menu : {"PauseButton", "Inventory"})
+    {
+        EXPECT_FALSE(Ovix::PlayerMenus::GetMenuWithName(menu)->isLocked) << menu;
+        EXPECT_TRUE(Ovix::PlayerMenus::GetMenuWithName(menu)->IsOn()) << menu;
+    }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

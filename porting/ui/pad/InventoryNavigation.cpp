@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Kestrum
 {
@@ -45,6 +46,8 @@ struct NavigationState
     TaskHandle hideRequest;
     InventoryNavigation::NavigationType navigationType = InventoryNavigation::NavigationType::Pointer;
     int inventoryForceOpenFrame = -1;
+    /// How the inventory menu appeared before the toggle opened it as a manual menu; it goes back to that.
+    std::optional<Ovix::AppearType> appearTypeBeforeToggle;
     Vector2 lastOvixCursorInGamePosition{0, 0};
     Subscriptions subscriptions;
     /// Clears the slot chosen by pad once the framework's cursor leaves it.
@@ -56,6 +59,17 @@ RunLocal<NavigationState> state;
 std::shared_ptr<Ovix::Menu> InventoryMenu()
 {
     return OvixMenu::Inventory::Instance();
+}
+
+/// After the toggle's own opening, the menu appears as it did before (a mouse-over menu, as the inventory
+/// usually is). A menu that the toggle did not open keeps its appear type: an inventory bar that shows during play
+/// stays one, rather than becoming a mouse-over menu that a touch player never sees again.
+void RestoreAppearType(Ovix::Menu& menu)
+{
+    if (menu.appearType != Ovix::AppearType::Manual || !state->appearTypeBeforeToggle)
+        return;
+    menu.appearType = *state->appearTypeBeforeToggle;
+    state->appearTypeBeforeToggle.reset();
 }
 
 std::shared_ptr<Ovix::MenuInventoryBox> InventoryBox()
@@ -153,7 +167,7 @@ Task NavigationTask()
         }
     }
     if (const std::shared_ptr<Ovix::Menu> menu = InventoryMenu())
-        menu->appearType = Ovix::AppearType::MouseOver;
+        RestoreAppearType(*menu);
     if (cancelled)
     {
         if (const Ref<Engine::EventSystem> eventSystem = MenusEventSystem())
@@ -254,13 +268,15 @@ void InventoryNavigation::ToggleInventory()
     if (menu->IsOn() || menu->IsFadingIn() || ItemsCarried() == 0)
     {
         MoveOvixSimulatedCursorOutOfInventory();
-        menu->appearType = Ovix::AppearType::MouseOver;
+        RestoreAppearType(*menu);
         menu->TurnOff(false);
         return;
     }
     if (state->inventoryForceOpenFrame == Time::FrameCount())
         return;
     state->inventoryForceOpenFrame = Time::FrameCount();
+    if (menu->appearType != Ovix::AppearType::Manual)
+        state->appearTypeBeforeToggle = menu->appearType;
     menu->appearType = Ovix::AppearType::Manual;
     if (const Ref<Ovix::PlayerInput> playerInput = Ovix::VaraZirizev::GetPlayerInput())
         state->lastOvixCursorInGamePosition = playerInput->GetMousePosition();
