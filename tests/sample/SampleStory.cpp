@@ -169,7 +169,7 @@ TEST_F(SampleStory, OilAWickAndAMatchLightTheGreatLamp_EachChapterIsSaved_AndThe
     EXPECT_EQ(TaskState(LightTheLamp), 0);
     EXPECT_FALSE(Drawn("Burner"));
     EXPECT_FALSE(Drawn("Flame"));
-    EXPECT_FALSE(Find<Engine::Light2D>("LampLight")->Enabled()) << "the room lies in moonlight";
+    EXPECT_FALSE(Find<Engine::Light2D>("LampLight")->IsActiveAndEnabled()) << "the room lies in moonlight";
 
     // Out of order, nothing is spent: no flame without the lamp in the lens, no turning without a flame.
     Run("StrikeMatch");
@@ -183,7 +183,7 @@ TEST_F(SampleStory, OilAWickAndAMatchLightTheGreatLamp_EachChapterIsSaved_AndThe
     EXPECT_EQ(Carried(OilLamp), 0);
     Run("StrikeMatch");
     EXPECT_TRUE(Drawn("Flame"));
-    EXPECT_TRUE(Find<Engine::Light2D>("LampLight")->Enabled()) << "the flame lights the room";
+    EXPECT_TRUE(Find<Engine::Light2D>("LampLight")->IsActiveAndEnabled()) << "the flame lights the room";
     EXPECT_EQ(Carried(Matches), 0);
 
     // The clockwork turns the lens, the night passes, and the game goes back to its title.
