@@ -98,15 +98,16 @@ std::optional<std::size_t> PoseSlot(std::string_view field)
 
 } // namespace
 
-bool AnimationBinding::IsStale(Ref<AnimationClip> wanted) const
+bool AnimationBinding::IsStale(Ref<AnimationClip> wanted, Ref<Transform> within) const
 {
-    return wanted != clip || !clip || hierarchyVersion != Scenes::HierarchyVersion() ||
+    return wanted != clip || within != boundWithin || !clip || hierarchyVersion != Scenes::HierarchyVersion() ||
            curveCount != clip->curves.size() || spriteCurveCount != clip->sprites.size();
 }
 
-void AnimationBinding::Bind(Ref<AnimationClip> bound, const GameObject& root, AnimatorPose* pose)
+void AnimationBinding::Bind(Ref<AnimationClip> bound, const GameObject& root, AnimatorPose* pose, Ref<Transform> within)
 {
     clip = bound;
+    boundWithin = within;
     channels.clear();
     spriteChannels.clear();
     poses.clear();
@@ -124,6 +125,8 @@ void AnimationBinding::Bind(Ref<AnimationClip> bound, const GameObject& root, An
         const AnimationClip::Curve& curve = source.curves[index];
         std::string error;
         const Ref<Transform> target = curve.path.empty() ? root.GetTransform() : root.GetTransform()->Find(curve.path);
+        if (target && within && !target->IsChildOf(within))
+            continue;
         if (!target)
             error = fmt::format("{} has no child \"{}\"", root.Name(), curve.path);
         else if (curve.component == "Transform" ? BindTransform(curve, index, target, error)
@@ -131,17 +134,19 @@ void AnimationBinding::Bind(Ref<AnimationClip> bound, const GameObject& root, An
             continue;
         Log::WarningOnce(fmt::format("{}: curves[{}]: {}", file, index, error), clip);
     }
-    BindSprites(root, file);
+    BindSprites(root, file, within);
     if (pose)
         TieToPose(*pose);
 }
 
-void AnimationBinding::BindSprites(const GameObject& root, const std::string& file)
+void AnimationBinding::BindSprites(const GameObject& root, const std::string& file, Ref<Transform> within)
 {
     for (std::size_t index = 0; index < spriteCurveCount; ++index)
     {
         const AnimationClip::SpriteCurve& curve = clip->sprites[index];
         const Ref<Transform> target = curve.path.empty() ? root.GetTransform() : root.GetTransform()->Find(curve.path);
+        if (target && within && !target->IsChildOf(within))
+            continue;
         const Ref<SpriteRenderer> renderer =
             target ? target->GetGameObject()->GetComponent<SpriteRenderer>() : Ref<SpriteRenderer>();
         if (renderer)

@@ -20,10 +20,12 @@ class AnimationBinding
 {
 public:
     /// Warns, once each, of curves that find nothing to move; the others still play. With a pose, the curves are also
-    /// tied to its properties, for Blend.
-    void Bind(Ref<AnimationClip> bound, const GameObject& root, AnimatorPose* pose = nullptr);
-    /// Whether Bind must run again for this clip.
-    bool IsStale(Ref<AnimationClip> wanted) const;
+    /// tied to its properties, for Blend. With `within`, only the curves that move it or what lies under it are bound,
+    /// and the others are passed over without a word.
+    void Bind(Ref<AnimationClip> bound, const GameObject& root, AnimatorPose* pose = nullptr,
+              Ref<Transform> within = {});
+    /// Whether Bind must run again for this clip, under that transform.
+    bool IsStale(Ref<AnimationClip> wanted, Ref<Transform> within = {}) const;
     /// With a weight below 1, each value moves only that part of the way from where it is to the clip's.
     void Sample(float time, float weight = 1) const;
     /// Adds the values of the time, by weight, to the layer that the pose is blending; an additive layer takes how far
@@ -59,10 +61,11 @@ private:
 
     bool BindTransform(const AnimationClip::Curve& curve, std::size_t index, Ref<Transform> target, std::string& error);
     bool BindField(const AnimationClip::Curve& curve, std::size_t index, const GameObject& target, std::string& error);
-    void BindSprites(const GameObject& root, const std::string& file);
+    void BindSprites(const GameObject& root, const std::string& file, Ref<Transform> within);
     void TieToPose(AnimatorPose& pose);
 
     Ref<AnimationClip> clip;
+    Ref<Transform> boundWithin;
     std::uint64_t hierarchyVersion = 0;
     std::size_t curveCount = 0;
     std::size_t spriteCurveCount = 0;

@@ -69,6 +69,23 @@ void AnimatorPose::BeginFrame()
         picture.set = false;
 }
 
+void AnimatorPose::RestAtCurrent()
+{
+    for (Number& number : numbers)
+        number.rest = number.value = Read(number);
+    for (Picture& picture : pictures)
+        picture.set = false;
+}
+
+void AnimatorPose::ApplyRest()
+{
+    for (Number& number : numbers)
+    {
+        number.value = number.rest;
+        Write(number);
+    }
+}
+
 void AnimatorPose::BeginLayer()
 {
     touchedNumbers.clear();

@@ -25,6 +25,10 @@ public:
 
     /// Every property back to rest.
     void BeginFrame();
+    /// Rest becomes what each property holds now, for layers laid over a pose that something else has set.
+    void RestAtCurrent();
+    /// Sets every property to its rest, taking back what the layers set over it.
+    void ApplyRest();
     void BeginLayer();
     void Add(std::size_t property, float value, float weight);
     /// The sprite of the state with the greater weight is the layer's.

@@ -34,6 +34,48 @@ Engine::WrapMode WrapModeOf(AnimPlayModeBase mode)
     return mode == AnimPlayModeBase::Loop ? Engine::WrapMode::Loop : Engine::WrapMode::ClampForever;
 }
 
+Engine::AnimationBlendMode BlendModeOf(AnimationBlendMode mode)
+{
+    return mode == AnimationBlendMode::Additive ? Engine::AnimationBlendMode::Additive
+                                                : Engine::AnimationBlendMode::Blend;
+}
+
+/// The bone whose branch a clip on that layer moves; none on the base, which moves the whole body.
+Ref<Transform> MixingBoneOf(const Char& character, AnimLayer layer)
+{
+    switch (layer)
+    {
+    case AnimLayer::Base: break;
+    case AnimLayer::UpperBody: return character.upperBodyBone;
+    case AnimLayer::LeftArm: return character.leftArmBone;
+    case AnimLayer::RightArm: return character.rightArmBone;
+    case AnimLayer::Neck:
+    case AnimLayer::Head:
+    case AnimLayer::Face:
+    case AnimLayer::Mouth: return character.neckBone;
+    }
+    return {};
+}
+
+/// Holds a head-look clip at its end, the head turned all the way, at a weight on the neck's layer.
+void BlendHeadLook(Engine::Animation& animation, const Char& character, Ref<Engine::AnimationClip> clip, float weight)
+{
+    if (!clip)
+        return;
+    const int layer = AdvGame::GetAnimLayerInt(AnimLayer::Neck);
+    Engine::AnimationState* state = animation.GetState(clip->Name());
+    if (!state || state->layer != layer)
+    {
+        state = &animation.AddClip(clip, clip->Name());
+        state->layer = layer;
+        state->mixingTransform = MixingBoneOf(character, AnimLayer::Neck);
+        state->wrapMode = Engine::WrapMode::ClampForever;
+        state->normalizedTime = 1;
+        state->speed = 0;
+    }
+    animation.Blend(clip->Name(), weight, 0);
+}
+
 } // namespace
 
 void AnimEngine_Legacy::Declare(Char& owner)
@@ -94,10 +136,22 @@ void AnimEngine_Legacy::PlayTurnRight()
 
 void AnimEngine_Legacy::TurnHead(Vector2 angles)
 {
-    // The engine's Animation plays one clip at a time, so the four head-look clips cannot lie over the body's.
-    // TODO(Engine::Animation): layered clips, to blend headLookLeftAnim, headLookRightAnim, headLookUpAnim and
-    // headLookDownAnim by the angles.
-    (void)angles;
+    const Ref<Engine::Animation> animation = character->GetAnimation();
+    if (!animation)
+        return;
+    // A unit of each angle turns the head all the way. The four poses share one layer, so their weights together are
+    // kept within 1: a look up and to the side leans toward both.
+    float side = Math::Clamp01(std::abs(angles.x));
+    float tilt = Math::Clamp01(std::abs(angles.y));
+    if (const float total = side + tilt; total > 1)
+    {
+        side /= total;
+        tilt /= total;
+    }
+    BlendHeadLook(*animation, *character, character->headLookLeftAnim, angles.x < 0 ? side : 0);
+    BlendHeadLook(*animation, *character, character->headLookRightAnim, angles.x > 0 ? side : 0);
+    BlendHeadLook(*animation, *character, character->headLookUpAnim, angles.y > 0 ? tilt : 0);
+    BlendHeadLook(*animation, *character, character->headLookDownAnim, angles.y < 0 ? tilt : 0);
 }
 
 void AnimEngine_Legacy::OnSetExpression()
@@ -114,7 +168,9 @@ float AnimEngine_Legacy::StartAction(ActionCharAnim& action)
         if (!action.clip || !animation)
             return 0;
         character->charState = CharState::Custom;
-        AdvGame::PlayAnimClip(animation, action.clip, WrapModeOf(action.playMode), action.fadeTime);
+        AdvGame::PlayAnimClip(animation, AdvGame::GetAnimLayerInt(action.layer), action.clip,
+                              BlendModeOf(action.blendMode), WrapModeOf(action.playMode), action.fadeTime,
+                              MixingBoneOf(*character, action.layer));
         if (action.willWait && action.playMode != AnimPlayMode::Loop)
         {
             action.isRunning = true;
@@ -124,7 +180,7 @@ float AnimEngine_Legacy::StartAction(ActionCharAnim& action)
 
     case AnimMethodChar::StopCustom:
         if (action.clip && animation && animation->IsPlaying(action.clip->Name()))
-            animation->Stop();
+            animation->Stop(action.clip->Name());
         character->charState = CharState::Idle;
         return 0;
 
@@ -156,12 +212,9 @@ float AnimEngine_Legacy::ActionCharAnimRun(ActionCharAnim& action)
         return StartAction(action);
 
     const Ref<Engine::Animation> animation = character->GetAnimation();
-    if (animation && action.clip && animation->IsPlaying(action.clip->Name()))
-    {
-        const float length = action.clip->Length();
-        if (animation->Time() < length)
-            return Action::defaultPauseTime;
-    }
+    if (animation && action.clip && animation->IsPlaying(action.clip->Name()) &&
+        animation->Time(action.clip->Name()) < action.clip->Length())
+        return Action::defaultPauseTime;
     if (action.idleAfter)
         character->charState = CharState::Idle;
     action.isRunning = false;
@@ -197,10 +250,14 @@ void AnimEngine_Legacy::ActionSpeechRun(ActionSpeech& action)
     const Ref<Engine::Animation> animation = character->GetAnimation();
     if (!animation)
         return;
-    // The engine's Animation shows one clip at a time, so the mouth clip plays only without a head clip.
-    // TODO(Engine::Animation): layered clips, to play them on the head and mouth bones, over the body's clip.
-    if (const Ref<Engine::AnimationClip> clip = action.headClip ? action.headClip : action.mouthClip)
-        AdvGame::PlayAnimClip(animation, clip, Engine::WrapMode::Once);
+    // Each on its own layer over the body's clip, kept to the head.
+    const auto play = [&](Ref<Engine::AnimationClip> clip, AnimLayer layer) {
+        if (clip)
+            AdvGame::PlayAnimClip(animation, AdvGame::GetAnimLayerInt(layer), clip, Engine::AnimationBlendMode::Blend,
+                                  Engine::WrapMode::Once, 0, MixingBoneOf(*character, layer));
+    };
+    play(action.headClip, AnimLayer::Head);
+    play(action.mouthClip, AnimLayer::Mouth);
 }
 
 void AnimEngine_Legacy::SavePlayerData(PlayerData& playerData, Player&)

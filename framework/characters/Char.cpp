@@ -108,6 +108,9 @@ void Char::Awake()
         shapeable = GetComponentInChildren<Shapeable>();
     if (!lipSyncTexture)
         lipSyncTexture = GetComponentInChildren<LipSyncTexture>();
+    // The speech sound is the character's own, beside its speech source; a sound child's is for its footsteps.
+    if (!speechSound)
+        speechSound = GetComponent<Sound>();
     ResetAnimationEngine();
     ResetBaseClips();
     ResetAnimator();
@@ -1635,6 +1638,12 @@ std::shared_ptr<Speech> Char::GetCurrentSpeech() const
 void Char::StopSpeaking()
 {
     isTalking = false;
+    // A legacy mouth clip lets go of the mouth when the line ends, unless lip sync moves it.
+    if (const Ref<Engine::Animation> animation =
+            animationEngine == AnimationEngine::Legacy && !isLipSyncing ? GetAnimation() : Ref<Engine::Animation>{})
+        for (const Engine::AnimationState& state : animation->States())
+            if (state.layer == AdvGame::GetAnimLayerInt(AnimLayer::Mouth) && animation->IsPlaying(state.name))
+                animation->Blend(state.name, 0, 0);
     if (const Ref<SpeechManager> speechManager = VaraZirizev::GetSpeechManager())
     {
         if (speechManager->lipSyncOutput == LipSyncOutput::PortraitAndGameObject && shapeable)

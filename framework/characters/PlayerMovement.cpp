@@ -143,7 +143,8 @@ void PlayerMovement::PointControl()
 
     if (settings->doubleClickMovement == DoubleClickMovement::RequiredToWalk && mouseState == MouseState::SingleClick)
         return;
-    if (playerInput->GetDragState() == DragState::Moveable)
+    // The press that grabs a draggable comes a frame before the grab: it is the draggable's already.
+    if (playerInput->GetDragState() == DragState::Moveable || playerInput->IsGrabbableUnderPointer())
         return;
     if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
         inventory && inventory->SelectedInstance() && !settings->canMoveWhenActive && !settings->inventoryDisableLeft)

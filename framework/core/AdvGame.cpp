@@ -171,10 +171,20 @@ void AdvGame::AssignMixerGroup(Ref<Engine::AudioSource> source, SoundType soundT
 Engine::AnimationState* AdvGame::AddAnimClip(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
                                              Engine::WrapMode wrapMode)
 {
+    return AddAnimClip(animation, 0, clip, Engine::AnimationBlendMode::Blend, wrapMode, {});
+}
+
+Engine::AnimationState* AdvGame::AddAnimClip(Ref<Engine::Animation> animation, int layer,
+                                             Ref<Engine::AnimationClip> clip, Engine::AnimationBlendMode blendMode,
+                                             Engine::WrapMode wrapMode, Ref<Transform> mixingBone)
+{
     if (!animation || !clip)
         return nullptr;
     Engine::AnimationState& state = animation->AddClip(clip, clip->Name());
+    state.layer = layer;
+    state.mixingTransform = mixingBone;
     state.normalizedTime = 0;
+    state.blendMode = blendMode;
     state.wrapMode = wrapMode;
     state.enabled = true;
     return &state;
@@ -183,7 +193,14 @@ Engine::AnimationState* AdvGame::AddAnimClip(Ref<Engine::Animation> animation, R
 void AdvGame::PlayAnimClip(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip, Engine::WrapMode wrapMode,
                            float fadeTime, bool reverse)
 {
-    Engine::AnimationState* state = AddAnimClip(animation, clip, wrapMode);
+    PlayAnimClip(animation, 0, clip, Engine::AnimationBlendMode::Blend, wrapMode, fadeTime, {}, reverse);
+}
+
+void AdvGame::PlayAnimClip(Ref<Engine::Animation> animation, int layer, Ref<Engine::AnimationClip> clip,
+                           Engine::AnimationBlendMode blendMode, Engine::WrapMode wrapMode, float fadeTime,
+                           Ref<Transform> mixingBone, bool reverse)
+{
+    Engine::AnimationState* state = AddAnimClip(animation, layer, clip, blendMode, wrapMode, mixingBone);
     if (!state)
         return;
     if (reverse)

@@ -18,6 +18,7 @@ class AudioSource;
 class Camera;
 struct GuiStyle;
 enum class WrapMode;
+enum class AnimationBlendMode;
 } // namespace Engine
 
 namespace Ovix
@@ -151,10 +152,19 @@ public:
     /// animation.
     static Engine::AnimationState* AddAnimClip(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
                                                Engine::WrapMode wrapMode);
+    /// The same on a layer, with a blend mode; on a layer above the base the clip moves only the mixing bone's
+    /// branch, when one is given.
+    static Engine::AnimationState* AddAnimClip(Ref<Engine::Animation> animation, int layer,
+                                               Ref<Engine::AnimationClip> clip, Engine::AnimationBlendMode blendMode,
+                                               Engine::WrapMode wrapMode, Ref<Transform> mixingBone);
     /// Adds the clip, cross-fades to it over `fadeTime` seconds, backwards when asked, and drops the clips that no
     /// longer play.
     static void PlayAnimClip(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
                              Engine::WrapMode wrapMode, float fadeTime = 0, bool reverse = false);
+    /// The same on a layer, with a blend mode and a mixing bone.
+    static void PlayAnimClip(Ref<Engine::Animation> animation, int layer, Ref<Engine::AnimationClip> clip,
+                             Engine::AnimationBlendMode blendMode, Engine::WrapMode wrapMode, float fadeTime,
+                             Ref<Transform> mixingBone, bool reverse = false);
     /// Holds the clip still at a part of its length, and drops the clips that no longer play.
     static void PlayAnimClipFrame(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
                                   Engine::WrapMode wrapMode, float normalisedFrame);

@@ -90,6 +90,19 @@ Ref<Engine::Texture> ItemActiveTexture(const std::shared_ptr<InvInstance>& insta
     return instance && instance->GetInvItem() ? instance->GetInvItem()->activeTex : Ref<Engine::Texture>{};
 }
 
+/// The cursor icon that the menu element under the pointer names, when it names one with a picture.
+CursorIcon* MenuElementCursorIcon(CursorManager& cursors)
+{
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    if (!playerMenus || !playerMenus->IsMouseOverMenu())
+        return nullptr;
+    const std::shared_ptr<MenuElement>& element = playerMenus->MouseOverElement();
+    if (!element || !element->changeCursor)
+        return nullptr;
+    CursorIcon* icon = cursors.GetCursorIconFromID(element->cursorID);
+    return icon && icon->texture ? icon : nullptr;
+}
+
 /// Cycling stops over a hotspot that offers one interaction only.
 bool OverSingleInteractionHotspot()
 {
@@ -465,15 +478,8 @@ void PlayerCursor::DrawCursor()
 
     if (InCutscene() && cursors->waitIcon.texture)
     {
-        if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
-            if (const std::shared_ptr<MenuElement>& element = playerMenus->MouseOverElement();
-                element && playerMenus->IsMouseOverMenu() && element->changeCursor)
-                if (CursorIcon* icon = cursors->GetCursorIconFromID(element->cursorID); icon && icon->texture)
-                {
-                    DrawIcon(*icon, false);
-                    return;
-                }
-        DrawIcon(cursors->waitIcon, false);
+        CursorIcon* elementIcon = MenuElementCursorIcon(*cursors);
+        DrawIcon(elementIcon ? *elementIcon : cursors->waitIcon, false);
         return;
     }
     if (selectedCursor == itemSelected)
@@ -486,8 +492,14 @@ void PlayerCursor::DrawCursor()
         DrawOverHotspot(hotspot);
         return;
     }
-    // TODO(PlayerCursor): over the inventory's hovered item with allowInteractionCursorForInventory, the item variant
-    // of ShowContextIcons (its use icon ID and look list).
+    if (settings->interactionMethod == Ovix_InteractionMethod::ContextSensitive &&
+        cursors->allowInteractionCursorForInventory)
+        if (const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory())
+            if (const std::shared_ptr<InvItem> hovered = inventory->hoverItem())
+            {
+                ShowContextIcons(*hovered);
+                return;
+            }
     if (settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot && selectedCursor >= 0)
         DrawSelectedInteraction(!cursors->onlyAnimateOverHotspots);
     else
@@ -543,38 +555,50 @@ void PlayerCursor::DrawOverHotspot(const Ref<Hotspot>& hotspot)
 
 void PlayerCursor::ShowContextIcons(const Ref<Hotspot>& hotspot)
 {
+    DrawContextIcons(hotspot->HasContextUse(), hotspot->GetFirstUseIcon(), hotspot->HasContextLook(), true);
+}
+
+void PlayerCursor::ShowContextIcons(const InvItem& item)
+{
+    // An item can always be used: a click selects it when it has no use of its own.
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    DrawContextIcons(true, item.useIconID, bool(item.lookActionList), cursors && !cursors->onlyAnimateOverHotspots);
+}
+
+void PlayerCursor::DrawContextIcons(bool hasUse, int useIconID, bool hasLook, bool canAnimate)
+{
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
     if (!cursors)
         return;
     CursorIcon* lookIcon = cursors->GetCursorIconFromID(cursors->lookCursor_ID);
-    if (hotspot->HasContextUse())
+    if (hasUse)
     {
-        CursorIcon* useIcon = cursors->GetCursorIconFromID(hotspot->GetFirstUseIcon());
-        if (hotspot->HasContextLook() && lookIcon)
+        CursorIcon* useIcon = cursors->GetCursorIconFromID(useIconID);
+        if (hasLook && lookIcon)
         {
             if (CanDisplayIconsSideBySide() && useIcon)
             {
                 // Half an icon's width to each side of the pointer.
                 const float offset = useIcon->size * float(OvixScreen::Width()) * 0.5f;
-                DrawIcon({-offset, 0}, *useIcon, false);
-                DrawIcon({offset, 0}, *lookIcon, true);
+                DrawIcon({-offset, 0}, *useIcon, false, canAnimate);
+                DrawIcon({offset, 0}, *lookIcon, true, canAnimate);
                 return;
             }
             if (CanCycleContextSensitiveMode() && contextCycleExamine)
             {
-                DrawIcon(*lookIcon, true);
+                DrawIcon({0, 0}, *lookIcon, true, canAnimate);
                 return;
             }
         }
         if (useIcon)
-            DrawIcon(*useIcon, false);
+            DrawIcon({0, 0}, *useIcon, false, canAnimate);
         else
             DrawMainCursor();
         return;
     }
-    if (hotspot->HasContextLook() && lookIcon)
+    if (hasLook && lookIcon)
     {
-        DrawIcon(*lookIcon, true);
+        DrawIcon({0, 0}, *lookIcon, true, canAnimate);
         return;
     }
     DrawMainCursor();
@@ -590,9 +614,14 @@ void PlayerCursor::DrawMainCursor()
     if (cursors->cursorDisplay == CursorDisplay::OnlyWhenPaused && !stateHandler->IsPaused())
         return;
 
-    // TODO(PlayerMenus): the cursor icon of the menu element under the pointer, when it names one; and no walk icon
-    // while the pointer is over a menu or an interaction menu is on.
-    bool showWalk = cursors->allowWalkCursor && cursors->walkIcon.texture && stateHandler->IsInGameplay();
+    if (CursorIcon* elementIcon = MenuElementCursorIcon(*cursors))
+    {
+        DrawIcon(*elementIcon, false);
+        return;
+    }
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    const bool overMenus = playerMenus && (playerMenus->IsMouseOverMenu() || playerMenus->IsInteractionMenuOn());
+    bool showWalk = cursors->allowWalkCursor && cursors->walkIcon.texture && !overMenus && stateHandler->IsInGameplay();
     if (showWalk && cursors->onlyWalkWhenOverNavMesh)
     {
         const Ref<PlayerMovement> movement = VaraZirizev::GetPlayerMovement();

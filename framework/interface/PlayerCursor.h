@@ -16,6 +16,7 @@ class CursorIcon;
 class CursorIconBase;
 class Hotspot;
 class InvInstance;
+class InvItem;
 class Menu;
 
 /// The cursor: which icon is selected, whether it shows, the cycling inputs, and drawing it with the GUI or as the
@@ -90,6 +91,9 @@ private:
     void DrawOverHotspot(const Ref<Hotspot>& hotspot);
     void DrawMainCursor();
     void ShowContextIcons(const Ref<Hotspot>& hotspot);
+    /// Over an item in the inventory: its use icon, and the look icon when it has a look list.
+    void ShowContextIcons(const InvItem& item);
+    void DrawContextIcons(bool hasUse, int useIconID, bool hasLook, bool canAnimate);
     void DrawIcon(Vector2 offset, CursorIconBase& icon, bool isLook, bool canAnimate = true);
     void DrawIcon(CursorIconBase& icon, bool isLook) { DrawIcon({0, 0}, icon, isLook); }
     void DrawInventoryCursor(const std::shared_ptr<InvInstance>& instance);

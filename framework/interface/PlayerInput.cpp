@@ -642,22 +642,43 @@ void PlayerInput::AttemptGrab()
     if (!canDragMoveable)
         return;
     canDragMoveable = false;
+    Vector3 grabPoint;
+    const Ref<DragBase> dragBase = RaycastGrabbable(grabPoint);
+    if (!dragBase)
+        return;
+    dragBase->Grab(grabPoint);
+    lastCameraPosition = VaraZirizev::CameraMainTransform()->Position();
+}
+
+Ref<DragBase> PlayerInput::RaycastGrabbable(Vector3& point) const
+{
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     const Ref<Engine::Camera> camera = VaraZirizev::CameraMain();
     if (!settings || !camera)
-        return;
+        return {};
     const int layer = Engine::Layers::NameToLayer(settings->hotspotLayer);
     if (layer < 0)
-        return;
+        return {};
     Engine::RaycastHit hit;
     const Engine::Ray ray = camera->ScreenPointToRay(Vector3(mousePosition.x, mousePosition.y, 0));
     if (!Engine::Physics::Raycast(ray, hit, settings->moveableRaycastLength, LayerMask::Of(layer)) || !hit.transform)
-        return;
+        return {};
     const Ref<DragBase> dragBase = hit.transform->GetGameObject()->GetComponent<DragBase>();
     if (!dragBase || !dragBase->CanGrab())
-        return;
-    dragBase->Grab(hit.point);
-    lastCameraPosition = camera->GetTransform()->Position();
+        return {};
+    point = hit.point;
+    return dragBase;
+}
+
+bool PlayerInput::IsGrabbableUnderPointer() const
+{
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    if (IsDragObjectHeld())
+        return true;
+    if (!stateHandler || !stateHandler->CanInteractWithDraggables())
+        return false;
+    Vector3 point;
+    return bool(RaycastGrabbable(point));
 }
 
 void PlayerInput::_FixedUpdate()

@@ -239,6 +239,9 @@ public:
     Vector3 GetDragForce(Ref<DragBase> dragBase) const;
     float GetDragMovementSlowDown() const;
     void LetGo();
+    /// Whether a press at the pointer takes hold of a draggable, or one is held already: such a press is the
+    /// draggable's, and moves no player.
+    bool IsGrabbableUnderPointer() const;
 
     // Time.
     /// Ignored unless above 0; applied at once unless the game is paused.
@@ -293,6 +296,8 @@ private:
     void ChangeDragState(DragState state);
     void UpdateDrag();
     void AttemptGrab();
+    /// The draggable under the pointer that can be grabbed, and where the ray meets it; null for none.
+    Ref<DragBase> RaycastGrabbable(Vector3& point) const;
     void UpdateDragLine();
     void DetectCursorInputs();
     bool DetectDefaultInteraction();

@@ -968,9 +968,16 @@ void Speech::UpdateVolume()
         }
         return;
     }
-    // TODO(Char): times the speaker's own speech volume.
-    const Ref<Options> options = VaraZirizev::GetOptions();
-    audioSource->volume = options && options->optionsData ? options->optionsData->speechVolume : 1.f;
+    // The speaker's speech sound keeps a volume of its own, which the player's speech volume scales.
+    const float optionVolume = Options::GetSpeechVolume();
+    speaker->SetSpeechVolume(optionVolume);
+    if (const Ref<Sound> sound = speaker->speechSound)
+    {
+        sound->SnapSmoothVolume();
+        audioSource->volume = sound->smoothVolume;
+    }
+    else
+        audioSource->volume = optionVolume;
 }
 
 void Speech::EndBackgroundSpeechAudio(Ref<Char> newSpeaker)

@@ -56,6 +56,7 @@ void SplashScreen::SplashImage::Describe(TypeBuilder<SplashImage>& type)
 void SplashScreen::Start()
 {
     SetFrameworkOff(true);
+    frameworkIsOff = true;
     for (int index = 0; index < static_cast<int>(_splashImages.size()); ++index)
         HookCompletion(index);
 }
@@ -70,6 +71,13 @@ void SplashScreen::Update()
     if (Engine::Input::AnyKeyDown() && IsWithinList(_currentSplashImageIndex) &&
         _splashImages[_currentSplashImageIndex].Skippable)
         NextSplash();
+}
+
+void SplashScreen::OnDestroy()
+{
+    if (frameworkIsOff)
+        SetFrameworkOff(false);
+    frameworkIsOff = false;
 }
 
 void SplashScreen::NextSplash()
@@ -138,6 +146,7 @@ void SplashScreen::SwitchToNextScene()
     sceneChangeRequested = true;
     SwitchToNextSplashImage();
     SetFrameworkOff(false);
+    frameworkIsOff = false;
 
     const Ref<Ovix::SceneChanger> sceneChanger = Ovix::VaraZirizev::GetSceneChanger();
     if (!sceneChanger)

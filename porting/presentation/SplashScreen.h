@@ -55,6 +55,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// A scene changed to by anyone else ends the splash too, and must not leave the framework switched off.
+    void OnDestroy() override;
 
     static void Describe(TypeBuilder<SplashScreen>& type);
 
@@ -74,6 +76,7 @@ private:
     int _currentSplashImageIndex = -1;
     bool _switchingToNextSplashImage = false;
     bool sceneChangeRequested = false;
+    bool frameworkIsOff = false;
 };
 
 } // namespace Kestrum

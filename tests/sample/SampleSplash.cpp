@@ -1,10 +1,11 @@
-#include "tests/support/EngineTest.h"
+#include "tests/support/PortingTest.h"
 
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuButton.h"
+#include "framework/save/SceneChanger.h"
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
@@ -19,8 +20,9 @@
 namespace
 {
 
-/// The sample as it ships: it opens on the splash, which leads to the main menu, which sets sail for the harbour.
-class SampleSplash : public EngineTest
+/// The sample as it ships, with the porting layer: it opens on the splash, which leads to the main menu, which sets
+/// sail for the harbour.
+class SampleSplash : public PortingTest
 {
 protected:
     void SetUp() override
@@ -85,6 +87,24 @@ TEST_F(SampleSplash, ItsImagesFollowOneAnotherIntoTheMainMenu)
     RunFrames(3);
     EXPECT_EQ(std::count(loads.begin(), loads.end(), "MainMenu"), 1);
     EXPECT_FALSE(FrameworkOff());
+}
+
+TEST_F(SampleSplash, ASceneChangedToWhileItRunsGetsTheCursorMenusAndSavingBack)
+{
+    RunFor(0.5f);
+    ASSERT_TRUE(FrameworkOff());
+    const Engine::Ref<Ovix::SceneChanger> changer = Ovix::VaraZirizev::GetSceneChanger();
+    changer->ChangeScene(changer->NameToIndex("MainMenu"), false);
+    ASSERT_TRUE(RunUntil([] { return Active() == "MainMenu"; }, 3));
+    RunFrames(3);
+
+    const auto state = Ovix::VaraZirizev::GetStateHandler();
+    EXPECT_FALSE(state->cursorIsOff);
+    EXPECT_FALSE(state->menuIsOff);
+    EXPECT_FALSE(Ovix::VaraZirizev::GetPlayerMenus()->lockSave);
+    TapButton("Title", "NewGameButton");
+    EXPECT_TRUE(RunUntil([] { return Ovix::PlayerMenus::GetMenuWithName("Chapters")->IsOn(); }, 3))
+        << "the title answers";
 }
 
 TEST_F(SampleSplash, TapsSkipItsImagesAndTheMenuSetsSailForTheHarbour)

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +19,8 @@
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/interface/Speech.h"
 #include "framework/save/Options.h"
 #include "framework/save/SaveSystem.h"
@@ -166,6 +169,7 @@ TEST_F(SampleStory, OilAWickAndAMatchLightTheGreatLamp_EachChapterIsSaved_AndThe
     EXPECT_EQ(TaskState(LightTheLamp), 0);
     EXPECT_FALSE(Drawn("Burner"));
     EXPECT_FALSE(Drawn("Flame"));
+    EXPECT_FALSE(Find<Engine::Light2D>("LampLight")->IsActiveAndEnabled()) << "the room lies in moonlight";
 
     // Out of order, nothing is spent: no flame without the lamp in the lens, no turning without a flame.
     Run("StrikeMatch");
@@ -179,6 +183,7 @@ TEST_F(SampleStory, OilAWickAndAMatchLightTheGreatLamp_EachChapterIsSaved_AndThe
     EXPECT_EQ(Carried(OilLamp), 0);
     Run("StrikeMatch");
     EXPECT_TRUE(Drawn("Flame"));
+    EXPECT_TRUE(Find<Engine::Light2D>("LampLight")->IsActiveAndEnabled()) << "the flame lights the room";
     EXPECT_EQ(Carried(Matches), 0);
 
     // The clockwork turns the lens, the night passes, and the game goes back to its title.
@@ -207,6 +212,24 @@ TEST_F(SampleStory, InFrenchTheSailorSpeaksFrenchInAFrenchVoice_AndTheHotspotsAr
     ASSERT_TRUE(line->audioSource && line->audioSource->Clip());
     EXPECT_EQ(line->audioSource->Clip(), Engine::Resources::Load<Engine::AudioClip>("Speech/Français/Sailor201"));
     EXPECT_EQ(Find<Ovix::Hotspot>("Door")->GetName(french), "Porte");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SampleStory, ANewGameFromTheTitleOpensAtSeaAndBringsThePauseButtonAndTheInventoryBarBackInTheHarbour)
+{
+    CopyContent("sample");
+    PatchContent("game.json", R"({"scenes": ["MainMenu", "Harbour", "Lighthouse", "Intro", "Boathouse", "LampRoom"]})");
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Ovix::PlayerMenus::GetMenuWithName("Title")->IsOn(); }));
+    Ovix::AdvGame::RunActionListAsset(Engine::Assets::Load<Ovix::ActionListAsset>("resources/lists/Chapter1.json"));
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Intro"; }, 3)) << "the first chapter opens at sea";
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Harbour" && State() == GameState::Normal; }, 90));
+    RunFrames(3);
+    for (const char* menu : {"PauseButton", "Inventory"})
+    {
+        EXPECT_FALSE(Ovix::PlayerMenus::GetMenuWithName(menu)->isLocked) << menu;
+        EXPECT_TRUE(Ovix::PlayerMenus::GetMenuWithName(menu)->IsOn()) << menu;
+    }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

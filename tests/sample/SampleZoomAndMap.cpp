@@ -4,10 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/characters/Player.h"
 #include "framework/core/GVar.h"
 #include "framework/core/GlobalVariables.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
@@ -63,12 +65,18 @@ TEST_F(SampleZoomAndMap, TheDrawerOpensOnATap_ItsCoinIsTaken_AndATapBesideItClos
     EXPECT_EQ(ZoomZoneManager::GetState(), ZoomZoneState::Opened) << "the coin lies in front of the cover";
     ASSERT_TRUE(RunUntil([] { return State() == Ovix::GameState::Normal; }, 10)) << "the sailor has spoken";
 
-    // High on the left, clear of the close-up and of the inventory bar.
-    Touch({Camera()->PixelWidth() * 0.15f, Camera()->PixelHeight() * 0.85f});
+    // Low on the left, over the floor, clear of the close-up and of the inventory bar: the tap is the cover's.
+    const Engine::Vector3 standing = Ovix::VaraZirizev::GetPlayer()->GetTransform()->Position();
+    Touch({Camera()->PixelWidth() * 0.1f, Camera()->PixelHeight() * 0.3f});
     ASSERT_TRUE(RunUntil([] { return ZoomZoneManager::GetState() == ZoomZoneState::Idle; }, 3));
     RunFrames(2);
     EXPECT_EQ(Camera()->GetTransform()->Position(), view);
     EXPECT_EQ(Camera()->orthographicSize, size);
+    RunFor(1);
+    EXPECT_THAT(Ovix::VaraZirizev::GetPlayer()->GetTransform()->Position(), IsNear(standing, 0.01f))
+        << "closing the close-up walked the sailor nowhere";
+    EXPECT_FALSE(Ovix::VaraZirizev::GetPlayerInteraction()->GetActiveHotspot()) << "the drawer is let go";
+    EXPECT_TRUE(Ovix::PlayerMenus::GetMenuWithName("Hotspot")->IsOff()) << "and its label goes";
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

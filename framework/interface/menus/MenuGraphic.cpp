@@ -20,6 +20,13 @@
 namespace Ovix
 {
 
+namespace
+{
+
+constexpr Rect wholeTexture{0, 0, 1, 1};
+
+} // namespace
+
 void MenuGraphic::Declare()
 {
     MenuElement::Declare();
@@ -90,13 +97,12 @@ void MenuGraphic::UpdateGraphic()
 {
     switch (graphicType)
     {
-    case Ovix_GraphicType::Normal: ShowTexture(graphic.texture); break;
+    case Ovix_GraphicType::Normal: ShowIcon(graphic, true); break;
     case Ovix_GraphicType::DialoguePortrait:
     {
         const std::shared_ptr<Speech> line = LinkedSpeech(speech);
         speechIsAnimating = line && line->isAlive && line->IsScrolling();
-        // TODO(Char): ShowTexture of the portrait icon of portraitCharacterOverride, else of the line's speaker,
-        // animated while speechIsAnimating.
+        ShowPortrait(line);
         break;
     }
     case Ovix_GraphicType::DocumentTexture:
@@ -117,14 +123,59 @@ void MenuGraphic::UpdateGraphic()
     }
 }
 
+void MenuGraphic::ShowPortrait(const std::shared_ptr<Speech>& line)
+{
+    const Ref<Char> character = portraitCharacterOverride ? portraitCharacterOverride
+                                : line                    ? line->speaker
+                                                          : Ref<Char>{};
+    if (!character)
+    {
+        ShowTexture({});
+        return;
+    }
+    // The portrait is the character's own icon, whose frames move on as it shows.
+    CursorIconBase& portrait = const_cast<CursorIconBase&>(character->GetPortrait());
+    // A mouth that lip-syncs to the portrait shows its shape for as long as the line lasts.
+    if (line && line->isAlive && character->LipSyncsToPortrait())
+        ShowIcon(portrait, false, character->GetLipSyncFrame());
+    else
+        ShowIcon(portrait, speechIsAnimating);
+}
+
+void MenuGraphic::ShowIcon(CursorIconBase& icon, bool animate, int frame)
+{
+    if (!icon.texture || !icon.isAnimated || icon.numFrames < 1)
+    {
+        ShowTexture(icon.texture);
+        return;
+    }
+    if (frame < 0)
+    {
+        if (animate || icon.alwaysAnimate)
+        {
+            icon.GetAnimatedRect();
+            frame = int(icon.FrameIndex());
+        }
+        else
+            frame = 0;
+    }
+    // The icon keeps a sprite of each frame, so a running sheet makes nothing new once it has gone round.
+    shownTexture = icon.texture;
+    localTexture = icon.texture;
+    shownFrame = icon.GetAnimatedRect(frame);
+    sprite = icon.GetAnimatedSprite(frame);
+    SetUIGraphic();
+}
+
 void MenuGraphic::ShowTexture(Ref<Engine::Texture> texture)
 {
-    if (texture == shownTexture && (sprite || !texture))
+    if (texture == shownTexture && shownFrame == wholeTexture && (sprite || !texture))
     {
         SetUIGraphic();
         return;
     }
     shownTexture = texture;
+    shownFrame = wholeTexture;
     localTexture = texture;
     sprite = texture
                  ? Engine::Sprite::Create(
@@ -136,8 +187,11 @@ void MenuGraphic::ShowTexture(Ref<Engine::Texture> texture)
 
 void MenuGraphic::SetUIGraphic()
 {
-    if (uiRawImage && uiRawImage->texture != localTexture)
+    if (uiRawImage)
+    {
         uiRawImage->texture = localTexture;
+        uiRawImage->uvRect = shownFrame;
+    }
     if (uiImage && uiImage->sprite != sprite)
         uiImage->sprite = sprite;
 }
@@ -145,8 +199,12 @@ void MenuGraphic::SetUIGraphic()
 void MenuGraphic::Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive)
 {
     MenuElement::Display(style, slot, zoom, isActive);
-    if (localTexture)
+    if (!localTexture)
+        return;
+    if (shownFrame == wholeTexture)
         Engine::Gui::DrawTexture(SlotScreenRect(slot, zoom), localTexture, Engine::ScaleMode::ScaleToFit);
+    else
+        Engine::Gui::DrawTextureWithTexCoords(SlotScreenRect(slot, zoom), localTexture, shownFrame);
 }
 
 void MenuGraphic::Describe(TypeBuilder<MenuGraphic>& type)

@@ -67,11 +67,19 @@ public:
 
     static void Describe(TypeBuilder<MenuGraphic>& type);
 
+    /// The part of `localTexture` that shows, in texture coordinates: all of it, or a frame of a sheet.
+    Rect ShownFrame() const { return shownFrame; }
+
 private:
     void UpdateGraphic();
+    /// The portrait of the override, else of the linked line's speaker; none without either.
+    void ShowPortrait(const std::shared_ptr<Speech>& line);
+    /// A still icon shows its whole texture; a sheet shows one frame, `frame`, or the next while `animate`.
+    void ShowIcon(CursorIconBase& icon, bool animate, int frame = -1);
     void ShowTexture(Ref<Engine::Texture> texture);
     void SetUIGraphic();
     Ref<Engine::Texture> shownTexture;
+    Rect shownFrame{0, 0, 1, 1};
 };
 
 } // namespace Ovix

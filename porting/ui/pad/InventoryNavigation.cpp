@@ -46,6 +46,10 @@ struct NavigationState
     InventoryNavigation::NavigationType navigationType = InventoryNavigation::NavigationType::Pointer;
     int inventoryForceOpenFrame = -1;
     Vector2 lastOvixCursorInGamePosition{0, 0};
+    /// How the designer has the inventory menu appear, as the last build of the menus found it.
+    Ovix::AppearType designerAppearType = Ovix::AppearType::MouseOver;
+    /// The toggle opened the menu, or took it over while it showed by itself, and has not closed it since.
+    bool toggledOpen = false;
     Subscriptions subscriptions;
     /// Clears the slot chosen by pad once the framework's cursor leaves it.
     UIDeselector uiDeselector{UIDeselector::Measure::Frames, 0, true};
@@ -56,6 +60,24 @@ RunLocal<NavigationState> state;
 std::shared_ptr<Ovix::Menu> InventoryMenu()
 {
     return OvixMenu::Inventory::Instance();
+}
+
+/// The registry's "Inventory" menu, whatever ID the designer gave it.
+bool IsInventoryMenu(const std::shared_ptr<Ovix::Menu>& menu)
+{
+    return menu && menu == InventoryMenu();
+}
+
+/// The appear type that the inventory menu rests in once the toggle or the navigation has done with it. A menu that
+/// shows under the pointer keeps doing so. One that the designer shows of its own accord, during play say, would
+/// open again at once after the toggle closed it, so while the pad steps through it, it stays as the toggle left
+/// it; for a pointer it appears as the designer has it.
+Ovix::AppearType RestingAppearType()
+{
+    if (state->designerAppearType == Ovix::AppearType::MouseOver ||
+        state->navigationType == InventoryNavigation::NavigationType::Pointer)
+        return state->designerAppearType;
+    return Ovix::AppearType::Manual;
 }
 
 std::shared_ptr<Ovix::MenuInventoryBox> InventoryBox()
@@ -153,7 +175,7 @@ Task NavigationTask()
         }
     }
     if (const std::shared_ptr<Ovix::Menu> menu = InventoryMenu())
-        menu->appearType = Ovix::AppearType::MouseOver;
+        menu->appearType = RestingAppearType();
     if (cancelled)
     {
         if (const Ref<Engine::EventSystem> eventSystem = MenusEventSystem())
@@ -165,7 +187,7 @@ Task NavigationTask()
 
 void OnMenuTurnOn(std::shared_ptr<Ovix::Menu> menu, bool)
 {
-    if (menu && menu->ID() == OvixMenu::Inventory::Id)
+    if (IsInventoryMenu(menu))
     {
         InventoryNavigation::UpdateInventoryOvixCursorHideRequest();
         InventoryNavigation::UpdateNavigation();
@@ -177,8 +199,10 @@ void OnMenuTurnOn(std::shared_ptr<Ovix::Menu> menu, bool)
 
 void OnMenuTurnOff(std::shared_ptr<Ovix::Menu> menu, bool)
 {
-    if (menu && menu->ID() == OvixMenu::Inventory::Id)
-        InventoryNavigation::UpdateInventoryOvixCursorHideRequest();
+    if (!IsInventoryMenu(menu))
+        return;
+    state->toggledOpen = false;
+    InventoryNavigation::UpdateInventoryOvixCursorHideRequest();
 }
 
 void OnMenusGenerated()
@@ -186,6 +210,8 @@ void OnMenusGenerated()
     const std::shared_ptr<Ovix::Menu> menu = InventoryMenu();
     if (!menu)
         return;
+    // Each build copies the menus afresh from the designer's.
+    state->designerAppearType = menu->appearType;
     std::vector<Ref<GameObject>> watched;
     for (const std::shared_ptr<Ovix::MenuElement>& element : menu->elements)
         for (int slot = 0; slot < std::max(1, element->GetNumSlots()); ++slot)
@@ -239,6 +265,8 @@ void InventoryNavigation::Update()
     if (type != state->navigationType)
     {
         state->navigationType = type;
+        if (type == NavigationType::Pointer)
+            state->toggledOpen = false;
         UpdateInventoryOvixCursorHideRequest();
         UpdateNavigation();
     }
@@ -251,20 +279,30 @@ void InventoryNavigation::ToggleInventory()
     const std::shared_ptr<Ovix::Menu> menu = InventoryMenu();
     if (!menu)
         return;
-    if (menu->IsOn() || menu->IsFadingIn() || ItemsCarried() == 0)
+    // A second press in the frame that opened it would close it again.
+    if (state->inventoryForceOpenFrame == Time::FrameCount())
+        return;
+    const bool shown = menu->IsOn() || menu->IsFadingIn();
+    // A menu that the designer shows by itself, during play say, is already up when the pad's player first asks for
+    // the inventory: that first press takes it over for the pad rather than closing it.
+    const bool shownByItself = shown && !state->toggledOpen && state->designerAppearType != Ovix::AppearType::MouseOver;
+    if ((shown && !shownByItself) || ItemsCarried() == 0)
     {
         MoveOvixSimulatedCursorOutOfInventory();
-        menu->appearType = Ovix::AppearType::MouseOver;
+        state->toggledOpen = false;
+        menu->appearType = RestingAppearType();
         menu->TurnOff(false);
         return;
     }
-    if (state->inventoryForceOpenFrame == Time::FrameCount())
-        return;
     state->inventoryForceOpenFrame = Time::FrameCount();
+    state->toggledOpen = true;
     menu->appearType = Ovix::AppearType::Manual;
     if (const Ref<Ovix::PlayerInput> playerInput = Ovix::VaraZirizev::GetPlayerInput())
         state->lastOvixCursorInGamePosition = playerInput->GetMousePosition();
-    menu->TurnOn(false);
+    if (shownByItself)
+        UpdateNavigation();
+    else
+        menu->TurnOn(false);
 }
 
 void InventoryNavigation::Navigate(int direction)

@@ -16,6 +16,7 @@
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/PlayerInteraction.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerInput.h"
@@ -520,8 +521,22 @@ void ZoomZoneManager::AbandonDestroyedZone()
 
 void ZoomZoneManager::OnMouseDown()
 {
-    if (CanBeClosedByPlayer())
-        CloseZoom({}, false);
+    if (!CanBeClosedByPlayer())
+        return;
+    CloseZoom({}, false);
+    // The press that closes the zone is the cover's alone, as a menu's press is the menu's: the framework hears it
+    // after this notice, and must not take it as a click on the scene behind, which would walk the player there.
+    if (const Ref<Ovix::PlayerInput> playerInput = Ovix::VaraZirizev::GetPlayerInput())
+    {
+        playerInput->ResetMouseClick();
+        playerInput->ResetClick();
+    }
+    // What a click on nothing would still do: the hotspot chosen in the zone is let go, and its label with it.
+    if (const Ref<Ovix::PlayerInteraction> interaction = Ovix::VaraZirizev::GetPlayerInteraction())
+    {
+        interaction->StopMovingToHotspot();
+        interaction->DeselectHotspot();
+    }
 }
 
 bool ZoomZoneManager::CanBeClosedByPlayer() const

@@ -5,11 +5,14 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/Hotspot.h"
+#include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/PlayerCursor.h"
 #include "tests/support/GameTest.h"
+
+#include <fmt/format.h>
 
 using namespace Ovix;
 using Engine::DeviceEvent;
@@ -271,4 +274,98 @@ TEST_F(CursorTest, ASelectedItemIsDrawnAsTheCursor_AndChoosingAnIconPutsItDown)
     Cursor()->SetSelectedCursor(-1);
     EXPECT_FALSE(inventory->SelectedInstance()) << "the item is put down";
     EXPECT_EQ(changes, 1);
+}
+
+namespace
+{
+
+/// A menu in the middle of the screen whose one element, a tenth of the screen across, lies under its centre.
+std::string CentredMenu(std::string_view element)
+{
+    return fmt::format(R"({{"hasUpgraded": true, "menus": [{{"type": "Menu", "id": 0, "title": "Middle",
+        "enabledOnStart": true, "elements": [{}]}}]}})",
+                       element);
+}
+
+constexpr std::string_view lookAndUseIcons = R"("lookCursor_ID": 5, "cursorIcons": [
+    {"id": 5, "label": "Look", "texture": "art/green.svg", "size": 0.02},
+    {"id": 2, "label": "Use", "texture": "art/red.svg", "size": 0.02}])";
+
+} // namespace
+
+TEST_F(CursorTest, OverAnItemInTheInventoryItsUseAndLookIconsShow_WhenTheInventoryMayChangeTheCursor)
+{
+    WriteContent("art/green.svg", greenSquare);
+    WriteContent("lists/Peer.json", R"({"type": "ActionListAsset", "actions": []})");
+    const auto centre = [&] { return Vector2(float(Device().ScreenSize().x) / 2, float(Device().ScreenSize().y) / 2); };
+    for (const bool allowed : {true, false})
+        for (const bool canBeExamined : {true, false})
+        {
+            // The player carries one item, which can be examined or not.
+            PatchManager("InventoryManager",
+                         fmt::format(R"({{"items": [{{"id": 0, "label": "Key", "carryOnStart": true, "useIconID": 2,
+                             "lookActionList": "{}"}}]}})",
+                                     canBeExamined ? "lists/Peer.json" : ""));
+            PatchManager("MenuManager",
+                         CentredMenu(R"({"type": "MenuInventoryBox", "title": "Box", "maxSlots": 1, "isClickable": true,
+                "sizeType": "Manual", "slotSize": [10, 10]})"));
+            StartWithCursor(
+                std::string(lookAndUseIcons) +
+                    fmt::format(R"(, "allowMainCursor": true, "allowInteractionCursorForInventory": {})", allowed),
+                R"("movementMethod": "None", "interactionMethod": "ContextSensitive")");
+            MoveMouse(centre());
+            RunFrame();
+            const std::shared_ptr<InvItem> hovered = VaraZirizev::GetRuntimeInventory()->hoverItem();
+            ASSERT_TRUE(hovered) << "the pointer is over the box's slot";
+            const Engine::CapturedImage frame = Engine::Capture::Frame();
+            const int x = int(centre().x);
+            const int y = int(centre().y);
+            if (!allowed)
+                EXPECT_LT(frame.At(x - 7, y).r + frame.At(x + 7, y).g, 0.2f) << hovered->label;
+            else if (canBeExamined)
+            {
+                EXPECT_GT(frame.At(x - 7, y).r, 0.9f) << "use on the left";
+                EXPECT_GT(frame.At(x + 7, y).g, 0.9f) << "look on the right";
+            }
+            else
+            {
+                EXPECT_GT(frame.At(x - 7, y).r, 0.9f) << "the use icon alone";
+                EXPECT_GT(frame.At(x + 7, y).r, 0.9f) << "the use icon alone";
+            }
+            Stop();
+        }
+}
+
+TEST_F(CursorTest, TheMainCursorTakesTheIconThatTheMenuElementUnderItNames_AndWalksOnlyOffMenus)
+{
+    WriteContent("art/green.svg", greenSquare);
+    WriteContent("art/yellow.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">
+        <rect width="16" height="16" fill="#ffff00"/></svg>)");
+    PatchManager("MenuManager", CentredMenu(R"({"type": "MenuButton", "title": "Go", "isClickable": true,
+        "sizeType": "Manual", "slotSize": [10, 10], "changeCursor": true, "cursorID": 7})"));
+    StartWithCursor(R"("allowMainCursor": true, "allowWalkCursor": true,
+        "pointerIcon": {"texture": "art/red.svg", "size": 0.02}, "walkIcon": {"texture": "art/green.svg", "size": 0.02},
+        "cursorIcons": [{"id": 7, "label": "Enter", "texture": "art/yellow.svg", "size": 0.02}])");
+    const float width = float(Device().ScreenSize().x);
+    const float height = float(Device().ScreenSize().y);
+    const struct
+    {
+        Vector2 at;
+        const char* where;
+        Engine::Color seen;
+    } cases[] = {
+        {{width / 2, height / 2}, "over the button", {1, 1, 0, 1}},
+        // The menu reaches a little past its button's slot.
+        {{width / 2 - 68, height / 2}, "over the menu beside the button", {1, 0, 0, 1}},
+        {{width / 4, height / 4}, "off the menus", {0, 1, 0, 1}},
+    };
+    for (const auto& each : cases)
+    {
+        MoveMouse(each.at);
+        RunFrame();
+        const Engine::Color pixel = Engine::Capture::Frame().At(int(each.at.x), int(height - each.at.y));
+        EXPECT_NEAR(pixel.r, each.seen.r, 0.1f) << each.where;
+        EXPECT_NEAR(pixel.g, each.seen.g, 0.1f) << each.where;
+        EXPECT_NEAR(pixel.b, each.seen.b, 0.1f) << each.where;
+    }
 }

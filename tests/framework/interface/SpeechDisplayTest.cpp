@@ -11,6 +11,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/SpeechManager.h"
+#include "framework/save/Options.h"
 #include "tests/framework/audio/WavFile.h"
 #include "tests/support/GameTest.h"
 
@@ -261,4 +262,37 @@ TEST_F(SpeechTest, ALineWhoseSpeakerIsDestroyedStillEnds)
     Engine::Destroy(ann);
     EXPECT_TRUE(RunUntil([&] { return GetDialog()->speechList.empty(); }, 10));
     EXPECT_FALSE(GetDialog()->AudioIsPlaying());
+}
+
+TEST_F(SpeechTest, ASpokenLineIsAsLoudAsTheSpeechOptionTimesTheSpeakersOwnSound)
+{
+    WriteContent("sound/line.wav", WavFile(1));
+    StartWith("{}");
+    Options::SetSpeechVolume(0.8f);
+    // Ann has a plain source; Bob speaks through a sound of his own at half its volume.
+    const Ref<GameObject> ann =
+        AddJson(R"({"name": "Ann", "components": [{"type": "Char"}, {"type": "AudioSource", "playOnAwake": false}]})");
+    const Ref<GameObject> bob = AddJson(R"({"name": "Bob", "components": [{"type": "Char"},
+        {"type": "AudioSource", "playOnAwake": false}, {"type": "Sound", "soundType": "Speech", "relativeVolume": 0.5}]})");
+    const auto speak = [&](const Ref<GameObject>& speaker) {
+        const std::shared_ptr<Speech> line =
+            GetDialog()->StartDialog(speaker->GetComponent<Char>(), "Listen.", true, -1, false, false,
+                                     Engine::Assets::Load<Engine::AudioClip>("sound/line.wav"));
+        EXPECT_TRUE(line && line->hasAudio) << speaker->Name();
+    };
+    speak(ann);
+    speak(bob);
+    const auto volumeOf = [](const Ref<GameObject>& speaker) {
+        return speaker->GetComponent<Engine::AudioSource>()->volume;
+    };
+    EXPECT_FLOAT_EQ(volumeOf(ann), 0.8f);
+    EXPECT_FLOAT_EQ(volumeOf(bob), 0.4f);
+    RunFrame();
+    EXPECT_FLOAT_EQ(volumeOf(bob), 0.4f);
+
+    // A new speech volume reaches the lines that play.
+    Options::SetSpeechVolume(0.5f);
+    RunFrame();
+    EXPECT_FLOAT_EQ(volumeOf(ann), 0.5f);
+    EXPECT_FLOAT_EQ(volumeOf(bob), 0.25f);
 }

@@ -3,6 +3,8 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
 #include "porting/ui/pad/InventoryNavigation.h"
 
 #include <gmock/gmock.h>
@@ -69,6 +71,37 @@ TEST_F(InventoryCycling, AnItemInTwoSlotsIsSteppedPast)
     Carry({7, 7, 6});
     ASSERT_EQ(Ovix::VaraZirizev::GetRuntimeInventory()->localItems().size(), 3u);
     EXPECT_THAT(Steps(1, 3), testing::ElementsAre("Shell", "Lamp", "none"));
+}
+
+/// The toggle opens the inventory as a manual menu and gives it back the appear type it had; a bar that shows during
+/// play is never turned into a mouse-over menu.
+class InventoryToggle : public PortingTest
+{
+protected:
+    void StartWithAnInventoryThat(std::string_view appearType)
+    {
+        PatchManager("SettingsManager", R"({"movementMethod": "None"})");
+        PatchManager("InventoryManager", R"({"items": [{"label": "Coin", "id": 1}]})");
+        PatchManager("MenuManager", fmt::format(R"({{"hasUpgraded": true, "menus": [
+            {{"type": "Menu", "id": 0, "title": "Inventory", "appearType": "{}"}}]}})",
+                                                appearType));
+        Start();
+        Ovix::VaraZirizev::GetRuntimeInventory()->Add(1);
+        RunFrames(3);
+    }
+
+    static std::shared_ptr<Ovix::Menu> Inventory() { return Ovix::PlayerMenus::GetMenuWithName("Inventory"); }
+};
+
+TEST_F(InventoryToggle, ABarThatShowsDuringPlayKeepsShowingAfterItTurnsOnAndAfterTheToggleClosesIt)
+{
+    StartWithAnInventoryThat("DuringGameplay");
+    ASSERT_TRUE(Inventory()->IsOn());
+    EXPECT_EQ(Inventory()->appearType, Ovix::AppearType::DuringGameplay);
+    InventoryNavigation::ToggleInventory();
+    RunFrames(3);
+    EXPECT_EQ(Inventory()->appearType, Ovix::AppearType::DuringGameplay);
+    EXPECT_TRUE(Inventory()->IsOn()) << "during play the bar comes back";
 }
 
 } // namespace
