@@ -89,6 +89,8 @@ struct MissingPadRoad
     std::string_view reason;
 };
 const std::vector<MissingPadRoad> missingPadRoads = {
+    {"tap", "in the harbour after the opening, the next-hotspot button leaves the cursor parked on the signpost at "
+            "the pier's end, so no other hotspot can be chosen"},
     {"combine", "with the inventory open, the pad's submit on an item's slot picks nothing up, so no item can be put "
                 "on another"},
 };
@@ -342,6 +344,21 @@ protected:
             const Engine::Ref<Ovix::Hotspot> active = Ovix::VaraZirizev::GetPlayerInteraction()->GetActiveHotspot();
             return active && active->hotspotName == name;
         };
+        // Hotspot cycling steps through those in view: one beyond it is walked towards first, the cursor pushed to
+        // that edge by the stick and the ground there chosen.
+        constexpr int walks = 4;
+        for (int walk = 0; walk < walks && !InView(name); ++walk)
+        {
+            const bool left = OnScreen(Hotspot(name)).x < 0;
+            Device().SetVirtualPadAxis(pad, Engine::PadAxis::LeftX, left ? -1.f : 1.f);
+            RunFor(2);
+            Device().SetVirtualPadAxis(pad, Engine::PadAxis::LeftX, 0);
+            RunFrames(2);
+            PadPress(Engine::PadButton::South);
+            const Engine::Ref<Ovix::Player> player = Ovix::VaraZirizev::GetPlayer();
+            RunUntil([&] { return InView(name) || !player || player->charState == Ovix::CharState::Idle; }, 15);
+            RunFor(1);
+        }
         const int reach = int(Ovix::VaraZirizev::GetStateHandler()->Hotspots().Count()) + 1;
         for (int i = 0; i < reach && !chosen(); ++i)
             PadPress(Engine::PadButton::RightShoulder);
@@ -351,25 +368,31 @@ protected:
         return AssertionSuccess();
     }
 
-    /// A hotspot beyond the edge of the view is walked towards, by taps near that edge at the player's feet, until
-    /// the view follows him far enough to show it.
+    static bool InView(std::string_view hotspot)
+    {
+        const Engine::Rect view = Engine::Camera::Main()->PixelRect();
+        const Engine::Vector2 point = OnScreen(Hotspot(hotspot));
+        return point.x > view.x && point.x < view.XMax() && point.y > view.y && point.y < view.y + view.height;
+    }
+
+    /// A hotspot beyond the edge of the view is walked towards, by taps near that edge at the height of the hotspot's
+    /// foot, until the view follows the player far enough to show it.
     Result WalkUntilInView(std::string_view hotspot)
     {
         constexpr int walks = 4;
         constexpr float margin = 0.06f;
         const Engine::Rect view = Engine::Camera::Main()->PixelRect();
-        const auto inView = [&] {
-            const Engine::Vector2 point = OnScreen(Hotspot(hotspot));
-            return point.x > view.x && point.x < view.XMax() && point.y > view.y && point.y < view.y + view.height;
-        };
+        const auto inView = [&] { return InView(hotspot); };
         for (int walk = 0; walk < walks && !inView(); ++walk)
         {
             const Engine::Ref<Ovix::Player> player = Ovix::VaraZirizev::GetPlayer();
             if (!player)
                 return AssertionFailure() << "it is out of view, and nobody can walk there";
-            const Engine::Vector2 feet(Engine::Camera::Main()->WorldToScreenPoint(player->GetTransform()->Position()));
-            const bool left = OnScreen(Hotspot(hotspot)).x < view.x;
-            TapAt({left ? view.x + view.width * margin : view.XMax() - view.width * margin, feet.y});
+            const Engine::Vector2 target = OnScreen(Hotspot(hotspot));
+            const Engine::Vector2 foot(
+                Engine::Camera::Main()->WorldToScreenPoint(Hotspot(hotspot)->GetTransform()->Position()));
+            const float height = std::clamp(foot.y, view.y + view.height * margin, view.y + view.height * (1 - margin));
+            TapAt({target.x < view.x ? view.x + view.width * margin : view.XMax() - view.width * margin, height});
             RunUntil([&] { return inView() || player->charState == Ovix::CharState::Idle; }, 15);
             RunFor(1);
         }
