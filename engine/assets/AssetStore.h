@@ -53,6 +53,8 @@ private:
     struct Outline
     {
         bool read = false;
+        /// Why the file does not read as JSON; empty when it does.
+        std::string fault;
         bool scene = false;
         std::string type;
         std::vector<std::string> rootComponents;

@@ -189,16 +189,18 @@ void SaveSystem::ReceiveDataToLoad(const std::optional<SaveFile>& saveFile, std:
 
     // Both parts are read whole before the running game is touched.
     std::string error;
+    // A text that does not read names its file, so that the player or a tester can find what is damaged.
+    const auto unreadable = [&] { return saveFile->fileName.empty() ? error : saveFile->fileName + ": " + error; };
     std::optional<SaveData> loaded = ExtractMainData(dataString, &error);
     if (!loaded)
     {
-        LoadFailed(saveID, error);
+        LoadFailed(saveID, unreadable());
         return;
     }
     std::optional<std::vector<SingleLevelData>> rooms = ExtractSceneData(dataString, &error);
     if (!rooms)
     {
-        LoadFailed(saveID, error);
+        LoadFailed(saveID, unreadable());
         return;
     }
     std::erase(loaded->playerData, nullptr);

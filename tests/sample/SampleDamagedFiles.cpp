@@ -1,0 +1,210 @@
+#include "engine/core/Files.h"
+#include "engine/scene/Application.h"
+#include "framework/core/EventManager.h"
+#include "framework/core/StateHandler.h"
+#include "framework/save/SaveFileHandler_SystemFile.h"
+#include "framework/save/SaveSystem.h"
+#include "porting/services/AchievementsData.h"
+#include "porting/services/AchievementsDataSerializer.h"
+#include "porting/services/AchievementsStorage_SystemFile.h"
+#include "tests/framework/save/SaveFormsSupport.h"
+#include "tests/sample/SampleContent.h"
+#include "tests/sample/SampleDriver.h"
+#include "tests/support/EngineTest.h"
+
+#include <filesystem>
+
+namespace
+{
+
+using Ovix::GameState;
+
+/// The sample, given damaged files of every kind it reads: saves in the three forms, the preferences, the
+/// achievements, the translations and the designer data. Whatever the damage, nothing crashes or hangs, a refused save
+/// leaves the game as it was, and what is refused is named with its file.
+class SampleDamagedFiles : public EngineTest
+{
+public:
+    void StartAtNightfall()
+    {
+        CopySampleFromTheHarbour(*this);
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return State() == GameState::Normal; })) << "the dusk cutscene ends";
+        RunFor(0.5f);
+    }
+
+    static GameState State() { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); }
+
+    static std::string SlotPath(int saveID)
+    {
+        return *Ovix::SaveFileHandler_SystemFile::GetSaveDirectory() + "/" +
+               Ovix::SaveFileHandler_SystemFile::GetSaveFilename(saveID);
+    }
+
+    /// Every message since last asked, errors first.
+    std::vector<std::string> Messages()
+    {
+        std::vector<std::string> all = TakeErrors();
+        for (std::string& warning : TakeWarnings())
+            all.push_back(std::move(warning));
+        TakeInfos();
+        return all;
+    }
+
+    static bool AnyNames(const std::vector<std::string>& messages, std::string_view what)
+    {
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& message) { return message.find(what) != std::string::npos; });
+    }
+
+    /// Saves slot 1 and answers its bytes.
+    std::string SaveSlotOne()
+    {
+        bool saved = false;
+        const Engine::Subscription done = Ovix::EventManager::OnFinishSaving.Subscribe([&](auto) { saved = true; });
+        Ovix::SaveSystem::SaveGame(1);
+        EXPECT_TRUE(RunUntil([&] { return saved; }, 5));
+        return Engine::Files::Read(SlotPath(1)).value_or(std::string());
+    }
+
+    enum class Outcome
+    {
+        Loaded,
+        Refused,
+        Neither
+    };
+
+    Outcome LoadSlotOne()
+    {
+        Outcome outcome = Outcome::Neither;
+        const Engine::Subscription finished =
+            Ovix::EventManager::OnFinishLoading.Subscribe([&] { outcome = Outcome::Loaded; });
+        const Engine::Subscription failed =
+            Ovix::EventManager::OnFailLoading.Subscribe([&](int) { outcome = Outcome::Refused; });
+        Ovix::SaveSystem::LoadGame(1);
+        RunUntil([&] { return outcome != Outcome::Neither; }, 10);
+        return outcome;
+    }
+};
+
+TEST_F(SampleDamagedFiles, ADamagedSaveInAnyFormIsRefusedWithItsFileNamed_AndTheGameGoesOnAsItWas)
+{
+    StartAtNightfall();
+    std::mt19937 random(SampleDriver::Seed());
+    const int rounds = SampleDriver::Rounds(25);
+    int refused = 0;
+    for (const std::string method : {"Binary", "Json", "XML"})
+    {
+        SCOPED_TRACE(method);
+        Ovix::SaveSystem::SetFileFormatHandler(Ovix::SaveForms::NewForm(method));
+        const std::string sound = SaveSlotOne();
+        ASSERT_FALSE(sound.empty());
+        Messages();
+        for (int round = 0; round < rounds; ++round)
+        {
+            std::string damaged = sound;
+            const std::string damage = SampleDriver::Damage(damaged, random);
+            SCOPED_TRACE(damage);
+            ASSERT_EQ(Engine::Files::WriteSafely(SlotPath(1), damaged), std::nullopt);
+            const std::string before = SampleDriver::Fingerprint();
+
+            const Outcome outcome = LoadSlotOne();
+            ASSERT_NE(outcome, Outcome::Neither) << "the load neither ended nor failed";
+            const std::vector<std::string> messages = Messages();
+            if (outcome == Outcome::Refused)
+            {
+                ++refused;
+                EXPECT_EQ(SampleDriver::Fingerprint(), before) << "a refused save changes nothing";
+                EXPECT_TRUE(AnyNames(messages, SlotPath(1))) << testing::PrintToString(messages);
+            }
+            ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }, 10)) << "play comes back";
+            if (outcome == Outcome::Loaded && damaged != sound)
+            {
+                // A damage that still reads leaves a game of its own: the sound save brings the known one back.
+                ASSERT_EQ(Engine::Files::WriteSafely(SlotPath(1), sound), std::nullopt);
+                ASSERT_EQ(LoadSlotOne(), Outcome::Loaded);
+                ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }, 10));
+                Messages();
+            }
+        }
+    }
+    Ovix::SaveSystem::SetFileFormatHandler(nullptr);
+    EXPECT_GT(refused, 0) << "the damage reaches the reader";
+}
+
+TEST_F(SampleDamagedFiles, DamagedPreferencesAndAchievementsAreSetAsideByName_AndTheGameStarts)
+{
+    StartAtNightfall();
+    const std::string data = Engine::Application::DataPath();
+    const std::string preferences = data + "/preferences.json";
+    const std::string achievements = Kestrum::AchievementsStorage_SystemFile::GetFullSaveFileName();
+    Stop();
+    ASSERT_TRUE(Engine::Files::Exists(preferences)) << "the options are stored as the game runs";
+    const std::string soundPreferences = *Engine::Files::Read(preferences);
+    const std::string soundAchievements = Kestrum::AchievementsDataSerializer::Serialize({.achievements = {1, 2}});
+
+    std::mt19937 random(SampleDriver::Seed());
+    const int rounds = SampleDriver::Rounds(15);
+    for (int round = 0; round < rounds; ++round)
+    {
+        for (const auto& [path, sound] : {std::pair{preferences, soundPreferences}, {achievements, soundAchievements}})
+        {
+            std::string damaged = sound;
+            const std::string damage = SampleDriver::Damage(damaged, random);
+            SCOPED_TRACE(path + ": " + damage);
+            ASSERT_EQ(Engine::Files::WriteSafely(path, damaged), std::nullopt);
+            ASSERT_TRUE(TryLoad()) << "the game starts whatever its stored files hold";
+            RunFrames(3);
+            const std::vector<std::string> messages = Messages();
+            if (Engine::Files::Exists(path + ".damaged-1"))
+            {
+                EXPECT_EQ(Engine::Files::Read(path + ".damaged-1"), damaged) << "what was set aside is kept whole";
+                EXPECT_TRUE(AnyNames(messages, path)) << testing::PrintToString(messages);
+                Engine::Files::Remove(path + ".damaged-1");
+            }
+            Stop();
+            Messages();
+        }
+    }
+    std::filesystem::remove(achievements);
+}
+
+TEST_F(SampleDamagedFiles, DamagedDesignerDataAndTranslationsAreNamedWithTheirFile_AndNothingCrashesOrHangs)
+{
+    CopySampleFromTheHarbour(*this);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentFolder()))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(std::filesystem::relative(entry.path(), ContentFolder()).string());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    // The translations of every line sit with the speech manager, which is damaged as often as all the rest together.
+    const std::string translations = "managers/SpeechManager.json";
+
+    std::mt19937 random(SampleDriver::Seed());
+    const int rounds = SampleDriver::Rounds(30);
+    for (int round = 0; round < rounds; ++round)
+    {
+        const std::string file =
+            round % 2 ? translations : files[std::size_t(SampleDriver::Between(random, 0, int(files.size()) - 1))];
+        const std::string sound = *Engine::Files::Read(ContentFolder() + "/" + file);
+        std::string damaged = sound;
+        const std::string damage = SampleDriver::Damage(damaged, random);
+        SCOPED_TRACE(file + ": " + damage);
+        WriteContent(file, damaged);
+
+        if (TryLoad())
+            RunFor(1);
+        // Whatever the damage does to the game, what it says of it names the damaged file.
+        const std::vector<std::string> messages = Messages();
+        if (!messages.empty())
+        {
+            EXPECT_TRUE(AnyNames(messages, file)) << testing::PrintToString(messages);
+        }
+        Stop();
+        Messages();
+        WriteContent(file, sound);
+    }
+}
+
+} // namespace
