@@ -10,7 +10,7 @@
 #include "tests/framework/save/SaveFormsSupport.h"
 #include "tests/sample/SampleContent.h"
 #include "tests/sample/SampleDriver.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PortingTest.h"
 
 #include <filesystem>
 
@@ -22,7 +22,7 @@ using Ovix::GameState;
 /// The sample, given damaged files of every kind it reads: saves in the three forms, the preferences, the
 /// achievements, the translations and the designer data. Whatever the damage, nothing crashes or hangs, a refused save
 /// leaves the game as it was, and what is refused is named with its file.
-class SampleDamagedFiles : public EngineTest
+class SampleDamagedFiles : public PortingTest
 {
 public:
     void StartAtNightfall()
@@ -181,14 +181,21 @@ TEST_F(SampleDamagedFiles, DamagedDesignerDataAndTranslationsAreNamedWithTheirFi
     // The translations of every line sit with the speech manager, which is damaged as often as all the rest together.
     const std::string translations = "managers/SpeechManager.json";
 
+    // What the sample says when nothing is damaged is no sign of damage.
+    ASSERT_TRUE(TryLoad());
+    RunFor(1);
+    const std::vector<std::string> sound = Messages();
+    Stop();
+    Messages();
+
     std::mt19937 random(SampleDriver::Seed());
     const int rounds = SampleDriver::Rounds(30);
     for (int round = 0; round < rounds; ++round)
     {
         const std::string file =
             round % 2 ? translations : files[std::size_t(SampleDriver::Between(random, 0, int(files.size()) - 1))];
-        const std::string sound = *Engine::Files::Read(ContentFolder() + "/" + file);
-        std::string damaged = sound;
+        const std::string bytes = *Engine::Files::Read(ContentFolder() + "/" + file);
+        std::string damaged = bytes;
         const std::string damage = SampleDriver::Damage(damaged, random);
         SCOPED_TRACE(file + ": " + damage);
         WriteContent(file, damaged);
@@ -196,14 +203,17 @@ TEST_F(SampleDamagedFiles, DamagedDesignerDataAndTranslationsAreNamedWithTheirFi
         if (TryLoad())
             RunFor(1);
         // Whatever the damage does to the game, what it says of it names the damaged file.
-        const std::vector<std::string> messages = Messages();
+        std::vector<std::string> messages = Messages();
+        std::erase_if(messages, [&](const std::string& message) {
+            return std::find(sound.begin(), sound.end(), message) != sound.end();
+        });
         if (!messages.empty())
         {
             EXPECT_TRUE(AnyNames(messages, file)) << testing::PrintToString(messages);
         }
         Stop();
         Messages();
-        WriteContent(file, sound);
+        WriteContent(file, bytes);
     }
 }
 
