@@ -483,9 +483,25 @@ void AssetStore::Release(Ref<Asset> asset)
     owned.erase(found);
 }
 
+void AssetStore::AdoptFor(std::unique_ptr<Asset> asset, Ref<Object> holder)
+{
+    if (!asset)
+        return;
+    if (holder)
+        heldByObjects.emplace_back(holder, Ref<Asset>(asset.get()));
+    Adopt(std::move(asset));
+}
+
 void AssetStore::FreeReleased()
 {
     released.clear();
+    // Those whose holder went at the end of the last frame are freed at the end of the next one, as Release does.
+    std::erase_if(heldByObjects, [&](const std::pair<Ref<Object>, Ref<Asset>>& held) {
+        if (held.first)
+            return false;
+        Release(held.second);
+        return true;
+    });
 }
 
 bool AssetStore::FolderExists(std::string_view inFolder) const

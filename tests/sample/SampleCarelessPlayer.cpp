@@ -11,7 +11,8 @@
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's allocator serves every allocation, and counts what it holds here.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace
@@ -294,8 +295,8 @@ TEST_F(SampleCarelessPlayer, MemoryStaysFlatOverManySceneChangesAndLoads)
     const std::size_t growth = Allocated() > settled ? Allocated() - settled : 0;
     std::cout << loads << " loads, each a change of scene: " << growth / 1024 << " KiB more held than after " << warmUp
               << "\n";
-    // A leak of one scene's objects for each load would pass this within a few dozen loads.
-    EXPECT_LT(growth, std::size_t{2} << 20);
+    // The assets written inside the scenes' objects once stayed for good, some 750 bytes a load: 40 loads showed it.
+    EXPECT_LT(growth, std::size_t{16} << 10);
 }
 
 } // namespace
