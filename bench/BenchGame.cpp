@@ -98,6 +98,15 @@ bool BenchGame::Open(const std::string& name)
     return true;
 }
 
+void BenchGame::CopyFolder(const std::string& folder) const
+{
+    // The build folder links to the source tree, as the tests' programs do.
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    fs::copy(program.parent_path() / "source" / folder, fs::path(root) / "content",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+}
+
 void BenchGame::Write(const std::string& path, std::string_view bytes) const
 {
     const fs::path file = fs::path(root) / "content" / path;

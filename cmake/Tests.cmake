@@ -53,5 +53,6 @@ foreach(layer engine framework porting)
         PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
 endforeach()
 
-list(REMOVE_ITEM layers porting porting-support)
+# The sample's figures are taken with its porting layer, which their own bootstrap starts.
+list(REMOVE_ITEM layers porting-support)
 ovix_test_program(ovix-bench FOLDERS bench LINK ${layers} GTest::gmock benchmark::benchmark_main)
