@@ -181,18 +181,18 @@ void SaveSystem::ReceiveDataToLoad(const std::optional<SaveFile>& saveFile, std:
         return;
     requestedLoad.reset();
     const int saveID = saveFile->saveID;
+    // A fault of the text names its file, so that the player or a tester can find what is damaged.
+    const auto inFile = [&](const std::string& fault) {
+        return saveFile->fileName.empty() ? fault : saveFile->fileName + ": " + fault;
+    };
     if (dataString.empty())
     {
-        LoadFailed(saveID, {});
+        LoadFailed(saveID, inFile("the file is empty or cannot be read"));
         return;
     }
 
     // Both parts are read whole before the running game is touched.
     std::string error;
-    // A fault of the text names its file, so that the player or a tester can find what is damaged.
-    const auto inFile = [&](const std::string& fault) {
-        return saveFile->fileName.empty() ? fault : saveFile->fileName + ": " + fault;
-    };
     const auto unreadable = [&] { return inFile(error); };
     std::optional<SaveData> loaded = ExtractMainData(dataString, &error);
     if (!loaded)
