@@ -50,17 +50,24 @@ void SampleRoomChange(benchmark::State& state)
         return state.SkipWithError("The sample did not come up to play");
     const int harbour = Engine::Scenes::IndexInBuild("Harbour");
     const int lighthouse = Engine::Scenes::IndexInBuild("Lighthouse");
+    int frames = 0;
     const auto change = [&](int scene, const char* name) {
         const Engine::Ref<Ovix::SceneChanger> changer = Ovix::VaraZirizev::GetSceneChanger();
         if (!changer || !changer->ChangeScene(scene, true))
             return false;
-        return play.RunUntil([&] { return SamplePlay::SceneName() == name; }, 5);
+        return play.RunUntil(
+            [&] {
+                ++frames;
+                return SamplePlay::SceneName() == name;
+            },
+            5);
     };
     // Both rooms once, so that what is timed is a return.
     if (!change(lighthouse, "Lighthouse") || !play.RunUntilPlay() || !change(harbour, "Harbour") ||
         !play.RunUntilPlay())
         return state.SkipWithError("The rooms did not change");
     bool there = false;
+    frames = 0;
     for (auto _ : state)
     {
         there = !there;
@@ -70,6 +77,8 @@ void SampleRoomChange(benchmark::State& state)
         play.RunUntilPlay();
         state.ResumeTiming();
     }
+    // The frames from the request to the first frame of the room, the asking one included.
+    state.counters["framesPerChange"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 
 /// The sample's puzzles as a player solves them, headless and on the stepped clock, from the quay to the keeper's
