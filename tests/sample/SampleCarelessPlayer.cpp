@@ -6,7 +6,7 @@
 #include "framework/save/SaveSystem.h"
 #include "tests/sample/SampleContent.h"
 #include "tests/sample/SampleDriver.h"
-#include "tests/support/PortingTest.h"
+#include "tests/sample/SampleDriverTest.h"
 
 #include <malloc.h>
 
@@ -23,43 +23,13 @@ using Ovix::GameState;
 /// The sample played by somebody who taps, drags, presses and resizes at random, pauses, saves and loads: nothing
 /// is reported, no absent handle is used (either would fail the test through the fixture), the game can always be
 /// brought back to play, and memory stays flat over many scene changes and loads.
-class SampleCarelessPlayer : public PortingTest
+class SampleCarelessPlayer : public SampleDriverTest
 {
 public:
     /// The slot that the driver keeps for itself: a game at play on the quay.
     static constexpr int soundSlot = 9;
 
-    void StartAtNightfall()
-    {
-        CopySampleFromTheHarbour(*this);
-        Start();
-        ASSERT_TRUE(RunUntil([&] { return State() == GameState::Normal; })) << "the dusk cutscene ends";
-        RunFor(0.5f);
-    }
-
     static GameState State() { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); }
-
-    /// True once the save or load has finished, false once it has failed; none when it did neither.
-    std::optional<bool> Save(int saveID)
-    {
-        std::optional<bool> outcome;
-        const Engine::Subscription finished =
-            Ovix::EventManager::OnFinishSaving.Subscribe([&](auto) { outcome = true; });
-        const Engine::Subscription failed = Ovix::EventManager::OnFailSaving.Subscribe([&](int) { outcome = false; });
-        Ovix::SaveSystem::SaveGame(saveID);
-        RunUntil([&] { return outcome.has_value(); }, 5);
-        return outcome;
-    }
-
-    std::optional<bool> Load(int saveID)
-    {
-        std::optional<bool> outcome;
-        const Engine::Subscription finished = Ovix::EventManager::OnFinishLoading.Subscribe([&] { outcome = true; });
-        const Engine::Subscription failed = Ovix::EventManager::OnFailLoading.Subscribe([&](int) { outcome = false; });
-        Ovix::SaveSystem::LoadGame(saveID);
-        RunUntil([&] { return outcome.has_value(); }, 10);
-        return outcome;
-    }
 
     void Key(Engine::KeyCode key)
     {

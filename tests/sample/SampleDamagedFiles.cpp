@@ -10,7 +10,7 @@
 #include "tests/framework/save/SaveFormsSupport.h"
 #include "tests/sample/SampleContent.h"
 #include "tests/sample/SampleDriver.h"
-#include "tests/support/PortingTest.h"
+#include "tests/sample/SampleDriverTest.h"
 
 #include <filesystem>
 
@@ -22,25 +22,9 @@ using Ovix::GameState;
 /// The sample, given damaged files of every kind it reads: saves in the three forms, the preferences, the
 /// achievements, the translations and the designer data. Whatever the damage, nothing crashes or hangs, a refused save
 /// leaves the game as it was, and what is refused is named with its file.
-class SampleDamagedFiles : public PortingTest
+class SampleDamagedFiles : public SampleDriverTest
 {
 public:
-    void StartAtNightfall()
-    {
-        CopySampleFromTheHarbour(*this);
-        Start();
-        ASSERT_TRUE(RunUntil([&] { return State() == GameState::Normal; })) << "the dusk cutscene ends";
-        RunFor(0.5f);
-    }
-
-    static GameState State() { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); }
-
-    static std::string SlotPath(int saveID)
-    {
-        return *Ovix::SaveFileHandler_SystemFile::GetSaveDirectory() + "/" +
-               Ovix::SaveFileHandler_SystemFile::GetSaveFilename(saveID);
-    }
-
     /// Every message since last asked, errors first.
     std::vector<std::string> Messages()
     {
@@ -56,35 +40,6 @@ public:
         return std::any_of(messages.begin(), messages.end(),
                            [&](const std::string& message) { return message.find(what) != std::string::npos; });
     }
-
-    /// Saves slot 1 and answers its bytes.
-    std::string SaveSlotOne()
-    {
-        bool saved = false;
-        const Engine::Subscription done = Ovix::EventManager::OnFinishSaving.Subscribe([&](auto) { saved = true; });
-        Ovix::SaveSystem::SaveGame(1);
-        EXPECT_TRUE(RunUntil([&] { return saved; }, 5));
-        return Engine::Files::Read(SlotPath(1)).value_or(std::string());
-    }
-
-    enum class Outcome
-    {
-        Loaded,
-        Refused,
-        Neither
-    };
-
-    Outcome LoadSlotOne()
-    {
-        Outcome outcome = Outcome::Neither;
-        const Engine::Subscription finished =
-            Ovix::EventManager::OnFinishLoading.Subscribe([&] { outcome = Outcome::Loaded; });
-        const Engine::Subscription failed =
-            Ovix::EventManager::OnFailLoading.Subscribe([&](int) { outcome = Outcome::Refused; });
-        Ovix::SaveSystem::LoadGame(1);
-        RunUntil([&] { return outcome != Outcome::Neither; }, 10);
-        return outcome;
-    }
 };
 
 TEST_F(SampleDamagedFiles, ADamagedSaveInAnyFormIsRefusedWithItsFileNamed_AndTheGameGoesOnAsItWas)
@@ -97,7 +52,8 @@ TEST_F(SampleDamagedFiles, ADamagedSaveInAnyFormIsRefusedWithItsFileNamed_AndThe
     {
         SCOPED_TRACE(method);
         Ovix::SaveSystem::SetFileFormatHandler(Ovix::SaveForms::NewForm(method));
-        const std::string sound = SaveSlotOne();
+        ASSERT_EQ(Save(1), true);
+        const std::string sound = Engine::Files::Read(SlotPath(1)).value_or(std::string());
         ASSERT_FALSE(sound.empty());
         Messages();
         for (int round = 0; round < rounds; ++round)
@@ -108,22 +64,22 @@ TEST_F(SampleDamagedFiles, ADamagedSaveInAnyFormIsRefusedWithItsFileNamed_AndThe
             ASSERT_EQ(Engine::Files::WriteSafely(SlotPath(1), damaged), std::nullopt);
             const std::string before = SampleDriver::Fingerprint();
 
-            const Outcome outcome = LoadSlotOne();
-            ASSERT_NE(outcome, Outcome::Neither) << "the load neither ended nor failed";
+            const std::optional<bool> loaded = Load(1);
+            ASSERT_TRUE(loaded.has_value()) << "the load neither ended nor failed";
             const std::vector<std::string> messages = Messages();
-            if (outcome == Outcome::Refused)
+            if (!*loaded)
             {
                 ++refused;
                 EXPECT_EQ(SampleDriver::Fingerprint(), before) << "a refused save changes nothing";
                 EXPECT_TRUE(AnyNames(messages, SlotPath(1))) << testing::PrintToString(messages);
             }
-            ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }, 10)) << "play comes back";
-            if (outcome == Outcome::Loaded && damaged != sound)
+            ASSERT_TRUE(RunUntil(&AtPlay, 10)) << "play comes back";
+            if (*loaded && damaged != sound)
             {
                 // A damage that still reads leaves a game of its own: the sound save brings the known one back.
                 ASSERT_EQ(Engine::Files::WriteSafely(SlotPath(1), sound), std::nullopt);
-                ASSERT_EQ(LoadSlotOne(), Outcome::Loaded);
-                ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }, 10));
+                ASSERT_EQ(Load(1), true);
+                ASSERT_TRUE(RunUntil(&AtPlay, 10));
                 Messages();
             }
         }

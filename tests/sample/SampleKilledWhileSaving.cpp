@@ -11,7 +11,7 @@
 #include "porting/services/AchievementsStorage_SystemFile.h"
 #include "tests/sample/SampleContent.h"
 #include "tests/sample/SampleDriver.h"
-#include "tests/support/PortingTest.h"
+#include "tests/sample/SampleDriverTest.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -30,7 +30,7 @@ using Ovix::GameState;
 /// The sample saved in a loop by a process of its own, killed at a random moment: the slot always loads as the
 /// last game saved or the one being saved, and the preferences and the achievements are whole. A file-size limit
 /// fails the save openly and keeps the old slot.
-class SampleKilledWhileSaving : public PortingTest
+class SampleKilledWhileSaving : public SampleDriverTest
 {
 public:
     /// The saver reads these: the data folder that it shares with the driver, and the pipe it reports on.
@@ -39,46 +39,8 @@ public:
     /// The achievement that the saver unlocks and resets in turn.
     static constexpr int achievement = 20;
 
-    void StartAtNightfall()
-    {
-        CopySampleFromTheHarbour(*this);
-        Start();
-        ASSERT_TRUE(RunUntil([&] { return State() == GameState::Normal; })) << "the dusk cutscene ends";
-        RunFor(0.5f);
-    }
-
-    static GameState State() { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); }
-
-    static std::string SlotPath(int saveID)
-    {
-        return *Ovix::SaveFileHandler_SystemFile::GetSaveDirectory() + "/" +
-               Ovix::SaveFileHandler_SystemFile::GetSaveFilename(saveID);
-    }
-
     /// The saver's count is kept in the first global variable, which the sample sets only at dusk.
     static std::shared_ptr<Ovix::GVar> Count() { return Ovix::VaraZirizev::GetRuntimeVariables()->globalVars.at(0); }
-
-    /// True once the save has finished, false once it has failed.
-    std::optional<bool> Save(int saveID)
-    {
-        std::optional<bool> outcome;
-        const Engine::Subscription finished =
-            Ovix::EventManager::OnFinishSaving.Subscribe([&](auto) { outcome = true; });
-        const Engine::Subscription failed = Ovix::EventManager::OnFailSaving.Subscribe([&](int) { outcome = false; });
-        Ovix::SaveSystem::SaveGame(saveID);
-        RunUntil([&] { return outcome.has_value(); }, 5);
-        return outcome;
-    }
-
-    bool Load(int saveID)
-    {
-        std::optional<bool> outcome;
-        const Engine::Subscription finished = Ovix::EventManager::OnFinishLoading.Subscribe([&] { outcome = true; });
-        const Engine::Subscription failed = Ovix::EventManager::OnFailLoading.Subscribe([&](int) { outcome = false; });
-        Ovix::SaveSystem::LoadGame(saveID);
-        RunUntil([&] { return outcome.has_value(); }, 10);
-        return outcome.value_or(false);
-    }
 
     static void Report(int pipe, const std::string& line)
     {
@@ -194,7 +156,7 @@ TEST_F(SampleKilledWhileSaving, TheSlotLoadsAsTheOldGameOrTheNew_AndThePreferenc
         StartAtNightfall();
         EXPECT_FALSE(Engine::Files::Exists(preferences + ".damaged-1")) << "the preferences are whole";
         EXPECT_FALSE(Engine::Files::Exists(achievements + ".damaged-1")) << "the achievements are whole";
-        ASSERT_TRUE(Load(1)) << "the slot loads";
+        ASSERT_EQ(Load(1), true) << "the slot loads";
         EXPECT_THAT(Count()->val, testing::AnyOf(lastSaved, lastSaved + 1)) << "the old game or the new";
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         TakeWarnings();
@@ -239,7 +201,7 @@ TEST_F(SampleKilledWhileSaving, UnderAFileSizeLimitTheSaveIsReportedFailedAndThe
     EXPECT_THAT(TakeWarnings(),
                 testing::Contains(testing::AllOf(testing::HasSubstr(slot), testing::HasSubstr("File too large"))));
     EXPECT_EQ(Engine::Files::Read(slot), old) << "the old slot stays";
-    ASSERT_TRUE(Load(1));
+    ASSERT_EQ(Load(1), true);
     EXPECT_EQ(Count()->val, oldCount) << "and loads as it was";
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(slot).parent_path()))
         EXPECT_FALSE(
