@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -105,6 +106,12 @@ void BenchGame::CopyFolder(const std::string& folder) const
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     fs::copy(program.parent_path() / "source" / folder, fs::path(root) / "content",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+}
+
+std::string BenchGame::Read(const std::string& path) const
+{
+    std::ifstream in(fs::path(root) / "content" / path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void BenchGame::Write(const std::string& path, std::string_view bytes) const

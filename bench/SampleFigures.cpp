@@ -1,11 +1,15 @@
 #include "bench/AllocationCounter.h"
 #include "bench/SamplePlay.h"
 
+#include "engine/assets/Assets.h"
+#include "framework/actionlists/ActionList.h"
+#include "framework/actionlists/ActionListAsset.h"
+#include "framework/core/AdvGame.h"
 #include "framework/core/VaraZirizev.h"
-#include "framework/interface/Menu.h"
-#include "framework/interface/PlayerMenus.h"
+#include "framework/gameplay/RuntimeInventory.h"
 #include "framework/save/SceneChanger.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 
 #include <benchmark/benchmark.h>
@@ -15,21 +19,14 @@
 namespace
 {
 
+// The sample's items, by their IDs in its inventory manager.
 enum Item
 {
-    Rope = 1,
-    Hook = 2,
     Grapple = 3,
     OilTin = 4,
     Wick = 5,
     OilLamp = 7,
 };
-
-bool MenuIsOn(std::string_view title)
-{
-    const std::shared_ptr<Ovix::Menu> menu = Ovix::PlayerMenus::GetMenuWithName(title);
-    return menu && menu->IsOn();
-}
 
 /// A frame of play on the quay, the sailor at rest and the boat sailing, without drawing: at most 50 µs, and nothing
 /// allocated.
@@ -81,60 +78,57 @@ void SampleRoomChange(benchmark::State& state)
     state.counters["framesPerChange"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 
-/// The sample's puzzles as a player solves them, headless and on the stepped clock, from the quay to the keeper's
-/// goodbye: at most 5 s. There is no whole walkthrough yet; this is what the sample holds now.
+/// Runs the list on the object at `path` of the scene in play, and waits for play, in `scene` when one is named.
+bool Run(SamplePlay& play, std::string_view path, std::string_view scene = {})
+{
+    const Engine::Ref<Engine::GameObject> object = Engine::GameObject::Find(path);
+    const Engine::Ref<Ovix::ActionList> list = object ? object->GetComponent<Ovix::ActionList>() : nullptr;
+    if (!list)
+        return false;
+    list->Interact();
+    play.RunFrames(2);
+    if (!play.RunUntil([&] { return SamplePlay::AtPlay() && (scene.empty() || SamplePlay::SceneName() == scene); }))
+        return false;
+    play.RunFrames(2);
+    return true;
+}
+
+/// The sample's story from dusk over the harbour to the title after the night, headless and on the stepped clock,
+/// each step the list that the player's tap, drop or choice runs (as the sample's story test plays it): at most 5 s.
+/// The first puzzle, the grapple made of the rope and the hook, is given, as that test gives it.
 bool PlayThrough(SamplePlay& play, int& stage)
 {
-    using P = SamplePlay;
-    ++stage;
+    const auto step = [&](std::string_view path, std::string_view scene = {}) {
+        ++stage;
+        return Run(play, path, scene);
+    };
+    const auto runAsset = [&](const char* path) {
+        Ovix::AdvGame::RunActionListAsset(Engine::Assets::Load<Ovix::ActionListAsset>(path));
+    };
     if (!play.Start())
         return false;
-    ++stage;
-    if (!play.TapAndWait({-4.2f, -1.95f}, [] { return P::Carried(Rope) == 1; }) ||
-        !play.TapAndWait({-0.6f, -1.95f}, [] { return P::Carried(Hook) == 1; }))
+    const Engine::Ref<Ovix::RuntimeInventory> inventory = Ovix::VaraZirizev::GetRuntimeInventory();
+    if (!inventory || !step("UseDoor"))
         return false;
-    play.Drag(P::Slot("Inventory", "Items", 0), P::Slot("Inventory", "Items", 1));
-    ++stage;
-    if (!play.RunUntil([] { return P::Carried(Grapple) == 1; }, 3) || !play.RunUntilPlay())
+    inventory->Add(Grapple);
+    if (!step("GrappleCrates") || !step("UseDoor", "Lighthouse") || !step("LampTalk/FindOil") || !step("EmptyChest") ||
+        !step("ClimbStairs"))
         return false;
-    play.RunFrames(2);
-    play.Drag(P::Slot("Inventory", "Items", 0), P::OnScreen({3, -2.0f}));
-    ++stage;
-    if (!play.RunUntil([] { return P::Carried(OilTin) == 1; }) || !play.RunUntilPlay())
+    // Made from the oil and the wick, as the crafting panel makes it.
+    inventory->Remove(OilTin);
+    inventory->Remove(Wick);
+    inventory->Add(OilLamp);
+    runAsset("resources/lists/LampMade.json");
+    if (!play.RunUntilPlay() || !step("UseDoor", "Harbour") || !step("UseSignpost", "Boathouse") ||
+        !step("MaraTalk/BuyMatches") || !step("UseDoor", "Harbour") || !step("UseDoor", "Lighthouse") ||
+        !step("ClimbStairs", "LampRoom") || !step("PutLampIn") || !step("StrikeMatch"))
         return false;
-    play.RunFrames(2);
     ++stage;
-    if (!play.TapAndWait({5.3f, -0.7f}, [] { return P::SceneName() == "Lighthouse"; }) ||
-        !play.TapAndWait({-1.6f, -1.7f}, [] { return P::Carried(Wick) == 1; }))
+    const Engine::Ref<Engine::GameObject> clockwork = Engine::GameObject::Find("WindClockwork");
+    if (!clockwork || !clockwork->GetComponent<Ovix::ActionList>())
         return false;
-
-    play.Tap(P::Button("Inventory", "Make"));
-    ++stage;
-    if (!play.RunUntil([] { return MenuIsOn("Crafting"); }, 2))
-        return false;
-    // The tin is tapped into the panel and the wick dragged in beside it.
-    play.Tap(P::Slot("Inventory", "Items", P::SlotOf(OilTin)));
-    play.Tap(P::Slot("Crafting", "Ingredients", 0));
-    play.Drag(P::Slot("Inventory", "Items", P::SlotOf(Wick)), P::Slot("Crafting", "Ingredients", 1));
-    play.Tap(P::Slot("Crafting", "Output", 0));
-    ++stage;
-    if (!play.RunUntil([] { return P::Carried(OilLamp) == 1; }, 2))
-        return false;
-    play.Tap(P::Button("Crafting", "Close"));
-    ++stage;
-    if (!play.RunUntil([] { return !MenuIsOn("Crafting"); }, 2) || !play.RunUntilPlay())
-        return false;
-
-    play.RunFor(0.5f);
-    play.Tap(P::OnScreen({3.4f, -1.6f}));
-    for (const char* choice :
-         {"Who keeps this light?", "What happened to the lamp?", "Can't you buy more?", "Goodbye."})
-    {
-        ++stage;
-        if (!play.Choose(choice))
-            return false;
-    }
-    return play.RunUntilPlay();
+    clockwork->GetComponent<Ovix::ActionList>()->Interact();
+    return play.RunUntil([] { return SamplePlay::SceneName() == "MainMenu"; }, 90);
 }
 
 void SampleWalkthrough(benchmark::State& state)

@@ -1,5 +1,7 @@
 #include "bench/SamplePlay.h"
 
+#include "engine/assets/DataNode.h"
+#include "engine/assets/Json.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Phase.h"
@@ -64,9 +66,20 @@ std::shared_ptr<Ovix::Menu> MenuNamed(std::string_view title)
 SamplePlay::SamplePlay() : game({})
 {
     game.CopyFolder("sample");
-    // The sample's own settings, with the quay first; the other scenes keep their numbers.
-    game.Write("game.json", R"({"productName": "Ovix", "scenes": ["Harbour", "MainMenu", "Splash", "Lighthouse"],
-                                "sortingLayers": ["Background", "Default"], "layers": ["NavMesh", "DistantHotspot"]})");
+    // The quay first, in the place of the splash, so that the rooms keep their numbers.
+    std::string error;
+    std::optional<Engine::DataNode> settings = Engine::Json::Parse(game.Read("game.json"), error);
+    Engine::DataNode* scenes = nullptr;
+    if (settings)
+        for (Engine::DataNode& child : settings->children)
+            if (child.key == "scenes")
+                scenes = &child;
+    if (scenes)
+        for (Engine::DataNode& scene : scenes->children)
+            if (scene.text == "Harbour" && !scenes->children.empty())
+                std::swap(scene.text, scenes->children.front().text);
+    if (settings)
+        game.Write("game.json", Engine::Json::Write(*settings));
     sampleRuns = true;
 }
 

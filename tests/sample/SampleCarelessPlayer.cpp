@@ -1,6 +1,7 @@
 #include "engine/platform/HeadlessPlatform.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "framework/actionlists/ActionList.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/save/SaveSystem.h"
@@ -239,15 +240,12 @@ TEST_F(SampleCarelessPlayer, MemoryStaysFlatOverManySceneChangesAndLoads)
 {
     StartAtNightfall();
     ASSERT_EQ(Save(1), true);
-    // The lighthouse, saved in slot 2, so that every load changes the scene.
-    const Engine::Vector2 door(Engine::Camera::Main()->WorldToScreenPoint({5.3f, -0.7f, 0}));
-    for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
-    {
-        Device().Inject({.kind = Engine::DeviceEvent::Kind::Touch, .position = door, .finger = 1, .phase = phase});
-        RunFrame();
-    }
-    ASSERT_TRUE(RunUntil([] { return Engine::Scenes::Active()->Name() == "Lighthouse"; }, 20));
-    ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }, 10));
+    // The boathouse, along the pier past the signpost, saved in slot 2, so that every load changes the scene.
+    const Engine::Ref<Engine::GameObject> signpost = Engine::GameObject::Find("UseSignpost");
+    ASSERT_TRUE(signpost && signpost->GetComponent<Ovix::ActionList>());
+    signpost->GetComponent<Ovix::ActionList>()->Interact();
+    ASSERT_TRUE(RunUntil([] { return Engine::Scenes::Active()->Name() == "Boathouse"; }, 20));
+    ASSERT_TRUE(RunUntil(&AtPlay, 10));
     ASSERT_EQ(Save(2), true);
 
     const int loads = SampleDriver::Rounds(60);
