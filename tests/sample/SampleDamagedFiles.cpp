@@ -25,14 +25,17 @@ using Ovix::GameState;
 class SampleDamagedFiles : public SampleDriverTest
 {
 public:
-    /// Every message since last asked, errors first.
-    std::vector<std::string> Messages()
+    /// Every message since last asked, errors first. Whatever the damage, no absent handle is used.
+    std::vector<std::string> Messages() { return Checked(TakeErrors()); }
+
+    /// The errors given and the warnings since last asked, once it is seen that no absent handle was used.
+    std::vector<std::string> Checked(std::vector<std::string> errors)
     {
-        std::vector<std::string> all = TakeErrors();
+        EXPECT_FALSE(AnyNames(errors, "absent or destroyed object")) << testing::PrintToString(errors);
         for (std::string& warning : TakeWarnings())
-            all.push_back(std::move(warning));
+            errors.push_back(std::move(warning));
         TakeInfos();
-        return all;
+        return errors;
     }
 
     static bool AnyNames(const std::vector<std::string>& messages, std::string_view what)
@@ -161,7 +164,7 @@ TEST_F(SampleDamagedFiles, DamagedDesignerDataAndTranslationsAreNamedWithTheirFi
         // An error that the damage brings names the damaged file. Warnings follow from what was read, in the words
         // of the component that finds the gap ("Cannot find linked UI Element for ResumeButton"), and may not.
         std::vector<std::string> errors = TakeErrors();
-        Messages();
+        Checked(errors);
         std::erase_if(errors, [&](const std::string& message) {
             return std::find(sound.begin(), sound.end(), message) != sound.end();
         });
