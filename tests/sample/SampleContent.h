@@ -39,3 +39,22 @@ inline void TapScreen(EngineTest& test, Engine::Vector2 screen)
     }
     test.RunFrames(2);
 }
+
+/// A finger pressed on `from`, rested a moment as a player's does, slid in steps to `to` and lifted there, and three
+/// more frames for what it sets off to begin.
+inline void DragScreen(EngineTest& test, Engine::Vector2 from, Engine::Vector2 to)
+{
+    constexpr int steps = 8;
+    const auto touch = [&](Engine::TouchPhase phase, Engine::Vector2 screen) {
+        test.Device().Inject(
+            {.kind = Engine::DeviceEvent::Kind::Touch, .position = screen, .finger = 1, .phase = phase});
+        test.RunFrame();
+    };
+    touch(Engine::TouchPhase::Began, from);
+    touch(Engine::TouchPhase::Moved, from);
+    touch(Engine::TouchPhase::Moved, from);
+    for (int step = 1; step <= steps; ++step)
+        touch(Engine::TouchPhase::Moved, from + (to - from) * (float(step) / steps));
+    touch(Engine::TouchPhase::Ended, to);
+    test.RunFrames(3);
+}

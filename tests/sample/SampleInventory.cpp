@@ -94,19 +94,7 @@ public:
         RunFrames(2);
     }
 
-    /// A finger pressed on `from`, held, slid in steps to `to` and lifted there.
-    void Drag(Engine::Vector2 from, Engine::Vector2 to)
-    {
-        constexpr int steps = 8;
-        Touch(Engine::TouchPhase::Began, from);
-        // The finger rests a moment on the item before it slides, as a player's does.
-        Touch(Engine::TouchPhase::Moved, from);
-        Touch(Engine::TouchPhase::Moved, from);
-        for (int step = 1; step <= steps; ++step)
-            Touch(Engine::TouchPhase::Moved, from + (to - from) * (float(step) / steps));
-        Touch(Engine::TouchPhase::Ended, to);
-        RunFrames(3);
-    }
+    void Drag(Engine::Vector2 from, Engine::Vector2 to) { DragScreen(*this, from, to); }
 
     /// Taps a hotspot and waits for what it sets off to come about, and then, unless told not to, for play.
     void TapAndWait(Engine::Vector2 world, const std::function<bool()>& done, bool backToPlay = true)
