@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -44,9 +45,15 @@ int main(int argumentCount, char**)
         Engine::Log::Error(fmt::format("No first scene to start the game with in {}", content.string()));
         return 1;
     }
-    while (!Engine::Application::IsQuitting())
+    // For measuring start-up and memory against a bare window (scripts/bench): the process ends, without its
+    // shutdown, once that many frames are shown.
+    const char* quitAfter = std::getenv("OVIX_QUIT_AFTER_FRAMES");
+    const long framesToShow = quitAfter ? std::strtol(quitAfter, nullptr, 10) : 0;
+    for (long frame = 1; !Engine::Application::IsQuitting(); ++frame)
     {
         application->RunFrame();
+        if (framesToShow > 0 && frame >= framesToShow)
+            std::_Exit(0);
         platform.WaitForNextFrame();
     }
     return 0;

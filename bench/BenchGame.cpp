@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -96,6 +97,21 @@ bool BenchGame::Open(const std::string& name)
         return false;
     RunFrame();
     return true;
+}
+
+void BenchGame::CopyFolder(const std::string& folder) const
+{
+    // The build folder links to the source tree, as the tests' programs do.
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    fs::copy(program.parent_path() / "source" / folder, fs::path(root) / "content",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+}
+
+std::string BenchGame::Read(const std::string& path) const
+{
+    std::ifstream in(fs::path(root) / "content" / path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void BenchGame::Write(const std::string& path, std::string_view bytes) const

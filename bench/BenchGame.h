@@ -29,6 +29,10 @@ public:
 
     /// `objects`: a comma-separated list of objects.
     void WriteScene(const std::string& name, std::string_view objects);
+    /// Lays a folder of the repository ("sample") over the content.
+    void CopyFolder(const std::string& folder) const;
+    /// A file of the content, or "" when there is none.
+    std::string Read(const std::string& path) const;
     /// Any other file of the content; `path` is relative to the content folder.
     void Write(const std::string& path, std::string_view bytes) const;
     /// Loads the first scene and runs one frame; false when the engine refused.

@@ -26,6 +26,7 @@ function(ovix_test_program name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FOLDERS;LINK")
     ovix_sources(sources ${ARG_FOLDERS})
     list(FILTER sources INCLUDE REGEX "${OVIX_TEST_FILES}")
+    list(FILTER sources EXCLUDE REGEX "^bench/window/")
     add_executable(${name} cmake/Empty.cpp ${sources})
     target_precompile_headers(${name} REUSE_FROM ovix-test-precompiled)
     target_link_libraries(${name} PRIVATE ${ARG_LINK} ${OVIX_LIBRARIES} ${THEORA_ENCODER_LINK_LIBRARIES})
@@ -53,5 +54,10 @@ foreach(layer engine framework porting)
         PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
 endforeach()
 
-list(REMOVE_ITEM layers porting porting-support)
+# The sample's figures are taken with its porting layer, which their own bootstrap starts.
+list(REMOVE_ITEM layers porting-support)
 ovix_test_program(ovix-bench FOLDERS bench LINK ${layers} GTest::gmock benchmark::benchmark_main)
+
+# The bare window that the game's windowed figures are measured against (scripts/bench).
+add_executable(ovix-bare-window bench/window/BareSdlWindow.cpp)
+target_link_libraries(ovix-bare-window PRIVATE ${OVIX_LIBRARIES})

@@ -390,7 +390,10 @@ const AssetStore::Outline& AssetStore::OutlineOf(File& file)
     const std::optional<std::string> bytes = Files::Read(FullPath(file.path));
     const std::optional<DataNode> root = bytes ? Json::Parse(*bytes, error) : std::nullopt;
     if (!root || root->kind != DataNode::Kind::Record)
+    {
+        outline.fault = !bytes ? "cannot be read" : !root ? error : "expected a JSON object";
         return outline;
+    }
     outline.scene = root->Find("objects") != nullptr;
     if (const DataNode* type = root->Find("type"))
         outline.type = type->text;
@@ -433,6 +436,10 @@ Ref<Object> AssetStore::Find(std::string_view pathWithoutExtension, const Target
     for (const std::string& path : found->second)
         if (WouldGive(files.at(path), target))
             return Load(path, target);
+    // A damaged file of that name is no absent one: the game would go on without it and never say why.
+    for (const std::string& path : found->second)
+        if (const Outline& outline = files.at(path).outline; !outline.fault.empty())
+            Log::Error(fmt::format("{}: {}", path, outline.fault));
     return {};
 }
 
@@ -476,9 +483,25 @@ void AssetStore::Release(Ref<Asset> asset)
     owned.erase(found);
 }
 
+void AssetStore::AdoptFor(std::unique_ptr<Asset> asset, Ref<Object> holder)
+{
+    if (!asset)
+        return;
+    if (holder)
+        heldByObjects.emplace_back(holder, Ref<Asset>(asset.get()));
+    Adopt(std::move(asset));
+}
+
 void AssetStore::FreeReleased()
 {
     released.clear();
+    // Those whose holder went at the end of the last frame are freed at the end of the next one, as Release does.
+    std::erase_if(heldByObjects, [&](const std::pair<Ref<Object>, Ref<Asset>>& held) {
+        if (held.first)
+            return false;
+        Release(held.second);
+        return true;
+    });
 }
 
 bool AssetStore::FolderExists(std::string_view inFolder) const

@@ -31,6 +31,9 @@ public:
     std::vector<std::string> List(std::string_view folder, const Target& target);
 
     void Adopt(std::unique_ptr<Asset> asset);
+    /// An asset written inside an object's data lives as long as that object: a scene loaded again and again must
+    /// not leave one behind for each load.
+    void AdoptFor(std::unique_ptr<Asset> asset, Ref<Object> holder);
     void Release(Ref<Asset> asset);
     /// Frees what was released; between frames.
     void FreeReleased();
@@ -53,6 +56,8 @@ private:
     struct Outline
     {
         bool read = false;
+        /// Why the file does not read as JSON; empty when it does.
+        std::string fault;
         bool scene = false;
         std::string type;
         std::vector<std::string> rootComponents;
@@ -96,6 +101,7 @@ private:
     std::unordered_map<std::string, std::vector<const TypeInfo*>, Text::Hash, std::equal_to<>> importers;
     std::unordered_map<const Object*, std::unique_ptr<Asset>> owned;
     std::vector<std::unique_ptr<Asset>> released;
+    std::vector<std::pair<Ref<Object>, Ref<Asset>>> heldByObjects;
     std::vector<Ref<GameObject>> templates;
     std::vector<std::string> reading;
 };

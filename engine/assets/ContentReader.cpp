@@ -512,7 +512,7 @@ void ContentReader::ReadAssetInPlace(const ValueType& type, void* value, const D
     static constexpr std::string_view reserved[] = {"type", "$id"};
     ReadFields(*made, TypeInfo::InstanceOf(*asset), node, reserved);
     *static_cast<Ref<Object>*>(value) = asset.get();
-    store->Adopt(std::move(asset));
+    store->AdoptFor(std::move(asset), object ? Ref<Object>(object) : Ref<Object>());
 }
 
 void ContentReader::ReadList(const ValueType& type, void* value, const DataNode& node)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -91,6 +92,28 @@ bool RenameIfFree(const std::string& from, const std::string& to)
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+/// A write that was killed before its rename leaves its temporary file, named as mkostemp names one; the next whole
+/// write of the same file clears them, so that a game killed often does not fill its folder.
+void RemoveStaleTemporaries(const std::string& path)
+{
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + ".";
+    constexpr std::size_t uniqueLength = 6;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FolderOf(path), error), end; !error && entry != end;
+         entry.increment(error))
+    {
+        const std::string name = entry->path().filename().string();
+        if (name.size() != prefix.size() + uniqueLength || !name.starts_with(prefix))
+            continue;
+        const bool unique = std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        });
+        if (unique)
+            ::unlink(entry->path().c_str());
+    }
+}
+
 } // namespace
 
 std::optional<std::string> Read(const std::string& path)
@@ -170,6 +193,7 @@ std::optional<std::string> WriteSafely(const std::string& path, std::string_view
         return Fault(path, "cannot replace", cause);
     }
     SyncFolder(folder);
+    RemoveStaleTemporaries(path);
     return std::nullopt;
 }
 

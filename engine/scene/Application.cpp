@@ -36,6 +36,9 @@ constexpr const char* settingsFile = "game.json";
 /// A third of a second of fixed steps: after a longer stall the simulation falls behind rather than spiral.
 constexpr int maxFixedStepsPerFrame = 17;
 
+/// The longest name of one folder that the file systems of the devices take, in bytes.
+constexpr std::size_t maxFolderName = 255;
+
 /// The product's name as one folder name: no separators, nothing that a file system refuses, no leading dot.
 std::string FolderName(std::string_view productName)
 {
@@ -49,7 +52,18 @@ std::string FolderName(std::string_view productName)
     }
     const std::size_t first = folder.find_first_not_of(" .");
     const std::size_t last = folder.find_last_not_of(" .");
-    return first == std::string::npos ? "Game" : folder.substr(first, last - first + 1);
+    if (first == std::string::npos)
+        return "Game";
+    folder = folder.substr(first, last - first + 1);
+    // A file system names a folder in so many bytes at most: a longer name is cut, between two code points.
+    if (folder.size() > maxFolderName)
+    {
+        std::size_t end = maxFolderName;
+        while (end > 0 && (static_cast<unsigned char>(folder[end]) & 0xC0) == 0x80)
+            --end;
+        folder.resize(end);
+    }
+    return folder;
 }
 
 std::optional<GameSettings> ReadSettings(const std::string& contentFolder)
@@ -78,6 +92,10 @@ std::optional<GameSettings> ReadSettings(const std::string& contentFolder)
         Log::Error(fmt::format("{}: {}", settingsFile, error));
         return std::nullopt;
     }
+    if (settings.productName.size() > maxFolderName)
+        Log::Warning(fmt::format("{}: productName: {} bytes are too many for the name of the data folder, which "
+                                 "takes the first {}",
+                                 settingsFile, settings.productName.size(), maxFolderName));
     return settings;
 }
 

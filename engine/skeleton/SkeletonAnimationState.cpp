@@ -223,7 +223,9 @@ void SkeletonAnimationState::ApplyEntry(const TrackEntry& entry, float alpha, bo
 {
     const SkeletonData::Animation& animation = entry.Animation();
     const float time = entry.AnimationTime();
-    const std::string& file = data ? data->SourcePath() : std::string();
+    // Both sides name a string that lives on: a temporary on either side would copy the path every frame.
+    static const std::string noFile;
+    const std::string& file = data ? data->SourcePath() : noFile;
     if (alpha > 0)
         for (const SkeletonData::BoneTimeline& timeline : animation.bones)
         {

@@ -24,6 +24,7 @@
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/actionlists/Cutscene.h"
 #include "framework/audio/Sound.h"
+#include "framework/audio/SoundType.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/FollowSortingMap.h"
@@ -102,6 +103,9 @@ void Char::Awake()
     ownPath = GetComponent<Paths>();
     if (!ownPath)
         ownPath = GetGameObject()->AddComponent<Paths>();
+    // A sorting map scales the character from one, so its authored scale would be applied twice.
+    if (GetComponentInChildren<FollowSortingMap>())
+        GetTransform()->SetLocalScale(Vector3(1, 1, 1));
     originalScale = GetTransform()->LocalScale();
     charState = CharState::Idle;
     if (!shapeable)
@@ -120,6 +124,8 @@ void Char::Awake()
         OvixDebug::LogWarning("The sprite child of '" + GetGameObject()->Name() +
                                   "' is not positioned at (0,0,0) - is this correct?",
                               Ref<Object>(this));
+    if (!followSortingMap && spriteChild)
+        followSortingMap = spriteChild->GetGameObject()->GetComponent<FollowSortingMap>();
     if (!followSortingMap)
         followSortingMap = GetComponentInChildren<FollowSortingMap>();
     prevHeight = GetTransform()->Position().y;
@@ -148,6 +154,8 @@ void Char::Awake()
         speechAudioSource = GetComponent<Engine::AudioSource>();
     if (soundChild)
         audioSource = soundChild->GetComponent<Engine::AudioSource>();
+    AdvGame::AssignMixerGroup(speechAudioSource, SoundType::Speech);
+    AdvGame::AssignMixerGroup(audioSource, SoundType::SFX);
     if (spriteChild)
     {
         _spriteRenderer = spriteChild->GetGameObject()->GetComponent<Engine::SpriteRenderer>();
@@ -303,7 +311,13 @@ void Char::RigidbodyMove()
 
 void Char::SetWallRayFromCollider()
 {
-    if (const Ref<Engine::CircleCollider2D> circle = GetComponent<Engine::CircleCollider2D>())
+    // A character controller is a capsule too.
+    if (capsuleCollider)
+    {
+        wallRayOrigin = capsuleCollider->center;
+        wallRayForward = capsuleCollider->radius;
+    }
+    else if (const Ref<Engine::CircleCollider2D> circle = GetComponent<Engine::CircleCollider2D>())
     {
         wallRayOrigin = Vector3(circle->Offset(), 0);
         wallRayForward = circle->Radius();
@@ -2290,6 +2304,7 @@ void Char::Describe(TypeBuilder<Char>& type)
         .Field("speechColor", &Char::speechColor)
         .Field("portraitIcon", &Char::portraitIcon)
         .Field("speechMenuPlacement", &Char::speechMenuPlacement)
+        .Field("speechAudioSource", &Char::speechAudioSource)
         .Field("textScrollClip", &Char::textScrollClip)
         .Field("turningAngleThreshold", &Char::turningAngleThreshold)
         .Field("rootTurningFactor", &Char::rootTurningFactor)

@@ -262,7 +262,9 @@ bool PlayerMovement::ProcessHit(Vector3 point, Ref<GameObject> hitObject, bool r
         return false;
 
     const Vector3 playerPosition = player->GetTransform()->Position();
-    const float distance = glm::distance(Vector2(point), Vector2(playerPosition));
+    // A 2D hit lies on the camera's plane, not at the player's depth; a 3D hit is measured in full.
+    const float distance = SceneSettings::IsEngine2D() ? glm::distance(Vector2(point), Vector2(playerPosition))
+                                                       : glm::distance(point, playerPosition);
     if (distance < settings->GetDestinationThreshold())
         return true;
 

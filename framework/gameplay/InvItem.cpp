@@ -161,11 +161,18 @@ std::string InvItem::GetLabelPrefix(int language, int cursorID) const
         return {};
     if (index < Engine::Count(interactions))
         return interactions[index].icon.GetLabel(language);
-    const int combination = index - Engine::Count(interactions);
-    if (!Engine::HasIndex(combineID, combination) || !inventory || !inventory->PlayerInvCollection())
+    if (!inventory || !inventory->PlayerInvCollection())
         return {};
-    const auto carried = inventory->PlayerInvCollection()->GetFirstInstance(combineID[combination]);
-    return InvInstance::IsValid(carried) ? carried->GetHotspotPrefixLabel(language, false) : std::string();
+    // The index counts only the combinations whose item is carried, as the cycling does, so the label names the
+    // item that a click would use.
+    int combination = index - Engine::Count(interactions);
+    for (const int otherID : combineID)
+    {
+        const auto carried = inventory->PlayerInvCollection()->GetFirstInstance(otherID);
+        if (InvInstance::IsValid(carried) && combination-- == 0)
+            return carried->GetHotspotPrefixLabel(language, false);
+    }
+    return {};
 }
 
 // Properties and icons.

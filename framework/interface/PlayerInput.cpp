@@ -1071,9 +1071,12 @@ void PlayerInput::DetectConversationNumerics()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!activeConversation || !settings || !settings->runConversationsWithKeys)
         return;
-    // The engine has no keypad keys; the main row's digits choose.
+    // A digit on the main row or on the keypad chooses.
+    const auto digitDown = [](Engine::KeyCode one, int slot) {
+        return Engine::Input::GetKeyDown(static_cast<Engine::KeyCode>(static_cast<int>(one) + slot));
+    };
     for (int slot = 0; slot < dialogueOptionCount; ++slot)
-        if (Engine::Input::GetKeyDown(static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::Alpha1) + slot)))
+        if (digitDown(Engine::KeyCode::Alpha1, slot) || digitDown(Engine::KeyCode::Keypad1, slot))
         {
             activeConversation->RunOption(slot);
             return;
@@ -1124,8 +1127,13 @@ void PlayerInput::InputControlMenu(std::shared_ptr<Menu> menu)
     if (menu->IsEngineUI() || !menu->IsOn() || !menu->CanCurrentlyKeyboardControl(gameState))
         return;
     menu->AutoSelect();
-    if (!(gameState == GameState::DialogOptions || gameState == GameState::Paused ||
-          (IsInGameplay() && canKeyboardControlMenusDuringGameplay)))
+    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        playerMenus && playerMenus->IsCyclingInteractionMenu())
+        return;
+    // A menu that takes clicks in a cutscene is driven then as in a conversation or a pause.
+    const bool quietState =
+        gameState == GameState::Normal || (gameState == GameState::Cutscene && !menu->CanClickInCutscenes());
+    if (quietState && !(IsInGameplay() && canKeyboardControlMenusDuringGameplay))
         return;
     const Ref<MenuManager> menuManager = VaraZirizev::GetMenuManager();
     if (!menuManager)

@@ -181,24 +181,29 @@ void SaveSystem::ReceiveDataToLoad(const std::optional<SaveFile>& saveFile, std:
         return;
     requestedLoad.reset();
     const int saveID = saveFile->saveID;
+    // A fault of the text names its file, so that the player or a tester can find what is damaged.
+    const auto inFile = [&](const std::string& fault) {
+        return saveFile->fileName.empty() ? fault : saveFile->fileName + ": " + fault;
+    };
     if (dataString.empty())
     {
-        LoadFailed(saveID, {});
+        LoadFailed(saveID, inFile("the file is empty or cannot be read"));
         return;
     }
 
     // Both parts are read whole before the running game is touched.
     std::string error;
+    const auto unreadable = [&] { return inFile(error); };
     std::optional<SaveData> loaded = ExtractMainData(dataString, &error);
     if (!loaded)
     {
-        LoadFailed(saveID, error);
+        LoadFailed(saveID, unreadable());
         return;
     }
     std::optional<std::vector<SingleLevelData>> rooms = ExtractSceneData(dataString, &error);
     if (!rooms)
     {
-        LoadFailed(saveID, error);
+        LoadFailed(saveID, unreadable());
         return;
     }
     std::erase(loaded->playerData, nullptr);
@@ -208,7 +213,8 @@ void SaveSystem::ReceiveDataToLoad(const std::optional<SaveFile>& saveFile, std:
     if (record && savedScene >= 0 && !record->currentSceneName.empty() &&
         Engine::Scenes::NameInBuild(savedScene) != record->currentSceneName)
     {
-        LoadFailed(saveID, "it was saved in the scene \"" + record->currentSceneName + "\", which this game lacks");
+        LoadFailed(saveID,
+                   inFile("it was saved in the scene \"" + record->currentSceneName + "\", which this game lacks"));
         return;
     }
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
@@ -216,11 +222,19 @@ void SaveSystem::ReceiveDataToLoad(const std::optional<SaveFile>& saveFile, std:
     const bool changeScene =
         reload || (savedScene != SceneChanger::CurrentSceneIndex() && activeSelectiveLoad.loadScene);
     if (changeScene)
+    {
+        if (savedScene < 0 || savedScene >= Engine::Scenes::CountInBuild())
+        {
+            LoadFailed(saveID,
+                       inFile("its scene " + std::to_string(savedScene) + " is not among the scenes of this game"));
+            return;
+        }
         if (const std::string fault = SceneChangeFault(savedScene, reload); !fault.empty())
         {
             LoadFailed(saveID, fault);
             return;
         }
+    }
 
     RaiseLoad(FileAccessState::Before, saveID, std::make_shared<SaveFile>(*saveFile));
     saveData = std::move(*loaded);

@@ -34,7 +34,9 @@ ENGINE_REGISTER(StoreSettings);
 class StoreMarker : public Component
 {
 public:
-    static void Describe(TypeBuilder<StoreMarker>&) {}
+    Ref<StoreSettings> settings;
+
+    static void Describe(TypeBuilder<StoreMarker>& type) { type.Field("settings", &StoreMarker::settings); }
 };
 ENGINE_REGISTER(StoreMarker);
 
@@ -62,6 +64,30 @@ TEST_F(AssetStoreTest, AJsonFileWithATypeIsAnAssetOfThatType)
     EXPECT_EQ(settings->Name(), "Game");
     EXPECT_EQ(settings->SourcePath(), "settings/Game.json");
     EXPECT_EQ(Assets::Load<StoreSettings>("settings/Named.json")->Name(), "Chosen");
+}
+
+TEST_F(AssetStoreTest, AnAssetWrittenInsideAnObjectGoesWithIt)
+{
+    WriteScene("Main", R"({"name": "Holder", "components": [{"type": "StoreMarker",
+                                                               "settings": {"type": "StoreSettings", "volume": 9}}]})");
+    Start();
+    const Ref<StoreSettings> settings = Find<StoreMarker>("Holder")->settings;
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->volume, 9);
+
+    Destroy(Find("Holder"));
+    RunFrames(2);
+    EXPECT_FALSE(settings) << "each load of the scene would otherwise leave one behind";
+}
+
+TEST_F(AssetStoreTest, AResourceAskedForByNameWhoseFileIsDamagedIsReportedNotPassedOver)
+{
+    WriteContent("resources/Settings.json", R"({"type": "StoreSettings", "volume": )");
+    Start();
+    EXPECT_FALSE(Resources::Load<StoreSettings>("Settings"));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::StartsWith("resources/Settings.json: "));
 }
 
 TEST_F(AssetStoreTest, AFaultInAJsonAssetIsReportedAndTheRestOfItLoads)

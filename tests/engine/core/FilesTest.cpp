@@ -90,6 +90,19 @@ TEST_F(FilesTest, WriteSafelyReportsWhatStandsInTheWay)
     EXPECT_EQ(Files::Read(Path("plain")), "a file");
 }
 
+TEST_F(FilesTest, AWholeWriteClearsTheTemporaryFilesThatKilledWritesOfTheSameFileLeft)
+{
+    const std::string path = Path("Game_1.savj");
+    for (const char* name : {"Game_1.savj.a1B2c3", "Game_1.savj.Zz9yX8", "Game_1.savj.damaged-1",
+                             "Game_1.savj.long1234", "Game_2.savj.a1B2c3", "prefs.json.a1B2c3"})
+        ASSERT_EQ(Files::WriteSafely(Path(name), "left"), std::nullopt);
+
+    ASSERT_EQ(Files::WriteSafely(path, "whole"), std::nullopt);
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Game_1.savj", "Game_1.savj.damaged-1", "Game_1.savj.long1234",
+                                                 "Game_2.savj.a1B2c3", "prefs.json.a1B2c3"}));
+}
+
 TEST_F(FilesTest, ReadTakesOnlyRegularFiles)
 {
     ASSERT_EQ(Files::WriteSafely(Path("empty"), ""), std::nullopt);

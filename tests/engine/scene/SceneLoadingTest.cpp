@@ -1,6 +1,8 @@
 #include "tests/engine/scene/Recorder.h"
 #include "tests/support/EngineTest.h"
 
+#include "engine/core/Files.h"
+
 #include "engine/scene/Application.h"
 #include "engine/scene/Phase.h"
 #include "engine/scene/Scenes.h"
@@ -223,6 +225,20 @@ TEST_F(SceneLoading, TheDataPathEndsInTheProductNameMadeSafe)
     PatchContent("game.json", R"({"productName": "../Harbour: Tale"})");
     Start();
     EXPECT_TRUE(Engine::Application::DataPath().ends_with("/_Harbour_ Tale/data")) << Engine::Application::DataPath();
+}
+
+TEST_F(SceneLoading, AProductNameTooLongForAFolderIsCutBetweenCodePointsAndTheGameStillSaves)
+{
+    // 300 bytes of two-byte letters: the cut falls inside the 128th, which goes whole.
+    std::string name;
+    for (int i = 0; i < 150; ++i)
+        name += "\u00e9";
+    PatchContent("game.json", R"({"productName": ")" + name + R"("})");
+    Start();
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("game.json: productName: 300 bytes are too many")));
+    const std::string folder = std::filesystem::path(Engine::Application::DataPath()).parent_path().filename();
+    EXPECT_EQ(folder.size(), 254u);
+    EXPECT_EQ(Engine::Files::WriteSafely(Engine::Application::DataPath() + "/saved", "whole"), std::nullopt);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Texture.h"
 #include "framework/characters/Char.h"
 #include "framework/core/EventManager.h"
@@ -127,4 +128,20 @@ TEST_F(CharacterFaces, AHotspotDoesNotTakeTheHeadFromAScriptedTarget)
     EXPECT_EQ(hero->headFacing, HeadFacing::Manual) << "only a target of that kind is cleared";
     hero->ClearHeadTurnTarget(true);
     EXPECT_EQ(hero->GetHeadTurnTarget(), Vector3(0, 0, 0));
+}
+
+TEST_F(CharacterFaces, TheSpeechVolumeReachesTheVoiceSourceNamedInContent)
+{
+    WriteGameScene("Main", R"({"name": "Hero", "components": [{"type": "AudioSource"},
+        {"type": "Char", "speechAudioSource": "Hero/Voice"}],
+        "children": [{"name": "Voice", "components": [{"type": "AudioSource"}]}]})");
+    Start();
+    TakeWarnings(); // the scene has no player
+    const Ref<Char> speaker = Find<Char>("Hero");
+    const Ref<Engine::AudioSource> voice = Find<Engine::AudioSource>("Hero/Voice");
+    ASSERT_EQ(speaker->speechAudioSource, voice) << "the source on the object only stands in when none is named";
+
+    speaker->SetSpeechVolume(0.25f);
+    EXPECT_FLOAT_EQ(voice->volume, 0.25f);
+    EXPECT_FLOAT_EQ(speaker->GetComponent<Engine::AudioSource>()->volume, 1);
 }

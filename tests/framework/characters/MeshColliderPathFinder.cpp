@@ -1,5 +1,9 @@
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "framework/characters/NavigationEngine_meshCollider.h"
 #include "framework/characters/NavigationManager.h"
+#include "framework/core/EventManager.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -96,4 +100,30 @@ TEST_F(MeshColliderPathFinder, SomethingStandingOnTheGroundBreaksALineUnlessOthe
     ASSERT_FALSE(path.empty());
     EXPECT_THAT(path.back(), IsNear(Vector3(9, 0, 1)))
         << "the L's vertices lead round nothing: it gives up at the crate";
+}
+
+TEST_F(MeshColliderPathFinder, AClickOnTheGroundFarAlongTheDepthWalksThePlayerThere)
+{
+    PatchManager("SettingsManager", R"({"inputMethod": "TouchScreen"})");
+    StartOn(R"({"type": "MeshCollider", "sharedMesh": "meshes/Ground.json"},)",
+            R"(, {"name": "Hero", "position": [1, 0, 1], "components": [{"type": "Player"}, {"type": "Paths"}]})");
+    TakeWarnings();
+    const Ref<Transform> view = Find("MainCamera")->GetTransform();
+    view->SetPosition({1, 20, 5});
+    view->SetForward({0, -1, 0});
+    RunFrames(6); // the scene's start arms the click delay, as after a click
+    std::vector<std::vector<Vector3>> walks;
+    const auto subscription = EventManager::OnPointAndClick.Subscribe(
+        [&](const std::vector<Vector3>& points, bool) { walks.push_back(points); });
+
+    // Straight along the depth from the player: the same x and y as where he stands.
+    const Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint({1, 0, 9});
+    for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
+        Device().Inject(
+            {.kind = Engine::DeviceEvent::Kind::Touch, .position = Vector2(screen), .finger = 1, .phase = phase});
+    RunFrames(2);
+
+    ASSERT_EQ(walks.size(), 1u) << "a tap eight units away is no tap on the player's feet";
+    ASSERT_FALSE(walks[0].empty());
+    EXPECT_THAT(walks[0].back(), IsNear(Vector3(1, 0, 9), 0.05f));
 }

@@ -15,6 +15,7 @@
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/CursorManager.h"
+#include "framework/interface/PlayerMenus.h"
 #include "tests/framework/actionlists/TestActions.h"
 #include "tests/support/GameTest.h"
 
@@ -316,6 +317,28 @@ TEST_F(CarriedItems, AnItemsFullLabelSaysWhatTheSelectedItemOrTheCursorWouldDoWi
 
     inventory->showHoverLabel = false;
     EXPECT_EQ(coinItem->GetFullLabel(0), "");
+}
+
+TEST_F(CarriedItems, ACycledCombinationIsLabelledWithTheCarriedItemThatTheIndexCounts)
+{
+    PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [
+        {"type": "Menu", "id": 0, "title": "Icons", "appearType": "OnInteraction"}]})");
+    StartGame(R"({"interactionMethod": "ChooseHotspotThenInteraction",
+                  "selectInteractions": "CyclingMenuAndClickingHotspot"})");
+    VaraZirizev::GetCursorManager()->addHotspotPrefix = true;
+    const auto coinItem = manager->GetItem(coin);
+    coinItem->combineID = {key, lamp};
+    inventory->PlayerInvCollection()->Add(std::make_shared<InvInstance>(lamp, 1));
+    VaraZirizev::GetPlayerMenus()->EnableInteractionMenus(Ref<Hotspot>{});
+    RunFrames(1);
+    ASSERT_TRUE(VaraZirizev::GetPlayerMenus()->IsInteractionMenuOn());
+
+    // The key is not carried, so the first cycled combination is the lamp's.
+    const Ref<PlayerInteraction> interaction = VaraZirizev::GetPlayerInteraction();
+    interaction->SetInteractionIndex(0);
+    EXPECT_EQ(coinItem->GetLabelPrefix(0, -1), "Use Lamp on");
+    interaction->SetInteractionIndex(1);
+    EXPECT_EQ(coinItem->GetLabelPrefix(0, -1), "") << "past the carried combinations";
 }
 
 TEST_F(CarriedItems, CombiningRunsTheOtherItemsListForThisOneElseTheUsedItemsUnhandledList)

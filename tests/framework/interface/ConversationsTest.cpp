@@ -421,12 +421,17 @@ TEST_F(Conversations, DigitKeysChooseBySlotWhenTheSettingsAllow)
     StartGame(R"({"movementMethod": "None", "runConversationsWithKeys": true})");
     AddOption(talk, "Hi", 1);
     AddOption(talk, "Bye", 2, ConversationAction::Stop);
-    talk->Interact();
-    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::Alpha2, .down = true});
-    RunFrame();
-    Device().Inject({.kind = DeviceEvent::Kind::Key, .key = Engine::KeyCode::Alpha2, .down = false});
-    ASSERT_TRUE(RunUntil([&] { return Runs("Bye") == 1; }, 1));
-    EXPECT_EQ(Runs("Hi"), 0);
+    // The main row's digits and the keypad's alike.
+    for (const Engine::KeyCode two : {Engine::KeyCode::Alpha2, Engine::KeyCode::Keypad2})
+    {
+        const int before = Runs("Bye");
+        talk->Interact();
+        Device().Inject({.kind = DeviceEvent::Kind::Key, .key = two, .down = true});
+        RunFrame();
+        Device().Inject({.kind = DeviceEvent::Kind::Key, .key = two, .down = false});
+        ASSERT_TRUE(RunUntil([&] { return Runs("Bye") == before + 1; }, 1)) << static_cast<int>(two);
+        EXPECT_EQ(Runs("Hi"), 0);
+    }
 }
 
 } // namespace

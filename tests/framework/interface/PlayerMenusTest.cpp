@@ -25,6 +25,7 @@
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"
+#include "framework/interface/MenuManager.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/menus/MenuInput.h"
@@ -401,6 +402,28 @@ TEST_F(PlayerMenusTest, InTouchReleaseModeTheReleaseClicksAndThePressDoesNot)
     // Scripts' clicks do nothing in that mode.
     PlayerMenus::SimulateClick("Hud", "Go", 0);
     EXPECT_EQ(buttons.size(), 1u);
+}
+
+TEST_F(PlayerMenusTest, AMenuThatTakesClicksInACutsceneIsDrivenByThePadThen)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Skip", "appearType": "DuringCutscene", "canClickInCutscene": true,
+                  "elements": [{"type": "MenuButton", "ID": 0, "title": "One", "isClickable": true},
+                               {"type": "MenuButton", "ID": 1, "title": "Two", "isClickable": true}]})",
+              R"({"inputMethod": "KeyboardOrController"})");
+    VaraZirizev::GetMenuManager()->keyboardControlWhenCutscene = true;
+    RunList(R"([{"type": "ActionPause", "timeToPause": 5}])");
+    RunFrames(2);
+    ASSERT_EQ(State(), GameState::Cutscene);
+    const std::shared_ptr<Menu> skip = Named("Skip");
+    ASSERT_TRUE(skip->IsOn());
+    const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
+    input->InputControlMenu(skip);
+    ASSERT_TRUE(skip->selected_element);
+    EXPECT_EQ(skip->selected_element->title, "One");
+
+    input->SimulateInputAxis("Vertical", -1);
+    input->InputControlMenu(skip);
+    EXPECT_EQ(skip->selected_element->title, "Two") << "pushed down to the next button";
 }
 
 TEST_F(PlayerMenusTest, OutsideTouchReleaseModeOnlyInteractionMenusTakeARelease)

@@ -131,10 +131,7 @@ TEST_P(BadSaveLoads, ADamagedOrForeignSaveFailsAndLeavesTheRunningGameAsItWas)
         ASSERT_EQ(VaraZirizev::GetLevelStorage()->allLevelData.size(), 1u) << "the stored scenes stay";
         EXPECT_EQ(VaraZirizev::GetLevelStorage()->allLevelData[0].sceneNumber, 5);
         EXPECT_EQ(saves->loadingGame(), LoadingGame::No);
-        if (!text.empty())
-        {
-            EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Cannot load save file 1")));
-        }
+        EXPECT_THAT(TakeWarnings(), Contains(AllOf(HasSubstr("Cannot load save file 1"), HasSubstr(SlotPath(1)))));
         seen.clear();
 
         // Play goes on: the next save is written and announced.
