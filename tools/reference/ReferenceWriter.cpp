@@ -108,6 +108,26 @@ std::string_view KindOf(const Engine::TypeInfo& type)
     return "records";
 }
 
+/// Where a field is in a table: the last of that name, as content finds it.
+std::size_t IndexOf(const Engine::TypeInfo& type, std::string_view field)
+{
+    return static_cast<std::size_t>(type.FindField(field) - type.fields.data());
+}
+
+/// Where a type's own fields begin: after the last copy of its base's table, since a component's table may hold that
+/// of Component once more ahead of it.
+std::size_t OwnFieldsStart(const Engine::TypeInfo& type)
+{
+    if (!type.base)
+        return 0;
+    const auto& base = type.base->fields;
+    for (std::size_t start = type.fields.size() - std::min(base.size(), type.fields.size()) + 1; start-- > 0;)
+        if (std::equal(base.begin(), base.end(), type.fields.begin() + static_cast<std::ptrdiff_t>(start),
+                       [](const auto& a, const auto& b) { return a.name == b.name; }))
+            return start + base.size();
+    return 0;
+}
+
 /// As the documents' host makes heading anchors: lower case, spaces as hyphens, other punctuation dropped.
 std::string Anchor(std::string_view heading)
 {
@@ -286,17 +306,16 @@ void ReferenceWriter::TakeDefaults(Entry& entry) const
     entry.wholeDefault = Engine::Json::Write(whole);
 }
 
-std::optional<std::string> ReferenceWriter::DefaultOf(const Entry& entry, std::size_t field) const
+std::optional<std::string> ReferenceWriter::DefaultOf(const Entry& entry, std::string_view field) const
 {
     if (entry.concrete)
-        return entry.defaults[field];
+        return entry.defaults[IndexOf(*entry.type, field)];
     std::optional<std::string> agreed;
     for (const auto& [type, other] : entries)
     {
         if (!other.concrete || type == entry.type || !type->IsA(*entry.type->type))
             continue;
-        // A field keeps its place in the tables of every subclass.
-        const std::string& value = other.defaults[field];
+        const std::string& value = other.defaults[IndexOf(*type, field)];
         if (agreed && *agreed != value)
             return std::nullopt;
         agreed = value;
@@ -304,10 +323,10 @@ std::optional<std::string> ReferenceWriter::DefaultOf(const Entry& entry, std::s
     return agreed.value_or(std::string());
 }
 
-const ReferenceWriter::Entry* ReferenceWriter::DeclaringEntry(const Entry& entry, std::size_t field) const
+const ReferenceWriter::Entry* ReferenceWriter::DeclaringEntry(const Entry& entry, std::string_view field) const
 {
     const Engine::TypeInfo* type = entry.type;
-    while (type->base && field < type->base->fields.size())
+    while (type->base && type->base->FindField(field))
         type = type->base;
     const auto found = entries.find(type);
     return found == entries.end() ? nullptr : &found->second;
@@ -424,31 +443,37 @@ void ReferenceWriter::WriteEntry(std::string& out, const Entry& entry) const
     if (!methods.empty())
         out += fmt::format("\nMethods that messages and designer events call: {}.\n", fmt::join(methods, ", "));
 
-    const std::size_t inherited = type.base ? type.base->fields.size() : 0;
+    const std::size_t own = OwnFieldsStart(type);
     std::vector<std::string> rows;
-    for (std::size_t field = 0; field < type.fields.size(); ++field)
+    const auto addRow = [&](const Engine::TypeInfo::Field& field, const std::optional<std::string>& value,
+                            const std::string& from) {
+        rows.push_back(fmt::format("| {}{} | {} | {} |", Code(field.name), from, TypeText(*field.type, entry.page),
+                                   DefaultCell(*field.type, value, entry.page)));
+    };
+    // An inherited field is listed only where this type starts it off differently.
+    std::vector<std::string_view> seen;
+    for (const Engine::TypeInfo::Field& field : type.base ? type.base->fields : decltype(type.fields){})
     {
-        const std::optional<std::string> value = DefaultOf(entry, field);
-        std::string from;
-        if (field < inherited)
-        {
-            // An inherited field is listed only where this type starts it off differently.
-            const Entry* declaring = DeclaringEntry(entry, field);
-            if (!value || value->empty() || !declaring || DefaultOf(*declaring, field) == value)
-                continue;
-            from = " (from " + LinkTo(*declaring->type, entry.page) + ")";
-        }
-        const Engine::ValueType& fieldType = *type.fields[field].type;
-        rows.push_back(fmt::format("| {}{} | {} | {} |", Code(type.fields[field].name), from,
-                                   TypeText(fieldType, entry.page), DefaultCell(fieldType, value, entry.page)));
+        if (std::find(seen.begin(), seen.end(), field.name) != seen.end())
+            continue;
+        seen.push_back(field.name);
+        if (IndexOf(type, field.name) >= own)
+            continue; // hidden by a field of this type's own
+        const std::optional<std::string> value = DefaultOf(entry, field.name);
+        const Entry* declaring = DeclaringEntry(entry, field.name);
+        if (!value || value->empty() || !declaring || DefaultOf(*declaring, field.name) == value)
+            continue;
+        addRow(field, value, " (from " + LinkTo(*declaring->type, entry.page) + ")");
     }
-    if (inherited > 0)
+    const bool someInherited = !rows.empty();
+    for (std::size_t field = own; field < type.fields.size(); ++field)
+        addRow(type.fields[field], DefaultOf(entry, type.fields[field].name), "");
+    if (type.base)
         out += fmt::format("\nAlso has the fields of {}{}.\n", LinkTo(*type.base, entry.page),
-                           rows.size() > type.fields.size() - inherited ? "; those it starts off otherwise are listed"
-                                                                        : "");
+                           someInherited ? "; those it starts off otherwise are listed" : "");
     if (rows.empty())
     {
-        out += inherited > 0 ? "" : "\nNo fields.\n";
+        out += type.base ? "" : "\nNo fields.\n";
         return;
     }
     out += "\n| Field | Type | Default |\n|---|---|---|\n";

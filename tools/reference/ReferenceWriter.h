@@ -59,8 +59,8 @@ private:
 
     /// The default of a field as its page gives it: the instance's, or for an abstract type the one that all of its
     /// made descendants agree on; nothing when they differ, and an empty text when none can be made.
-    std::optional<std::string> DefaultOf(const Entry& entry, std::size_t field) const;
-    const Entry* DeclaringEntry(const Entry& entry, std::size_t field) const;
+    std::optional<std::string> DefaultOf(const Entry& entry, std::string_view field) const;
+    const Entry* DeclaringEntry(const Entry& entry, std::string_view field) const;
 
     std::string DefaultCell(const Engine::ValueType& value, const std::optional<std::string>& text,
                             const std::string& fromPage) const;
