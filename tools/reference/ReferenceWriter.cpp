@@ -114,18 +114,10 @@ std::size_t IndexOf(const Engine::TypeInfo& type, std::string_view field)
     return static_cast<std::size_t>(type.FindField(field) - type.fields.data());
 }
 
-/// Where a type's own fields begin: after the last copy of its base's table, since a component's table may hold that
-/// of Component once more ahead of it.
+/// Where a type's own fields begin: its table starts with a copy of its base's.
 std::size_t OwnFieldsStart(const Engine::TypeInfo& type)
 {
-    if (!type.base)
-        return 0;
-    const auto& base = type.base->fields;
-    for (std::size_t start = type.fields.size() - std::min(base.size(), type.fields.size()) + 1; start-- > 0;)
-        if (std::equal(base.begin(), base.end(), type.fields.begin() + static_cast<std::ptrdiff_t>(start),
-                       [](const auto& a, const auto& b) { return a.name == b.name; }))
-            return start + base.size();
-    return 0;
+    return type.base ? std::min(type.base->fields.size(), type.fields.size()) : 0;
 }
 
 /// As the documents' host makes heading anchors: lower case, spaces as hyphens, other punctuation dropped.
