@@ -26,6 +26,7 @@
 #include "framework/audio/Sound.h"
 #include "framework/audio/SoundType.h"
 #include "framework/camera/MainCamera.h"
+#include "framework/camera/_Camera.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/LipSyncTexture.h"
@@ -1456,9 +1457,19 @@ void Char::MoveUpdate()
         return;
     }
     const RootMotionType rootMotion = GetRootMotionType();
+    const Ref<Engine::CharacterController> controller =
+        _characterController && _characterController->IsActiveAndEnabled() ? _characterController
+                                                                           : Ref<Engine::CharacterController>{};
     if (Math::Approximately(moveSpeed, 0))
         newVel = Math::zero;
-    if (rootMotion != RootMotionType::ThreeD && moveSpeed > 0)
+    if (rootMotion == RootMotionType::ThreeD || moveSpeed <= 0)
+    {
+        // Standing still, a controller off the ground still falls.
+        if (controller && rootMotion != RootMotionType::ThreeD && !ignoreGravity && !controller->IsGrounded() &&
+            Time::DeltaTime() > 0)
+            controller->Move(Vector3(0, Engine::PhysicsWorld::gravity, 0) * Time::DeltaTime());
+    }
+    else
     {
         newVel = moveDirection * moveSpeed * walkSpeedScale * sortingMapScale;
         if (isReversing)
@@ -1494,7 +1505,9 @@ void Char::MoveUpdate()
         if (!activeCharacterAnimation2DShot && step > 0 && !UsesRigidbody() && !UsesRigidbody2D() &&
             !SameSpriteAsLastMove())
         {
-            if (retroPathfinding && IsMovingAlongPath())
+            if (controller)
+                MoveController(*controller, step);
+            else if (retroPathfinding && IsMovingAlongPath())
             {
                 const float speed = (isRunning ? runSpeedScale : walkSpeedScale) * sortingMapScale;
                 const Vector3 position = GetTransform()->Position();
@@ -1508,10 +1521,28 @@ void Char::MoveUpdate()
             }
             else
                 GetTransform()->SetPosition(GetTransform()->Position() + newVel * step);
+            // The move came after the cameras' step, so the view would trail it by a frame.
+            if (antiGlideMode)
+                if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+                    if (const Ref<_Camera> attached = mainCamera->attachedCamera())
+                        attached->_Update();
         }
     }
     Turn(false);
     ApplyTurn(false);
+}
+
+void Char::MoveController(Engine::CharacterController& controller, float step)
+{
+    if (!ignoreGravity)
+    {
+        if (!controller.IsGrounded())
+            newVel.y += Engine::PhysicsWorld::gravity;
+        else if (Time::DeltaTime() > 0)
+            // Pressed down by a step's height, the capsule keeps to ground that falls away beneath it.
+            newVel.y = -controller.stepOffset / Time::DeltaTime();
+    }
+    controller.Move(newVel * step);
 }
 
 bool Char::SameSpriteAsLastMove()

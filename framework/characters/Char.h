@@ -641,6 +641,7 @@ private:
     void AnimUpdate();
     void SpeedUpdate();
     void MoveUpdate();
+    void MoveController(Engine::CharacterController& controller, float step);
     void Decelerate();
     void AccurateAcc(float targetSpeed, bool canStop);
     void ApplyTurn(bool fromFixedStep);
