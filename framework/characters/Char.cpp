@@ -1072,7 +1072,7 @@ void Char::EndPath()
 
 void Char::EndPath(Ref<Paths> optionalPath, bool stopTurningToo)
 {
-    if (optionalPath && activePath && optionalPath != activePath)
+    if (optionalPath && optionalPath != activePath)
         return;
     if (stopTurningToo)
         StopTurning();

@@ -330,3 +330,16 @@ TEST_F(CharactersWalkingPaths, AWalkerThatTurnsBeforeWalkingSetsOffOnlyOnceItFac
 }
 
 } // namespace
+
+TEST_F(CharactersWalkingPaths, EndingAPathThatIsNotBeingWalkedLeavesTheWalkerAlone)
+{
+    StartWith();
+    walker->SetLookDirection({-1, 0, 0}, false);
+    RunFrame();
+    ASSERT_TRUE(walker->IsTurning());
+
+    walker->EndPath(route, true);
+    EXPECT_TRUE(walker->IsTurning()) << "no path is walked, so not this one";
+    walker->EndPath({}, true);
+    EXPECT_FALSE(walker->IsTurning());
+}
