@@ -1973,7 +1973,19 @@ Vector3 Char::GetSpeechWorldPosition() const
 {
     if (speechMenuPlacement)
         return speechMenuPlacement->Position();
-    return GetTransform()->Position();
+    const Ref<Transform> transform = GetTransform();
+    // A character controller is a capsule too.
+    if (capsuleCollider)
+    {
+        const Vector3 up = SceneSettings::IsTopDown() ? TransformForward() : transform->Up();
+        return transform->Position() + up * capsuleCollider->height * transform->LossyScale().y;
+    }
+    if (spriteChild && _spriteRenderer)
+    {
+        const Bounds bounds = _spriteRenderer->GetBounds();
+        return Vector3(bounds.center.x, bounds.Max().y, bounds.center.z);
+    }
+    return transform->Position();
 }
 
 std::string Char::AnimEngineClassName() const
