@@ -76,13 +76,15 @@ void PlayerMovement::UpdatePlayerMovement()
         return;
 
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
-    if (settings->disableMovementWhenInterationMenusAreOpen && method != MovementMethod::PointAndClick &&
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    if (settings->disableMovementWhenInterationMenusAreOpen && stateHandler && stateHandler->IsInGameplay() &&
+        method != MovementMethod::PointAndClick &&
         settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
         settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot && playerMenus &&
         playerMenus->IsInteractionMenuOn())
     {
         if (const Ref<Player> player = VaraZirizev::GetPlayer())
-            player->Halt(false);
+            player->Halt(true);
         return;
     }
 
