@@ -37,6 +37,7 @@
 #include "framework/characters/Shapeable.h"
 #include "framework/characters/SortingMap.h"
 #include "framework/core/AdvGame.h"
+#include "framework/core/AssetLoader.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
@@ -1746,6 +1747,50 @@ Char::SavedHeadAndSorting Char::SaveHeadAndSorting(const std::string& owner) con
         }
     }
     return saved;
+}
+
+void Char::LoadSortingLock(const SavedHeadAndSorting& saved)
+{
+    const Ref<GameObject> sprite = spriteChild ? spriteChild->GetGameObject() : Ref<GameObject>{};
+    Ref<FollowSortingMap> follower = sprite ? sprite->GetComponent<FollowSortingMap>() : Ref<FollowSortingMap>{};
+    if (!follower)
+        follower = GetComponent<FollowSortingMap>();
+    if (!follower)
+    {
+        ReleaseSorting();
+        return;
+    }
+    follower->lockSorting = saved.lockSorting;
+    if (!saved.lockSorting)
+        return;
+    Ref<Engine::Renderer> renderer = sprite ? sprite->GetComponent<Engine::Renderer>() : Ref<Engine::Renderer>{};
+    if (!renderer)
+        renderer = GetComponent<Engine::Renderer>();
+    if (!renderer)
+        return;
+    renderer->sortingOrder = saved.sortingOrder;
+    renderer->sortingLayerName = saved.sortingLayer;
+}
+
+void Char::LoadSortingMaps(const SavedHeadAndSorting& saved)
+{
+    const Ref<SortingMap> map = !saved.followSortingMap && saved.customSortingMapID != 0
+                                    ? ConstantID::GetComponent<SortingMap>(saved.customSortingMapID)
+                                    : Ref<SortingMap>{};
+    for (const Ref<FollowSortingMap>& follower : GetComponentsInChildren<FollowSortingMap>())
+    {
+        follower->followSortingMap = saved.followSortingMap || !map;
+        if (map)
+            follower->customSortingMap = map;
+        follower->UpdateSortingMap();
+    }
+}
+
+void Char::LoadSoundsAndPortrait(std::string_view walkKey, std::string_view runKey, std::string_view portraitKey)
+{
+    walkSound = AssetLoader::RetrieveAsset(walkSound, walkKey);
+    runSound = AssetLoader::RetrieveAsset(runSound, runKey);
+    portraitIcon.texture = AssetLoader::RetrieveAsset(portraitIcon.texture, portraitKey);
 }
 
 void Char::LoadHeadTurnTarget(bool isHeadTurning, int headTargetID, Vector3 offset)
