@@ -199,8 +199,9 @@ TEST_F(PlayerMovementTest, ATapThatCannotMoveThePlayerSendsNoWalk)
 {
     StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor")");
 
-    // Within the destination threshold of where the player stands.
+    // Within the destination threshold of where the player stands, from a base of 0.1: 0.3 at the default accuracy.
     TapAt({0.05f, -1});
+    TapAt({0.25f, -1});
     EXPECT_TRUE(walks.empty());
 
     // With every direction locked.
