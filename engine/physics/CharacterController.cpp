@@ -47,7 +47,8 @@ void CharacterController::Describe(TypeBuilder<CharacterController>& type)
 {
     type.Base<CapsuleCollider>()
         .Field("slopeLimit", &CharacterController::slopeLimit)
-        .Field("skinWidth", &CharacterController::skinWidth);
+        .Field("skinWidth", &CharacterController::skinWidth)
+        .Field("stepOffset", &CharacterController::stepOffset);
 }
 ENGINE_REGISTER(CharacterController);
 

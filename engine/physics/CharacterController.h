@@ -26,6 +26,9 @@ public:
     float slopeLimit = 45;
     /// The gap kept between the capsule and what it meets.
     float skinWidth = 0.02f;
+    /// The height of a step, in metres: how far ground may fall away beneath a walker in one frame and still be
+    /// stood on, since walkers press down by it each frame they stand.
+    float stepOffset = 0.3f;
 
     /// Moves the object by `motion`, in metres, as far as the scene lets it.
     CollisionFlags Move(Vector3 motion);

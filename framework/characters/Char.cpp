@@ -26,6 +26,7 @@
 #include "framework/audio/Sound.h"
 #include "framework/audio/SoundType.h"
 #include "framework/camera/MainCamera.h"
+#include "framework/camera/_Camera.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/LipSyncTexture.h"
@@ -36,6 +37,7 @@
 #include "framework/characters/Shapeable.h"
 #include "framework/characters/SortingMap.h"
 #include "framework/core/AdvGame.h"
+#include "framework/core/AssetLoader.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
@@ -1071,7 +1073,7 @@ void Char::EndPath()
 
 void Char::EndPath(Ref<Paths> optionalPath, bool stopTurningToo)
 {
-    if (optionalPath && activePath && optionalPath != activePath)
+    if (optionalPath && optionalPath != activePath)
         return;
     if (stopTurningToo)
         StopTurning();
@@ -1456,9 +1458,19 @@ void Char::MoveUpdate()
         return;
     }
     const RootMotionType rootMotion = GetRootMotionType();
+    const Ref<Engine::CharacterController> controller =
+        _characterController && _characterController->IsActiveAndEnabled() ? _characterController
+                                                                           : Ref<Engine::CharacterController>{};
     if (Math::Approximately(moveSpeed, 0))
         newVel = Math::zero;
-    if (rootMotion != RootMotionType::ThreeD && moveSpeed > 0)
+    if (rootMotion == RootMotionType::ThreeD || moveSpeed <= 0)
+    {
+        // Standing still, a controller off the ground still falls.
+        if (controller && rootMotion != RootMotionType::ThreeD && !ignoreGravity && !controller->IsGrounded() &&
+            Time::DeltaTime() > 0)
+            controller->Move(Vector3(0, Engine::PhysicsWorld::gravity, 0) * Time::DeltaTime());
+    }
+    else
     {
         newVel = moveDirection * moveSpeed * walkSpeedScale * sortingMapScale;
         if (isReversing)
@@ -1494,7 +1506,9 @@ void Char::MoveUpdate()
         if (!activeCharacterAnimation2DShot && step > 0 && !UsesRigidbody() && !UsesRigidbody2D() &&
             !SameSpriteAsLastMove())
         {
-            if (retroPathfinding && IsMovingAlongPath())
+            if (controller)
+                MoveController(*controller, step);
+            else if (retroPathfinding && IsMovingAlongPath())
             {
                 const float speed = (isRunning ? runSpeedScale : walkSpeedScale) * sortingMapScale;
                 const Vector3 position = GetTransform()->Position();
@@ -1508,10 +1522,28 @@ void Char::MoveUpdate()
             }
             else
                 GetTransform()->SetPosition(GetTransform()->Position() + newVel * step);
+            // The move came after the cameras' step, so the view would trail it by a frame.
+            if (antiGlideMode)
+                if (const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera())
+                    if (const Ref<_Camera> attached = mainCamera->attachedCamera())
+                        attached->_Update();
         }
     }
     Turn(false);
     ApplyTurn(false);
+}
+
+void Char::MoveController(Engine::CharacterController& controller, float step)
+{
+    if (!ignoreGravity)
+    {
+        if (!controller.IsGrounded())
+            newVel.y += Engine::PhysicsWorld::gravity;
+        else if (Time::DeltaTime() > 0)
+            // Pressed down by a step's height, the capsule keeps to ground that falls away beneath it.
+            newVel.y = -controller.stepOffset / Time::DeltaTime();
+    }
+    controller.Move(newVel * step);
 }
 
 bool Char::SameSpriteAsLastMove()
@@ -1715,6 +1747,50 @@ Char::SavedHeadAndSorting Char::SaveHeadAndSorting(const std::string& owner) con
         }
     }
     return saved;
+}
+
+void Char::LoadSortingLock(const SavedHeadAndSorting& saved)
+{
+    const Ref<GameObject> sprite = spriteChild ? spriteChild->GetGameObject() : Ref<GameObject>{};
+    Ref<FollowSortingMap> follower = sprite ? sprite->GetComponent<FollowSortingMap>() : Ref<FollowSortingMap>{};
+    if (!follower)
+        follower = GetComponent<FollowSortingMap>();
+    if (!follower)
+    {
+        ReleaseSorting();
+        return;
+    }
+    follower->lockSorting = saved.lockSorting;
+    if (!saved.lockSorting)
+        return;
+    Ref<Engine::Renderer> renderer = sprite ? sprite->GetComponent<Engine::Renderer>() : Ref<Engine::Renderer>{};
+    if (!renderer)
+        renderer = GetComponent<Engine::Renderer>();
+    if (!renderer)
+        return;
+    renderer->sortingOrder = saved.sortingOrder;
+    renderer->sortingLayerName = saved.sortingLayer;
+}
+
+void Char::LoadSortingMaps(const SavedHeadAndSorting& saved)
+{
+    const Ref<SortingMap> map = !saved.followSortingMap && saved.customSortingMapID != 0
+                                    ? ConstantID::GetComponent<SortingMap>(saved.customSortingMapID)
+                                    : Ref<SortingMap>{};
+    for (const Ref<FollowSortingMap>& follower : GetComponentsInChildren<FollowSortingMap>())
+    {
+        follower->followSortingMap = saved.followSortingMap || !map;
+        if (map)
+            follower->customSortingMap = map;
+        follower->UpdateSortingMap();
+    }
+}
+
+void Char::LoadSoundsAndPortrait(std::string_view walkKey, std::string_view runKey, std::string_view portraitKey)
+{
+    walkSound = AssetLoader::RetrieveAsset(walkSound, walkKey);
+    runSound = AssetLoader::RetrieveAsset(runSound, runKey);
+    portraitIcon.texture = AssetLoader::RetrieveAsset(portraitIcon.texture, portraitKey);
 }
 
 void Char::LoadHeadTurnTarget(bool isHeadTurning, int headTargetID, Vector3 offset)
@@ -1942,7 +2018,19 @@ Vector3 Char::GetSpeechWorldPosition() const
 {
     if (speechMenuPlacement)
         return speechMenuPlacement->Position();
-    return GetTransform()->Position();
+    const Ref<Transform> transform = GetTransform();
+    // A character controller is a capsule too.
+    if (capsuleCollider)
+    {
+        const Vector3 up = SceneSettings::IsTopDown() ? TransformForward() : transform->Up();
+        return transform->Position() + up * capsuleCollider->height * transform->LossyScale().y;
+    }
+    if (spriteChild && _spriteRenderer)
+    {
+        const Bounds bounds = _spriteRenderer->GetBounds();
+        return Vector3(bounds.center.x, bounds.Max().y, bounds.center.z);
+    }
+    return transform->Position();
 }
 
 std::string Char::AnimEngineClassName() const

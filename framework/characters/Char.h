@@ -610,6 +610,12 @@ protected:
     SavedHeadAndSorting SaveHeadAndSorting(const std::string& owner) const;
     /// Looks at the saved target again at once, or looks ahead when none was saved or it is gone.
     void LoadHeadTurnTarget(bool isHeadTurning, int headTargetID, Vector3 offset);
+    /// The saved sorting lock, with its order and layer; without a lock the sorting follows the map again.
+    void LoadSortingLock(const SavedHeadAndSorting& saved);
+    /// Every sorting follower in the children follows the scene's map, or the saved one when it is still there.
+    void LoadSortingMaps(const SavedHeadAndSorting& saved);
+    /// The walk and run sounds and the portrait by their saved asset keys; an empty or unknown key keeps what is set.
+    void LoadSoundsAndPortrait(std::string_view walkKey, std::string_view runKey, std::string_view portraitKey);
 
     /// The base steps of a frame, after those of the kinds of character.
     void BaseUpdate();
@@ -641,6 +647,7 @@ private:
     void AnimUpdate();
     void SpeedUpdate();
     void MoveUpdate();
+    void MoveController(Engine::CharacterController& controller, float step);
     void Decelerate();
     void AccurateAcc(float targetSpeed, bool canStop);
     void ApplyTurn(bool fromFixedStep);

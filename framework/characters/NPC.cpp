@@ -1,11 +1,14 @@
 #include "framework/characters/NPC.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
 #include "framework/characters/AnimEngine.h"
 #include "framework/characters/NavigationEngine.h"
 #include "framework/characters/NavigationManager.h"
 #include "framework/characters/Paths.h"
 #include "framework/characters/Player.h"
 #include "framework/core/AdvGame.h"
+#include "framework/core/AssetLoader.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
@@ -275,6 +278,9 @@ NPCData NPC::SaveData(NPCData npcData)
     npcData.RotY = angles.y;
     npcData.RotZ = angles.z;
     npcData.inCustomCharState = charState == CharState::Custom && CanSaveCustomState();
+    npcData.walkSound = AssetLoader::GetAssetInstanceID(walkSound);
+    npcData.runSound = AssetLoader::GetAssetInstanceID(runSound);
+    npcData.portraitGraphic = AssetLoader::GetAssetInstanceID(portraitIcon.texture);
     npcData.walkSpeed = walkSpeedScale;
     npcData.runSpeed = runSpeedScale;
     npcData.lockDirection = lockDirection;
@@ -341,6 +347,7 @@ NPCData NPC::SaveData(NPCData npcData)
     npcData.displayLineID = displayLineID;
     npcData.leftHandIKState = leftHandIKController.CreateSaveData();
     npcData.rightHandIKState = rightHandIKController.CreateSaveData();
+    npcData.spriteDirectionData = GetSpriteDirectionData().SaveData();
     if (AnimEngine* engine = GetAnimEngine())
         engine->SaveNPCData(npcData, *this);
     return npcData;
@@ -356,8 +363,15 @@ void NPC::LoadData(const NPCData& npcData)
         walkSpeedScale = npcData.walkSpeed;
     if (npcData.runSpeed > 0)
         runSpeedScale = npcData.runSpeed;
+    LoadSoundsAndPortrait(npcData.walkSound, npcData.runSound, npcData.portraitGraphic);
     if (!npcData.speechLabel.empty())
         SetName(npcData.speechLabel, npcData.displayLineID);
+    const SavedHeadAndSorting looks{.lockSorting = npcData.lockSorting,
+                                    .sortingOrder = npcData.sortingOrder,
+                                    .sortingLayer = npcData.sortingLayer,
+                                    .followSortingMap = npcData.followSortingMap,
+                                    .customSortingMapID = npcData.customSortingMapID};
+    LoadSortingLock(looks);
     lockDirection = npcData.lockDirection;
     if (lockDirection && !npcData.spriteDirection.empty())
     {
@@ -367,11 +381,6 @@ void NPC::LoadData(const NPCData& npcData)
     lockScale = npcData.lockScale;
     if (lockScale)
         spriteScale = npcData.spriteScale;
-    LoadHeadTurnTarget(npcData.isHeadTurning, npcData.headTargetID,
-                       {npcData.headTargetX, npcData.headTargetY, npcData.headTargetZ});
-    leftHandIKController.LoadData(npcData.leftHandIKState);
-    rightHandIKController.LoadData(npcData.rightHandIKState);
-
     if (npcData.followTargetIsPlayer)
         FollowAssign({}, true, npcData.followFrequency, npcData.followDistance, npcData.followDistanceMax,
                      npcData.followFaceWhenIdle, npcData.followRandomDirection);
@@ -412,6 +421,13 @@ void NPC::LoadData(const NPCData& npcData)
                                       ", but the path was not found - was it deleted?",
                                   Ref<Object>(this));
     }
+
+    LoadHeadTurnTarget(npcData.isHeadTurning, npcData.headTargetID,
+                       {npcData.headTargetX, npcData.headTargetY, npcData.headTargetZ});
+    LoadSortingMaps(looks);
+    leftHandIKController.LoadData(npcData.leftHandIKState);
+    rightHandIKController.LoadData(npcData.rightHandIKState);
+    GetSpriteDirectionData().LoadData(npcData.spriteDirectionData);
 }
 
 void NPC::Describe(TypeBuilder<NPC>& type)

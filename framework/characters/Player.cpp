@@ -341,6 +341,7 @@ PlayerData& Player::SaveData(PlayerData& playerData)
     playerData.customSortingMapID = looks.customSortingMapID;
     playerData.leftHandIKState = leftHandIKController.CreateSaveData();
     playerData.rightHandIKState = rightHandIKController.CreateSaveData();
+    playerData.spriteDirectionData = GetSpriteDirectionData().SaveData();
     if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
         levelStorage->SavePlayerData(Ref<Player>(this), playerData);
     return playerData;
@@ -365,10 +366,17 @@ void Player::LoadData(const PlayerData& playerData)
         runSpeedScale = playerData.playerRunSpeed;
     if (AnimEngine* engine = GetAnimEngine())
         engine->LoadPlayerData(playerData, *this);
+    LoadSoundsAndPortrait(playerData.playerWalkSound, playerData.playerRunSound, playerData.playerPortraitGraphic);
     if (!playerData.playerSpeechLabel.empty())
         SetName(playerData.playerSpeechLabel, playerData.playerDisplayLineID);
     lockDirection = playerData.playerLockDirection;
     lockScale = playerData.playerLockScale;
+    const SavedHeadAndSorting looks{.lockSorting = playerData.playerLockSorting,
+                                    .sortingOrder = playerData.playerSortingOrder,
+                                    .sortingLayer = playerData.playerSortingLayer,
+                                    .followSortingMap = playerData.followSortingMap,
+                                    .customSortingMapID = playerData.customSortingMapID};
+    LoadSortingLock(looks);
     if (lockDirection && !playerData.playerSpriteDirection.empty())
     {
         spriteDirection = playerData.playerSpriteDirection;
@@ -413,8 +421,11 @@ void Player::LoadData(const PlayerData& playerData)
     lockHotspotHeadTurning = playerData.playerLockHotspotHeadTurning;
     LoadHeadTurnTarget(playerData.isHeadTurning, playerData.headTargetID,
                        {playerData.headTargetX, playerData.headTargetY, playerData.headTargetZ});
+    ignoreGravity = playerData.playerIgnoreGravity;
+    LoadSortingMaps(looks);
     leftHandIKController.LoadData(playerData.leftHandIKState);
     rightHandIKController.LoadData(playerData.rightHandIKState);
+    GetSpriteDirectionData().LoadData(playerData.spriteDirectionData);
     if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
         levelStorage->LoadPlayerData(Ref<Player>(this), playerData);
 }

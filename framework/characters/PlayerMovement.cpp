@@ -46,6 +46,8 @@ constexpr std::array<Vector2, 8> radialDirections{Vector2{0, 1},   Vector2{0, -1
 
 /// The search around the pointer moves out by this part of the screen height at a time.
 constexpr float searchStepOfScreenHeight = 0.01f;
+/// What the settings' destination threshold is added to, in world units, for a tap near the player.
+constexpr float destinationThresholdBase = 0.1f;
 
 LayerMask NavMeshMask(const SettingsManager& settings)
 {
@@ -76,13 +78,15 @@ void PlayerMovement::UpdatePlayerMovement()
         return;
 
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
-    if (settings->disableMovementWhenInterationMenusAreOpen && method != MovementMethod::PointAndClick &&
+    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
+    if (settings->disableMovementWhenInterationMenusAreOpen && stateHandler && stateHandler->IsInGameplay() &&
+        method != MovementMethod::PointAndClick &&
         settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
         settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot && playerMenus &&
         playerMenus->IsInteractionMenuOn())
     {
         if (const Ref<Player> player = VaraZirizev::GetPlayer())
-            player->Halt(false);
+            player->Halt(true);
         return;
     }
 
@@ -265,7 +269,7 @@ bool PlayerMovement::ProcessHit(Vector3 point, Ref<GameObject> hitObject, bool r
     // A 2D hit lies on the camera's plane, not at the player's depth; a 3D hit is measured in full.
     const float distance = SceneSettings::IsEngine2D() ? glm::distance(Vector2(point), Vector2(playerPosition))
                                                        : glm::distance(point, playerPosition);
-    if (distance < settings->GetDestinationThreshold())
+    if (distance < settings->GetDestinationThreshold(destinationThresholdBase))
         return true;
 
     switch (player->runningLocked)

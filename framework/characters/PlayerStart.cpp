@@ -4,6 +4,7 @@
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
 #include "framework/characters/Player.h"
+#include "framework/core/AdvGame.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SceneSettings.h"
@@ -31,9 +32,12 @@ void PlayerStart::PlacePlayerAt()
     const Ref<Engine::Transform> here = GetTransform();
     const Ref<SceneChanger> sceneChanger = VaraZirizev::GetSceneChanger();
     player->Halt(true);
+    // A marker's facing, which in 2D scenes its z rotation carries.
+    player->SetLookDirection(ForwardDirection(), true);
     // The entry offset kept from the last scene, spent here.
     player->Teleport(sceneChanger ? sceneChanger->GetStartPosition(here->Position()) : here->Position());
-    player->SetRotation(here->Rotation());
+    if (SceneSettings::ActInScreenSpace())
+        player->Teleport(AdvGame::GetScreenNavMesh(player->GetTransform()->Position()));
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (settings->movementMethod == MovementMethod::FirstPerson)
         mainCamera->SetFirstPerson();

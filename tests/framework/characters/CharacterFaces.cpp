@@ -145,3 +145,22 @@ TEST_F(CharacterFaces, TheSpeechVolumeReachesTheVoiceSourceNamedInContent)
     EXPECT_FLOAT_EQ(voice->volume, 0.25f);
     EXPECT_FLOAT_EQ(speaker->GetComponent<Engine::AudioSource>()->volume, 1);
 }
+
+TEST_F(CharacterFaces, ANameIsTranslatedOnlyWhileCharacterNamesAreTranslatable)
+{
+    const struct
+    {
+        int textTypes;
+        const char* name;
+    } cases[] = {{1 << 10, "Héros"}, {1, "Hero"}};
+    for (const auto& test : cases)
+    {
+        StartWithHero(fmt::format(R"({{"languages": ["English", "French"], "translatableTextTypes": {},
+            "lines": [{{"lineID": 7, "text": "Hero", "textType": "Character", "translationText": ["Héros"]}}]}})",
+                                  test.textTypes));
+        hero->SetName("Hero", 7);
+        EXPECT_EQ(hero->GetName(0), "Hero");
+        EXPECT_EQ(hero->GetName(1), test.name) << test.textTypes;
+        Stop();
+    }
+}

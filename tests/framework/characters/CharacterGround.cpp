@@ -47,3 +47,26 @@ TEST_F(CharacterGround, ACapsuleStandsOnTheGroundLayersBelowItButNotOnItself)
         Stop();
     }
 }
+
+TEST_F(CharacterGround, ACharacterControllerFallsToTheFloorAndWalksIntoAWallWithoutPassingIt)
+{
+    WriteGameScene("Main", R"(
+        {"name": "Floor", "position": [0, -0.5, 0], "scale": [20, 1, 20], "components": [{"type": "BoxCollider"}]},
+        {"name": "Wall", "position": [3, 1, 0], "scale": [1, 2, 4], "components": [{"type": "BoxCollider"}]},
+        {"name": "Hero", "position": [0, 3, 0], "components": [
+            {"type": "CharacterController"}, {"type": "NPC", "animationEngine": "Legacy"}]})");
+    Start();
+    TakeWarnings(); // the scene has no player
+    hero = Find<Char>("Hero");
+
+    RunFor(1.5f);
+    EXPECT_NEAR(hero->GetTransform()->Position().y, 1, 0.05f) << "the capsule's foot rests on the floor";
+    EXPECT_TRUE(hero->IsGrounded());
+
+    hero->MoveToPoint({6, 1, 0}, false, false);
+    RunFor(5);
+    const Engine::Vector3 position = hero->GetTransform()->Position();
+    EXPECT_NEAR(position.x, 2, 0.05f) << "the capsule stops against the wall's face at x = 2.5";
+    EXPECT_NEAR(position.y, 1, 0.05f);
+    EXPECT_TRUE(hero->IsGrounded()) << "walking presses the capsule onto the floor";
+}

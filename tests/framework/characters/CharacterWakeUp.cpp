@@ -73,3 +73,22 @@ TEST_F(CharacterWakeUp, TheSpeechSourceIsRoutedToTheSpeechGroup)
     const Ref<Char> hero = StartWithHero("", R"({"type": "AudioSource"},)");
     EXPECT_EQ(hero->speechAudioSource->outputAudioMixerGroup, GetSettings()->speechMixerGroup);
 }
+
+TEST_F(CharacterWakeUp, SpeechAppearsAboveTheCapsuleOrAtTheCharacterWithoutOne)
+{
+    const struct
+    {
+        std::string_view object;
+        std::string_view components;
+        Vector3 anchor;
+    } cases[] = {
+        {R"("position": [1, 0, 3],)", "", {1, 0, 3}},
+        {R"("position": [1, 0, 3], "scale": [1, 2, 1],)", R"({"type": "CapsuleCollider", "height": 1.5},)", {1, 3, 3}},
+    };
+    for (const auto& test : cases)
+    {
+        const Ref<Char> hero = StartWithHero(test.object, test.components);
+        EXPECT_THAT(hero->GetSpeechWorldPosition(), IsNear(test.anchor)) << test.components;
+        Stop();
+    }
+}

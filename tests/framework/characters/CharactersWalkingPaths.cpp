@@ -1,7 +1,11 @@
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/NPC.h"
 #include "framework/characters/Paths.h"
 #include "framework/characters/Player.h"
+#include "framework/characters/SortingMap.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/remember/NPCData.h"
@@ -330,3 +334,45 @@ TEST_F(CharactersWalkingPaths, AWalkerThatTurnsBeforeWalkingSetsOffOnlyOnceItFac
 }
 
 } // namespace
+
+TEST_F(CharactersWalkingPaths, EndingAPathThatIsNotBeingWalkedLeavesTheWalkerAlone)
+{
+    StartWith();
+    walker->SetLookDirection({-1, 0, 0}, false);
+    RunFrame();
+    ASSERT_TRUE(walker->IsTurning());
+
+    walker->EndPath(route, true);
+    EXPECT_TRUE(walker->IsTurning()) << "no path is walked, so not this one";
+    walker->EndPath({}, true);
+    EXPECT_FALSE(walker->IsTurning());
+}
+
+TEST_F(CharactersWalkingPaths, ASavedRecordBringsBackTheSortingLockTheMapAndTheDirections)
+{
+    StartWith(R"("animationEngine": "Legacy"}, {"type": "ConstantID", "constantID": 5)",
+              R"({"name": "Lane", "components": [{"type": "SortingMap"}, {"type": "ConstantID", "constantID": 9}]})");
+    const Ref<Engine::GameObject> body = AddObject("Body");
+    body->GetTransform()->SetParent(walker->GetTransform());
+    const Ref<Engine::SpriteRenderer> renderer = body->AddComponent<Engine::SpriteRenderer>();
+    const Ref<FollowSortingMap> follower = body->AddComponent<FollowSortingMap>();
+    walker->spriteChild = body->GetTransform();
+    walker->followSortingMap = follower;
+    follower->SetSortingMap(Find<SortingMap>("Lane"));
+    walker->SetSorting(7);
+    walker->GetSpriteDirectionData().SetDirections(true, true, true, true, true, true, true, true);
+    const NPCData saved = walker->SaveData({});
+
+    walker->ReleaseSorting();
+    renderer->sortingOrder = 0;
+    follower->followSortingMap = true;
+    follower->UpdateSortingMap();
+    walker->GetSpriteDirectionData().SetDirections(true, false, false, false, false, false, false, false);
+    walker->LoadData(saved);
+
+    EXPECT_TRUE(follower->lockSorting);
+    EXPECT_EQ(renderer->sortingOrder, 7);
+    EXPECT_FALSE(follower->followSortingMap);
+    EXPECT_EQ(follower->GetSortingMap(), Find<SortingMap>("Lane"));
+    EXPECT_EQ(walker->GetSpriteDirectionData().SaveData(), "11111111");
+}

@@ -6,6 +6,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/PlayerMenus.h"
 #include "framework/save/PlayerData.h"
 
 #include "engine/animation/Animator.h"
@@ -198,8 +199,9 @@ TEST_F(PlayerMovementTest, ATapThatCannotMoveThePlayerSendsNoWalk)
 {
     StartWith(R"("navMeshSearchDirection": "StraightDownFromCursor")");
 
-    // Within the destination threshold of where the player stands.
+    // Within the destination threshold of where the player stands, from a base of 0.1: 0.3 at the default accuracy.
     TapAt({0.05f, -1});
+    TapAt({0.25f, -1});
     EXPECT_TRUE(walks.empty());
 
     // With every direction locked.
@@ -373,4 +375,20 @@ TEST_F(PlayerMovementTest, UnderDragMovementADragAcrossTheScreenWalksThePlayerTh
                      .phase = TouchPhase::Ended});
     RunFor(1);
     EXPECT_EQ(VaraZirizev::GetPlayer()->charState, CharState::Idle) << "letting go stops him";
+}
+
+TEST_F(PlayerMovementTest, AnOpenInteractionMenuHaltsAPlayerUnderDirectControlTurningAndAll)
+{
+    PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [{"type": "Menu", "id": 0, "title": "Icons",
+        "appearType": "OnInteraction", "elements": [{"type": "MenuButton", "ID": 0, "title": "Use"}]}]})");
+    StartWith(R"("movementMethod": "Direct", "inputMethod": "KeyboardOrController",
+        "interactionMethod": "ChooseHotspotThenInteraction", "disableMovementWhenInterationMenusAreOpen": true)");
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    VaraZirizev::GetPlayerMenus()->SetInteractionMenus(true, {}, nullptr);
+    ASSERT_TRUE(RunUntil([] { return VaraZirizev::GetPlayerMenus()->IsInteractionMenuOn(); }, 2));
+
+    player->SetLookDirection({-1, 0, 0}, false);
+    RunFrame();
+    EXPECT_FALSE(player->IsTurning());
+    EXPECT_EQ(player->charState, CharState::Idle);
 }
