@@ -37,9 +37,6 @@ std::string BoxButton(std::string_view name)
 class DialogBoxes : public PortingTest
 {
 protected:
-    // The run ends while the notes of closes are still there: a box still up when its scene goes reports its close.
-    ~DialogBoxes() override { Stop(); }
-
     DialogBoxes()
     {
         PatchManager("SettingsManager", R"({"movementMethod": "None"})");
