@@ -70,7 +70,7 @@ bool CheckLoadable(int buildIndex)
     const std::string path = PathOf(buildIndex);
     if (!Files::Exists(Assets::FullPath(path)))
     {
-        Log::Error(fmt::format("{}: the scene's file is missing", path));
+        Log::Error(fmt::format("{}: the scene's file is missing (game.json lists it as scene {})", path, buildIndex));
         return false;
     }
     return true;
