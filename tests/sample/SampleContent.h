@@ -8,12 +8,14 @@ enum SampleItem
 {
     Rope = 1,
     Hook = 2,
-    Grapple = 3,
-    OilTin = 4,
+    Chart = 3,
+    Notebook = 4,
     Wick = 5,
     Coin = 6,
     OilLamp = 7,
     Matches = 8,
+    Grapple = 9,
+    OilTin = 10,
 };
 
 /// The sample's content with the harbour as its first scene, so that a test begins on the quay rather than on the
