@@ -15,6 +15,7 @@
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuSlotList.h"
 #include "framework/interface/menus/UISlot.h"
+#include "framework/save/Options.h"
 #include "porting/core/input/KSInput.h"
 #include "porting/ui/ObjectivesMenuEntry.h"
 #include "tests/porting/input/ScriptedModule.h"
@@ -121,6 +122,35 @@ TEST_F(SampleNotebook, TheNotebookInTheBarAndThePausesTasksOpenTheScreen_AndItsC
     Ovix::PlayerMenus::SimulateClick("Pause", "ObjectivesButton", 0);
     EXPECT_TRUE(RunUntil([&] { return tasks->IsOn() && Menu("Pause")->IsOff(); }, 2))
         << "the pause menu's Tasks leads there";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SampleNotebook, InFrenchTheTaskPopupAndTheTasksScreenReadInFrench)
+{
+    constexpr int french = 2;
+    Ovix::Options::SetLanguage(french);
+    RunFrames(2);
+    const auto textOf = [](std::string_view menu, std::string_view child) {
+        const Engine::Ref<Engine::Transform> found = Menu(menu)->rectTransform->GetTransform()->Find(child);
+        const Engine::Ref<Engine::UiText> text =
+            found ? found->GetGameObject()->GetComponent<Engine::UiText>() : nullptr;
+        return text ? text->text : std::string("<none>");
+    };
+
+    const Engine::Ref<Ovix::RuntimeObjectives> objectives = Ovix::VaraZirizev::GetRuntimeObjectives();
+    objectives->SetObjectiveState(1, 0, false);
+    ASSERT_TRUE(RunUntil([] { return Menu("ObjectivePopup")->IsOn(); }, 2));
+    EXPECT_EQ(textOf("ObjectivePopup", "NewTask"), "Nouvelle tâche");
+    EXPECT_EQ(textOf("ObjectivePopup", "TaskDone"), "Tâche accomplie");
+    const Engine::Ref<Engine::Transform> plate = Menu("ObjectivePopup")->rectTransform->GetTransform();
+    EXPECT_TRUE(plate->Find("NewTask")->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(plate->Find("TaskDone")->GetGameObject()->ActiveSelf()) << "one heading at a time";
+    EXPECT_EQ(textOf("ObjectivePopup", "Objective"), "Trouver de l'huile");
+
+    ToggleTasks();
+    ASSERT_TRUE(Menu("Objectives")->IsOn());
+    EXPECT_EQ(textOf("Objectives", "Heading"), "<b>Tâches</b>");
+    EXPECT_THAT(Rows(), ElementsAre("Trouver de l'huile"));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
