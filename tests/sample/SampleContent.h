@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/platform/HeadlessPlatform.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
 #include "tests/support/EngineTest.h"
 
 /// The sample's items, by their IDs in its inventory manager.
@@ -27,6 +29,17 @@ inline void CopySampleFromTheHarbour(EngineTest& test)
     test.PatchContent(
         "game.json",
         R"({"scenes": ["Harbour", "MainMenu", "Splash", "Lighthouse", "Intro", "Boathouse", "LampRoom"]})");
+}
+
+/// The game started from the harbour, and played on until the dusk cutscene has ended and the sailor stands ready.
+inline void StartOnTheQuay(EngineTest& test)
+{
+    CopySampleFromTheHarbour(test);
+    test.Start();
+    ASSERT_TRUE(test.RunUntil([] {
+        return Ovix::VaraZirizev::GetStateHandler()->GetGameState() == Ovix::GameState::Normal;
+    })) << "the dusk cutscene ends";
+    test.RunFor(0.5f);
 }
 
 /// A tap of one finger at a screen point (pixels from the bottom left): down in one frame, up in the next, and two more

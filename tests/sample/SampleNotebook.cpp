@@ -34,10 +34,9 @@ class SampleNotebook : public PortingTest
 protected:
     void SetUp() override
     {
-        CopySampleFromTheHarbour(*this);
-        Start();
-        ASSERT_TRUE(RunUntil([] { return State() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
-        RunFor(0.5f);
+        StartOnTheQuay(*this);
+        if (HasFatalFailure())
+            return;
         buttons = std::make_shared<Kestrum::InputSystem::ScriptedModule>();
         Kestrum::InputSystem::KSInput::RegisterInputModule(buttons);
         buttons->SetActive(true);
