@@ -5,7 +5,10 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Text.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <fmt/format.h>
 
@@ -538,18 +541,46 @@ void ContentReader::ReadList(const ValueType& type, void* value, const DataNode&
 namespace
 {
 
+std::string_view TypeNameOf(const Object& object)
+{
+    return Detail::TypeOfInstance(typeid(object)).name;
+}
+
+/// The object itself when the field takes objects; else the one component of the field's type on it. Every object has
+/// a transform, and a transform is a component too, so a field that takes any component means one of the others and
+/// gets the transform only when nothing else fits. Several of one type: the first, as on asking the object for it;
+/// several of different types: none, since the name does not say which.
 Ref<Object> Pick(GameObject& found, const ValueType::Target& target, std::string_view text, std::string& fault)
 {
     if (target.accepts(found))
         return &found;
-    Ref<Object> component;
+    Component* transform = nullptr;
+    std::vector<Component*> fitting;
     found.ForEachComponent<Component>([&](Component& each) {
-        if (!component && target.accepts(each))
-            component = &each;
+        if (!target.accepts(each))
+            return;
+        if (dynamic_cast<Transform*>(&each))
+            transform = transform ? transform : &each;
+        else
+            fitting.push_back(&each);
     });
-    if (!component)
-        fault = fmt::format("\"{}\" has no {}", text, target.name());
-    return component;
+    if (fitting.empty())
+    {
+        if (!transform)
+            fault = fmt::format("\"{}\" has no {}", text, target.name());
+        return transform;
+    }
+    const auto otherType = std::find_if(fitting.begin(), fitting.end(), [&](const Component* each) {
+        return typeid(*each) != typeid(*fitting.front());
+    });
+    if (otherType == fitting.end())
+        return fitting.front();
+    std::string types;
+    for (const Component* each : fitting)
+        Text::AppendPart(types, ", ", TypeNameOf(*each));
+    fault = fmt::format("\"{}\" has more than one {} ({}): give the one meant an \"$id\" and name it \"#id\"", text,
+                        target.name(), types);
+    return {};
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/platform/HeadlessPlatform.h"
+#include "framework/core/StateHandler.h"
+#include "framework/core/VaraZirizev.h"
 #include "tests/support/EngineTest.h"
 
 /// The sample's items, by their IDs in its inventory manager.
@@ -8,12 +10,14 @@ enum SampleItem
 {
     Rope = 1,
     Hook = 2,
-    Grapple = 3,
-    OilTin = 4,
+    Chart = 3,
+    Notebook = 4,
     Wick = 5,
     Coin = 6,
     OilLamp = 7,
     Matches = 8,
+    Grapple = 9,
+    OilTin = 10,
 };
 
 /// The sample's content with the harbour as its first scene, so that a test begins on the quay rather than on the
@@ -25,6 +29,17 @@ inline void CopySampleFromTheHarbour(EngineTest& test)
     test.PatchContent(
         "game.json",
         R"({"scenes": ["Harbour", "MainMenu", "Splash", "Lighthouse", "Intro", "Boathouse", "LampRoom"]})");
+}
+
+/// The game started from the harbour, and played on until the dusk cutscene has ended and the sailor stands ready.
+inline void StartOnTheQuay(EngineTest& test)
+{
+    CopySampleFromTheHarbour(test);
+    test.Start();
+    ASSERT_TRUE(test.RunUntil([] {
+        return Ovix::VaraZirizev::GetStateHandler()->GetGameState() == Ovix::GameState::Normal;
+    })) << "the dusk cutscene ends";
+    test.RunFor(0.5f);
 }
 
 /// A tap of one finger at a screen point (pixels from the bottom left): down in one frame, up in the next, and two more

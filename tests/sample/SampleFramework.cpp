@@ -189,7 +189,7 @@ TEST_F(SampleFramework,
     CopySampleFromTheHarbour(*this);
     Start();
     // The keeper draws the bolt only for a sailor who brings oil.
-    Ovix::VaraZirizev::GetRuntimeInventory()->Add(4);
+    Ovix::VaraZirizev::GetRuntimeInventory()->Add(OilTin);
     const auto state = [] { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); };
     const auto activeScene = [] { return Engine::Scenes::Active()->Name(); };
     ASSERT_TRUE(RunUntil([&] { return state() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
@@ -241,7 +241,7 @@ TEST_F(SampleFramework, TheLighthouseWindowClosesInOnTheNightWhileTheSailorSpeak
     CopySampleFromTheHarbour(*this);
     Start();
     // The keeper draws the bolt only for a sailor who brings oil.
-    Ovix::VaraZirizev::GetRuntimeInventory()->Add(4);
+    Ovix::VaraZirizev::GetRuntimeInventory()->Add(OilTin);
     ASSERT_TRUE(RunUntil([] { return CutsceneState() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
     RunFor(0.5f);
     TapAt(Device(), {5.3f, -0.7f});

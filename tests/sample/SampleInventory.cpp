@@ -150,15 +150,21 @@ TEST_F(SampleInventory, ThingsPickedUpDraggedMadeEmptiedReadAndTalkedOf_ComeBack
     }
     EXPECT_TRUE(Menu("Inventory")->IsOn()) << "the inventory bar shows during play";
 
-    // The rope dragged onto the hook makes a grapple, which takes the rope's slot.
-    Drag(Slot("Inventory", "InventoryBox", 0), Slot("Inventory", "InventoryBox", 1));
+    // The rope dragged onto the hook makes a grapple, which takes the rope's slot, after the sailor's own notebook.
+    const auto slotOf = [](Item item) {
+        return Inventory()->PlayerInvCollection()->IndexOf(Inventory()->GetInstance(item));
+    };
+    EXPECT_EQ(slotOf(Notebook), 0) << "the notebook is carried from the start";
+    const int ropeSlot = slotOf(Rope);
+    Drag(Slot("Inventory", "InventoryBox", ropeSlot), Slot("Inventory", "InventoryBox", slotOf(Hook)));
     ASSERT_TRUE(RunUntil([] { return Carried(Grapple) == 1; }, 3)) << "the drag combines the two";
     EXPECT_EQ(Carried(Rope) + Carried(Hook), 0);
     ASSERT_TRUE(RunUntil([] { return State() == GameState::Normal; }));
     RunFrames(2);
 
     // The grapple dragged onto the crates brings the tin of oil down.
-    Drag(Slot("Inventory", "InventoryBox", 0), OnScreen({3, -2.0f}));
+    EXPECT_EQ(slotOf(Grapple), ropeSlot);
+    Drag(Slot("Inventory", "InventoryBox", ropeSlot), OnScreen({3, -2.0f}));
     ASSERT_TRUE(RunUntil([] { return Carried(OilTin) == 1; })) << "the grapple is used on the crates";
     EXPECT_FALSE(Find<Engine::Renderer>("Crates/Tin")->Enabled()) << "the tin has left the top of the crates";
     EXPECT_FALSE(Inventory()->SelectedInstance()) << "the used item is put back";
@@ -218,7 +224,7 @@ TEST_F(SampleInventory, ThingsPickedUpDraggedMadeEmptiedReadAndTalkedOf_ComeBack
     ASSERT_TRUE(RunUntil([] { return Ovix::SaveSystem::DoesSaveExist(1); }, 2));
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 
-    // A fresh run, at the harbour with nothing carried, loads slot 1.
+    // A fresh run, at the harbour with only the notebook carried, loads slot 1.
     Restart();
     ASSERT_TRUE(RunUntil([&] { return State() == GameState::Normal; }));
     EXPECT_EQ(SceneName(), "Harbour");

@@ -19,13 +19,7 @@ namespace
 class SampleLever : public PortingTest
 {
 protected:
-    void SetUp() override
-    {
-        CopySampleFromTheHarbour(*this);
-        Start();
-        ASSERT_TRUE(RunUntil([] { return State() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
-        RunFor(0.5f);
-    }
+    void SetUp() override { StartOnTheQuay(*this); }
 
     static Ovix::GameState State() { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); }
     static Engine::Vector3 PlayerPosition() { return Ovix::VaraZirizev::GetPlayer()->GetTransform()->Position(); }

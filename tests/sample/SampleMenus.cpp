@@ -193,7 +193,7 @@ TEST_F(SampleMenus, OnScreensOfOtherShapesTheMenusKeepInsideThePictureAndItsCorn
         const Engine::Rect panel = rectOf("Pause");
         EXPECT_NEAR(panel.Center().x, picture.Center().x, 1);
         EXPECT_NEAR(panel.Center().y, picture.Center().y, 1);
-        EXPECT_NEAR(panel.height, 510 * unit, 1);
+        EXPECT_NEAR(panel.height, 634 * unit, 1);
         const Engine::Rect subtitles = rectOf("Subtitles");
         EXPECT_NEAR(subtitles.y, picture.y + 28 * unit, 1) << "low in the picture, above its lower border";
         Stop();

@@ -33,8 +33,8 @@ protected:
             ShowSlots(*visibleSlots);
         Start();
         ASSERT_TRUE(RunUntil([] { return State() == Ovix::GameState::Normal; })) << "the dusk cutscene ends";
-        Ovix::VaraZirizev::GetRuntimeInventory()->Add(1);
-        Ovix::VaraZirizev::GetRuntimeInventory()->Add(2);
+        Ovix::VaraZirizev::GetRuntimeInventory()->Add(Rope);
+        Ovix::VaraZirizev::GetRuntimeInventory()->Add(Hook);
         RunFor(0.5f);
     }
 
@@ -92,7 +92,7 @@ TEST_F(SamplePadInventory, ThePadsToggleOpensAndClosesTheBarForGood_AndATouchPla
     Press(Engine::PadButton::North);
     RunFor(1);
     EXPECT_TRUE(Bar()->IsOn()) << "the first toggle takes the bar that shows over for the pad";
-    EXPECT_EQ(Selected(), "Slot1") << "on the first item";
+    EXPECT_EQ(Selected(), "Slot2") << "on the first item after the notebook, which the toggle passes by";
 
     Press(Engine::PadButton::North);
     RunFor(1);
@@ -101,9 +101,9 @@ TEST_F(SamplePadInventory, ThePadsToggleOpensAndClosesTheBarForGood_AndATouchPla
     Press(Engine::PadButton::North);
     RunFor(1);
     EXPECT_TRUE(Bar()->IsOn()) << "and the next opens it again";
-    EXPECT_EQ(Selected(), "Slot1");
-    Press(Engine::PadButton::DPadRight);
     EXPECT_EQ(Selected(), "Slot2");
+    Press(Engine::PadButton::DPadRight);
+    EXPECT_EQ(Selected(), "Slot3");
     RunFor(1);
     EXPECT_TRUE(Bar()->IsOn()) << "it stays open while the pad steps through it";
 
@@ -121,7 +121,8 @@ TEST_F(SamplePadInventory, ThePadsToggleOpensAndClosesTheBarForGood_AndATouchPla
 TEST_F(SamplePadInventoryOfThree, NextPressedThreeTimesFromTheFirstOfFiveItemsScrollsTheBoxByOneOntoTheLastSlot)
 {
     const Engine::Ref<Ovix::RuntimeInventory> inventory = Ovix::VaraZirizev::GetRuntimeInventory();
-    for (const int item : {5, 6, 7}) // a wick, a coin and a lamp after the rope and the hook
+    inventory->Remove(Notebook);                 // which the toggle would pass by
+    for (const int item : {Wick, Coin, OilLamp}) // after the rope and the hook
         inventory->Add(item);
     ASSERT_EQ(inventory->GetNumberOfItemsCarried(false), 5);
     const std::shared_ptr<Ovix::MenuInventoryBox> box =
@@ -141,7 +142,7 @@ TEST_F(SamplePadInventoryOfThree, NextPressedThreeTimesFromTheFirstOfFiveItemsSc
     EXPECT_EQ(box->GetOffset(), 1) << "the box scrolled by one";
     EXPECT_EQ(Kestrum::InventoryNavigation::LastSelectedSlot(), 2);
     EXPECT_EQ(Selected(), "Slot3") << "the last of the three";
-    EXPECT_EQ(box->GetItem(2)->id, 6) << "which shows the fourth item, the coin";
+    EXPECT_EQ(box->GetItem(2)->id, Coin) << "which shows the fourth item, the coin";
     const Engine::Vector3 slot = Find("Slot3")->GetTransform()->Position();
     EXPECT_THAT(Ovix::VaraZirizev::GetPlayerInput()->GetMousePosition(), IsNear(Engine::Vector2(slot), 0.5f))
         << "the cursor sits on it";

@@ -83,7 +83,7 @@ TEST_F(SamplePorting, AResizedWindowKeepsThePictureTheSafeAreaAndTheTapsInStep)
     EXPECT_EQ(PixelAt(picture, after), doorColour) << "the door is drawn where it is tapped";
 
     // The keeper draws the bolt only for a sailor who brings oil.
-    Ovix::VaraZirizev::GetRuntimeInventory()->Add(4);
+    Ovix::VaraZirizev::GetRuntimeInventory()->Add(OilTin);
     for (const Engine::TouchPhase phase : {Engine::TouchPhase::Began, Engine::TouchPhase::Ended})
         Device().Inject({.kind = Engine::DeviceEvent::Kind::Touch, .position = after, .finger = 1, .phase = phase});
     EXPECT_TRUE(RunUntil([] { return Engine::Scenes::Active()->Name() == "Lighthouse"; }))

@@ -87,6 +87,8 @@ TEST_F(SampleSplash, ItsImagesFollowOneAnotherIntoTheMainMenu)
     RunFrames(3);
     EXPECT_EQ(std::count(loads.begin(), loads.end(), "MainMenu"), 1);
     EXPECT_FALSE(FrameworkOff());
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("Could not initialise NavMesh"))))
+        << "neither the splash nor the title has anywhere to walk, nor asks for a way to";
 }
 
 TEST_F(SampleSplash, ASceneChangedToWhileItRunsGetsTheCursorMenusAndSavingBack)

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "framework/actionlists/ActionList.h"
@@ -194,7 +195,7 @@ TEST_F(SampleStory, OilAWickAndAMatchLightTheGreatLamp_EachChapterIsSaved_AndThe
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(SampleStory, InFrenchTheSailorSpeaksFrenchInAFrenchVoice_AndTheHotspotsAreNamedInFrench)
+TEST_F(SampleStory, InFrenchTheSailorSpeaksFrenchInAFrenchVoice_AndTheHotspotsAndTheHarbourAreNamedInFrench)
 {
     CopySampleFromTheHarbour(*this);
     Start();
@@ -212,6 +213,7 @@ TEST_F(SampleStory, InFrenchTheSailorSpeaksFrenchInAFrenchVoice_AndTheHotspotsAr
     ASSERT_TRUE(line->audioSource && line->audioSource->Clip());
     EXPECT_EQ(line->audioSource->Clip(), Engine::Resources::Load<Engine::AudioClip>("Speech/Français/Sailor201"));
     EXPECT_EQ(Find<Ovix::Hotspot>("Door")->GetName(french), "Porte");
+    EXPECT_EQ(Find<Engine::TextMesh>("Title")->text, "Port d'Ovix") << "the harbour's name drawn over the bay";
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

@@ -72,11 +72,9 @@ struct ExpectedWarning
 };
 const std::vector<ExpectedWarning> expectedWarnings = {
     {"No Player found", "the splash and the title scene have no player, by design"},
-    {"Could not initialise NavMesh", "the title scene has nowhere to walk"},
     {"SignIn(noninteractively) failed", "there is no online game service to sign in to"},
     {"StandaloneInputModule not found", "no scene carries a stand-alone input module for the input mapping to take "
                                         "over; it drives the event system that the menus make"},
-    {"Couldn't find menu with the name 'Objectives'", "the sample has no notebook of objectives yet"},
     {"Cannot find which Transform to reposition with the AutoCorrectUIDimensions",
      "a known fault, not yet traced: logged twice as the ending restarts the game at the title with its menus reset"},
 };

@@ -80,7 +80,7 @@ TEST_F(SampleZoomAndMap, TheDrawerOpensOnATap_ItsCoinIsTaken_AndATapBesideItClos
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(SampleZoomAndMap, WithTheGrappleTheMapOpensAndItsHarbourPinTakesTheSailorThere)
+TEST_F(SampleZoomAndMap, WithTheChartTheMapOpensAndItsHarbourPinTakesTheSailorThere)
 {
     auto buttons = std::make_shared<Kestrum::InputSystem::ScriptedModule>();
     Kestrum::InputSystem::KSInput::RegisterInputModule(buttons);
@@ -94,9 +94,9 @@ TEST_F(SampleZoomAndMap, WithTheGrappleTheMapOpensAndItsHarbourPinTakesTheSailor
     const std::shared_ptr<Ovix::Menu> map = Ovix::PlayerMenus::GetMenuWithName("GameMap");
     ASSERT_TRUE(map);
     toggleMap();
-    EXPECT_TRUE(map->IsOff()) << "no grapple yet";
+    EXPECT_TRUE(map->IsOff()) << "no chart yet";
 
-    Ovix::VaraZirizev::GetRuntimeInventory()->Add(3);
+    Ovix::VaraZirizev::GetRuntimeInventory()->Add(Chart);
     ASSERT_TRUE(Ovix::GlobalVariables::GetVariable("Map_Pin_Harbour")->BooleanValue());
     toggleMap();
     ASSERT_TRUE(RunUntil([&] { return map->IsOn(); }, 2));

@@ -25,6 +25,7 @@ public:
     Ref<GameObject> target;
     Ref<Transform> place;
     Ref<LinkProbe> peer;
+    Ref<Component> part;
     std::vector<std::shared_ptr<LinkStep>> steps;
 
     static void Describe(TypeBuilder<LinkProbe>& type)
@@ -34,6 +35,7 @@ public:
             .Field("target", &LinkProbe::target)
             .Field("place", &LinkProbe::place)
             .Field("peer", &LinkProbe::peer)
+            .Field("part", &LinkProbe::part)
             .Field("steps", &LinkProbe::steps);
     }
 };
@@ -180,6 +182,32 @@ TEST_F(References, AnObjectWithoutTheComponentAskedForIsReported)
     Start();
 
     EXPECT_THAT(TakeErrors(), ElementsAre(R"(scenes/Main.json: Door/LinkProbe.peer: "Wall" has no LinkProbe)"));
+}
+
+TEST_F(References, AFieldOfAnyComponentGetsTheObjectsOwnComponentRatherThanItsTransform)
+{
+    WriteScene("Main", R"({"name": "Door", "components": [{"type": "LinkProbe", "part": "Lamp"}]},
+        {"name": "Stair", "components": [{"type": "LinkProbe", "part": "Bare", "peer": "Pair"}]},
+        {"name": "Lamp", "components": [{"type": "LinkExtra", "count": 4}]},
+        {"name": "Bare"},
+        {"name": "Pair", "components": [{"type": "LinkProbe", "label": "first"}, {"type": "LinkProbe"}]})");
+    Start();
+
+    EXPECT_EQ(Find<LinkProbe>("Door")->part, Find<LinkExtra>("Lamp")) << "not the transform that every object has";
+    EXPECT_EQ(Find<LinkProbe>("Stair")->part, Find("Bare")->GetTransform()) << "the transform when nothing else fits";
+    EXPECT_EQ(Find<LinkProbe>("Stair")->peer->label, "first") << "of several of one type, the first";
+}
+
+TEST_F(References, AnObjectWithComponentsOfDifferentTypesThatFitIsReportedAndNamesThem)
+{
+    WriteScene("Main", R"({"name": "Door", "components": [{"type": "LinkProbe", "part": "Lamp"}]},
+        {"name": "Lamp", "components": [{"type": "LinkExtra"}, {"type": "LinkProbe"}]})");
+    Start();
+
+    EXPECT_FALSE(Find<LinkProbe>("Door")->part);
+    EXPECT_THAT(TakeErrors(), ElementsAre(R"(scenes/Main.json: Door/LinkProbe.part: "Lamp" has more than one )"
+                                          R"(Component (LinkExtra, LinkProbe): give the one meant an "$id" and name )"
+                                          R"(it "#id")"));
 }
 
 } // namespace
