@@ -89,8 +89,6 @@ struct MissingPadRoad
     std::string_view reason;
 };
 const std::vector<MissingPadRoad> missingPadRoads = {
-    {"tap", "in the harbour after the opening, the next-hotspot button is never read as pressed, so the cursor stays "
-            "parked on the signpost at the pier's end and no other hotspot can be chosen"},
     {"combine", "with the inventory open, the pad's submit on an item's slot picks nothing up, so no item can be put "
                 "on another"},
 };

@@ -47,6 +47,9 @@ public:
     static void MoveOvixSimulatedCursorOutOfInventory();
     static void UpdateInventoryOvixCursorHideRequest();
     static void UpdateNavigation();
+    /// The inventory menu shows as the designer has it, during play say, without the pad having taken it over. Closing
+    /// it would only see it open again at once.
+    static bool IsShownByItself();
 
     static NavigationType CurrentNavigationType();
     static int LastSelectedSlot();
