@@ -88,10 +88,7 @@ struct MissingPadRoad
     std::string_view action;
     std::string_view reason;
 };
-const std::vector<MissingPadRoad> missingPadRoads = {
-    {"combine", "with the inventory open, the pad's submit on an item's slot picks nothing up, so no item can be put "
-                "on another"},
-};
+const std::vector<MissingPadRoad> missingPadRoads = {};
 
 /// Plays the sample's walkthrough through injected input alone, from the splash screen to its last step.
 class SampleWalkthrough : public PortingTest
@@ -437,8 +434,15 @@ protected:
             return AssertionFailure() << "\"" << step.item << "\" is not carried";
         if (!ByTouch(step))
         {
-            if (Result held = PadToItem(step.item); !held)
-                return held;
+            // Picked up in the inventory by the pad's submit, as a tap does, and carried to the hotspot.
+            if (Result shown = OpenInventoryByPad(); !shown)
+                return shown;
+            if (!PadSelect(SlotOf(step.item)))
+                return AssertionFailure() << "the pad's cross does not reach \"" << step.item << "\"";
+            PadPress(Engine::PadButton::South);
+            if (!Ovix::VaraZirizev::GetRuntimeInventory()->SelectedItem() ||
+                Ovix::VaraZirizev::GetRuntimeInventory()->SelectedItem()->label != step.item)
+                return AssertionFailure() << "the pad's submit does not pick \"" << step.item << "\" up";
             return PadToHotspot(step.on);
         }
         if (Result shown = Reveal("Inventory"); !shown)

@@ -120,7 +120,9 @@ void HotspotNavigation::Navigate(bool direction)
     const std::shared_ptr<Ovix::Menu> inventory = Ovix::PlayerMenus::GetMenuWithName(OvixMenu::Inventory::Name);
     // An inventory that shows during play by itself stays, and the press moves on: closed, it would be back at once
     // and hold the cursor on the last hotspot for good.
-    if (inventory && inventory->IsOn() && !InventoryNavigation::IsShownByItself())
+    if (inventory && inventory->IsOn() && InventoryNavigation::IsShownByItself())
+        InventoryNavigation::LeaveSlots();
+    else if (inventory && inventory->IsOn())
     {
         const int last = state->lastHotspotIndex;
         if (last >= 0 && last < static_cast<int>(state->hotspots.size()) && CheckHotspot(state->hotspots[last]))

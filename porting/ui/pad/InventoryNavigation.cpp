@@ -312,6 +312,20 @@ bool InventoryNavigation::IsShownByItself()
            state->designerAppearType != Ovix::AppearType::MouseOver;
 }
 
+void InventoryNavigation::LeaveSlots()
+{
+    const std::shared_ptr<Ovix::MenuInventoryBox> box = InventoryBox();
+    const Ref<Engine::EventSystem> eventSystem = MenusEventSystem();
+    if (!box || !eventSystem || !eventSystem->CurrentSelectedGameObject())
+        return;
+    for (int slot = 0; slot < box->GetNumSlots(); ++slot)
+        if (box->GetObjectToSelect(slot) == eventSystem->CurrentSelectedGameObject())
+        {
+            eventSystem->SetSelectedGameObject({});
+            return;
+        }
+}
+
 void InventoryNavigation::Navigate(int direction)
 {
     if (InventoryMenu() && InventoryBox() && ItemsCarried() > 0)
