@@ -54,6 +54,11 @@ foreach(layer engine framework porting)
         PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
 endforeach()
 
+# The reference writer, over every layer, with types of its own.
+ovix_test_program(ovix-tools-tests FOLDERS tests/tools LINK reference ${layers} GTest::gmock_main)
+gtest_discover_tests(ovix-tools-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
+
 # The sample's figures are taken with its porting layer, which their own bootstrap starts.
 list(REMOVE_ITEM layers porting-support)
 ovix_test_program(ovix-bench FOLDERS bench LINK ${layers} GTest::gmock benchmark::benchmark_main)

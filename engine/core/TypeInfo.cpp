@@ -141,6 +141,14 @@ void AddField(TypeInfo& info, std::string_view name, std::ptrdiff_t offset, cons
 
 void AddBase(TypeInfo& info, const TypeInfo& base, std::ptrdiff_t offset)
 {
+    // A named base replaces the implicit one (Component, say), whose table it already holds: the implicit rows must
+    // not stand twice.
+    if (info.base)
+    {
+        info.fields.clear();
+        info.methods.clear();
+        info.afterRead = nullptr;
+    }
     info.base = &base;
     for (const TypeInfo::Field& field : base.fields)
         info.fields.push_back({field.name, field.offset + offset, field.type});

@@ -102,7 +102,8 @@ ActionEnd Action::GenerateActionEnd(ResultAction resultAction, Ref<ActionListAss
         return ending;
 
     const int target = skipActionActual ? IndexOf(actions, skipActionActual.Get()) : -1;
-    ending.skipAction = target >= 0 ? target : std::max(skipAction, 0);
+    // -1 is "no index chosen" and means the first action; another index below the list ends it, as the runner does.
+    ending.skipAction = target >= 0 ? target : (skipAction == -1 ? 0 : skipAction);
     return ending;
 }
 

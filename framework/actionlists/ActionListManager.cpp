@@ -16,7 +16,6 @@
 #include "framework/core/OvixDebug.h"
 #include "framework/core/SceneSettings.h"
 #include "framework/core/SettingsManager.h"
-#include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/save/SaveSystem.h"
 #include "framework/save/SubScene.h"
@@ -216,13 +215,13 @@ void ActionListManager::EndCutscene()
     if (const Ref<EventManager> events = VaraZirizev::GetEventManager())
         events->Call_OnSkipCutscene();
 
-    if (const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler())
-        for (Ref<Sound> sound : stateHandler->Sounds())
-        {
-            const Ref<Engine::AudioSource> source = sound->GetAudioSource();
-            if (source && sound->soundType != SoundType::Music && !source->loop)
-                sound->Stop();
-        }
+    // Every sound of the loaded scenes, also one whose component is switched off while its clip plays on.
+    for (const Ref<Sound>& sound : Engine::FindObjectsOfType<Sound>())
+    {
+        const Ref<Engine::AudioSource> source = sound->GetAudioSource();
+        if (source && sound->soundType != SoundType::Music && !source->loop)
+            sound->Stop();
+    }
 
     RestoreQueuedPlayer();
 

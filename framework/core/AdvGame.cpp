@@ -212,7 +212,14 @@ void AdvGame::PlayAnimClip(Ref<Engine::Animation> animation, int layer, Ref<Engi
 void AdvGame::PlayAnimClipFrame(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
                                 Engine::WrapMode wrapMode, float normalisedFrame)
 {
-    Engine::AnimationState* state = AddAnimClip(animation, clip, wrapMode);
+    PlayAnimClipFrame(animation, 0, clip, Engine::AnimationBlendMode::Blend, wrapMode, 0, {}, normalisedFrame);
+}
+
+void AdvGame::PlayAnimClipFrame(Ref<Engine::Animation> animation, int layer, Ref<Engine::AnimationClip> clip,
+                                Engine::AnimationBlendMode blendMode, Engine::WrapMode wrapMode,
+                                [[maybe_unused]] float fadeTime, Ref<Transform> mixingBone, float normalisedFrame)
+{
+    Engine::AnimationState* state = AddAnimClip(animation, layer, clip, blendMode, wrapMode, mixingBone);
     if (!state)
         return;
     state->normalizedTime = normalisedFrame;

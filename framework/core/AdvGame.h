@@ -168,6 +168,11 @@ public:
     /// Holds the clip still at a part of its length, and drops the clips that no longer play.
     static void PlayAnimClipFrame(Ref<Engine::Animation> animation, Ref<Engine::AnimationClip> clip,
                                   Engine::WrapMode wrapMode, float normalisedFrame);
+    /// The same on a layer, with a blend mode and a mixing bone. A still frame shows at once, so nothing fades over
+    /// `fadeTime`; it stays for the callers that pass one.
+    static void PlayAnimClipFrame(Ref<Engine::Animation> animation, int layer, Ref<Engine::AnimationClip> clip,
+                                  Engine::AnimationBlendMode blendMode, Engine::WrapMode wrapMode, float fadeTime,
+                                  Ref<Transform> mixingBone, float normalisedFrame);
     /// Removes every added clip that does not play.
     static void CleanUnusedClips(Ref<Engine::Animation> animation);
     /// The layer number: 0 to 4, then 6 to 8 for Head, Face and Mouth.

@@ -19,6 +19,7 @@
 #include "framework/interface/CursorManager.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerCursor.h"
+#include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 
 #include <algorithm>
@@ -238,8 +239,11 @@ void Hotspot::SetProximity(bool isGameplay)
 {
     if (!highlight)
         return;
+    // The player input's cursor, which a pad or a finger moves as well as the mouse.
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    const Vector2 pointer = playerInput ? playerInput->GetMousePosition() : Engine::Input::MousePosition();
     // SetMinHighlight adds the 1 that the proximity includes.
-    highlight->SetMinHighlight(GetProximityHighlight(isGameplay, Engine::Input::MousePosition()) - 1);
+    highlight->SetMinHighlight(GetProximityHighlight(isGameplay, pointer) - 1);
 }
 
 void Hotspot::UpdateProximity(Ref<DetectHotspots> detector)

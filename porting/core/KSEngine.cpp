@@ -20,8 +20,8 @@
 #include "porting/services/CrashReportClient.h"
 #include "porting/services/StoreServices.h"
 #include "porting/translation/TextEventTokens.h"
-#include "porting/ui/pad/PlayerInputInteraction.h"
 #include "porting/ui/OvixMenu.h"
+#include "porting/ui/pad/PlayerInputInteraction.h"
 
 namespace Kestrum
 {

@@ -628,7 +628,7 @@ bool MenuInventoryBox::HandleDefaultClick(MouseState mouseState, int slot, Ovix_
                 if (!allowed)
                     return Select(clicked);
                 const Ref<PlayerCursor> playerCursor = VaraZirizev::GetPlayerCursor();
-                if (cyclesModes && playerCursor && playerCursor->GetSelectedCursorID() == cursors->lookCursor_ID)
+                if (cyclesModes && playerCursor && playerCursor->ContextCycleExamine())
                     clicked->Examine();
                 else
                     clicked->Use(true);

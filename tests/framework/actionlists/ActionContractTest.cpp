@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     Action, GeneratedEndings,
     testing::Values(EndCase{"SkipWithNoIndexAndNoTargetGoesToTheFirst", ResultAction::Skip, -1, -1, 0},
                     EndCase{"SkipToATargetOutsideTheListTakesTheIndex", ResultAction::Skip, 1, -2, 1},
+                    EndCase{"SkipToAnIndexBelowTheListKeepsIt", ResultAction::Skip, -3, -1, -3},
                     EndCase{"SkipToATargetInTheListTakesItsPlace", ResultAction::Skip, 0, 2, 2},
                     EndCase{"ContinueHasNoIndex", ResultAction::Continue, 2, 1, -1},
                     EndCase{"StopHasNoIndex", ResultAction::Stop, 2, -1, -1}),

@@ -96,3 +96,25 @@ TEST_F(AnimClips, PlayingAClipDropsTheOnesThatNoLongerPlay)
 }
 
 } // namespace
+
+TEST_F(AnimClips, AStillFrameOnALayerHoldsOnlyTheMixingBonesBranch)
+{
+    WriteContent("anim/Swing.json", R"({"type": "AnimationClip", "curves": [
+        {"field": "position.x", "keys": [[0, 0], [1, 10]]},
+        {"path": "Leaf", "field": "position.y", "keys": [[0, 0], [1, 4]]}]})");
+    const auto swing = Engine::Assets::Load<Engine::AnimationClip>("anim/Swing.json");
+    const auto leaf = AddObject("Leaf")->GetTransform();
+    leaf->SetParent(animation->GetTransform());
+
+    AdvGame::PlayAnimClipFrame(animation, 1, swing, Engine::AnimationBlendMode::Blend, WrapMode::ClampForever, 0.3f,
+                               leaf, 0.5f);
+    RunFrames(10);
+
+    ASSERT_EQ(animation->States().size(), 1u);
+    const Engine::AnimationState& state = animation->States()[0];
+    EXPECT_EQ(state.layer, 1);
+    EXPECT_EQ(state.speed, 0);
+    EXPECT_TRUE(animation->IsPlaying("Swing"));
+    EXPECT_NEAR(leaf->LocalPosition().y, 2, 1e-4f);
+    EXPECT_NEAR(X(), 0, 1e-4f) << "the door itself is outside the mixing bone's branch";
+}

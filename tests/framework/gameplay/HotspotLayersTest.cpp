@@ -5,6 +5,9 @@
 #include "framework/camera/_Camera.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/gameplay/Highlight.h"
+#include "framework/gameplay/Hotspot.h"
+#include "framework/interface/PlayerInput.h"
 #include "tests/framework/gameplay/HotspotGame.h"
 
 using namespace Ovix;
@@ -119,6 +122,18 @@ TEST_F(HotspotLayers, ThePointerRaisesTheHighlightFromOneFarAwayToTwoOnTheIcon)
     EXPECT_FLOAT_EQ(hotspot->GetProximityHighlight(false, icon), 1) << "outside gameplay";
     hotspot->TurnOff();
     EXPECT_FLOAT_EQ(hotspot->GetProximityHighlight(true, icon), 1) << "turned off";
+}
+
+TEST_F(HotspotLayers, APadsCursorOnTheIconRaisesTheHighlightAsThePointerWould)
+{
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "highlightProximityFactor": 4,
+                                        "inputMethod": "KeyboardOrController"})");
+    StartWith(door);
+    const Ref<Hotspot> hotspot = Find<Hotspot>("Door");
+    hotspot->highlight = hotspot->GetGameObject()->AddComponent<Highlight>();
+    VaraZirizev::GetPlayerInput()->SetSimulatedCursorPosition(hotspot->GetIconScreenPosition());
+    hotspot->SetProximity(true);
+    EXPECT_NEAR(hotspot->highlight->MinHighlight(), 2, 1e-3f);
 }
 
 TEST_F(HotspotLayers, AnIconShownByScriptAtSpeedZeroShowsFullyOnTheNextUpdate)

@@ -1,6 +1,9 @@
+#include "engine/assets/Assets.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
+#include "framework/actionlists/ActionListAsset.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
@@ -10,14 +13,18 @@
 #include "framework/gameplay/InvCollection.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
+#include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/RuntimeDocuments.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/CursorManager.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/Ovix_ShiftInventory.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuInventoryBox.h"
 #include "framework/interface/menus/UISlot.h"
+#include "tests/framework/actionlists/TestActions.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -161,6 +168,35 @@ TEST_F(InventoryBoxes, AClickSelectsAndASecondClickOnAnotherItemCombinesThem)
 
     EXPECT_TRUE(Click(1, MouseState::RightClick));
     EXPECT_FALSE(inventory->SelectedInstance()) << "a right click puts the item back";
+}
+
+TEST_F(InventoryBoxes, InTheExamineModeOfACyclingCursorAClickExaminesTheItem)
+{
+    StartWith(R"("maxSlots": 3)");
+    VaraZirizev::GetCursorManager()->lookUseCursorAction = LookUseCursorAction::RightClickCyclesModes;
+    const auto looks = std::make_shared<int>(0);
+    const auto uses = std::make_shared<int>(0);
+    const std::shared_ptr<InvItem> lamp = VaraZirizev::GetInventoryManager()->GetItem(3);
+    lamp->lookActionList = Engine::Assets::Create<ActionListAsset>();
+    lamp->lookActionList->actions = {std::make_shared<TestActions::Count>(looks)};
+    lamp->useActionList = Engine::Assets::Create<ActionListAsset>();
+    lamp->useActionList->actions = {std::make_shared<TestActions::Count>(uses)};
+    Carry({3});
+
+    // A right click over a lamp that can be looked at turns the cursor to examining.
+    inventory->SetHoverItem(inventory->GetInstance(3), true);
+    Device().Inject(
+        {.kind = Engine::DeviceEvent::Kind::MouseButton, .position = {100, 100}, .button = 1, .down = true});
+    RunFrame();
+    Device().Inject(
+        {.kind = Engine::DeviceEvent::Kind::MouseButton, .position = {100, 100}, .button = 1, .down = false});
+    RunFrame();
+    ASSERT_TRUE(VaraZirizev::GetPlayerCursor()->ContextCycleExamine());
+
+    EXPECT_TRUE(Click(0));
+    RunFrames(2);
+    EXPECT_EQ(*looks, 1);
+    EXPECT_EQ(*uses, 0);
 }
 
 TEST_F(InventoryBoxes, APreventedBoxSelectsNothing)
