@@ -1,7 +1,9 @@
 #include "framework/interface/OptionalMouseInputModule.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -68,7 +70,9 @@ void OptionalMouseInputModule::Process()
     submitTookPress = false;
     if (!used && eventSystem->sendNavigationEvents && !SendMoveEventToSelectedObject())
     {
-        submitTookPress = eventSystem->CurrentSelectedGameObject() && Input().GetButtonDown(submitButton);
+        const Ref<GameObject> selected = eventSystem->CurrentSelectedGameObject();
+        submitTookPress = selected && Input().GetButtonDown(submitButton) &&
+                          Engine::ExecuteEvents::CanHandle<Engine::SubmitHandler>(*selected);
         SendSubmitEventToSelectedObject();
     }
     // Touches reach the UI through the pointer's records, which a touch screen builds from the framework's cursor.
