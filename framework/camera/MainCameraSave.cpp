@@ -26,7 +26,8 @@ int CameraID(const Ref<_Camera>& camera)
 {
     // The player carries its head camera, so in first person that camera needs no ID of its own.
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const bool headInFirstPerson = settings && settings->IsInFirstPerson() && camera->GetComponent<FirstPersonCamera>();
+    const bool headInFirstPerson = settings && settings->movementMethod == MovementMethod::FirstPerson &&
+                                   camera->GetComponent<FirstPersonCamera>();
     return Serializer::GetConstantID(camera->GetGameObject(), !headInFirstPerson);
 }
 

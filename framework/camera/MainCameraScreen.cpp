@@ -308,9 +308,9 @@ Vector2 MainCamera::LimitVector(Vector2 point, float xBorder, float yBorder)
                 const float height = static_cast<float>(OvixScreen::Height());
                 point.x = std::clamp(point.x, rect.x, rect.XMax());
                 point.y = std::clamp(point.y, height - rect.YMax(), height - rect.y);
-                return point;
             }
         }
+    // A menu may reach the border: the playable area still holds the cursor.
     const Rect s = ReadScreen().safe;
     const int bx = static_cast<int>(s.width * xBorder);
     if (point.x <= s.x + bx)

@@ -19,7 +19,8 @@ std::string RememberVariables::SaveData()
                 variable->Download(VariableLocation::Component, own);
         data.variablesData = SaveSystem::CreateVariablesData(own->vars, false, VariableLocation::Component);
     }
-    return WriteRecord(data);
+    // Unlike the other kinds, this record carries no ID and is never prevented: component variables always come back.
+    return Serializer::SaveScriptData(data);
 }
 
 void RememberVariables::LoadData(const std::string& stringData)

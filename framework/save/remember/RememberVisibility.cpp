@@ -7,6 +7,7 @@
 #include "framework/save/remember/VisibilityData.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace Ovix
 {
@@ -15,7 +16,7 @@ void RememberVisibility::Awake()
 {
     if (loadedData)
         return;
-    SetVisible(startState == Ovix_OnOff::On);
+    SetVisible(startState == Ovix_OnOff::On, false);
 }
 
 std::string RememberVisibility::SaveData()
@@ -71,7 +72,7 @@ void RememberVisibility::LoadData(const std::string& stringData)
     if (const Ref<FollowTintMap> follower = GetGameObject()->GetComponent<FollowTintMap>())
         follower->LoadData(*data);
 
-    SetVisible(data->isOn);
+    SetVisible(data->isOn, true);
 }
 
 Ref<LimitVisibility> RememberVisibility::GetLimitVisibility()
@@ -84,12 +85,15 @@ Ref<LimitVisibility> RememberVisibility::GetLimitVisibility()
     return limitVisibility;
 }
 
-void RememberVisibility::SetVisible(bool isOn)
+void RememberVisibility::SetVisible(bool isOn, bool includeCanvas)
 {
     if (const Ref<LimitVisibility> limit = GetLimitVisibility())
         limit->isLockedOff = !isOn;
     else if (const Ref<Engine::Renderer> renderer = GetGameObject()->GetComponent<Engine::Renderer>())
         renderer->SetEnabled(isOn);
+    else if (const Ref<Engine::Canvas> canvas = GetGameObject()->GetComponent<Engine::Canvas>();
+             canvas && includeCanvas)
+        canvas->SetEnabled(isOn);
     if (affectChildren)
         for (const Ref<Engine::Renderer>& renderer : GetGameObject()->GetComponentsInChildren<Engine::Renderer>(true))
             renderer->SetEnabled(isOn);
@@ -101,6 +105,8 @@ bool RememberVisibility::IsVisible()
         return !limit->isLockedOff;
     if (const Ref<Engine::Renderer> renderer = GetGameObject()->GetComponent<Engine::Renderer>())
         return renderer->Enabled();
+    if (const Ref<Engine::Canvas> canvas = GetGameObject()->GetComponent<Engine::Canvas>())
+        return canvas->Enabled();
     if (affectChildren)
         if (const Ref<Engine::Renderer> renderer = GetGameObject()->GetComponentInChildren<Engine::Renderer>(true))
             return renderer->Enabled();

@@ -25,7 +25,8 @@ private:
     /// The object's visibility limiter, looked up on first use so that a component restored before it woke finds it
     /// too.
     Ref<LimitVisibility> GetLimitVisibility();
-    void SetVisible(bool isOn);
+    /// The start state at wake-up leaves a canvas alone; a restored state switches it when there is no renderer.
+    void SetVisible(bool isOn, bool includeCanvas);
     bool IsVisible();
 
     Ref<LimitVisibility> limitVisibility;

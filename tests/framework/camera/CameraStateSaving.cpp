@@ -295,3 +295,27 @@ TEST_F(CameraStateSaving, ACameraOfAnotherOpenSceneIsSavedWithAWarning)
     mainCamera->SaveData(record);
     EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("Cannot save the active camera"))));
 }
+
+TEST_F(CameraStateSaving, AHeadCameraWithoutAnIDIsReportedUnlessTheGameMovesInFirstPerson)
+{
+    for (const auto& [movementMethod, reported] : {std::pair{"PointAndClick", true}, {"FirstPerson", false}})
+    {
+        SCOPED_TRACE(movementMethod);
+        WriteContent("templates/Hero.json", R"({"name": "Hero", "components": [{"type": "Player"}],
+                     "children": [{"name": "Head", "components": [{"type": "Camera"}, {"type": "FirstPersonCamera"}]}]})");
+        PatchManager("SettingsManager",
+                     fmt::format(R"({{"player": "templates/Hero.json", "movementMethod": "{}"}})", movementMethod));
+        StartOn("");
+        mainCamera->SetFirstPerson();
+        ASSERT_TRUE(mainCamera->attachedCamera());
+        TakeWarnings();
+        PlayerData record;
+        mainCamera->SaveData(record);
+        const auto missingID = testing::Contains(testing::StartsWith("GameObject Head was not saved"));
+        if (reported)
+            EXPECT_THAT(TakeWarnings(), missingID);
+        else
+            EXPECT_THAT(TakeWarnings(), testing::Not(missingID));
+        Stop();
+    }
+}

@@ -1,5 +1,8 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerCursor.h"
+#include "framework/interface/PlayerMenus.h"
 #include "tests/framework/camera/CameraGame.h"
 
 using namespace Ovix;
@@ -116,4 +119,18 @@ TEST_F(PlayableScreenArea, ACursorFreeToLeaveTheScreenIsNotHeldOffTheBorder)
     PatchManager("CursorManager", R"({"keepCursorWithinScreen": false})");
     StartForced({2000, 1000}, 1.5f);
     EXPECT_THAT(mainCamera->LimitToAspect({100, 500}), IsNear(Vector2{100, 500}));
+}
+
+TEST_F(PlayableScreenArea, ACursorHeldToAMenuAtTheBorderStaysInsideThePlayableArea)
+{
+    PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [{"type": "Menu", "id": 0, "title": "Map",
+                 "enabledOnStart": true, "sizeType": "Manual", "manualSize": [20, 20], "positionType": "Manual",
+                 "manualPosition": [0, 50]}]})");
+    StartForced({2000, 1000}, 1.5f);
+    RunFrames(2);
+    const std::shared_ptr<Menu> map = PlayerMenus::GetMenuWithName("Map");
+    ASSERT_TRUE(map);
+    VaraZirizev::GetPlayerCursor()->SetLimitCursorToMenu(map);
+    ASSERT_FLOAT_EQ(map->GetRect().x, 250) << "the menu is kept to the playable area's left edge";
+    EXPECT_FLOAT_EQ(mainCamera->LimitToAspect({100, 500}).x, 251) << "and the cursor a pixel inside it";
 }

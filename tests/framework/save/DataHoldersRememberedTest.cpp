@@ -113,11 +113,29 @@ TEST_F(DataHoldersRemembered, ComponentVariablesStoreTheirLinkedValueAndPushTheR
     ASSERT_TRUE(record);
     EXPECT_EQ(record->variablesData, "0:12|1:a*PIPE*b:-1")
         << "the record holds the linked value of the moment of saving";
+    EXPECT_EQ(record->objectID, 0);
     SaveQuitAndLoad();
     EXPECT_EQ(Find<Variables>("Props")->GetVariable(0)->IntegerValue(), 12);
     EXPECT_EQ(Find<Variables>("Props")->GetVariable(1)->TextValue(), "a|b");
     ASSERT_FALSE(pushed.empty());
     EXPECT_EQ(pushed.back(), 12);
+}
+
+TEST_F(DataHoldersRemembered, ComponentVariablesComeBackAlsoWhenTheirComponentIsPrevented)
+{
+    StartWithAll();
+    const Ref<RememberVariables> memory = Find<RememberVariables>("Props");
+    memory->SetSavePrevented(true);
+    Find<Variables>("Props")->GetVariable(1)->SetTextValue("kept");
+    const std::optional<VariablesData> record = Serializer::LoadScriptData<VariablesData>(memory->SaveData());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->objectID, 0);
+    EXPECT_FALSE(record->savePrevented);
+
+    Find<Variables>("Props")->GetVariable(1)->SetTextValue("changed");
+    memory->LoadData(Serializer::SaveScriptData(*record));
+    EXPECT_EQ(Find<Variables>("Props")->GetVariable(1)->TextValue(), "kept");
+    EXPECT_FALSE(memory->SavePrevented());
 }
 
 TEST_F(DataHoldersRemembered, AListsParametersComeBack_AndAnObjectWithoutAListStoresNothing)

@@ -10,6 +10,7 @@
 #include "framework/save/remember/VisibilityData.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 
 #include <gmock/gmock.h>
 
@@ -189,6 +190,24 @@ TEST_F(PlacementRemembered, AColourAndTheChildrensRenderersAreKeptWhenAsked)
     EXPECT_EQ(Find<Engine::SpriteRenderer>("Lamp")->color, (Engine::Color{1, 0.5f, 0.25f, 1}));
     EXPECT_FALSE(Find<Engine::SpriteRenderer>("Lamp")->Enabled());
     EXPECT_FALSE(Find<Engine::SpriteRenderer>("Lamp/Glow")->Enabled());
+}
+
+TEST_F(PlacementRemembered, ACanvasWithoutARendererIsTheVisibilityKept)
+{
+    StartWith(R"({"name": "Notice", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+                  {"type": "RememberVisibility", "constantID": 63, "startState": "Off"}]})");
+    const Ref<Engine::Canvas> canvas = Find<Engine::Canvas>("Notice");
+    EXPECT_TRUE(canvas->Enabled()) << "the start state leaves a canvas alone";
+    const std::string shown = Find<RememberVisibility>("Notice")->SaveData();
+    EXPECT_TRUE(Visibility(shown).isOn);
+
+    VisibilityData hidden = Visibility(shown);
+    hidden.isOn = false;
+    Find<RememberVisibility>("Notice")->LoadData(Serializer::SaveScriptData(hidden));
+    EXPECT_FALSE(canvas->Enabled());
+    EXPECT_FALSE(Visibility(Find<RememberVisibility>("Notice")->SaveData()).isOn);
+    Find<RememberVisibility>("Notice")->LoadData(shown);
+    EXPECT_TRUE(canvas->Enabled());
 }
 
 TEST_F(PlacementRemembered, ANameComesBackAsItWasWhenSaved)

@@ -73,6 +73,8 @@ protected:
         wait = DialogBoxBase::GetInstance<WaitBox>(Menu("WaitBox"));
         ASSERT_TRUE(box && wait);
     }
+    // The game ends before the notes go, since boxes still open report their close as it tears them down.
+    void TearDown() override { Stop(); }
 
     static std::shared_ptr<Ovix::Menu> Menu(std::string_view name) { return Ovix::PlayerMenus::GetMenuWithName(name); }
 
