@@ -317,8 +317,17 @@ protected:
                 [] { return State() != GameState::Cutscene && !Ovix::VaraZirizev::GetDialog()->IsAnySpeechPlaying(); },
                 30))
             return AssertionFailure() << "the cutscene does not end";
-        if (menu->appearType == Ovix::AppearType::MouseOver ? !RunUntil([] { return AtPlay(); }, 30)
-                                                            : !RunUntil([&] { return MenuIsUp(step.menu); }, 5))
+        // The pad's toggle may have closed the inventory bar; it opens it again, once play is back.
+        const bool padToggles = road == Road::Pad && menu == Menu("Inventory");
+        if (padToggles)
+        {
+            if (!RunUntil([] { return AtPlay(); }, 30))
+                return AssertionFailure() << "play does not come back";
+            OpenInventoryByPad();
+        }
+        if (menu->appearType == Ovix::AppearType::MouseOver && !padToggles
+                ? !RunUntil([] { return AtPlay(); }, 30)
+                : !RunUntil([&] { return MenuIsUp(step.menu); }, 5))
             return AssertionFailure() << "the menu does not come up";
         const Engine::Ref<Engine::Button> button = ButtonOf(step.menu, step.element);
         if (!button)
