@@ -1,7 +1,9 @@
 #include "framework/interface/OptionalMouseInputModule.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
@@ -65,8 +67,14 @@ void OptionalMouseInputModule::Process()
     if (!eventSystem)
         return;
     const bool used = SendUpdateEventToSelectedObject();
+    submitTookPress = false;
     if (!used && eventSystem->sendNavigationEvents && !SendMoveEventToSelectedObject())
+    {
+        const Ref<GameObject> selected = eventSystem->CurrentSelectedGameObject();
+        submitTookPress = selected && Input().GetButtonDown(submitButton) &&
+                          Engine::ExecuteEvents::CanHandle<Engine::SubmitHandler>(*selected);
         SendSubmitEventToSelectedObject();
+    }
     // Touches reach the UI through the pointer's records, which a touch screen builds from the framework's cursor.
     if (allowMouseInput)
         ProcessMouseEvent();
@@ -88,7 +96,13 @@ FramePressState OptionalMouseInputModule::LeftButtonState() const
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (!settings || !settings->IsTouchScreen())
-        return ButtonState("InteractionA");
+    {
+        // Return and a pad's south button are both the submit and "InteractionA". Pressed on a slot that is both
+        // selected and under the cursor, as pad navigation leaves it, they would click it twice: an item picked up
+        // by the submit would be put down again by the click.
+        const FramePressState state = ButtonState("InteractionA");
+        return state == FramePressState::Pressed && submitTookPress ? FramePressState::NotChanged : state;
+    }
     // A second finger leaves the button as it was for as long as both are down.
     if (Engine::Input::TouchCount() != 1)
         return FramePressState::NotChanged;

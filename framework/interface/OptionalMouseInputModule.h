@@ -30,6 +30,8 @@ private:
     static Engine::PointerEventData::FramePressState ButtonState(const char* inputName);
 
     bool allowMouseInput = true;
+    /// This frame's submit reached the selected object, so that the same press is no pointer press as well.
+    bool submitTookPress = false;
     MouseFrame m_MouseState;
 };
 

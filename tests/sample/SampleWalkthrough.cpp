@@ -29,6 +29,7 @@
 #include "framework/gameplay/RuntimeObjectives.h"
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
+#include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuButton.h"
 #include "framework/interface/menus/MenuCrafting.h"
@@ -36,7 +37,6 @@
 #include "framework/interface/menus/MenuSlotList.h"
 #include "framework/interface/menus/UISlot.h"
 #include "framework/save/SaveSystem.h"
-#include "porting/ui/pad/InventoryNavigation.h"
 
 #include "engine/core/Enum.h"
 #include "engine/physics2d/Collider2D.h"
@@ -79,20 +79,6 @@ const std::vector<ExpectedWarning> expectedWarnings = {
      "a known fault, not yet traced: logged twice as the ending restarts the game at the title with its menus reset"},
 };
 
-/// Steps that the game has no pad road for yet. The pad run plays up to the first of them and ends there, skipped
-/// with the reason, since a touch after a pad press is not taken for play and cannot stand in.
-struct MissingPadRoad
-{
-    std::string_view action;
-    std::string_view reason;
-};
-const std::vector<MissingPadRoad> missingPadRoads = {
-    {"tap", "in the harbour after the opening, the next-hotspot button is never read as pressed, so the cursor stays "
-            "parked on the signpost at the pier's end and no other hotspot can be chosen"},
-    {"combine", "with the inventory open, the pad's submit on an item's slot picks nothing up, so no item can be put "
-                "on another"},
-};
-
 /// Plays the sample's walkthrough through injected input alone, from the splash screen to its last step.
 class SampleWalkthrough : public PortingTest
 {
@@ -111,9 +97,6 @@ protected:
         for (size_t i = 0; i < walkthrough.steps.size(); ++i)
         {
             const WalkStep& step = walkthrough.steps[i];
-            if (const MissingPadRoad* missing = MissingRoad(step))
-                GTEST_SKIP() << "played by pad up to step " << i << " (" << ToString(step)
-                             << "), which has no pad road: " << missing->reason;
             const Result done = Do(step);
             ASSERT_TRUE(done) << "step " << i << " (" << ToString(step) << "): " << done.message();
             ASSERT_TRUE(NoUnexpectedWarnings()) << "after step " << i << " (" << ToString(step) << ")";
@@ -233,16 +216,56 @@ protected:
         }
         RunFrames(2);
     }
-    /// Moves the menu selection by the pad's cross until `target` is selected: down, then up, then across.
+    /// Moves the menu selection by the pad's cross until `target` is selected: down, then up, then across. During
+    /// play the cross's up opens the chart of the bay instead, and is left alone.
     bool PadSelect(const Engine::Ref<Engine::GameObject>& target)
     {
         constexpr int reach = 10;
         for (const Engine::PadButton way : {Engine::PadButton::DPadDown, Engine::PadButton::DPadUp,
                                             Engine::PadButton::DPadRight, Engine::PadButton::DPadLeft})
+        {
+            if (way == Engine::PadButton::DPadUp && State() == GameState::Normal)
+                continue;
             for (int i = 0; i < reach && Selected() != target; ++i)
                 PadPress(way);
+        }
         return Selected() == target;
     }
+
+    /// Steers the framework's cursor with the pad's stick onto a button that the cross does not reach, as the
+    /// inventory bar's are, which the pad steps through by item alone.
+    bool PadPointAt(const Engine::Ref<Engine::GameObject>& target)
+    {
+        const Engine::Rect rect = target->GetComponent<Engine::RectTransform>()->ScreenRect();
+        const auto cursor = [] { return Ovix::VaraZirizev::GetPlayerInput()->GetMousePosition(); };
+        // Past the dead zone, and slower as it nears, so that it does not overshoot a small button.
+        const auto push = [](float distance) {
+            constexpr float near = 2, slowing = 200, least = 0.3f;
+            if (std::fabs(distance) < near)
+                return 0.f;
+            return std::copysign(std::clamp(std::fabs(distance) / slowing, least, 1.f), distance);
+        };
+        // Which way the stick's y runs on the screen is learnt from the first frames.
+        float ySign = 1;
+        const float startY = cursor().y;
+        constexpr int frames = 600, learnt = 3;
+        for (int i = 0; i < frames && !rect.Contains(cursor()); ++i)
+        {
+            const Engine::Vector2 delta = rect.Center() - cursor();
+            Device().SetVirtualPadAxis(pad, Engine::PadAxis::LeftX, push(delta.x));
+            Device().SetVirtualPadAxis(pad, Engine::PadAxis::LeftY, ySign * push(delta.y));
+            RunFrame();
+            if (i == learnt && std::fabs(rect.Center().y - cursor().y) > std::fabs(rect.Center().y - startY))
+                ySign = -ySign;
+        }
+        Device().SetVirtualPadAxis(pad, Engine::PadAxis::LeftX, 0);
+        Device().SetVirtualPadAxis(pad, Engine::PadAxis::LeftY, 0);
+        RunFrames(2);
+        return rect.Contains(cursor());
+    }
+
+    /// The pad's cross, or where it does not reach, its stick.
+    bool PadReach(const Engine::Ref<Engine::GameObject>& target) { return PadSelect(target) || PadPointAt(target); }
 
     // The steps
 
@@ -270,15 +293,6 @@ protected:
         return (this->*found->second)(step);
     }
 
-    /// The pad road that this step lacks, on the pad run.
-    const MissingPadRoad* MissingRoad(const WalkStep& step) const
-    {
-        if (road != Road::Pad)
-            return nullptr;
-        const auto found = std::find_if(missingPadRoads.begin(), missingPadRoads.end(),
-                                        [&](const MissingPadRoad& missing) { return missing.action == step.action; });
-        return found == missingPadRoads.end() ? nullptr : &*found;
-    }
     bool ByTouch(const WalkStep&) const { return road != Road::Pad; }
 
     Result GoOn(const WalkStep& step)
@@ -301,8 +315,17 @@ protected:
                 [] { return State() != GameState::Cutscene && !Ovix::VaraZirizev::GetDialog()->IsAnySpeechPlaying(); },
                 30))
             return AssertionFailure() << "the cutscene does not end";
-        if (menu->appearType == Ovix::AppearType::MouseOver ? !RunUntil([] { return AtPlay(); }, 30)
-                                                            : !RunUntil([&] { return MenuIsUp(step.menu); }, 5))
+        // The pad's toggle may have closed the inventory bar; it opens it again, once play is back.
+        const bool padToggles = road == Road::Pad && menu == Menu("Inventory");
+        if (padToggles)
+        {
+            if (!RunUntil([] { return AtPlay(); }, 30))
+                return AssertionFailure() << "play does not come back";
+            OpenInventoryByPad();
+        }
+        if (menu->appearType == Ovix::AppearType::MouseOver && !padToggles
+                ? !RunUntil([] { return AtPlay(); }, 30)
+                : !RunUntil([&] { return MenuIsUp(step.menu); }, 5))
             return AssertionFailure() << "the menu does not come up";
         const Engine::Ref<Engine::Button> button = ButtonOf(step.menu, step.element);
         if (!button)
@@ -317,8 +340,8 @@ protected:
             TapAt(CentreOf(button->GetGameObject()));
             return AssertionSuccess();
         }
-        if (!PadSelect(button->GetGameObject()))
-            return AssertionFailure() << "the pad's cross does not reach it; selected: "
+        if (!PadReach(button->GetGameObject()))
+            return AssertionFailure() << "neither the pad's cross nor its stick reaches it; selected: "
                                       << (Selected() ? Selected()->Name() : "nothing");
         PadPress(Engine::PadButton::South);
         return AssertionSuccess();
@@ -411,24 +434,6 @@ protected:
         return AssertionSuccess();
     }
 
-    /// Steps the pad's inventory cycling until the item is held ready.
-    Result PadToItem(std::string_view label)
-    {
-        const auto held = [&] {
-            const std::shared_ptr<Ovix::InvItem> item = Kestrum::InventoryNavigation::GetCurrentSelectedItem();
-            return item && item->label == label;
-        };
-        const int reach =
-            int(Ovix::VaraZirizev::GetRuntimeInventory()->PlayerInvCollection()->InvInstances().size()) + 1;
-        for (int i = 0; i < reach && !held(); ++i)
-        {
-            PadPress(Engine::PadButton::DPadRight);
-        }
-        if (!held())
-            return AssertionFailure() << "inventory cycling never comes to \"" << label << "\"";
-        return AssertionSuccess();
-    }
-
     Result Use(const WalkStep& step)
     {
         if (Result ready = ReadyFor(step.on); !ready)
@@ -437,8 +442,15 @@ protected:
             return AssertionFailure() << "\"" << step.item << "\" is not carried";
         if (!ByTouch(step))
         {
-            if (Result held = PadToItem(step.item); !held)
-                return held;
+            // Picked up in the inventory by the pad's submit, as a tap does, and carried to the hotspot.
+            if (Result shown = OpenInventoryByPad(); !shown)
+                return shown;
+            if (!PadSelect(SlotOf(step.item)))
+                return AssertionFailure() << "the pad's cross does not reach \"" << step.item << "\"";
+            PadPress(Engine::PadButton::South);
+            if (!Ovix::VaraZirizev::GetRuntimeInventory()->SelectedItem() ||
+                Ovix::VaraZirizev::GetRuntimeInventory()->SelectedItem()->label != step.item)
+                return AssertionFailure() << "the pad's submit does not pick \"" << step.item << "\" up";
             return PadToHotspot(step.on);
         }
         if (Result shown = Reveal("Inventory"); !shown)
@@ -535,11 +547,11 @@ protected:
             return AssertionFailure() << (slot < 0 ? "no slot of it is empty" : "the item is not carried");
         if (!ByTouch(step))
         {
-            if (!PadSelect(SlotOf(step.item)))
-                return AssertionFailure() << "the pad's cross does not reach \"" << step.item << "\"";
+            if (!PadReach(SlotOf(step.item)))
+                return AssertionFailure() << "the pad does not reach \"" << step.item << "\"";
             PadPress(Engine::PadButton::South);
-            if (!PadSelect(list->GetObjectToSelect(slot)))
-                return AssertionFailure() << "the pad's cross does not reach slot " << slot;
+            if (!PadReach(list->GetObjectToSelect(slot)))
+                return AssertionFailure() << "the pad does not reach slot " << slot;
             PadPress(Engine::PadButton::South);
             return AssertionSuccess();
         }
@@ -562,8 +574,8 @@ protected:
             return AssertionFailure() << "every slot of it is empty";
         if (!ByTouch(step))
         {
-            if (!PadSelect(list->GetObjectToSelect(slot)))
-                return AssertionFailure() << "the pad's cross does not reach slot " << slot;
+            if (!PadReach(list->GetObjectToSelect(slot)))
+                return AssertionFailure() << "the pad does not reach slot " << slot;
             PadPress(Engine::PadButton::South);
             return AssertionSuccess();
         }

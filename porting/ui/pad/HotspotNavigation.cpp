@@ -9,6 +9,7 @@
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "porting/ui/OvixMenu.h"
+#include "porting/ui/pad/InventoryNavigation.h"
 #include "porting/ui/zoom/ZoomZoneManager.h"
 
 #include <algorithm>
@@ -117,7 +118,11 @@ void HotspotNavigation::Navigate(bool direction)
 {
     Ref<Ovix::Hotspot> hotspot;
     const std::shared_ptr<Ovix::Menu> inventory = Ovix::PlayerMenus::GetMenuWithName(OvixMenu::Inventory::Name);
-    if (inventory && inventory->IsOn())
+    // An inventory that shows during play by itself stays, and the press moves on: closed, it would be back at once
+    // and hold the cursor on the last hotspot for good.
+    if (inventory && inventory->IsOn() && InventoryNavigation::IsShownByItself())
+        InventoryNavigation::LeaveSlots();
+    else if (inventory && inventory->IsOn())
     {
         const int last = state->lastHotspotIndex;
         if (last >= 0 && last < static_cast<int>(state->hotspots.size()) && CheckHotspot(state->hotspots[last]))

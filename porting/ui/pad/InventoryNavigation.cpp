@@ -283,9 +283,9 @@ void InventoryNavigation::ToggleInventory()
     if (state->inventoryForceOpenFrame == Time::FrameCount())
         return;
     const bool shown = menu->IsOn() || menu->IsFadingIn();
-    // A menu that the designer shows by itself, during play say, is already up when the pad's player first asks for
-    // the inventory: that first press takes it over for the pad rather than closing it.
-    const bool shownByItself = shown && !state->toggledOpen && state->designerAppearType != Ovix::AppearType::MouseOver;
+    // A menu that the designer shows by itself is already up when the pad's player first asks for the inventory: that
+    // first press takes it over for the pad rather than closing it.
+    const bool shownByItself = IsShownByItself();
     if ((shown && !shownByItself) || ItemsCarried() == 0)
     {
         MoveOvixSimulatedCursorOutOfInventory();
@@ -303,6 +303,27 @@ void InventoryNavigation::ToggleInventory()
         UpdateNavigation();
     else
         menu->TurnOn(false);
+}
+
+bool InventoryNavigation::IsShownByItself()
+{
+    const std::shared_ptr<Ovix::Menu> menu = InventoryMenu();
+    return menu && (menu->IsOn() || menu->IsFadingIn()) && !state->toggledOpen &&
+           state->designerAppearType != Ovix::AppearType::MouseOver;
+}
+
+void InventoryNavigation::LeaveSlots()
+{
+    const std::shared_ptr<Ovix::MenuInventoryBox> box = InventoryBox();
+    const Ref<Engine::EventSystem> eventSystem = MenusEventSystem();
+    if (!box || !eventSystem || !eventSystem->CurrentSelectedGameObject())
+        return;
+    for (int slot = 0; slot < box->GetNumSlots(); ++slot)
+        if (box->GetObjectToSelect(slot) == eventSystem->CurrentSelectedGameObject())
+        {
+            eventSystem->SetSelectedGameObject({});
+            return;
+        }
 }
 
 void InventoryNavigation::Navigate(int direction)

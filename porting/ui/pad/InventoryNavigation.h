@@ -47,6 +47,12 @@ public:
     static void MoveOvixSimulatedCursorOutOfInventory();
     static void UpdateInventoryOvixCursorHideRequest();
     static void UpdateNavigation();
+    /// The inventory menu shows as the designer has it, during play say, without the pad having taken it over. Closing
+    /// it would only see it open again at once.
+    static bool IsShownByItself();
+    /// Takes the UI selection off the inventory box's slots, for a cursor that moves on into the scene while the
+    /// inventory stays up; a submit there would click the slot again.
+    static void LeaveSlots();
 
     static NavigationType CurrentNavigationType();
     static int LastSelectedSlot();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Highlight.h"
@@ -16,6 +17,7 @@
 #include "porting/ui/zoom/ZoomZoneManager.h"
 #include "tests/porting/input/ScriptedModule.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Kestrum
@@ -51,13 +53,20 @@ protected:
     {
         PatchManager("SettingsManager", R"({"movementMethod": "None"})");
         PatchManager("InventoryManager", R"({"items": [{"label": "Map", "id": 3}, {"label": "Notebook", "id": 4}]})");
-        PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [
-            {"type": "Menu", "id": 0, "title": "Pause", "pauseWhenEnabled": true, "fadeSpeed": 0.1,
-             "elements": [{"type": "MenuButton", "ID": 1, "title": "ResumeButton", "buttonClickType": "TurnOffMenu"}]},
-            {"type": "Menu", "id": 1, "title": "GameMap", "fadeSpeed": 0.1},
-            {"type": "Menu", "id": 2, "title": "Objectives", "fadeSpeed": 0.1},
-            {"type": "Menu", "id": 3, "title": "Options", "pauseWhenEnabled": true}]})");
+        UseMenus();
         WriteGameScene("Main", harbour);
+    }
+
+    /// The game screens, and any further menus given as JSON objects.
+    void UseMenus(std::string_view more = {})
+    {
+        PatchManager("MenuManager", fmt::format(R"({{"hasUpgraded": true, "menus": [
+            {{"type": "Menu", "id": 0, "title": "Pause", "pauseWhenEnabled": true, "fadeSpeed": 0.1,
+             "elements": [{{"type": "MenuButton", "ID": 1, "title": "ResumeButton", "buttonClickType": "TurnOffMenu"}}]}},
+            {{"type": "Menu", "id": 1, "title": "GameMap", "fadeSpeed": 0.1}},
+            {{"type": "Menu", "id": 2, "title": "Objectives", "fadeSpeed": 0.1}},
+            {{"type": "Menu", "id": 3, "title": "Options", "pauseWhenEnabled": true}}{}{}]}})",
+                                                more.empty() ? "" : ", ", more));
     }
 
     void SetUp() override
@@ -160,6 +169,41 @@ TEST_F(PadShortcuts, NextAndPreviousStepThroughTheVisibleHotspotsLeftToRightAndW
     EXPECT_EQ(CursorOn(), "Ring");
     Press(Next);
     EXPECT_EQ(CursorOn(), "Ring") << "alone, it keeps the cursor";
+}
+
+/// An inventory bar that shows by itself during play, as the sample's does.
+class PadShortcutsBesideAnInventoryBar : public PadShortcuts
+{
+protected:
+    PadShortcutsBesideAnInventoryBar()
+    {
+        UseMenus(R"({"type": "Menu", "id": 4, "title": "Inventory", "appearType": "DuringGameplay"})");
+    }
+};
+
+TEST_F(PadShortcutsBesideAnInventoryBar, HotspotCyclingMovesOnWhileTheBarShowsAndClosesItOnceThePadHasTakenItOver)
+{
+    ASSERT_TRUE(Menu("Inventory")->IsOn());
+    std::vector<std::string> visited;
+    for (int i = 0; i < 3; ++i)
+    {
+        Press(Next);
+        visited.push_back(CursorOn());
+    }
+    EXPECT_THAT(visited, testing::ElementsAre("Net", "Crate", "Boat")) << "the bar showing holds no press back";
+    EXPECT_TRUE(Menu("Inventory")->IsOn()) << "and stays";
+
+    // Taken over by the pad's toggle, the bar is closed by the next press, which puts the cursor back where it was.
+    GetSettings()->inputMethod = Ovix::InputMethod::KeyboardOrController;
+    Ovix::VaraZirizev::GetRuntimeInventory()->Add(3);
+    Press(ButtonAction::InventoryToggle);
+    RunFrames(3);
+    ASSERT_TRUE(Menu("Inventory")->IsOn());
+    Press(Next);
+    EXPECT_TRUE(Menu("Inventory")->IsOff());
+    EXPECT_EQ(CursorOn(), "Boat");
+    Press(Next);
+    EXPECT_EQ(CursorOn(), "Net");
 }
 
 TEST_F(PadShortcuts, TheZoomCloseButtonClosesTheOpenZoneUnlessAScreenIsShown)

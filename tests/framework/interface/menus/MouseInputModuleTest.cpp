@@ -72,6 +72,24 @@ TEST_F(MouseInputModuleTest, APadClicksWhatTheFrameworksCursorIsOverUntilKeysDri
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(MouseInputModuleTest, APressThatIsBothSubmitAndInteractionClicksTheSelectedButtonUnderTheCursorOnce)
+{
+    StartWith(InputMethod::KeyboardOrController);
+    VaraZirizev::GetPlayerInput()->SetSimulatedCursorPosition(onButton);
+    Engine::EventSystem::Current()->SetSelectedGameObject(GameObject::Find("Ok"));
+    RunFrame();
+    Key(Engine::KeyCode::Return, true);
+    Key(Engine::KeyCode::Return, false);
+    RunFrame();
+    EXPECT_EQ(clicks, 1) << "the submit, and not the pointer's click as well";
+
+    // Not selected, the button under the cursor takes the press as a click.
+    Engine::EventSystem::Current()->SetSelectedGameObject({});
+    Key(Engine::KeyCode::Return, true);
+    Key(Engine::KeyCode::Return, false);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(MouseInputModuleTest, OnATouchScreenOneTapClicksOnceAndASecondFingerHoldsTheButtonAsItWas)
 {
     StartWith(InputMethod::TouchScreen);
