@@ -9,6 +9,7 @@
 #include "tests/sample/SampleDriver.h"
 #include "tests/sample/SampleDriverTest.h"
 
+#include <iostream>
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -234,6 +235,7 @@ TEST_F(SampleCarelessPlayer, RandomTapsDragsPressesPausesResizesSavesAndLoads_Re
     }
     EXPECT_TRUE(BackToPlay()) << "after " << last;
     TakeWarnings();
+    std::cout << steps << " careless steps in " << FramesRun() << " frames\n";
 }
 
 TEST_F(SampleCarelessPlayer, MemoryStaysFlatOverManySceneChangesAndLoads)

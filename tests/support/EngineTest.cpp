@@ -215,6 +215,7 @@ void EngineTest::RunFrame(float seconds)
         return;
     device->Advance(seconds);
     application->RunFrame();
+    ++framesRun;
 }
 
 void EngineTest::RunFrames(int count)

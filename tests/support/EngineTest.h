@@ -48,6 +48,8 @@ public:
     void RunFrame(float seconds = frameTime);
     void RunFrames(int count);
     void RunFor(float seconds);
+    /// Frames run by this test so far, across restarts.
+    long long FramesRun() const { return framesRun; }
     /// Fails the test when the condition does not come true within `limit` seconds of the stepped clock.
     bool RunUntil(const std::function<bool()>& condition, float limit = 30);
 
@@ -86,6 +88,7 @@ private:
     std::vector<std::string> messages[3];
     Engine::Subscription logging;
     int templatesWritten = 0;
+    long long framesRun = 0;
 };
 
 /// For Vector2 and Vector3: EXPECT_THAT(position, IsNear(Vector3(1, 2, 0))).
