@@ -66,10 +66,10 @@ TEST_F(SampleGame, DrawsTheTitleOverTheSky)
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
 
-    // The title is centred a little below the top edge, in the colour of the sails, over the sky's top band.
+    // The title is centred a little below the top edge, in the colour of the sails, over the night sky's top band.
     const Engine::Color title = *Engine::Color::Parse("#f4f1de");
     EXPECT_GT(CountPixels(image, 440, 30, 840, 110, title), 500);
-    EXPECT_TRUE(IsCloseTo(image.At(100, 10), *Engine::Color::Parse("#2b3a67")));
+    EXPECT_TRUE(IsCloseTo(image.At(100, 10), *Engine::Color::Parse("#0b1320")));
 }
 
 } // namespace
