@@ -87,11 +87,15 @@ void NavMeshAgentIntegration::SetCharacterPosition()
     else
         navMeshAgent->speed = _char->isRunning ? originalSpeed * runSpeedFactor : originalSpeed;
 
-    // The agent is asked again only when the destination moved, so that a walk at rest searches nothing.
-    if (navMeshAgent->IsOnNavMesh() &&
-        (!navMeshAgent->HasPath() || !Math::Approximately(navMeshAgent->Destination(), targetPosition)))
-        if (Math::Distance(GetTransform()->Position(), targetPosition) > navMeshAgent->stoppingDistance)
-            navMeshAgent->SetDestination(targetPosition);
+    if (!navMeshAgent->IsOnNavMesh())
+        return;
+    // The agent is asked again only when the destination moved, so that a walk at rest searches nothing; an agent on
+    // its way is always turned to the new one, even when that lies within its stopping distance.
+    const bool moved = navMeshAgent->HasPath() ? !Math::Approximately(navMeshAgent->Destination(), targetPosition)
+                                               : Math::Distance(GetTransform()->Position(), targetPosition) >
+                                                     navMeshAgent->stoppingDistance;
+    if (moved)
+        navMeshAgent->SetDestination(targetPosition);
 }
 
 void NavMeshAgentIntegration::OnTeleport()

@@ -91,6 +91,22 @@ TEST_F(BuiltInNavigation, AnAgentWalksACharacterRoundTheWallToItsTarget)
     EXPECT_THAT(integration->navMeshAgent->NextPosition(), IsNear(Vector3(-4, 0, 4), 0.05f));
 }
 
+TEST_F(BuiltInNavigation, AnAgentOnItsWayTakesANewTargetWithinItsStoppingDistance)
+{
+    StartOn(R"({"name": "Walker", "position": [-3, 0, 3.5], "components": [{"type": "NPC"},
+                   {"type": "NavMeshAgent", "speed": 3, "stoppingDistance": 0.5}, {"type": "NavMeshAgentIntegration"}]})");
+    const Ref<NPC> walker = Find<NPC>("Walker");
+    walker->MoveToPoint({4, 0, 3.5f}, false, true);
+    RunFor(0.5f);
+    const Vector3 stopAt = walker->GetTransform()->Position() + Vector3(0.3f, 0, 0);
+    ASSERT_LT(stopAt.x, 0) << "still well short of the first target";
+
+    walker->MoveToPoint(stopAt, false, true);
+    RunFor(1);
+    EXPECT_LT(Engine::Math::Distance(walker->GetTransform()->Position(), stopAt), 0.5f)
+        << "the agent gave up the first target";
+}
+
 TEST_F(BuiltInNavigation, AnIntegrationWithoutACharacterOrOutsideTheBuiltInMethodSaysSo)
 {
     WriteGameScene("Main",
