@@ -96,7 +96,6 @@ private:
 
     /// Which area the corners and graphs were built from.
     Ref<NavigationMesh> builtFor;
-    bool builtWithHoles = false;
     /// Reused between searches, so that a search at rest allocates little.
     std::vector<Vector2> nodes;
     std::vector<float> weights;
