@@ -651,7 +651,10 @@ Vector3 NavigationEngine_PolygonCollider::GetPointNear(Vector3 point, float minD
     if (const Ref<NavigationMesh> navMesh = SceneMesh())
         CalcSearchRadius(*navMesh);
     const Vector2 from(point);
-    Vector2 candidate = from + Engine::Random::InsideUnitCircle() * Engine::Random::Range(minDistance, maxDistance);
+    // Drawn one after the other, so that a seeded game picks the same point on every build.
+    const Vector2 direction = Engine::Random::InsideUnitCircle();
+    const float distance = Engine::Random::Range(minDistance, maxDistance);
+    Vector2 candidate = from + direction * distance;
     if (IsLineClear(from, candidate))
         return Vector3(candidate, 0);
     candidate = GetLineIntersect(candidate, from);
