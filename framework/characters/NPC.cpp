@@ -425,8 +425,12 @@ void NPC::LoadData(const NPCData& npcData)
     LoadHeadTurnTarget(npcData.isHeadTurning, npcData.headTargetID,
                        {npcData.headTargetX, npcData.headTargetY, npcData.headTargetZ});
     LoadSortingMaps(looks);
-    leftHandIKController.LoadData(npcData.leftHandIKState);
-    rightHandIKController.LoadData(npcData.rightHandIKState);
+    // Hands reach only through the animator's IK pass, which an engine without IK never runs.
+    if (const AnimEngine* engine = GetAnimEngine(); engine && engine->IKEnabled())
+    {
+        leftHandIKController.LoadData(npcData.leftHandIKState);
+        rightHandIKController.LoadData(npcData.rightHandIKState);
+    }
     GetSpriteDirectionData().LoadData(npcData.spriteDirectionData);
 }
 

@@ -242,3 +242,19 @@ TEST_F(HeadsHandsAndFaces, ASavedCharacterLooksAndReachesAtItsTargetsAgainOnLoad
     ASSERT_EQ(guard->RightHandIKController().ikCommands.size(), 1u);
     EXPECT_TRUE(guard->RightHandIKController().ikCommands.front().HasTarget(lamp));
 }
+
+TEST_F(HeadsHandsAndFaces, ASavedReachIsLeftOutOnLoadWhereTheEngineHasNoIK)
+{
+    WriteGameScene("Main", R"({"name": "Guard", "components": [{"type": "NPC", "animationEngine": "SpritesStandard"},
+                                                               {"type": "Animator"}]},
+        {"name": "Lamp", "position": [0, 0, -5], "components": [{"type": "ConstantID", "constantID": 12}]})");
+    Start();
+    TakeWarnings(); // the scene has no player
+    const Ref<NPC> guard = Find<NPC>("Guard");
+    NPCData saved = guard->SaveData({});
+    saved.rightHandIKState = "12:0,0#1,1";
+
+    guard->LoadData(saved);
+    EXPECT_TRUE(guard->RightHandIKController().ikCommands.empty());
+    EXPECT_FALSE(guard->RightHandIKController().isControlling);
+}
