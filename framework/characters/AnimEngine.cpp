@@ -367,7 +367,12 @@ float AnimEngine::RunRenderAction(ActionCharRender& action, bool scaleSprite)
         }
 
     if (action.setNewDirections)
-        character->GetSpriteDirectionData() = action.spriteDirectionData;
+    {
+        SpriteDirectionData& directions = character->GetSpriteDirectionData();
+        directions = action.spriteDirectionData;
+        // Content gives the kind and the flags; the directions in use follow from them, as they do on a load.
+        directions.CalcDirections();
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "framework/actionlists/Cutscene.h"
 #include "framework/actions/character/ActionCharAnim.h"
 #include "framework/actions/character/ActionCharRender.h"
 #include "framework/actions/dialogue/ActionSpeech.h"
@@ -54,14 +55,15 @@ public:
                              "curves": [{"field": "position.y", "keys": [[0, 0], [1, 0]]}]})");
     }
 
-    /// Starts on a scene with the hero, whose Char has these fields, and sets aside the warnings of the start.
-    void StartWithHero(std::string_view charFields)
+    /// Starts on a scene with the hero, whose Char has these fields, and any other objects given, and sets aside the
+    /// warnings of the start.
+    void StartWithHero(std::string_view charFields, std::string_view otherObjects = "")
     {
         WriteGameScene("Main", fmt::format(R"({{"name": "Hero", "components": [
             {{"type": "Char", {}}},
             {{"type": "Animator", "controller": "animators/Hero.json"}},
-            {{"type": "Animation", "playAutomatically": false}}]}})",
-                                           charFields));
+            {{"type": "Animation", "playAutomatically": false}}]}}{}{})",
+                                           charFields, otherObjects.empty() ? "" : ", ", otherObjects));
         Start();
         TakeWarnings(); // the scene has no player
         hero = Find<Char>("Hero");
@@ -549,6 +551,32 @@ TEST_F(AnimEngines, TheAnimatorIsToldTheCurrentExpressionWhenExpressionsAreOn)
         hero->ClearExpression();
         engine->PlayIdle();
         EXPECT_EQ(animator->GetInteger("Mood"), 0);
+        Stop();
+    }
+}
+
+TEST_F(AnimEngines, ASetOfDirectionsWrittenInAListGivesTheCharacterExactlyThoseDirections)
+{
+    struct Case
+    {
+        const char* set;
+        std::vector<std::string> suffixes;
+    };
+    for (const Case& c : {Case{R"({"directions": "Custom", "left": false, "right": false})", {"D", "U"}},
+                          Case{R"({"directions": "Eight"})", {"D", "DL", "L", "UL", "U", "UR", "R", "DR"}},
+                          Case{R"({"directions": "None"})", {}}})
+    {
+        StartWithHero(R"("animationEngine": "SpritesStandard")",
+                      fmt::format(R"({{"name": "Turn", "components": [{{"type": "Cutscene", "actions": [
+                                      {{"type": "ActionCharRender", "_char": "Hero", "setNewDirections": true,
+                                        "spriteDirectionData": {}}}]}}]}})",
+                                  c.set));
+        Find<Cutscene>("Turn")->Interact();
+        RunFrame();
+        std::vector<std::string> suffixes;
+        for (const SpriteDirectionData::SpriteDirection& direction : hero->GetSpriteDirectionData().SpriteDirections())
+            suffixes.push_back(direction.suffix);
+        EXPECT_EQ(suffixes, c.suffixes) << c.set;
         Stop();
     }
 }
