@@ -113,7 +113,7 @@ void Char::SetTimelineHeadTurnOverride(Ref<Transform> target, Vector3 offset, fl
     }
     if (!ikHeadTurning)
     {
-        OvixDebug::LogWarning("Character " + GetName() +
+        OvixDebug::LogWarning("Character " + GetGameObject()->Name() +
                                   " will not be able to respond to the head-turning Timeline track because they do "
                                   "not have IK head-turning enabled.",
                               GetGameObject());
@@ -196,7 +196,7 @@ bool Char::HoldObject(Ref<GameObject> object, Hand hand)
     const Ref<Transform> bone = hand == Hand::Left ? leftHandBone : rightHandBone;
     if (!bone)
     {
-        OvixDebug::LogWarning("Character " + GetName() + " cannot hold object " + object->Name() +
+        OvixDebug::LogWarning("Character " + GetGameObject()->Name() + " cannot hold object " + object->Name() +
                                   " - no hand bone found.",
                               GetGameObject());
         return false;

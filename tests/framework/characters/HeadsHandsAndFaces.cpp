@@ -258,3 +258,12 @@ TEST_F(HeadsHandsAndFaces, ASavedReachIsLeftOutOnLoadWhereTheEngineHasNoIK)
     EXPECT_TRUE(guard->RightHandIKController().ikCommands.empty());
     EXPECT_FALSE(guard->RightHandIKController().isControlling);
 }
+
+TEST_F(HeadsHandsAndFaces, WarningsNameTheCharactersObjectRatherThanItsSpokenName)
+{
+    StartWithHero(R"("animationEngine": "SpritesStandard", "speechLabel": "Old Hero")");
+    hero->SetTimelineHeadTurnOverride(Find("Lamp")->GetTransform(), {0, 0, 0}, 1);
+    hero->HoldObject(Find("Box"), Hand::Left);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr("Character Hero will not be able to respond"),
+                                                     HasSubstr("Character Hero cannot hold object Box")));
+}
