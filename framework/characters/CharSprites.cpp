@@ -103,13 +103,8 @@ void Char::SetSpriteDirection(CharDirection direction)
 
 std::string Char::GetSpriteDirectionToSave() const
 {
-    if (!lockDirection || !flipFrames)
-        return spriteDirection;
-    if (frameFlipping == Ovix_2DFrameFlipping::LeftMirrorsRight)
-        return Mirrored(spriteDirection, 'R', 'L');
-    if (frameFlipping == Ovix_2DFrameFlipping::RightMirrorsLeft)
-        return Mirrored(spriteDirection, 'L', 'R');
-    return spriteDirection;
+    // A locked side shown mirrored is saved as its true side, which loading mirrors again.
+    return GetSpriteDirectionSuffix(lockDirection);
 }
 
 void Char::UpdateFrameFlipping(bool ignoreLockDirectionOption)
