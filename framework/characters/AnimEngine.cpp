@@ -367,12 +367,7 @@ float AnimEngine::RunRenderAction(ActionCharRender& action, bool scaleSprite)
         }
 
     if (action.setNewDirections)
-    {
-        SpriteDirectionData& directions = character->GetSpriteDirectionData();
-        directions = action.spriteDirectionData;
-        // Content gives the kind and the flags; the directions in use follow from them, as they do on a load.
-        directions.CalcDirections();
-    }
+        character->GetSpriteDirectionData() = action.spriteDirectionData;
     return 0;
 }
 

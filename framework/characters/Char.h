@@ -614,6 +614,8 @@ protected:
     void LoadSortingLock(const SavedHeadAndSorting& saved);
     /// Every sorting follower in the children follows the scene's map, or the saved one when it is still there.
     void LoadSortingMaps(const SavedHeadAndSorting& saved);
+    /// The hands' saved reach, taken back only when the animation engine has IK, whose pass alone moves the hands.
+    void LoadHandIKStates(std::string_view left, std::string_view right);
     /// The walk and run sounds and the portrait by their saved asset keys; an empty or unknown key keeps what is set.
     void LoadSoundsAndPortrait(std::string_view walkKey, std::string_view runKey, std::string_view portraitKey);
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
+#include "framework/characters/AnimEngine.h"
 #include "framework/characters/FollowSortingMap.h"
 #include "framework/characters/SortingMap.h"
 #include "framework/core/AssetLoader.h"
@@ -97,6 +98,14 @@ void Char::LoadSortingMaps(const SavedHeadAndSorting& saved)
             follower->customSortingMap = map;
         follower->UpdateSortingMap();
     }
+}
+
+void Char::LoadHandIKStates(std::string_view left, std::string_view right)
+{
+    if (const AnimEngine* engine = GetAnimEngine(); !engine || !engine->IKEnabled())
+        return;
+    leftHandIKController.LoadData(left);
+    rightHandIKController.LoadData(right);
 }
 
 void Char::LoadSoundsAndPortrait(std::string_view walkKey, std::string_view runKey, std::string_view portraitKey)

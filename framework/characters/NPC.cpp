@@ -425,12 +425,7 @@ void NPC::LoadData(const NPCData& npcData)
     LoadHeadTurnTarget(npcData.isHeadTurning, npcData.headTargetID,
                        {npcData.headTargetX, npcData.headTargetY, npcData.headTargetZ});
     LoadSortingMaps(looks);
-    // Hands reach only through the animator's IK pass, which an engine without IK never runs.
-    if (const AnimEngine* engine = GetAnimEngine(); engine && engine->IKEnabled())
-    {
-        leftHandIKController.LoadData(npcData.leftHandIKState);
-        rightHandIKController.LoadData(npcData.rightHandIKState);
-    }
+    LoadHandIKStates(npcData.leftHandIKState, npcData.rightHandIKState);
     GetSpriteDirectionData().LoadData(npcData.spriteDirectionData);
 }
 

@@ -423,8 +423,7 @@ void Player::LoadData(const PlayerData& playerData)
                        {playerData.headTargetX, playerData.headTargetY, playerData.headTargetZ});
     ignoreGravity = playerData.playerIgnoreGravity;
     LoadSortingMaps(looks);
-    leftHandIKController.LoadData(playerData.leftHandIKState);
-    rightHandIKController.LoadData(playerData.rightHandIKState);
+    LoadHandIKStates(playerData.leftHandIKState, playerData.rightHandIKState);
     GetSpriteDirectionData().LoadData(playerData.spriteDirectionData);
     if (const Ref<LevelStorage> levelStorage = VaraZirizev::GetLevelStorage())
         levelStorage->LoadPlayerData(Ref<Player>(this), playerData);

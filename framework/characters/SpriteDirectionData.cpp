@@ -176,7 +176,16 @@ void SpriteDirectionData::Describe(TypeBuilder<SpriteDirectionData>& type)
         .Field("upRight", &SpriteDirectionData::upRight)
         .Field("downRight", &SpriteDirectionData::downRight)
         .Field("spriteDirections", &SpriteDirectionData::spriteDirections)
-        .Field("isUpgraded", &SpriteDirectionData::isUpgraded);
+        .Field("isUpgraded", &SpriteDirectionData::isUpgraded)
+        .AfterRead(&SpriteDirectionData::DirectionsFollowFlags);
+}
+
+void SpriteDirectionData::DirectionsFollowFlags()
+{
+    // Content names the kind and the flags of a set; the directions in use follow from them. A set that is not
+    // upgraded is remade from the character's own flags when it is first asked for.
+    if (isUpgraded)
+        CalcDirections();
 }
 
 } // namespace Ovix

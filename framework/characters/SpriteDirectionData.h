@@ -64,6 +64,9 @@ public:
     const std::vector<SpriteDirection>& SpriteDirections() const { return spriteDirections; }
 
     static void Describe(TypeBuilder<SpriteDirectionData>& type);
+
+private:
+    void DirectionsFollowFlags();
 };
 
 } // namespace Ovix

@@ -580,3 +580,14 @@ TEST_F(AnimEngines, ASetOfDirectionsWrittenInAListGivesTheCharacterExactlyThoseD
         Stop();
     }
 }
+
+TEST_F(AnimEngines, ACharacterWrittenWithItsOwnSetOfDirectionsFacesOnlyThose)
+{
+    // A side-view character with animations for left and right only.
+    StartWithHero(R"("animationEngine": "SpritesStandard", "_spriteDirectionData": {"directions": "Custom",
+                     "down": false, "up": false, "isUpgraded": true})");
+    std::vector<std::string> suffixes;
+    for (const SpriteDirectionData::SpriteDirection& direction : hero->GetSpriteDirectionData().SpriteDirections())
+        suffixes.push_back(direction.suffix);
+    EXPECT_EQ(suffixes, (std::vector<std::string>{"L", "R"}));
+}

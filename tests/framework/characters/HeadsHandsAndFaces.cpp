@@ -3,8 +3,10 @@
 #include "framework/characters/Char.h"
 #include "framework/characters/IKLimbController.h"
 #include "framework/characters/NPC.h"
+#include "framework/characters/Player.h"
 #include "framework/characters/Shapeable.h"
 #include "framework/core/EventManager.h"
+#include "framework/save/PlayerData.h"
 #include "framework/save/remember/NPCData.h"
 #include "tests/support/GameTest.h"
 
@@ -247,16 +249,26 @@ TEST_F(HeadsHandsAndFaces, ASavedReachIsLeftOutOnLoadWhereTheEngineHasNoIK)
 {
     WriteGameScene("Main", R"({"name": "Guard", "components": [{"type": "NPC", "animationEngine": "SpritesStandard"},
                                                                {"type": "Animator"}]},
+        {"name": "Hero", "components": [{"type": "Player", "animationEngine": "SpritesStandard"},
+                                        {"type": "Animator"}]},
         {"name": "Lamp", "position": [0, 0, -5], "components": [{"type": "ConstantID", "constantID": 12}]})");
     Start();
-    TakeWarnings(); // the scene has no player
+    TakeWarnings();
     const Ref<NPC> guard = Find<NPC>("Guard");
-    NPCData saved = guard->SaveData({});
-    saved.rightHandIKState = "12:0,0#1,1";
+    NPCData npcSaved = guard->SaveData({});
+    npcSaved.rightHandIKState = "12:0,0#1,1";
+    guard->LoadData(npcSaved);
 
-    guard->LoadData(saved);
+    const Ref<Player> hero = Find<Player>("Hero");
+    PlayerData playerSaved;
+    hero->SaveData(playerSaved);
+    playerSaved.leftHandIKState = "12:0,0#1,1";
+    hero->LoadData(playerSaved);
+
     EXPECT_TRUE(guard->RightHandIKController().ikCommands.empty());
     EXPECT_FALSE(guard->RightHandIKController().isControlling);
+    EXPECT_TRUE(hero->LeftHandIKController().ikCommands.empty());
+    EXPECT_FALSE(hero->LeftHandIKController().isControlling);
 }
 
 TEST_F(HeadsHandsAndFaces, WarningsNameTheCharactersObjectRatherThanItsSpokenName)
