@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBS REQUIRED
-    sdl2 SDL2_image SDL2_ttf openal sndfile theoradec ogg bullet pugixml fmt libutf8proc nlohmann_json glm)
+    sdl2 SDL2_image SDL2_ttf openal sndfile theoradec ogg bullet pugixml fmt libutf8proc glm)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)

@@ -9,9 +9,11 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_EXPLICIT_CTOR GLM_FORCE_LE
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${OVIX_WERROR}>:-Werror>)
 
-# g++ 12, optimising, sees bounds faults in std::string's own copying where a literal is appended; they are not ours.
+# g++ 12, optimising, sees bounds and overlap faults in std::string's own copying where a literal is appended or a
+# string is moved; they are not ours.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds$<SEMICOLON>-Wno-stringop-overflow>)
+    set(false_alarms -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+    add_compile_options("$<$<NOT:$<CONFIG:Debug>>:${false_alarms}>")
 endif()
 
 if(OVIX_SANITIZE)

@@ -63,6 +63,9 @@ enum class ForceGameplayCursor
 
 /// The scene's logical input: it turns the pointer, the touches and the named buttons and axes into the cursor
 /// position, a mouse state, a drag state and the movement keys that the rest of the framework reads, once a frame.
+/// The states carry over from frame to frame and are never cleared at the start of one, since the release and drag
+/// rules read the last frame's. Without an override, a named button or axis is looked up in the game's InputMap; a
+/// name that is not there reads as not pressed, with a warning unless the settings assume every input defined.
 class PlayerInput : public Component
 {
 public:

@@ -21,7 +21,10 @@ struct MainData;
 struct PlayerData;
 
 /// Keeps the state of each scene that the player has left, one record for each scene, and moves the state of the
-/// players' and the persistent objects' state components in and out of their save records.
+/// players' and the persistent objects' state components in and out of their save records. A scene's record holds its
+/// remembered transforms first, parents before children, then the state of each switched-on Remember component by
+/// constant ID; a restore goes in the same order, so that every object is there and placed before its components take
+/// their state.
 class LevelStorage final : public Component
 {
 public:

@@ -8,7 +8,9 @@ namespace Ovix
 {
 
 /// Keeps each save slot as a text file in the player's data path, with its screenshot as a JPEG beside it. Files are
-/// written aside and renamed over the old ones, so a failed write never costs a slot.
+/// written aside and renamed over the old ones, so a failed write never costs a slot. A slot's file is named by the
+/// settings' save prefix, the slot's suffix (its ID, and the profile's after it when profiles are on) and the save
+/// form's extension, as "Game_3_1.savj"; its screenshot is "Game_3_1.jpg".
 class SaveFileHandler_SystemFile : public iSaveFileHandler
 {
 public:
