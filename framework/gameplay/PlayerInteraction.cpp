@@ -163,6 +163,10 @@ void PlayerInteraction::UpdateInteraction()
     }
     if (playerInput && !playerInput->IsCursorReadable())
     {
+        // Between taps nothing is under a pointer, so a hotspot that a script turned off is let go here, or its
+        // label would name a thing that is no longer there.
+        if (hotspot && !hotspot->IsOn())
+            DeselectHotspot(false);
         if (const Ref<DetectHotspots> detector = VicinityDetector();
             detector && settings && settings->inputMethod == InputMethod::TouchScreen)
             detector->HighlightAll();

@@ -149,6 +149,20 @@ TEST_F(PlayerInteractionTest, ATapOffEveryHotspotDeselectsAndRunsNothing)
     EXPECT_EQ(*runs, 0);
 }
 
+TEST_F(PlayerInteractionTest, AHotspotTurnedOffWhileSelectedIsLetGoThoughNoFingerIsDown)
+{
+    // A touch screen reads no pointer between taps, so nothing else would take the label of a picked-up thing away.
+    StartWith();
+    Tap();
+    ASSERT_EQ(Interacting()->GetActiveHotspot(), door);
+
+    door->TurnOff();
+    RunFrames(2); // the label is taken before the interaction's update
+
+    EXPECT_FALSE(Interacting()->GetActiveHotspot());
+    EXPECT_EQ(Interacting()->InteractionLabel(), "");
+}
+
 TEST_F(PlayerInteractionTest, ADoNothingButtonRunsItsScriptInsideTheClick)
 {
     StartWith();
