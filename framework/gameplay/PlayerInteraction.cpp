@@ -183,28 +183,28 @@ void PlayerInteraction::HandleInteractionMenu()
     const Ovix_InteractionMethod method = Method();
     if (method == Ovix_InteractionMethod::CustomScript)
         return;
-    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus())
-    {
-        const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
-        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-        if (input && settings && input->GetMouseState() == MouseState::LetGo &&
-            !playerMenus->IsMouseOverInteractionMenu() && settings->ReleaseClickInteractions())
-            playerMenus->SetInteractionMenus(false, {}, nullptr);
-        if (playerMenus->IsMouseOverMenu())
-            return;
-    }
+    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const bool overInteractionMenu = playerMenus && playerMenus->IsMouseOverInteractionMenu();
+    if (playerMenus && playerInput && settings && playerInput->GetMouseState() == MouseState::LetGo &&
+        !overInteractionMenu && settings->ReleaseClickInteractions())
+        playerMenus->SetInteractionMenus(false, {}, nullptr);
 
     const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
-    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
     const bool inPlayableArea =
         mainCamera && playerInput && mainCamera->GetPlayableScreenArea(false).Contains(playerInput->GetMousePosition());
-    if (!inPlayableArea || playerInput->ActiveArrowsDisablingHotspots())
+    if ((playerMenus && playerMenus->IsMouseOverMenu()) || !inPlayableArea ||
+        playerInput->ActiveArrowsDisablingHotspots())
     {
-        DeselectHotspot(false);
+        // An interaction menu keeps the hotspot it was opened for while the pointer is on its icons.
+        const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
+        const bool itemHovered = inventory && InvInstance::IsValid(inventory->HoverInstance());
+        if (!overInteractionMenu || itemHovered)
+            DeselectHotspot(false);
         return;
     }
 
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     if (method == Ovix_InteractionMethod::ChooseHotspotThenInteraction && settings &&
         settings->SelectInteractionMethod() != SelectInteractions::CyclingCursorAndClickingHotspot)
         ChooseHotspotThenInteractionClick();

@@ -625,9 +625,10 @@ void PlayerInput::UpdateDrag()
         AttemptGrab();
         return;
     }
-    // A release removes its record from the list, so the walk goes over a copy.
+    // A release removes its record from the list, so the walk goes over a copy. Outside gameplay (paused, in a
+    // cutscene) nothing stays held.
     for (HeldObjectData held : GetHeldObjectData())
-        held.AttemptRelease(false);
+        held.AttemptRelease(!inGameplay);
     // A record whose object is gone would keep the drag state on Moveable for good.
     std::erase_if(heldObjectDatas, [](const HeldObjectData& held) { return !held.dragBase; });
 }

@@ -1012,7 +1012,13 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
             }
             else if (menu->IsEngineUI() && !IsItemSelected() && HoveredItem() && DragAndDrop() &&
                      mouseState == MouseState::HeldDown && playerInput->GetDragState() == DragState::None)
-                CheckClick(menu, element, slot, MouseState::SingleClick); // this starts dragging the item
+            {
+                // This starts dragging the item. The pick-up arms the click delay, as every click from engine UI
+                // does: after a press too soon to register a click, a delay already run out would have the same
+                // frame take the item, not yet dragged, for one let go on nothing.
+                playerInput->ResetClick();
+                CheckClick(menu, element, slot, MouseState::SingleClick);
+            }
             else if (PlayerInteraction::IsDroppingInventory())
             {
                 if (!CanElementBeDroppedOnto(*element))

@@ -20,7 +20,9 @@
 #include "framework/gameplay/InventoryEventType.h"
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/RuntimeInventory.h"
+#include "framework/interface/Menu.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
 #include "tests/framework/actionlists/TestActions.h"
 #include "tests/support/GameTest.h"
 
@@ -580,4 +582,66 @@ TEST_F(ItemsOnHotspots, ASelectedItemTakesTheWalkPrefixAwayFromTheLabel)
     inventory->playerInvCollection->SetInvInstances({key});
     inventory->SelectItemByID(4, SelectItemMode::Use);
     EXPECT_EQ(door->GetLabelPrefix(0, -1), "");
+}
+
+namespace
+{
+
+/// The door of PlayerInteractionTest beside the menu "Hud", always on at the left edge of the screen, over which the
+/// interaction menu "Icons" opens.
+class MenusBesideTheDoor : public PlayerInteractionTest
+{
+protected:
+    void StartWithMenus()
+    {
+        PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [
+            {"type": "Menu", "id": 0, "title": "Hud", "enabledOnStart": true, "sizeType": "Manual",
+             "manualSize": [16, 20], "positionType": "Manual", "manualPosition": [8, 50]},
+            {"type": "Menu", "id": 1, "title": "Icons", "appearType": "OnInteraction", "sizeType": "Manual",
+             "manualSize": [16, 20], "positionType": "Manual", "manualPosition": [8, 50]}]})");
+        StartWith();
+        menus = VaraZirizev::GetPlayerMenus();
+    }
+
+    /// A tap at the centre of the menus, where the pointer then rests.
+    void TapOnTheMenus()
+    {
+        const Rect rect = PlayerMenus::GetMenuWithName("Hud")->GetRect();
+        const float height = static_cast<float>(Device().ScreenSize().y);
+        const Vector2 centre{rect.x + rect.width / 2, height - (rect.y + rect.height / 2)};
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+            Device().Inject({.kind = DeviceEvent::Kind::Touch, .position = centre, .finger = 1, .phase = phase});
+        RunFrames(2);
+    }
+
+    Ref<PlayerMenus> menus;
+};
+
+} // namespace
+
+TEST_F(MenusBesideTheDoor, APointerOverAMenuLetsTheHotspotGo_UnlessItIsOnTheHotspotsInteractionMenu)
+{
+    StartWithMenus();
+    std::vector<bool> selections;
+    const auto selected = EventManager::OnHotspotSelect.Subscribe([&](Ref<Hotspot>) { selections.push_back(true); });
+    const auto deselected =
+        EventManager::OnHotspotDeselect.Subscribe([&](Ref<Hotspot>) { selections.push_back(false); });
+
+    Tap();
+    ASSERT_EQ(Interacting()->GetActiveHotspot(), door);
+    menus->EnableInteractionMenus(door);
+    ASSERT_TRUE(PlayerMenus::GetMenuWithName("Icons")->IsOn());
+    RunFrames(30);
+    TapOnTheMenus();
+    ASSERT_TRUE(menus->IsMouseOverMenu() && menus->IsMouseOverInteractionMenu());
+    EXPECT_EQ(Interacting()->GetActiveHotspot(), door) << "the icons were opened to choose what to do with the door";
+
+    menus->CloseInteractionMenus();
+    RunFrames(30);
+    TapOnTheMenus();
+    ASSERT_TRUE(menus->IsMouseOverMenu() && !menus->IsMouseOverInteractionMenu());
+    EXPECT_FALSE(Interacting()->GetActiveHotspot());
+    EXPECT_EQ(Interacting()->GetLastOrActiveHotspot(), door);
+    EXPECT_EQ(selections, (std::vector<bool>{true, false})) << "the door is let go once";
+    EXPECT_EQ(*runs, 0);
 }

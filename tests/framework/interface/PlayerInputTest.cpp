@@ -255,31 +255,44 @@ TEST_F(PlayerInputTest, DraggingWithDragMovementMovesThePlayerAndDrawsTheLine_Po
     }
 }
 
-TEST_F(PlayerInputTest, AHeldObjectIsDraggedAlsoWhilePaused_WithoutMovementWhenNoTimePasses)
+TEST_F(PlayerInputTest, APauseOrACutsceneLetsAHeldObjectGo)
 {
-    StartWith(R"("movementMethod": "Drag")");
-    const Ref<DragBase> box = Add<DragBase>("Box");
-    const Ref<EventManager> events = VaraZirizev::GetEventManager();
-    box->Grab({});
-    events->Call_OnGrabMoveable(box);
-    ASSERT_EQ(Input()->GetHeldObjectData().size(), 1u) << "held once";
-    EXPECT_TRUE(Input()->IsDragObjectHeld(box));
-    // Held before the finger touches, so the hold stays without the drag state.
-    Input()->heldObjectDatas.front().ignoreDragState = true;
+    struct Case
+    {
+        const char* name;
+        void (StateHandler::*enforce)(bool);
+    };
+    for (const Case& leave :
+         {Case{"pause", &StateHandler::SetEnforcePauseMode}, Case{"cutscene", &StateHandler::SetEnforceCutsceneMode}})
+    {
+        SCOPED_TRACE(leave.name);
+        StartWith(R"("movementMethod": "Drag")");
+        const Ref<DragBase> box = Add<DragBase>("Box");
+        int drops = 0;
+        const Subscription dropped = EventManager::OnDropMoveable.Subscribe([&](Ref<DragBase>) { ++drops; });
+        box->Grab({});
+        VaraZirizev::GetEventManager()->Call_OnGrabMoveable(box);
+        ASSERT_EQ(Input()->GetHeldObjectData().size(), 1u) << "held once";
+        // Held before the finger touches, so in gameplay the hold stays without the drag state.
+        Input()->heldObjectDatas.front().ignoreDragState = true;
+        RunFrames(2);
+        ASSERT_TRUE(Input()->IsDragObjectHeld(box));
 
-    VaraZirizev::GetStateHandler()->SetEnforcePauseMode(true);
-    RunFrame();
-    Finger(TouchPhase::Began, {100, 200});
-    RunFrame();
-    Finger(TouchPhase::Moved, {150, 200});
-    RunFrame();
-    EXPECT_EQ(Input()->GetDragState(), DragState::Moveable);
-    EXPECT_EQ(Input()->deltaDragMouse, Vector2{}) << "no game time passes in the pause";
-
-    box->LetGo();
-    EXPECT_FALSE(Input()->IsDragObjectHeld());
-    RunFrame();
-    EXPECT_EQ(Input()->GetDragState(), DragState::None) << "not in gameplay, nothing else is dragged";
+        (VaraZirizev::GetStateHandler().Get()->*leave.enforce)(true);
+        RunFrame();
+        EXPECT_FALSE(box->IsHeld());
+        EXPECT_FALSE(Input()->IsDragObjectHeld());
+        EXPECT_EQ(drops, 1);
+        Finger(TouchPhase::Began, {100, 200});
+        RunFrame();
+        Finger(TouchPhase::Moved, {150, 200});
+        RunFrame();
+        EXPECT_NE(Input()->GetDragState(), DragState::Moveable) << "nothing is dragged";
+        Finger(TouchPhase::Ended, {150, 200});
+        RunFrames(2);
+        EXPECT_EQ(drops, 1);
+        Stop();
+    }
 }
 
 TEST_F(PlayerInputTest, AnOverrideAnswersAlone_TheLastAnswerCounts_AndAHandlerAddedTwiceOutlivesOneRemoval)
