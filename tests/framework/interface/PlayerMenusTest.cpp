@@ -12,10 +12,12 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/Char.h"
+#include "framework/characters/Player.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/DetectHotspots.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
@@ -45,6 +47,8 @@ public:
     int slots = 1;
     /// A click builds the run-time menus anew, as a script may while the menus are being walked.
     bool rebuildsMenus = false;
+    /// How often any probe has been readied for display.
+    static inline int preDisplays = 0;
 
     std::shared_ptr<MenuElement> DuplicateSelf(bool, bool) override
     {
@@ -56,6 +60,7 @@ public:
         return copy;
     }
     void RecalculateSize(MenuSource) override { numSlots = slots; }
+    void PreDisplay(int, int, bool) override { ++preDisplays; }
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override
     {
         if (rebuildsMenus)
@@ -456,6 +461,30 @@ TEST_F(PlayerMenusTest, AnInteractionMenuWithoutAFadeOpensInTheCallThatAsksForIt
     EXPECT_TRUE(Menus()->AreInteractionMenusOn());
     Menus()->CloseInteractionMenus();
     EXPECT_TRUE(Named("Icons")->IsOff());
+}
+
+TEST_F(PlayerMenusTest, AnInteractionMenuClosedAsThePlayerLeavesTheHotspotDoesNotUpdateItsElementsThatFrame)
+{
+    WriteContent("templates/Hero.json", R"({"name": "Hero", "components": [{"type": "Player"}]})");
+    PatchManager("SettingsManager", R"({"player": "templates/Hero.json", "movementMethod": "None",
+        "hotspotDetection": "PlayerVicinity", "closeInteractionMenusIfPlayerLeavesVicinity": true})");
+    WriteGameScene("Main", R"({"name": "Door", "components": [{"type": "Hotspot"}]},
+                              {"name": "Detector", "components": [{"type": "DetectHotspots"}]},
+                              {"name": "Entrance", "components": [{"type": "PlayerStart"}]})",
+                   R"("defaultPlayerStart": "Entrance")");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Icons", "appearType": "OnInteraction",
+                  "elements": [{"type": "ProbeElement", "ID": 0, "title": "Use"}]})");
+    TakeWarnings();
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    ASSERT_TRUE(player);
+    player->hotspotDetector = Find<DetectHotspots>("Detector");
+
+    Menus()->EnableInteractionMenus(Find<Hotspot>("Door"));
+    ASSERT_TRUE(Named("Icons")->IsOn());
+    const int before = ProbeElement::preDisplays;
+    RunFrames(1);
+    EXPECT_TRUE(Named("Icons")->IsOff()) << "the door is not in the player's detector";
+    EXPECT_EQ(ProbeElement::preDisplays, before) << "the closing frame leaves the elements alone";
 }
 
 TEST_F(PlayerMenusTest, LookupsWarnOfWhatIsMissingAndSearchEveryMenuOfATitle)
