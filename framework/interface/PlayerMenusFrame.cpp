@@ -320,6 +320,8 @@ void PlayerMenus::UpdateMenu(const std::shared_ptr<Menu>& menu, int languageNumb
     if (justPosition)
         return;
     menu->HandleTransition();
+    if (menu->autoSizeEveryFrame && !menu->IsEngineUI() && menu->IsEnabled())
+        menu->Recalculate();
     ApplyAppearRule(menu, CurrentGameStateForMenus(), updateElements);
     if (updateElements)
         UpdateElements(menu, languageNumber, false);

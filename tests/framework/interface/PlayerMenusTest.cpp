@@ -30,6 +30,7 @@
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/menus/MenuButton.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
@@ -61,6 +62,13 @@ public:
     }
     void RecalculateSize(MenuSource) override { numSlots = slots; }
     void PreDisplay(int, int, bool) override { ++preDisplays; }
+    /// The zoom that the last drawing of a probe was given.
+    static inline float drawnZoom = 0;
+    void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override
+    {
+        drawnZoom = zoom;
+        MenuElement::Display(style, slot, zoom, isActive);
+    }
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override
     {
         if (rebuildsMenus)
@@ -485,6 +493,45 @@ TEST_F(PlayerMenusTest, AnInteractionMenuClosedAsThePlayerLeavesTheHotspotDoesNo
     RunFrames(1);
     EXPECT_TRUE(Named("Icons")->IsOff()) << "the door is not in the player's detector";
     EXPECT_EQ(ProbeElement::preDisplays, before) << "the closing frame leaves the elements alone";
+}
+
+TEST_F(PlayerMenusTest, AZoomingMenuScalesItsElementsOnlyWhenItZoomsThem)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Plain", "transitionType": "Zoom", "fadeSpeed": 1,
+                  "elements": [{"type": "ProbeElement", "ID": 0, "title": "A"}]},
+                 {"type": "Menu", "id": 1, "title": "Zoomed", "transitionType": "Zoom", "fadeSpeed": 1,
+                  "zoomElements": true, "elements": [{"type": "ProbeElement", "ID": 0, "title": "B"}]})");
+    for (const auto& [title, scaled] : {std::pair{"Plain", false}, std::pair{"Zoomed", true}})
+    {
+        SCOPED_TRACE(title);
+        Named(title)->TurnOn(true);
+        RunFrames(10);
+        const float zoom = Named(title)->zoomAmount;
+        ASSERT_GT(zoom, 0.f);
+        ASSERT_LT(zoom, 1.f) << "still zooming in";
+        EXPECT_FLOAT_EQ(ProbeElement::drawnZoom, scaled ? zoom : 1);
+        Named(title)->ForceOff(true);
+    }
+}
+
+TEST_F(PlayerMenusTest, AMenuThatResizesEveryFrameFollowsALabelChangedBehindItsBack)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Still", "enabledOnStart": true, "elements": [
+                   {"type": "MenuButton", "ID": 0, "title": "Go", "label": "Go"}]},
+                 {"type": "Menu", "id": 1, "title": "Growing", "enabledOnStart": true, "autoSizeEveryFrame": true,
+                  "elements": [{"type": "MenuButton", "ID": 0, "title": "Go", "label": "Go"}]})");
+    for (const auto& [title, grows] : {std::pair{"Still", false}, std::pair{"Growing", true}})
+    {
+        SCOPED_TRACE(title);
+        const std::shared_ptr<Menu> menu = Named(title);
+        const float before = menu->GetRect().width;
+        std::static_pointer_cast<MenuButton>(menu->GetElementWithName("Go"))->label = "Go a long way round";
+        RunFrames(1);
+        if (grows)
+            EXPECT_GT(menu->GetRect().width, before);
+        else
+            EXPECT_FLOAT_EQ(menu->GetRect().width, before);
+    }
 }
 
 TEST_F(PlayerMenusTest, LookupsWarnOfWhatIsMissingAndSearchEveryMenuOfATitle)
