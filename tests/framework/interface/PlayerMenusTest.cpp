@@ -749,6 +749,30 @@ TEST_F(PlayerMenusTest, AFrameworkDrawnMenuIsCentredAndStacksItsButtonsInsideIt)
 namespace
 {
 
+TEST_F(PlayerMenusTest, TheSlotUnderThePointerLiesOnItsElementsHighlight)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Hud", "enabledOnStart": true, "elements": [
+                   {"type": "MenuButton", "ID": 0, "title": "Go", "label": "Go", "isClickable": true}]})");
+    const std::shared_ptr<Menu> hud = Named("Hud");
+    const std::shared_ptr<MenuElement> button = hud->GetElementWithName("Go");
+    button->highlightTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color(0.9f, 0.1f, 0.1f, 1));
+    (void)Device().Renderer();
+    RunFrames(2);
+    const Rect slot = hud->GetRectAbsolute(button->GetSlotRectRelative(0));
+    // A corner of the slot: the label's text sits in its middle. The capture is y down, as GUI pixels are.
+    const auto cornerRed = [&] {
+        const Engine::CapturedImage image = Engine::Capture::Frame();
+        return image.At(static_cast<int>(slot.x) + 1, static_cast<int>(slot.y) + 1).r;
+    };
+    EXPECT_LT(cornerRed(), 0.5f) << "not highlighted while the pointer is elsewhere";
+
+    const float screenHeight = static_cast<float>(Device().ScreenSize().y);
+    Device().Inject({.kind = Engine::DeviceEvent::Kind::PointerMoved,
+                     .position = {slot.Center().x, screenHeight - slot.Center().y}});
+    RunFrames(2);
+    EXPECT_GT(cornerRed(), 0.8f);
+}
+
 TEST_F(PlayerMenusTest, SavingIsLockedByConversationsAndByHand)
 {
     struct Case
