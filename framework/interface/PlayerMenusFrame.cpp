@@ -862,6 +862,8 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
                 return;
         }
 
+    // Without `moveWithCharacter` a subtitle menu is placed above its speaker only as it turns on.
+    const bool followsSpeaker = force || menu->moveWithCharacter;
     const auto speakerPoint = [&]() -> std::optional<Vector3> {
         const std::shared_ptr<Speech> speech = menu->speech;
         if (speech && speech->speaker)
@@ -913,6 +915,8 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
             }
             break;
         case UIPositionType::AboveSpeakingCharacter:
+            if (!followsSpeaker)
+                break;
             if (const std::optional<Vector3> world = speakerPoint())
                 if (const std::optional<Vector2> screen = WorldToScreen(*world))
                     menu->SetCentre(*screen);
@@ -946,6 +950,8 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
             MoveMenuToHotspot(*menu, *hotspot);
         break;
     case Ovix_PositionType::AboveSpeakingCharacter:
+        if (!followsSpeaker)
+            break;
         if (const std::optional<Vector3> world = speakerPoint())
             if (const std::optional<Vector2> screen = WorldToScreen(*world))
                 menu->SetCentre(toMenuSpace(screenToGui(*screen)));

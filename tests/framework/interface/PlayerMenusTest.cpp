@@ -773,6 +773,35 @@ TEST_F(PlayerMenusTest, TheSlotUnderThePointerLiesOnItsElementsHighlight)
     EXPECT_GT(cornerRed(), 0.8f);
 }
 
+TEST_F(PlayerMenusTest, ASubtitleMenuFollowsItsSpeakerOnlyWhenItMovesWithHim)
+{
+    WriteGameScene("Main", R"({"name": "Sailor", "position": [2, 0, 0], "components": [{"type": "NPC"}]})");
+    const std::string subtitles = R"("appearType": "WhenSpeechPlays", "oneMenuPerSpeech": true, "forceSubtitles": true,
+                                     "positionType": "AboveSpeakingCharacter")";
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Following", )" + subtitles + R"(},
+                 {"type": "Menu", "id": 1, "title": "Staying", "moveWithCharacter": false, )" +
+              subtitles + "}");
+    const Ref<Char> sailor = Find<Char>("Sailor");
+    const std::shared_ptr<Speech> line = VaraZirizev::GetDialog()->StartDialog(sailor, "Ahoy there.", true);
+    RunFrames(2);
+    const std::vector<std::shared_ptr<Menu>> shown = Menus()->GetMenusAssignedToSpeech(line);
+    ASSERT_EQ(shown.size(), 2u);
+    std::vector<float> before;
+    for (const std::shared_ptr<Menu>& menu : shown)
+        before.push_back(menu->GetRect().Center().x);
+
+    sailor->GetTransform()->SetPosition({-2, 0, 0});
+    RunFrames(2);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        SCOPED_TRACE(shown[i]->title);
+        if (shown[i]->moveWithCharacter)
+            EXPECT_LT(shown[i]->GetRect().Center().x, before[i] - 10);
+        else
+            EXPECT_FLOAT_EQ(shown[i]->GetRect().Center().x, before[i]);
+    }
+}
+
 TEST_F(PlayerMenusTest, SavingIsLockedByConversationsAndByHand)
 {
     struct Case
