@@ -14,14 +14,6 @@ void BlendShapes::Describe(TypeBuilder<BlendShapes>& type)
 }
 ENGINE_REGISTER(BlendShapes);
 
-int BlendShapes::GetBlendShapeIndex(std::string_view name) const
-{
-    for (std::size_t index = 0; index < shapeNames.size(); ++index)
-        if (shapeNames[index] == name)
-            return static_cast<int>(index);
-    return -1;
-}
-
 float BlendShapes::GetBlendShapeWeight(int index) const
 {
     if (index < 0 || static_cast<std::size_t>(index) >= weights.size())

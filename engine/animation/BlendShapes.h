@@ -17,8 +17,6 @@ public:
     std::vector<std::string> shapeNames;
 
     int BlendShapeCount() const { return static_cast<int>(shapeNames.size()); }
-    /// -1 when no shape has the name.
-    int GetBlendShapeIndex(std::string_view name) const;
     /// 0 for an index that is not there.
     float GetBlendShapeWeight(int index) const;
     /// Ignored, with a warning, for an index that is not there.

@@ -21,14 +21,6 @@ int InputMappingData::ActionId(std::string_view name) const
     return -1;
 }
 
-const MappedAction* InputMappingData::FindAction(int id) const
-{
-    for (const MappedAction& action : actions)
-        if (action.id == id)
-            return &action;
-    return nullptr;
-}
-
 const ControllerMap* InputMappingData::FindMap(ControllerType type, int categoryId, int layoutId) const
 {
     for (const ControllerMap& map : maps)

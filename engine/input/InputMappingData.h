@@ -46,7 +46,6 @@ public:
 
     /// -1 for a name the data lacks.
     int ActionId(std::string_view name) const;
-    const MappedAction* FindAction(int id) const;
     /// The template of that kind of controller, category and layout, or nothing.
     const ControllerMap* FindMap(ControllerType type, int categoryId, int layoutId) const;
 

@@ -50,25 +50,6 @@ float Light2D::Falloff(float distance, float angle) const
     return Ramp(distance, innerRadius, outerRadius) * byAngle;
 }
 
-Color Light2D::LightAt(Vector3 world) const
-{
-    const Transform& transform = *GetTransform();
-    const Vector3 offset = world - transform.Position();
-    const Vector2 flat{offset.x, offset.y};
-    const float distance = Math::Magnitude(flat);
-    float angle = 0;
-    if (distance > 0)
-    {
-        const Vector3 up = transform.Rotation() * Vector3{0, 1, 0};
-        const float axis = std::atan2(up.y, up.x);
-        float off = std::atan2(flat.y, flat.x) - axis;
-        off = std::remainder(off, 2 * Math::pi);
-        angle = off * Math::radToDeg;
-    }
-    const float share = Falloff(distance, angle) * intensity;
-    return {color.r * share, color.g * share, color.b * share, 1};
-}
-
 Registry<Light2D>& Light2D::Enabled()
 {
     return *lights;

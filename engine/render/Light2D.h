@@ -41,8 +41,6 @@ public:
     float ShadowVolumeIntensity() const { return shadowVolumeIntensity; }
     void SetShadowVolumeIntensity(float value);
 
-    /// The light's colour times its intensity and its fall-off at a point of the world, as it is drawn.
-    Color LightAt(Vector3 world) const;
     /// 0..1: the share of the full light that reaches a point given as distance and angle off the light's axis, in
     /// degrees.
     float Falloff(float distance, float angle) const;

@@ -119,31 +119,11 @@ std::shared_ptr<TrackEntry> SkeletonAnimationState::AddAnimation(int trackIndex,
     return Queue(trackIndex, NewEntry(trackIndex, animation, loop, last), delay);
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimationState::AddEmptyAnimation(int trackIndex, float mixDuration, float delay)
-{
-    if (!ValidTrack(trackIndex))
-        return nullptr;
-    std::shared_ptr<TrackEntry> entry = NewEntry(trackIndex, &TrackEntry::EmptyAnimation(), false, nullptr);
-    entry->mixDuration = std::max(0.f, mixDuration);
-    return Queue(trackIndex, std::move(entry), delay);
-}
-
 std::shared_ptr<TrackEntry> SkeletonAnimationState::GetCurrent(int trackIndex) const
 {
     if (trackIndex < 0 || trackIndex >= int(tracks.size()))
         return nullptr;
     return tracks[trackIndex];
-}
-
-void SkeletonAnimationState::ClearTrack(int trackIndex)
-{
-    if (trackIndex >= 0 && trackIndex < int(tracks.size()))
-        tracks[trackIndex] = nullptr;
-}
-
-void SkeletonAnimationState::ClearTracks()
-{
-    tracks.clear();
 }
 
 void SkeletonAnimationState::Advance(TrackEntry& entry, float deltaTime)

@@ -29,11 +29,8 @@ public:
     std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animationName, bool loop, float delay);
     /// Mixes the track out over `mixDuration` seconds to what lies below it, and empties it when the mix ends.
     std::shared_ptr<TrackEntry> SetEmptyAnimation(int trackIndex, float mixDuration);
-    std::shared_ptr<TrackEntry> AddEmptyAnimation(int trackIndex, float mixDuration, float delay);
     /// Null for an empty track.
     std::shared_ptr<TrackEntry> GetCurrent(int trackIndex) const;
-    void ClearTrack(int trackIndex);
-    void ClearTracks();
 
     /// Moves every track's time on, starts queued entries that are due and ends mixes that are done.
     void Update(float deltaTime);

@@ -119,16 +119,6 @@ int SkeletonData::FindSlotIndex(std::string_view name) const
     return -1;
 }
 
-const SkeletonData::AttachmentData* SkeletonData::FindAttachment(int slotIndex, std::string_view name) const
-{
-    if (slotIndex < 0 || slotIndex >= int(slots.size()))
-        return nullptr;
-    for (const AttachmentData& attachment : attachments)
-        if (attachment.slot == slots[slotIndex].name && attachment.name == name)
-            return &attachment;
-    return nullptr;
-}
-
 float SkeletonData::GetMix(std::string_view from, std::string_view to) const
 {
     for (const MixData& mix : mixes)

@@ -132,8 +132,6 @@ public:
     /// -1 when there is none.
     int FindBoneIndex(std::string_view name) const;
     int FindSlotIndex(std::string_view name) const;
-    /// Null when the slot has no attachment of that name.
-    const AttachmentData* FindAttachment(int slotIndex, std::string_view name) const;
     /// The mix from one animation to another; the default unless `mixes` names the pair.
     float GetMix(std::string_view from, std::string_view to) const;
 

@@ -30,32 +30,11 @@ Sequence& Sequence::Insert(float time, Ref<Tween> tween)
     return *this;
 }
 
-Sequence& Sequence::Prepend(Ref<Tween> tween)
-{
-    if (!Adopt(tween))
-        return *this;
-    PrependInterval(tween->Delay() + tween->FullDuration());
-    Place(0, tween);
-    return *this;
-}
-
 Sequence& Sequence::AppendInterval(float seconds)
 {
     if (!IsOpen())
         return *this;
     duration += std::max(0.f, seconds);
-    return *this;
-}
-
-Sequence& Sequence::PrependInterval(float seconds)
-{
-    if (!IsOpen())
-        return *this;
-    seconds = std::max(0.f, seconds);
-    for (Item& item : items)
-        item.start += seconds;
-    lastStart += seconds;
-    duration += seconds;
     return *this;
 }
 

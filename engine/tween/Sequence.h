@@ -22,10 +22,7 @@ public:
     Sequence& Join(Ref<Tween> tween);
     /// At `time` seconds.
     Sequence& Insert(float time, Ref<Tween> tween);
-    /// Moves everything by `seconds` and puts the tween at the start.
-    Sequence& Prepend(Ref<Tween> tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
     /// Called when the timeline passes that time going forwards.
     Sequence& AppendCallback(Callback callback);
     Sequence& InsertCallback(float time, Callback callback);

@@ -154,7 +154,6 @@ private:
     void MoveTo(float to);
     void Show();
     bool EnsureInitialised();
-    void BeginPlaying();
     void Fire(const Callback& callback);
     void Finish(bool withCallbacks);
     void ReachStart();

@@ -197,21 +197,6 @@ void TweenPlayer::RestartById(std::string_view tweenId)
     Tweens::Restart(Mine(tweenId));
 }
 
-void TweenPlayer::RewindById(std::string_view tweenId)
-{
-    Tweens::Rewind(Mine(tweenId));
-}
-
-void TweenPlayer::CompleteById(std::string_view tweenId)
-{
-    Tweens::Complete(Mine(tweenId));
-}
-
-void TweenPlayer::PauseById(std::string_view tweenId)
-{
-    Tweens::Pause(Mine(tweenId));
-}
-
 void TweenPlayer::PlayAllById(std::string_view tweenId)
 {
     Tweens::Play(TweenFilter::WithId(tweenId));

@@ -105,9 +105,6 @@ public:
     void PlayForwardById(std::string_view tweenId);
     void PlayBackwardsById(std::string_view tweenId);
     void RestartById(std::string_view tweenId);
-    void RewindById(std::string_view tweenId);
-    void CompleteById(std::string_view tweenId);
-    void PauseById(std::string_view tweenId);
 
     // On every tween with an ID, anywhere.
     void PlayAllById(std::string_view tweenId);

@@ -63,16 +63,6 @@ float Image::PixelsPerUnit() const
     return perUnit > 0 ? perUnit : 1;
 }
 
-void Image::SetNativeSize()
-{
-    const Ref<Sprite> shown = ActiveSprite();
-    const Ref<RectTransform> rect = GetRectTransform();
-    if (!shown || !rect)
-        return;
-    rect->anchorMax = rect->anchorMin;
-    rect->sizeDelta = shown->TextureRect().Size() / PixelsPerUnit();
-}
-
 Rect Image::DrawnRect(Rect rect) const
 {
     const Ref<Sprite> shown = ActiveSprite();

@@ -60,8 +60,6 @@ public:
     Ref<Sprite> ActiveSprite() const { return overrideSprite ? overrideSprite : sprite; }
     /// Sprite pixels per canvas unit.
     float PixelsPerUnit() const;
-    /// Sizes the rectangle to the sprite's, at its pixels per unit.
-    void SetNativeSize();
 
     void Paint(CanvasPainter& painter) override;
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;

@@ -5,6 +5,7 @@
 #include "engine/input/InputMapping.h"
 #include "engine/ui/MappedInputModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine
@@ -30,10 +31,17 @@ void ForEachPlayer(const MappedInputModule& module, Visit visit)
     }
 }
 
+bool IsModulePlayer(const MappedInputModule& module, int playerId)
+{
+    return (module.useSystemPlayer && playerId == systemPlayer) ||
+           std::find(module.playerIds.begin(), module.playerIds.end(), playerId) != module.playerIds.end();
+}
+
+/// The first of the module's mice that belongs to one of its players.
 Ref<PlayerMouse> FirstMouse(const MappedInputModule& module)
 {
     for (const Ref<PlayerMouse>& mouse : module.playerMice)
-        if (mouse)
+        if (mouse && IsModulePlayer(module, mouse->playerId))
             return mouse;
     return {};
 }

@@ -6,15 +6,6 @@
 namespace Engine
 {
 
-void RawImage::SetNativeSize()
-{
-    const Ref<RectTransform> rect = GetRectTransform();
-    if (!texture || !rect)
-        return;
-    rect->anchorMax = rect->anchorMin;
-    rect->sizeDelta = Vector2(texture->Size()) * uvRect.Size();
-}
-
 void RawImage::Paint(CanvasPainter& painter)
 {
     painter.AddRect(texture.Get(), painter.GraphicRect(), uvRect, DrawnColor());

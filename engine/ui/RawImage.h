@@ -15,9 +15,6 @@ public:
     /// The part of the texture shown, 0..1 from its bottom left; more than 1 repeats its edge.
     Rect uvRect{0, 0, 1, 1};
 
-    /// Sizes the rectangle to the part of the texture shown, in its pixels.
-    void SetNativeSize();
-
     void Paint(CanvasPainter& painter) override;
     float PreferredSize(RectAxis axis) const override;
 

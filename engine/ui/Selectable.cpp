@@ -244,12 +244,6 @@ Ref<Animator> Selectable::GetAnimator() const
     return GetComponent<Animator>();
 }
 
-int Selectable::AllSelectableCount()
-{
-    Registry<Selectable>* all = registered.IfCreated();
-    return all ? all->Count() : 0;
-}
-
 void Selectable::VisitRegistered(void (*visit)(Selectable&, void*), void* context)
 {
     Registry<Selectable>* all = registered.IfCreated();

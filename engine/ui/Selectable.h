@@ -151,8 +151,6 @@ public:
     Ref<Image> GetImage() const;
     Ref<Animator> GetAnimator() const;
 
-    /// Enabled selectables on active objects, in the order they were enabled.
-    static int AllSelectableCount();
     /// Calls `visit` for each of them; it may enable and disable selectables meanwhile.
     template <class Visit>
     static void ForEachSelectable(Visit&& visit);

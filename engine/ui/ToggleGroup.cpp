@@ -53,14 +53,6 @@ bool ToggleGroup::AnyTogglesOn() const
     return static_cast<bool>(GetFirstActiveToggle());
 }
 
-void ToggleGroup::ActiveToggles(std::vector<Ref<Toggle>>& result) const
-{
-    result.clear();
-    for (const Ref<Toggle>& toggle : toggles)
-        if (toggle && toggle->IsOn())
-            result.push_back(toggle);
-}
-
 Ref<Toggle> ToggleGroup::GetFirstActiveToggle() const
 {
     for (const Ref<Toggle>& toggle : toggles)

@@ -23,8 +23,6 @@ public:
     /// Without allowSwitchOff, turns the first toggle on when none is; with more than one on, keeps the first.
     void EnsureValidState();
     bool AnyTogglesOn() const;
-    /// The toggles that are on, into `result`, which is cleared first.
-    void ActiveToggles(std::vector<Ref<Toggle>>& result) const;
     Ref<Toggle> GetFirstActiveToggle() const;
     /// Even without allowSwitchOff.
     void SetAllTogglesOff(bool sendCallback = true);

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/scene/Application.h"
 #include "framework/audio/SoundType.h"
 #include "framework/characters/Char.h"
@@ -293,32 +294,16 @@ Vector3 AdvGame::GetScreenNavMesh(Vector3 target)
 
 Engine::Matrix AdvGame::PerspectiveOffCenter(float left, float right, float bottom, float top, float near, float far)
 {
-    Engine::Matrix m(0.0f);
-    // Columns first: m[column][row].
-    m[0][0] = 2 * near / (right - left);
-    m[1][1] = 2 * near / (top - bottom);
-    m[2][0] = (right + left) / (right - left);
-    m[2][1] = (top + bottom) / (top - bottom);
-    m[2][2] = -(far + near) / (far - near);
-    m[3][2] = -(2 * far * near) / (far - near);
-    m[2][3] = -1;
-    return m;
+    return Engine::CameraProjection::PerspectiveOffCentre(left, right, bottom, top, near, far);
 }
 
 Engine::Matrix AdvGame::SetVanishingPoint(const Engine::Camera& camera, Vector2 perspectiveOffset, bool accountForFOV)
 {
-    const float near = camera.nearClipPlane;
-    const float far = camera.farClipPlane;
-    const float halfFov = camera.fieldOfView * Math::degToRad / 2;
-    const float aspect = camera.Aspect();
-    const float top = near * std::tan(halfFov);
-    const float right = top * aspect;
-
-    Engine::Matrix m = PerspectiveOffCenter(-right + perspectiveOffset.x, right + perspectiveOffset.x,
-                                            -top + perspectiveOffset.y, top + perspectiveOffset.y, near, far);
+    Engine::Matrix m = camera.VanishingPointProjection(perspectiveOffset);
     if (accountForFOV)
     {
-        m[0][0] = 1 / std::tan(halfFov) / aspect;
+        const float halfFov = camera.fieldOfView * Math::degToRad / 2;
+        m[0][0] = 1 / std::tan(halfFov) / camera.Aspect();
         m[1][1] = 1 / std::tan(halfFov);
     }
     return m;

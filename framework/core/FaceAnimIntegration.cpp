@@ -11,10 +11,8 @@ constexpr std::string_view absent = "The facial-animation integration's presence
                                     "speaker's face does not animate.";
 } // namespace
 
-void FaceAnimIntegration::Play(Ref<Char> speaker, std::string_view name, Ref<Engine::AudioClip> audioClip)
+void FaceAnimIntegration::Play(Ref<Char> speaker, std::string_view /*name*/, Ref<Engine::AudioClip> /*audioClip*/)
 {
-    (void)name;
-    (void)audioClip;
     OvixDebug::LogWarning(absent, speaker);
 }
 

@@ -197,7 +197,8 @@ public:
     bool IsPointerOverSlot(std::shared_ptr<MenuElement> element, int slot, Vector2 point) const;
     void SetDragOffset(Vector2 position, Rect dragRect);
     Vector2 GetDragStart() const;
-    float GetZoom() const { return zoomAmount; }
+    /// The scale at which the elements draw: the zoom of a Zoom transition with `zoomElements`, else 1.
+    float GetZoom() const { return zoomElements ? zoomAmount : 1; }
     bool CanDoSmoothing(bool forGUI) const;
     void StartDisplay();
     void EndDisplay();

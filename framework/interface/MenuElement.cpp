@@ -104,11 +104,13 @@ bool MenuElement::ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState 
     return true;
 }
 
-void MenuElement::Display(const Engine::GuiStyle& /*style*/, int slot, float zoom, bool /*isActive*/)
+void MenuElement::Display(const Engine::GuiStyle& /*style*/, int slot, float zoom, bool isActive)
 {
-    if (!backgroundTexture || !singleSlotBackgrounds)
-        return;
-    Engine::Gui::DrawTexture(SlotScreenRect(slot, zoom), backgroundTexture);
+    if (backgroundTexture && singleSlotBackgrounds)
+        Engine::Gui::DrawTexture(SlotScreenRect(slot, zoom), backgroundTexture);
+    // The slot under the pointer, or chosen by keyboard or pad, lies on its highlight.
+    if (highlightTexture && isActive)
+        Engine::Gui::DrawTexture(SlotScreenRect(slot, zoom), highlightTexture);
 }
 
 void MenuElement::DrawOutline(bool isSelected, std::shared_ptr<Menu> menu)

@@ -516,7 +516,7 @@ bool PlayerMenus::IsEventSystemSelectingObject() const
 
 // Subtitles.
 
-bool PlayerMenus::SubtitlesWouldShow(const Menu& menu, const Speech& speech) const
+bool PlayerMenus::SubtitlesWouldShow(const Menu& menu) const
 {
     if (menu.forceSubtitles)
         return true;
@@ -526,7 +526,6 @@ bool PlayerMenus::SubtitlesWouldShow(const Menu& menu, const Speech& speech) con
     const Ref<SpeechManager> speechManager = VaraZirizev::GetSpeechManager();
     const Ref<Dialog> dialog = VaraZirizev::GetDialog();
     return speechManager && speechManager->forceSubtitles && !(dialog && dialog->FoundAudio());
-    (void)speech;
 }
 
 void PlayerMenus::AssignSpeechToMenu(const std::shared_ptr<Speech>& speech)
@@ -538,7 +537,7 @@ void PlayerMenus::AssignSpeechToMenu(const std::shared_ptr<Speech>& speech)
         const std::shared_ptr<Menu> menu = menus[i];
         if (!menu || !menu->GetsDuplicated())
             continue;
-        if (!speech->MenuCanShow(*menu) || !SubtitlesWouldShow(*menu, *speech))
+        if (!speech->MenuCanShow(*menu) || !SubtitlesWouldShow(*menu))
             continue;
         const std::shared_ptr<Menu> duplicate = Menu::DuplicateInGame(*menu);
         dupSpeechMenus.push_back(duplicate);
@@ -602,9 +601,9 @@ void PlayerMenus::RegisterCustomMenu(const std::shared_ptr<Menu>& menu, bool del
     OvixDebug::Log("Registered custom menu '" + menu->title + "'");
 }
 
-void PlayerMenus::UnregisterCustomMenu(const std::shared_ptr<Menu>& menu, bool showError)
+// A menu that is not registered is reported whatever `showError` says.
+void PlayerMenus::UnregisterCustomMenu(const std::shared_ptr<Menu>& menu, bool /*showError*/)
 {
-    (void)showError;
     if (!menu)
         return;
     const auto found = std::find(customMenus.begin(), customMenus.end(), menu);

@@ -256,8 +256,7 @@ private:
     // The frame.
     void CheckClicks(const std::shared_ptr<Menu>& menu);
     bool SlotIsInteractive(const Menu& menu, const MenuElement& element, int slot, GameState gameState) const;
-    void ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languageNumber, GameState gameState,
-                         bool& updateElements);
+    void ApplyAppearRule(const std::shared_ptr<Menu>& menu, GameState gameState, bool& updateElements);
     void ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, GameState gameState, bool& updateElements);
     void ApplySubtitleRule(const std::shared_ptr<Menu>& menu, GameState gameState);
     void CheckForDirectNav();
@@ -268,7 +267,7 @@ private:
     void DrawMenu(const std::shared_ptr<Menu>& menu);
     void UpdateMenus(std::vector<std::shared_ptr<Menu>>& list, int languageNumber, bool justPosition);
     void UpdateDuplicates(int languageNumber);
-    bool SubtitlesWouldShow(const Menu& menu, const Speech& speech) const;
+    bool SubtitlesWouldShow(const Menu& menu) const;
 
     static GameState CurrentGameStateForMenus();
 

@@ -320,7 +320,9 @@ void PlayerMenus::UpdateMenu(const std::shared_ptr<Menu>& menu, int languageNumb
     if (justPosition)
         return;
     menu->HandleTransition();
-    ApplyAppearRule(menu, languageNumber, CurrentGameStateForMenus(), updateElements);
+    if (menu->autoSizeEveryFrame && !menu->IsEngineUI() && menu->IsEnabled())
+        menu->Recalculate();
+    ApplyAppearRule(menu, CurrentGameStateForMenus(), updateElements);
     if (updateElements)
         UpdateElements(menu, languageNumber, false);
 }
@@ -336,10 +338,8 @@ void PlayerMenus::RecordHoveredMenu(const std::shared_ptr<Menu>& menu)
     menuIdentifier = {true, menu->ID(), 0, 0};
 }
 
-void PlayerMenus::ApplyAppearRule(const std::shared_ptr<Menu>& menu, int languageNumber, GameState state,
-                                  bool& updateElements)
+void PlayerMenus::ApplyAppearRule(const std::shared_ptr<Menu>& menu, GameState state, bool& updateElements)
 {
-    (void)languageNumber;
     Menu& m = *menu;
     const bool paused = state == GameState::Paused;
     const bool inGameplay = IsInGameplay(state);
@@ -569,7 +569,9 @@ void PlayerMenus::ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, Ga
         if (const Ref<Player> player = VaraZirizev::GetPlayer();
             player && player->hotspotDetector && !player->hotspotDetector->IsHotspotInTrigger(m.TargetHotspot()))
         {
+            // Its elements would show the hotspot that the player has just walked away from.
             m.TurnOff(true);
+            updateElements = false;
             return;
         }
 
@@ -646,7 +648,6 @@ void PlayerMenus::ApplyInteractionMenuRule(const std::shared_ptr<Menu>& menu, Ga
         return;
     if (!hotspot || touch)
         return;
-    (void)updateElements;
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     const bool selected = IsItemSelected();
     if ((!selected && itemHovered) || (selected && inventory->SelectedInstance() != inventory->HoverInstance()))
@@ -689,7 +690,7 @@ void PlayerMenus::ApplySubtitleRule(const std::shared_ptr<Menu>& menu, GameState
     }
     if (!m.GetsDuplicated() && m.speech != speech)
         m.SetSpeech(speech);
-    if (SubtitlesWouldShow(m, *speech))
+    if (SubtitlesWouldShow(m))
         m.TurnOn(true);
     else
         m.TurnOff(true);
@@ -861,6 +862,8 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
                 return;
         }
 
+    // Without `moveWithCharacter` a subtitle menu is placed above its speaker only as it turns on.
+    const bool followsSpeaker = force || menu->moveWithCharacter;
     const auto speakerPoint = [&]() -> std::optional<Vector3> {
         const std::shared_ptr<Speech> speech = menu->speech;
         if (speech && speech->speaker)
@@ -912,6 +915,8 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
             }
             break;
         case UIPositionType::AboveSpeakingCharacter:
+            if (!followsSpeaker)
+                break;
             if (const std::optional<Vector3> world = speakerPoint())
                 if (const std::optional<Vector2> screen = WorldToScreen(*world))
                     menu->SetCentre(*screen);
@@ -945,6 +950,8 @@ void PlayerMenus::UpdateMenuPosition(const std::shared_ptr<Menu>& menu, Vector2 
             MoveMenuToHotspot(*menu, *hotspot);
         break;
     case Ovix_PositionType::AboveSpeakingCharacter:
+        if (!followsSpeaker)
+            break;
         if (const std::optional<Vector3> world = speakerPoint())
             if (const std::optional<Vector2> screen = WorldToScreen(*world))
                 menu->SetCentre(toMenuSpace(screenToGui(*screen)));

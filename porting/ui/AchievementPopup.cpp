@@ -21,7 +21,7 @@ bool AchievementPopup::OnTurnOn(bool)
     return GetState() == State::Off;
 }
 
-// Kept empty: the in-game achievement screens are not offered, so an unlock announces nothing here.
+// An unlock does not show the popup by itself: it shows only when something turns it on.
 void AchievementPopup::OnAchievementStateChanged(const Achievement&) {}
 
 void AchievementPopup::Describe(TypeBuilder<AchievementPopup>& type)

@@ -910,7 +910,8 @@ void MenuInventoryBox::PreDisplay(int slot, int languageNumber, bool isActive)
 
 void MenuInventoryBox::Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive)
 {
-    MenuElement::Display(style, slot, zoom, isActive);
+    const bool empty = !ListsDocumentsOrObjectives() && !Valid(GetInstance(slot));
+    MenuElement::Display(style, slot, zoom, isActive && (highlightEmptySlots || !empty));
     const Rect rect = SlotScreenRect(slot, zoom);
     const bool showsIcon = displayType != ConversationDisplayType::TextOnly;
     const bool showsText = displayType != ConversationDisplayType::IconOnly;

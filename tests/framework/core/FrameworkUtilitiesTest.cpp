@@ -162,4 +162,20 @@ TEST_F(FrameworkUtilities, AnglesAndProjectionsFollowTheClassicForms)
             EXPECT_NEAR(offCentre[column][row], frustum[column][row], 1e-5f) << column << "," << row;
 }
 
+TEST_F(FrameworkUtilities, AVanishingPointMovesTheCurrentProjectionAndKeepsItsSize)
+{
+    Start();
+    const Engine::Ref<Engine::Camera> camera = Engine::GameObject::Create("Lens")->AddComponent<Engine::Camera>();
+    camera->orthographic = false;
+    camera->nearClipPlane = 1;
+    camera->farClipPlane = 50;
+    // 2 by 1 at the near plane, whatever the field of view says.
+    camera->SetProjectionMatrix(AdvGame::PerspectiveOffCenter(-0.5f, 1.5f, -0.5f, 0.5f, 1, 50));
+    const Engine::Matrix moved = AdvGame::SetVanishingPoint(*camera, {0.25f, -0.1f}, false);
+    const Engine::Matrix expected = AdvGame::PerspectiveOffCenter(-0.75f, 1.25f, -0.6f, 0.4f, 1, 50);
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_NEAR(moved[column][row], expected[column][row], 1e-5f) << column << "," << row;
+}
+
 } // namespace

@@ -12,10 +12,12 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/characters/Char.h"
+#include "framework/characters/Player.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/DetectHotspots.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
@@ -28,6 +30,7 @@
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/interface/menus/MenuButton.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
@@ -45,6 +48,8 @@ public:
     int slots = 1;
     /// A click builds the run-time menus anew, as a script may while the menus are being walked.
     bool rebuildsMenus = false;
+    /// How often any probe has been readied for display.
+    static inline int preDisplays = 0;
 
     std::shared_ptr<MenuElement> DuplicateSelf(bool, bool) override
     {
@@ -56,6 +61,14 @@ public:
         return copy;
     }
     void RecalculateSize(MenuSource) override { numSlots = slots; }
+    void PreDisplay(int, int, bool) override { ++preDisplays; }
+    /// The zoom that the last drawing of a probe was given.
+    static inline float drawnZoom = 0;
+    void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override
+    {
+        drawnZoom = zoom;
+        MenuElement::Display(style, slot, zoom, isActive);
+    }
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override
     {
         if (rebuildsMenus)
@@ -458,6 +471,69 @@ TEST_F(PlayerMenusTest, AnInteractionMenuWithoutAFadeOpensInTheCallThatAsksForIt
     EXPECT_TRUE(Named("Icons")->IsOff());
 }
 
+TEST_F(PlayerMenusTest, AnInteractionMenuClosedAsThePlayerLeavesTheHotspotDoesNotUpdateItsElementsThatFrame)
+{
+    WriteContent("templates/Hero.json", R"({"name": "Hero", "components": [{"type": "Player"}]})");
+    PatchManager("SettingsManager", R"({"player": "templates/Hero.json", "movementMethod": "None",
+        "hotspotDetection": "PlayerVicinity", "closeInteractionMenusIfPlayerLeavesVicinity": true})");
+    WriteGameScene("Main", R"({"name": "Door", "components": [{"type": "Hotspot"}]},
+                              {"name": "Detector", "components": [{"type": "DetectHotspots"}]},
+                              {"name": "Entrance", "components": [{"type": "PlayerStart"}]})",
+                   R"("defaultPlayerStart": "Entrance")");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Icons", "appearType": "OnInteraction",
+                  "elements": [{"type": "ProbeElement", "ID": 0, "title": "Use"}]})");
+    TakeWarnings();
+    const Ref<Player> player = VaraZirizev::GetPlayer();
+    ASSERT_TRUE(player);
+    player->hotspotDetector = Find<DetectHotspots>("Detector");
+
+    Menus()->EnableInteractionMenus(Find<Hotspot>("Door"));
+    ASSERT_TRUE(Named("Icons")->IsOn());
+    const int before = ProbeElement::preDisplays;
+    RunFrames(1);
+    EXPECT_TRUE(Named("Icons")->IsOff()) << "the door is not in the player's detector";
+    EXPECT_EQ(ProbeElement::preDisplays, before) << "the closing frame leaves the elements alone";
+}
+
+TEST_F(PlayerMenusTest, AZoomingMenuScalesItsElementsOnlyWhenItZoomsThem)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Plain", "transitionType": "Zoom", "fadeSpeed": 1,
+                  "elements": [{"type": "ProbeElement", "ID": 0, "title": "A"}]},
+                 {"type": "Menu", "id": 1, "title": "Zoomed", "transitionType": "Zoom", "fadeSpeed": 1,
+                  "zoomElements": true, "elements": [{"type": "ProbeElement", "ID": 0, "title": "B"}]})");
+    for (const auto& [title, scaled] : {std::pair{"Plain", false}, std::pair{"Zoomed", true}})
+    {
+        SCOPED_TRACE(title);
+        Named(title)->TurnOn(true);
+        RunFrames(10);
+        const float zoom = Named(title)->zoomAmount;
+        ASSERT_GT(zoom, 0.f);
+        ASSERT_LT(zoom, 1.f) << "still zooming in";
+        EXPECT_FLOAT_EQ(ProbeElement::drawnZoom, scaled ? zoom : 1);
+        Named(title)->ForceOff(true);
+    }
+}
+
+TEST_F(PlayerMenusTest, AMenuThatResizesEveryFrameFollowsALabelChangedBehindItsBack)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Still", "enabledOnStart": true, "elements": [
+                   {"type": "MenuButton", "ID": 0, "title": "Go", "label": "Go"}]},
+                 {"type": "Menu", "id": 1, "title": "Growing", "enabledOnStart": true, "autoSizeEveryFrame": true,
+                  "elements": [{"type": "MenuButton", "ID": 0, "title": "Go", "label": "Go"}]})");
+    for (const auto& [title, grows] : {std::pair{"Still", false}, std::pair{"Growing", true}})
+    {
+        SCOPED_TRACE(title);
+        const std::shared_ptr<Menu> menu = Named(title);
+        const float before = menu->GetRect().width;
+        std::static_pointer_cast<MenuButton>(menu->GetElementWithName("Go"))->label = "Go a long way round";
+        RunFrames(1);
+        if (grows)
+            EXPECT_GT(menu->GetRect().width, before);
+        else
+            EXPECT_FLOAT_EQ(menu->GetRect().width, before);
+    }
+}
+
 TEST_F(PlayerMenusTest, LookupsWarnOfWhatIsMissingAndSearchEveryMenuOfATitle)
 {
     StartWith(R"({"type": "Menu", "id": 0, "title": "Twin", "elements": [{"type": "MenuButton", "title": "A"}]},
@@ -672,6 +748,59 @@ TEST_F(PlayerMenusTest, AFrameworkDrawnMenuIsCentredAndStacksItsButtonsInsideIt)
 
 namespace
 {
+
+TEST_F(PlayerMenusTest, TheSlotUnderThePointerLiesOnItsElementsHighlight)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Hud", "enabledOnStart": true, "elements": [
+                   {"type": "MenuButton", "ID": 0, "title": "Go", "label": "Go", "isClickable": true}]})");
+    const std::shared_ptr<Menu> hud = Named("Hud");
+    const std::shared_ptr<MenuElement> button = hud->GetElementWithName("Go");
+    button->highlightTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color(0.9f, 0.1f, 0.1f, 1));
+    (void)Device().Renderer();
+    RunFrames(2);
+    const Rect slot = hud->GetRectAbsolute(button->GetSlotRectRelative(0));
+    // A corner of the slot: the label's text sits in its middle. The capture is y down, as GUI pixels are.
+    const auto cornerRed = [&] {
+        const Engine::CapturedImage image = Engine::Capture::Frame();
+        return image.At(static_cast<int>(slot.x) + 1, static_cast<int>(slot.y) + 1).r;
+    };
+    EXPECT_LT(cornerRed(), 0.5f) << "not highlighted while the pointer is elsewhere";
+
+    const float screenHeight = static_cast<float>(Device().ScreenSize().y);
+    Device().Inject({.kind = Engine::DeviceEvent::Kind::PointerMoved,
+                     .position = {slot.Center().x, screenHeight - slot.Center().y}});
+    RunFrames(2);
+    EXPECT_GT(cornerRed(), 0.8f);
+}
+
+TEST_F(PlayerMenusTest, ASubtitleMenuFollowsItsSpeakerOnlyWhenItMovesWithHim)
+{
+    WriteGameScene("Main", R"({"name": "Sailor", "position": [2, 0, 0], "components": [{"type": "NPC"}]})");
+    const std::string subtitles = R"("appearType": "WhenSpeechPlays", "oneMenuPerSpeech": true, "forceSubtitles": true,
+                                     "positionType": "AboveSpeakingCharacter")";
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Following", )" + subtitles + R"(},
+                 {"type": "Menu", "id": 1, "title": "Staying", "moveWithCharacter": false, )" +
+              subtitles + "}");
+    const Ref<Char> sailor = Find<Char>("Sailor");
+    const std::shared_ptr<Speech> line = VaraZirizev::GetDialog()->StartDialog(sailor, "Ahoy there.", true);
+    RunFrames(2);
+    const std::vector<std::shared_ptr<Menu>> shown = Menus()->GetMenusAssignedToSpeech(line);
+    ASSERT_EQ(shown.size(), 2u);
+    std::vector<float> before;
+    for (const std::shared_ptr<Menu>& menu : shown)
+        before.push_back(menu->GetRect().Center().x);
+
+    sailor->GetTransform()->SetPosition({-2, 0, 0});
+    RunFrames(2);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        SCOPED_TRACE(shown[i]->title);
+        if (shown[i]->moveWithCharacter)
+            EXPECT_LT(shown[i]->GetRect().Center().x, before[i] - 10);
+        else
+            EXPECT_FLOAT_EQ(shown[i]->GetRect().Center().x, before[i]);
+    }
+}
 
 TEST_F(PlayerMenusTest, SavingIsLockedByConversationsAndByHand)
 {

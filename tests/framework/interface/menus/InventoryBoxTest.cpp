@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
@@ -72,6 +74,34 @@ protected:
     std::vector<int> clicked;
     Engine::Subscription clicks;
 };
+
+TEST_F(InventoryBoxes, AnEmptySlotHighlightsUnderThePointerOnlyWhenTheBoxSaysSo)
+{
+    for (const bool highlightEmpty : {false, true})
+    {
+        SCOPED_TRACE(highlightEmpty ? "highlightEmptySlots" : "items only");
+        StartWith(fmt::format(
+            R"("maxSlots": 2, "limitMaxScroll": false, "isClickable": true, "sizeType": "Manual", "slotSize": [10, 10],
+                                 "highlightEmptySlots": {})",
+            highlightEmpty));
+        Carry({2});
+        box->highlightTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color(0.9f, 0.1f, 0.1f, 1));
+        menu->TurnOn(false);
+        (void)Device().Renderer();
+        // Red at a corner of the slot once the pointer is over it; the capture is y down, as GUI pixels are.
+        const auto redUnderPointer = [&](int slot) {
+            const Rect rect = menu->GetRectAbsolute(box->GetSlotRectRelative(slot));
+            Device().Inject(
+                {.kind = Engine::DeviceEvent::Kind::PointerMoved,
+                 .position = {rect.Center().x, static_cast<float>(Device().ScreenSize().y) - rect.Center().y}});
+            RunFrames(2);
+            return Engine::Capture::Frame().At(static_cast<int>(rect.x) + 1, static_cast<int>(rect.y) + 1).r > 0.8f;
+        };
+        EXPECT_TRUE(redUnderPointer(0)) << "the key's slot";
+        EXPECT_EQ(redUnderPointer(1), highlightEmpty) << "the empty slot";
+        Stop();
+    }
+}
 
 TEST_F(InventoryBoxes, AnUnlimitedScrollPadsTheListToWholePages)
 {
