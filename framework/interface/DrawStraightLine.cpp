@@ -30,7 +30,7 @@ Ref<Engine::Texture> LineTexture(bool antiAlias)
         return texture;
     if (antiAlias)
     {
-        texture = Engine::Assets::Create<Engine::Texture>(1, 3, Color(1, 1, 1, 0));
+        texture = Engine::Assets::Create<Engine::Texture>(1, 3, Color{1, 1, 1, 0});
         texture->SetPixel(0, 1, Color::white);
     }
     else

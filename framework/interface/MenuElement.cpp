@@ -55,8 +55,8 @@ void MenuElement::Declare()
     lineID = -1;
     alternativeInputButton.clear();
     fontScaleFactor = 2;
-    fontColor = Color(1, 1, 1, 1);
-    fontHighlightColor = Color(1, 1, 1, 1);
+    fontColor = Color::white;
+    fontHighlightColor = Color::white;
     isVisible = true;
     hoverSound = {};
     clickSound = {};

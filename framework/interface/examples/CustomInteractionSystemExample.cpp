@@ -55,7 +55,7 @@ private:
     static Engine::GuiStyle ButtonStyle()
     {
         Engine::GuiStyle style;
-        style.backgroundColor = Color(0.2f, 0.2f, 0.2f, 0.8f);
+        style.backgroundColor = Color{0.2f, 0.2f, 0.2f, 0.8f};
         style.alignment = Engine::TextAnchor::MiddleCenter;
         return style;
     }

@@ -128,7 +128,7 @@ void MenuDrag::Display(const Engine::GuiStyle& style, int slot, float zoom, bool
     textStyle.alignment = anchor;
     const Rect rect = SlotScreenRect(slot, zoom);
     if (textEffects != TextEffects::None)
-        AdvGame::DrawTextEffect(rect, fullText, textStyle, Color(0, 0, 0, 1), textStyle.textColor, 2, textEffects);
+        AdvGame::DrawTextEffect(rect, fullText, textStyle, Color::black, textStyle.textColor, 2, textEffects);
     else
         Engine::Gui::Label(rect, fullText, textStyle);
 }

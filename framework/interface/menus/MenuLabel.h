@@ -67,7 +67,7 @@ public:
 
     std::string newLabel;
     std::shared_ptr<Speech> speech;
-    Color speechColour = Color(1, 1, 1, 1);
+    Color speechColour = Color::white;
     Ref<Engine::UiText> uiText;
 
     void Declare() override;
