@@ -74,7 +74,7 @@ public:
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
     Ref<Engine::RectTransform> GetRectTransform(int slot) override;
-    void SetSpeech(std::shared_ptr<Speech> speech) override;
+    void SetSpeech(std::shared_ptr<Speech> value) override;
     void ClearSpeech() override;
     std::string GetLabel(int slot, int languageNumber) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
