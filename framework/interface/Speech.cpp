@@ -942,7 +942,7 @@ bool Speech::IsAnimating() const
 
 Rect Speech::GetAnimatedRect() const
 {
-    return speaker ? speaker->GetAnimatedPortraitRect() : Rect(0, 0, 1, 1);
+    return speaker ? speaker->GetAnimatedPortraitRect() : Rect{0, 0, 1, 1};
 }
 
 std::string Speech::GetSpeaker(int languageNumber) const
