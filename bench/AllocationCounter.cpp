@@ -1,6 +1,7 @@
 #include "bench/AllocationCounter.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 

@@ -34,6 +34,7 @@ void ConstantIDLookup(benchmark::State& state)
     }
     // Lookups visit the IDs in a scattered order, so that the index, not a cache line, answers them.
     std::vector<int> wanted;
+    wanted.reserve(static_cast<std::size_t>(state.range(1)));
     for (int i = 0; i < state.range(1); ++i)
         wanted.push_back((1 + (i * 2654435761u) % static_cast<unsigned>(count)) * 7919 % 2'000'000'011);
 

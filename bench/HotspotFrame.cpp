@@ -10,6 +10,7 @@
 #include "framework/gameplay/Hotspot.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <string>
 #include <vector>
@@ -64,10 +65,11 @@ void WalkingFrame(benchmark::State& state)
     for (int i = 0; i < 20; ++i)
     {
         const std::string y = std::to_string(float(i) * 0.5f - 5);
-        objects += R"(, {"name": "Walker)" + std::to_string(i) + R"(", "position": [-8, )" + y +
-                   R"(, 0], "components": [{"type": "NPC"}]}, {"name": "Route)" + std::to_string(i) +
-                   R"(", "position": [-8, )" + y + R"(, 0], "components": [{"type": "Paths", "pathType": "PingPong",)" +
-                   R"( "nodes": [[-8, )" + y + "], [8, " + y + "]]}]}";
+        objects +=
+            fmt::format(R"(, {{"name": "Walker{0}", "position": [-8, {1}, 0], "components": [{{"type": "NPC"}}]}})"
+                        R"(, {{"name": "Route{0}", "position": [-8, {1}, 0], "components": [{{"type": "Paths",)"
+                        R"( "pathType": "PingPong", "nodes": [[-8, {1}], [8, {1}]]}}]}})",
+                        i, y);
     }
     BenchGame game({"Main"});
     const bool started =

@@ -44,7 +44,9 @@ void PhysicsFrameAtRest(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i)
     {
         const Ref<GameObject> ball = GameObject::Create("Ball" + std::to_string(i));
-        ball->GetTransform()->SetPosition({float(i % 20) * 1.5f - 15, 1, float(i / 20) * 1.5f - 15});
+        const int column = i % 20;
+        const int row = i / 20;
+        ball->GetTransform()->SetPosition({float(column) * 1.5f - 15, 1, float(row) * 1.5f - 15});
         ball->AddComponent<SphereCollider>();
         ball->AddComponent<Rigidbody>();
     }

@@ -16,7 +16,7 @@ constexpr int slots = 50;
 bool WriteSlots(Ovix::SaveFileHandler_SystemFile& files, int size)
 {
     const Engine::Ref<Engine::Texture> picture =
-        Engine::Assets::Create<Engine::Texture>(size, size * 9 / 16, Engine::Color(0.2f, 0.4f, 0.6f, 1));
+        Engine::Assets::Create<Engine::Texture>(size, size * 9 / 16, Engine::Color{0.2f, 0.4f, 0.6f, 1});
     for (int saveID = 0; saveID < slots; ++saveID)
     {
         Ovix::SaveFile slot(saveID, 0, "", "", saveID == 0, picture, "", 0);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <string>
 
@@ -22,12 +23,12 @@ void SceneRestore(benchmark::State& state)
     {
         if (i > 1)
             objects += ",";
-        const std::string id = std::to_string(i);
-        objects += R"({"name": "Prop)" + id + R"(", "position": [)" + std::to_string(i % 100) + ", " +
-                   std::to_string(i / 100) + R"(], "components": [{"type": "SpriteRenderer"},)" +
-                   R"({"type": "RememberTransform", "saveScenePresence": true, "constantID": )" + id + "}," +
-                   R"({"type": "RememberName", "constantID": )" + id + "}," +
-                   R"({"type": "RememberVisibility", "constantID": )" + id + "}]}";
+        objects +=
+            fmt::format(R"({{"name": "Prop{0}", "position": [{1}, {2}], "components": [{{"type": "SpriteRenderer"}},)"
+                        R"({{"type": "RememberTransform", "saveScenePresence": true, "constantID": {0}}},)"
+                        R"({{"type": "RememberName", "constantID": {0}}},)"
+                        R"({{"type": "RememberVisibility", "constantID": {0}}}]}})",
+                        i, i % 100, i / 100);
     }
     BenchGame game({"Main"});
     const bool started =

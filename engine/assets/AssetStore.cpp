@@ -290,13 +290,12 @@ Ref<Object> AssetStore::StandIn(std::string_view path, const Target& target)
 
 Ref<Object> AssetStore::Keep(File& file, std::unique_ptr<Object> made, const Target& target, std::string& fault)
 {
-    auto* asset = dynamic_cast<Asset*>(made.get());
-    if (!asset)
+    if (!dynamic_cast<Asset*>(made.get()))
     {
         fault = fmt::format("a {} is no asset", made->Type().name);
         return {};
     }
-    made.release();
+    auto* asset = static_cast<Asset*>(made.release());
     if (asset->assetName.empty())
         asset->assetName = std::string(Assets::NameOf(file.path));
     asset->sourcePath = file.path;

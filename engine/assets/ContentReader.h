@@ -27,9 +27,9 @@ public:
 
     /// Faults are placed at this object, and within it at a component's type (or nothing, for the object itself).
     /// Relative references count from it.
-    void SetPlace(GameObject* object, std::string_view part = {});
+    void SetPlace(GameObject* at, std::string_view within = {});
     /// The place for a file without objects, such as an asset.
-    void SetPlace(std::string_view part);
+    void SetPlace(std::string_view within);
     /// Logs a fault at the current place, or below it at a key.
     void Fault(std::string_view what) const;
     void FaultAt(std::string_view key, std::string_view what) const;
@@ -37,7 +37,7 @@ public:
     void Report(std::string_view place, std::string_view what) const;
 
     /// Makes the object a target for "#id" when the node has a "$id".
-    void Identify(const DataNode& node, Ref<Object> object);
+    void Identify(const DataNode& node, Ref<Object> target);
     /// Sets the references that wait on the objects of these trees; an absent tree leaves only "#id" to resolve.
     void ResolveReferences(std::span<const Ref<GameObject>> roots);
 
@@ -73,7 +73,7 @@ private:
     void ReadReference(const ValueType& type, void* value, const DataNode& node);
     void ReadAssetInPlace(const ValueType& type, void* value, const DataNode& node);
     void ReadList(const ValueType& type, void* value, const DataNode& node);
-    Ref<Object> Resolve(const Waiting& waiting, const NameIndex& names, std::string& fault) const;
+    Ref<Object> Resolve(const Waiting& reference, const NameIndex& names, std::string& fault) const;
 
     std::string file;
     GameObject* object = nullptr;

@@ -76,7 +76,8 @@ public:
     ~Scheduler();
 
     std::shared_ptr<RunningTask> Prepare(Ref<Object> owner, Task::Coroutine coroutine);
-    void Step(const std::shared_ptr<RunningTask>& task);
+    // By value: the task may be stopped, and its last other handle dropped, by what it runs.
+    void Step(std::shared_ptr<RunningTask> task);
     void End(RunningTask& task);
     void StopAll(Ref<Object> owner);
 
@@ -132,10 +133,8 @@ std::shared_ptr<RunningTask> Scheduler::Prepare(Ref<Object> owner, Task::Corouti
     return task;
 }
 
-void Scheduler::Step(const std::shared_ptr<RunningTask>& held)
+void Scheduler::Step(std::shared_ptr<RunningTask> task)
 {
-    // The task may be stopped, and its last handle dropped, by what it runs.
-    const std::shared_ptr<RunningTask> task = held;
     ++task->executing;
     while (!task->finished)
     {

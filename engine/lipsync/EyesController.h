@@ -49,7 +49,7 @@ public:
     bool IsBlinking() const { return blinkStart >= 0; }
     bool EyesClosed() const { return closed; }
 
-    void SetLookTarget(Ref<Transform> target) { lookTarget = std::move(target); }
+    void SetLookTarget(Ref<Transform> target) { lookTarget = target; }
     void EnableHead(bool value) { enableHead = value; }
     void EnableEye(bool value) { enableEye = value; }
     void EnableEyelidBlink(bool value) { enableBlink = value; }

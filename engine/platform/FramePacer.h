@@ -13,7 +13,7 @@ public:
     /// Whether presenting a frame waits for the display already. Frames then keep the display's time and are only kept
     /// from coming much faster than the interval, for when the sync does not hold (a hidden window, a driver that
     /// ignores it).
-    void SetSynced(bool synced);
+    void SetSynced(bool value);
 
     /// Seconds to rest, from `now`, before the next frame starts.
     double RestBefore(double now);

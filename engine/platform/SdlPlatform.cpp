@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
@@ -158,7 +159,7 @@ std::string SdlPlatform::SystemLanguage() const
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales)
         return "English";
-    const std::string language = locales[0].language ? LanguageName(locales[0].language) : "English";
+    std::string language = locales[0].language ? LanguageName(locales[0].language) : "English";
     SDL_free(locales);
     return language;
 }
@@ -392,7 +393,7 @@ void SdlPlatform::Present()
 void SdlPlatform::WaitForNextFrame()
 {
     const double rest = pacer.RestBefore(Now());
-    const auto milliseconds = static_cast<Uint32>(rest * 1000 + 0.5);
+    const auto milliseconds = static_cast<Uint32>(std::lround(rest * 1000));
     if (milliseconds > 0)
         SDL_Delay(milliseconds);
 }

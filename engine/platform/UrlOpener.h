@@ -21,7 +21,7 @@ public:
     /// characters; otherwise hands it to the handler, or to the platform when there is none.
     static bool Open(std::string_view url);
     /// An empty handler gives the platform back its place. The handler lasts for the run.
-    static void SetHandler(Handler handler);
+    static void SetHandler(Handler replacement);
 };
 
 } // namespace Engine

@@ -26,7 +26,7 @@ const VideoClip::Facts& VideoClip::Read() const
 {
     if (facts)
         return *facts;
-    facts.emplace();
+    facts = Facts{};
     std::optional<std::string> bytes = ReadBytes();
     if (!bytes)
         return *facts;

@@ -71,7 +71,7 @@ struct VideoDecoder::Streams
                 return false;
             const std::size_t size = std::min(chunk, bytes.size() - fed);
             char* buffer = ogg_sync_buffer(&sync, long(size));
-            std::memcpy(buffer, bytes.data() + fed, size);
+            std::copy_n(bytes.data() + fed, size, buffer);
             ogg_sync_wrote(&sync, long(size));
             fed += size;
         }

@@ -19,7 +19,7 @@ public:
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
     /// Reads the headers; false, with the reason in Error(), when the bytes hold no Theora video.
-    bool Open(std::string bytes);
+    bool Open(std::string data);
     const std::string& Error() const { return error; }
 
     /// Of the picture, in pixels.
@@ -30,9 +30,9 @@ public:
     /// Counted by reading the whole file once, without decoding.
     std::int64_t CountFrames() const;
 
-    /// Decodes frames up to `frame` (from the start again when it lies behind) and writes that frame's picture as RGBA,
-    /// top row first; false past the last frame or on damage.
-    bool DecodeTo(std::int64_t frame, std::vector<std::uint8_t>& rgba);
+    /// Decodes frames up to `wanted` (from the start again when it lies behind) and writes that frame's picture as
+    /// RGBA, top row first; false past the last frame or on damage.
+    bool DecodeTo(std::int64_t wanted, std::vector<std::uint8_t>& rgba);
     /// The frame that the last DecodeTo reached; -1 before any.
     std::int64_t Frame() const { return frame; }
 
@@ -40,7 +40,7 @@ private:
     struct Streams;
 
     bool Start();
-    bool NextVideoPacket(void* packet);
+    bool NextVideoPacket(void* out);
     void ToRgba(std::vector<std::uint8_t>& rgba) const;
 
     std::string bytes;

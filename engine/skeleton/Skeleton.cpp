@@ -20,7 +20,7 @@ Matrix LocalMatrix(float x, float y, float degrees, float scaleX, float scaleY)
 
 } // namespace
 
-Skeleton::Skeleton(Ref<SkeletonData> skeletonData) : data(std::move(skeletonData))
+Skeleton::Skeleton(Ref<SkeletonData> skeletonData) : data(skeletonData)
 {
     if (!data)
         return;

@@ -17,7 +17,7 @@ public:
     static constexpr int maxTracks = 64;
 
     SkeletonAnimationState() = default;
-    explicit SkeletonAnimationState(Ref<SkeletonData> data) : data(std::move(data)) {}
+    explicit SkeletonAnimationState(Ref<SkeletonData> data) : data(data) {}
 
     const Ref<SkeletonData>& Data() const { return data; }
 

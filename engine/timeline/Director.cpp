@@ -10,6 +10,8 @@
 #include "engine/timeline/TimelineGraph.h"
 #include "engine/timeline/TrackAsset.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace Engine

@@ -5,6 +5,8 @@
 #include "engine/timeline/PositionClip.h"
 #include "engine/timeline/PositionMixer.h"
 
+#include <fmt/format.h>
+
 namespace Engine
 {
 

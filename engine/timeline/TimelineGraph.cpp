@@ -7,6 +7,8 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TrackAsset.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Engine

@@ -73,7 +73,7 @@ private:
     void Choose(int index);
     void Set(int index, bool sendCallback);
     Task FadeIn(Ref<GameObject> shown);
-    Task FadeOutAndDestroy(Ref<GameObject> shown, Ref<GameObject> blocker);
+    Task FadeOutAndDestroy(Ref<GameObject> shown, Ref<GameObject> covering);
 
     int value = 0;
     Ref<GameObject> list;

@@ -30,7 +30,7 @@ public:
     /// Moves the tint to `target` over `duration` seconds (at once for 0), in real time with `ignoreTimeScale`. Without
     /// `useAlpha` the tint's alpha stays, without `useRgb` its colour does.
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb = true);
-    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    void CrossFadeAlpha(float value, float duration, bool ignoreTimeScale);
 
     /// Adds what it draws, in its object's space.
     virtual void Paint(CanvasPainter& painter) = 0;

@@ -62,8 +62,11 @@ Rect LayoutGroup::OwnRect() const
 
 float LayoutGroup::AlignmentOnAxis(RectAxis axis) const
 {
+    // The alignments run left to right along three rows.
     const int anchor = int(childAlignment);
-    return axis == RectAxis::Horizontal ? float(anchor % 3) * 0.5f : float(anchor / 3) * 0.5f;
+    const int column = anchor % 3;
+    const int row = anchor / 3;
+    return float(axis == RectAxis::Horizontal ? column : row) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(RectAxis axis, float requiredSpaceWithoutPadding) const

@@ -37,12 +37,12 @@ public:
     /// Within the bounds, rounded when it takes whole numbers only.
     float Value() const;
     /// Raises onValueChanged when the value changes.
-    void SetValue(float value);
+    void SetValue(float input);
     /// Changes the value and what shows it, and raises nothing.
-    void SetValueWithoutNotify(float value);
+    void SetValueWithoutNotify(float input);
     /// 0..1 between the bounds; 0 when they are equal.
     float NormalizedValue() const;
-    void SetNormalizedValue(float value);
+    void SetNormalizedValue(float normalized);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

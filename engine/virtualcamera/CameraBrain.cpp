@@ -69,7 +69,7 @@ void CameraBrain::ManualUpdate()
 
 CameraBrain::State CameraBrain::CurrentState()
 {
-    const State target = StateOf(*active);
+    State target = StateOf(*active);
     if (!blending)
         return target;
     // A camera blended from keeps moving while it exists; once it is gone its last pose stands in.

@@ -135,8 +135,8 @@ public:
     // Attaching.
 
     /// Attaches a game camera, at once or over `transitionTime` seconds of game time. A missing camera is ignored.
-    void SetGameCamera(Ref<_Camera> newCamera, float transitionTime = 0, MoveMethod moveMethod = MoveMethod::Linear,
-                       const AnimationCurve* curve = nullptr, bool retainPreviousSpeed = false, bool snapCamera = true);
+    void SetGameCamera(Ref<_Camera> newCamera, float transitionTime = 0, MoveMethod method = MoveMethod::Linear,
+                       const AnimationCurve* curve = nullptr, bool retainSpeed = false, bool snapCamera = true);
     /// Copies the attached camera at once and ends any transition.
     void SnapToAttached();
     /// A timed transition towards the camera already attached.

@@ -251,7 +251,7 @@ Rect AdvGame::GUIBox(float centre_x, float centre_y, float size)
 {
     const Vector2 screen = ScreenSize();
     const float side = size * screen.x;
-    return Rect(centre_x * screen.x - side / 2, centre_y * screen.y - side / 2, side, side);
+    return Rect{centre_x * screen.x - side / 2, centre_y * screen.y - side / 2, side, side};
 }
 
 Rect AdvGame::GUIBox(Vector2 position, float size)
@@ -265,8 +265,8 @@ Rect AdvGame::GUIBox(Vector2 position, float size)
 Rect AdvGame::GUIRect(float centre_x, float centre_y, float width, float height)
 {
     const Vector2 screen = ScreenSize();
-    return Rect(centre_x * screen.x - width * screen.x / 2, centre_y * screen.y - height * screen.x / 2,
-                width * screen.x, height * screen.x);
+    return Rect{centre_x * screen.x - width * screen.x / 2, centre_y * screen.y - height * screen.x / 2,
+                width * screen.x, height * screen.x};
 }
 
 Vector2 AdvGame::GetScreenDirection(Vector3 origin, Vector3 target)

@@ -51,7 +51,7 @@ GVar::GVar(const std::vector<int>& idArray)
 {}
 
 GVar::GVar(const GVar& assetVar)
-    : std::enable_shared_from_this<GVar>(), label(assetVar.label), id(assetVar.id), type(assetVar.type),
+    : std::enable_shared_from_this<GVar>(assetVar), label(assetVar.label), id(assetVar.id), type(assetVar.type),
       val(assetVar.val), floatVal(assetVar.floatVal), textVal(assetVar.textVal), popUps(assetVar.popUps),
       vector3Val(assetVar.vector3Val), link(assetVar.link), fsmVarName(assetVar.fsmVarName),
       updateLinkOnStart(assetVar.updateLinkOnStart), canTranslate(assetVar.canTranslate), popUpID(assetVar.popUpID),

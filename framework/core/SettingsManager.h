@@ -366,7 +366,7 @@ public:
     float dragRunThreshold = 20;
     bool drawDragLine = false;
     float dragLineWidth = 3;
-    Color dragLineColor = Color(1, 1, 1, 1);
+    Color dragLineColor = Color::white;
     bool offsetTouchCursor = false;
     bool doubleTapHotspots = true;
     FirstPersonTouchScreen firstPersonTouchScreen = FirstPersonTouchScreen::OneTouchToMoveAndTurn;

@@ -29,7 +29,7 @@ public:
     static void CollectLines(std::vector<std::string>& lines);
 
 private:
-    static void Drag(Rect& window);
+    static void Drag(Rect& rect);
 };
 
 } // namespace Ovix

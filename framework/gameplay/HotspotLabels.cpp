@@ -18,7 +18,7 @@ namespace Ovix
 
 std::string Hotspot::GetName(int language) const
 {
-    const std::string name = hotspotName.empty() ? Name() : hotspotName;
+    std::string name = hotspotName.empty() ? Name() : hotspotName;
     if (language <= 0)
         return name;
     const Ref<RuntimeLanguages> languages = VaraZirizev::GetRuntimeLanguages();

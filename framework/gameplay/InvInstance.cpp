@@ -112,7 +112,7 @@ InvInstance::InvInstance(int itemID, int count, std::string_view propertyData) :
     LoadPropertyData(propertyData);
 }
 
-InvInstance::InvInstance(const InvInstance& other) : std::enable_shared_from_this<InvInstance>()
+InvInstance::InvInstance(const InvInstance& other) : std::enable_shared_from_this<InvInstance>(other)
 {
     if (!IsValid(&other))
         return;
@@ -592,7 +592,7 @@ std::string InvInstance::GetHotspotPrefixLabel(int language, bool canGive) const
         secondPrefix = &cursorManager->hotspotPrefix2;
     }
     const std::string first = firstPrefix->GetLabel(language);
-    const std::string second = secondPrefix->GetLabel(language);
+    std::string second = secondPrefix->GetLabel(language);
 
     if (first.empty() && !second.empty())
         return second;

@@ -57,8 +57,8 @@ InvItem::InvItem(int id) : id(id)
 }
 
 InvItem::InvItem(const InvItem& assetItem)
-    : ITranslatable(), std::enable_shared_from_this<InvItem>(), label(assetItem.label), id(assetItem.id),
-      altLabel(assetItem.altLabel), carryOnStart(assetItem.carryOnStart),
+    : ITranslatable(assetItem), std::enable_shared_from_this<InvItem>(assetItem), label(assetItem.label),
+      id(assetItem.id), altLabel(assetItem.altLabel), carryOnStart(assetItem.carryOnStart),
       carryOnStartNotDefault(assetItem.carryOnStartNotDefault), carryOnStartIDs(assetItem.carryOnStartIDs),
       vars(CopiesOf(assetItem.vars)), canCarryMultiple(assetItem.canCarryMultiple), count(assetItem.count),
       canBeLowerCase(assetItem.canBeLowerCase), maxCount(assetItem.maxCount),

@@ -77,7 +77,7 @@ public:
     Rect GetDownRect(float scale = 0.05f) const;
     Rect GetLeftRect(float scale = 0.05f) const;
     Rect GetRightRect(float scale = 0.05f) const;
-    void SetGUIAlpha(float alpha);
+    void SetGUIAlpha(float value);
     float LargeSize() const { return 2 * arrowSize * scaleFactor; }
     float SmallSize() const { return arrowSize * scaleFactor; }
 

@@ -175,8 +175,9 @@ Ref<Engine::Texture> CursorIconBase::GetAnimatedTexture(bool canAnimate)
     }
     const Rect frame = canAnimate || alwaysAnimate ? GetAnimatedRect() : GetAnimatedRect(0);
     const int cell = canAnimate || alwaysAnimate ? FrameCell(int(frameIndex)) : 0;
-    if (textures.size() < std::size_t(Rows() * Cols()))
-        textures.resize(std::size_t(Rows() * Cols()));
+    const std::size_t cells = std::size_t(Rows()) * std::size_t(Cols());
+    if (textures.size() < cells)
+        textures.resize(cells);
     Ref<Engine::Texture>& cached = textures[std::size_t(cell)];
     if (cached)
         return cached;
@@ -184,7 +185,7 @@ Ref<Engine::Texture> CursorIconBase::GetAnimatedTexture(bool canAnimate)
     const Rect pixels = ToPixelRect(frame, texture->Width(), texture->Height());
     const int width = std::max(int(pixels.width), 1);
     const int height = std::max(int(pixels.height), 1);
-    std::vector<std::uint8_t> rgba(std::size_t(width * height * 4), 0);
+    std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4, 0);
     const std::vector<std::uint8_t>& source = texture->Pixels();
     const int sourceWidth = texture->Width();
     const int sourceHeight = texture->Height();
@@ -198,7 +199,8 @@ Ref<Engine::Texture> CursorIconBase::GetAnimatedTexture(bool canAnimate)
             const int sx = int(pixels.x) + x;
             if (sx < 0 || sx >= sourceWidth)
                 continue;
-            std::copy_n(&source[std::size_t((sy * sourceWidth + sx) * 4)], 4, &rgba[std::size_t((y * width + x) * 4)]);
+            std::copy_n(&source[(std::size_t(sy) * std::size_t(sourceWidth) + std::size_t(sx)) * 4], 4,
+                        &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4]);
         }
     }
     cached = Engine::Assets::Create<Engine::Texture>(width, height);
@@ -228,8 +230,9 @@ Ref<Engine::Sprite> CursorIconBase::GetAnimatedSprite(int _frameIndex)
     if (IsStill())
         return GetSprite();
     const int cell = FrameCell(_frameIndex);
-    if (sprites.size() < std::size_t(Rows() * Cols()))
-        sprites.resize(std::size_t(Rows() * Cols()));
+    const std::size_t cells = std::size_t(Rows()) * std::size_t(Cols());
+    if (sprites.size() < cells)
+        sprites.resize(cells);
     Ref<Engine::Sprite>& cached = sprites[std::size_t(cell)];
     if (!cached)
     {

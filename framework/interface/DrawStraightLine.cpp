@@ -30,7 +30,7 @@ Ref<Engine::Texture> LineTexture(bool antiAlias)
         return texture;
     if (antiAlias)
     {
-        texture = Engine::Assets::Create<Engine::Texture>(1, 3, Color(1, 1, 1, 0));
+        texture = Engine::Assets::Create<Engine::Texture>(1, 3, Color{1, 1, 1, 0});
         texture->SetPixel(0, 1, Color::white);
     }
     else
@@ -45,7 +45,8 @@ Ref<Engine::Texture> LineTexture(bool antiAlias)
 void DrawStraightLine::Draw(Vector2 pointA, Vector2 pointB, Color color, float width, bool antiAlias)
 {
     const Color savedColor = Engine::Gui::GetColor();
-    const Engine::Matrix savedMatrix = Engine::Gui::GetMatrix();
+    // A copy, since the matrix changes below and is set back at the end.
+    const Engine::Matrix savedMatrix = Engine::Gui::GetMatrix(); // NOLINT(performance-unnecessary-copy-initialization)
 
     const float thickness = antiAlias ? 3 * width : width;
     const Vector2 along = pointB - pointA;

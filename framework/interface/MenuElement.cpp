@@ -55,8 +55,8 @@ void MenuElement::Declare()
     lineID = -1;
     alternativeInputButton.clear();
     fontScaleFactor = 2;
-    fontColor = Color(1, 1, 1, 1);
-    fontHighlightColor = Color(1, 1, 1, 1);
+    fontColor = Color::white;
+    fontHighlightColor = Color::white;
     isVisible = true;
     hoverSound = {};
     clickSound = {};
@@ -120,12 +120,12 @@ void MenuElement::DrawOutline(bool isSelected, std::shared_ptr<Menu> menu)
     Rect rect = ZoomRect(relativeRect, menu->GetZoom());
     const Vector2 size = GetSize() * menu->GetZoom();
     const Rect menuRect = menu->GetRect();
-    rect = Rect(menuRect.x + rect.x, menuRect.y + rect.y, size.x, size.y);
+    rect = Rect{menuRect.x + rect.x, menuRect.y + rect.y, size.x, size.y};
     const Color colour = isSelected ? fontHighlightColor : fontColor;
-    Engine::Gui::DrawRect(Rect(rect.x, rect.y, rect.width, outlineThickness), colour);
-    Engine::Gui::DrawRect(Rect(rect.x, rect.y + rect.height - outlineThickness, rect.width, outlineThickness), colour);
-    Engine::Gui::DrawRect(Rect(rect.x, rect.y, outlineThickness, rect.height), colour);
-    Engine::Gui::DrawRect(Rect(rect.x + rect.width - outlineThickness, rect.y, outlineThickness, rect.height), colour);
+    Engine::Gui::DrawRect(Rect{rect.x, rect.y, rect.width, outlineThickness}, colour);
+    Engine::Gui::DrawRect(Rect{rect.x, rect.y + rect.height - outlineThickness, rect.width, outlineThickness}, colour);
+    Engine::Gui::DrawRect(Rect{rect.x, rect.y, outlineThickness, rect.height}, colour);
+    Engine::Gui::DrawRect(Rect{rect.x + rect.width - outlineThickness, rect.y, outlineThickness, rect.height}, colour);
 }
 
 // Visibility and identity
@@ -263,7 +263,7 @@ void MenuElement::SetRelativePosition(Vector2 size)
 Rect MenuElement::GetSlotRectRelative(int slot) const
 {
     const float gap = slotSpacing * Safe().width / 100;
-    Rect rect(relativeRect.x, relativeRect.y, relativeRect.width, relativeRect.height);
+    Rect rect{relativeRect.x, relativeRect.y, relativeRect.width, relativeRect.height};
     int column = slot;
     int row = 0;
     if (orientation == ElementOrientation::Vertical)

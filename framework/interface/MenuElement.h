@@ -52,8 +52,8 @@ public:
     std::string alternativeInputButton;
     Ref<Engine::Font> font;
     float fontScaleFactor = 2;
-    Color fontColor = Color(1, 1, 1, 1);
-    Color fontHighlightColor = Color(1, 1, 1, 1);
+    Color fontColor = Color::white;
+    Color fontHighlightColor = Color::white;
     bool isClickable = false;
     ElementOrientation orientation = ElementOrientation::Vertical;
     int gridWidth = 3;

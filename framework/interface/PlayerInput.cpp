@@ -781,7 +781,7 @@ void PlayerInput::DrawDragLine()
     Engine::Gui::SetMatrix(previous *
                            Math::Compose(Vector3(dragStartPosition, 0), Math::Euler(0, 0, degrees), Vector3(1, 1, 1)));
     const float width = settings->dragLineWidth;
-    Engine::Gui::DrawRect(Rect(0, -width / 2, length, width), settings->dragLineColor);
+    Engine::Gui::DrawRect(Rect{0, -width / 2, length, width}, settings->dragLineColor);
     Engine::Gui::SetMatrix(previous);
 }
 

@@ -1038,8 +1038,8 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
                 else if (DragAndDrop())
                 {
                     // Held: the drop may rebuild the menus.
-                    const std::shared_ptr<MenuElement> target =
-                        element; // NOLINT(performance-unnecessary-copy-initialization)
+                    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+                    const std::shared_ptr<MenuElement> target = element;
                     target->ProcessClick(menu, slot, MouseState::SingleClick);
                 }
             }

@@ -922,7 +922,7 @@ void Speech::ReplaceDisplayText(const std::string& newDisplayText, bool resetScr
 
 Color Speech::GetColour() const
 {
-    return speaker ? speaker->speechColor : Color(1, 1, 1, 1);
+    return speaker ? speaker->speechColor : Color::white;
 }
 
 Ref<Engine::Texture> Speech::GetPortrait() const
@@ -942,7 +942,7 @@ bool Speech::IsAnimating() const
 
 Rect Speech::GetAnimatedRect() const
 {
-    return speaker ? speaker->GetAnimatedPortraitRect() : Rect(0, 0, 1, 1);
+    return speaker ? speaker->GetAnimatedPortraitRect() : Rect{0, 0, 1, 1};
 }
 
 std::string Speech::GetSpeaker(int languageNumber) const

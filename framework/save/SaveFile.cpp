@@ -15,7 +15,7 @@ constexpr int sortKeyBase = 200000000;
 
 SaveFile::SaveFile(int saveID, int profileID, std::string label, std::string fileName, bool isAutoSave,
                    Ref<Engine::Texture> screenShot, std::string screenshotFilename, int updatedTime)
-    : saveID(saveID), profileID(profileID), label(std::move(label)), screenShot(std::move(screenShot)),
+    : saveID(saveID), profileID(profileID), label(std::move(label)), screenShot(screenShot),
       fileName(std::move(fileName)), screenshotFilename(std::move(screenshotFilename)), isAutoSave(isAutoSave),
       updatedTime(updatedTime > 0 ? sortKeyBase - updatedTime : 0)
 {}

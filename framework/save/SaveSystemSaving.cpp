@@ -257,7 +257,7 @@ Rect PlayableArea()
         if (area.width > 0 && area.height > 0)
             return area;
     }
-    return Rect(0, 0, static_cast<float>(OvixScreen::Width()), static_cast<float>(OvixScreen::Height()));
+    return Rect{0, 0, static_cast<float>(OvixScreen::Width()), static_cast<float>(OvixScreen::Height())};
 }
 
 float ScreenshotFactor()

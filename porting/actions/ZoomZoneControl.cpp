@@ -1,5 +1,6 @@
 #include "porting/actions/ZoomZoneControl.h"
 
+#include "engine/core/Log.h"
 #include "porting/ui/zoom/ZoomZoneManager.h"
 
 namespace Kestrum

@@ -280,8 +280,8 @@ struct Input
 struct MapSite
 {
     bool _overridePinColor = false;
-    Color _pinColor = Color(1, 1, 1, 1);
-    Color _pinColorActiveScene = Color(1, 0, 0, 1);
+    Color _pinColor = Color::white;
+    Color _pinColorActiveScene = Color::red;
     /// Child paths inside a site object.
     std::string _pathPinRoot;
     std::string _pathPin;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Random.h"
+#include "engine/core/TypeInfo.h"
 #include "porting/presentation/FlexibleValue.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "porting/presentation/SplashScreen.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"

@@ -82,6 +82,7 @@ void TextEventTokens::Start()
     if (!variables)
         return;
     std::vector<std::string> keys;
+    keys.reserve(tokenTable.size());
     for (const Group& group : tokenTable)
         keys.emplace_back(group.key);
     variables->SetTextEventTokenKeys(std::move(keys));

@@ -1,5 +1,6 @@
 #include "porting/ui/DialogBoxBase.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"

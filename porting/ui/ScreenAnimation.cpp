@@ -14,7 +14,7 @@ void Play(const Ref<Engine::TweenPlayer>& animation, const std::vector<std::stri
     // By index, and each ID by copy: a callback may change the list or the animation component, which the caller owns.
     for (std::size_t index = 0; index < animationIDs.size(); ++index)
     {
-        const std::string id = animationIDs[index];
+        const std::string id = animationIDs[index]; // NOLINT(performance-unnecessary-copy-initialization)
         if (id.empty())
             continue;
         if (!instant)

@@ -488,6 +488,7 @@ std::string ReferenceWriter::WritePage(const std::string& page, const std::vecto
                                   "Defaults are those of a new instance, as JSON. See [the index](README.md).\n\n",
                                   title);
     std::vector<std::string> links;
+    links.reserve(pageEntries.size());
     for (const Entry* entry : pageEntries)
         links.push_back(LinkTo(*entry->type, page));
     out += fmt::format("{}\n", fmt::join(links, " · "));

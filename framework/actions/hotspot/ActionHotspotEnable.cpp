@@ -40,7 +40,7 @@ std::shared_ptr<ActionHotspotEnable> ActionHotspotEnable::CreateNew(Ref<Hotspot>
                                                                     ChangeType changeToMake)
 {
     auto action = std::make_shared<ActionHotspotEnable>();
-    action->hotspot = std::move(hotspotToAffect);
+    action->hotspot = hotspotToAffect;
     action->changeType = changeToMake;
     return action;
 }

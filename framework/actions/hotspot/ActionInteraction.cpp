@@ -46,7 +46,7 @@ std::shared_ptr<ActionInteraction> ActionInteraction::CreateNew(Ref<Hotspot> hot
                                                                 InteractionType interactionType, int interactionIndex)
 {
     auto action = std::make_shared<ActionInteraction>();
-    action->hotspot = std::move(hotspot);
+    action->hotspot = hotspot;
     action->changeType = changeType;
     action->interactionType = interactionType;
     action->number = interactionIndex;

@@ -31,7 +31,7 @@ std::shared_ptr<ActionInteractionCheck> ActionInteractionCheck::CreateNew(Ref<Ho
                                                                           InteractionType interactionType, int index)
 {
     auto action = std::make_shared<ActionInteractionCheck>();
-    action->hotspot = std::move(hotspotToCheck);
+    action->hotspot = hotspotToCheck;
     action->interactionType = interactionType;
     action->number = index;
     return action;

@@ -26,7 +26,7 @@ bool ActionMoveableCheck::CheckCondition()
 std::shared_ptr<ActionMoveableCheck> ActionMoveableCheck::CreateNew(Ref<DragBase> dragObject)
 {
     auto action = std::make_shared<ActionMoveableCheck>();
-    action->dragObject = std::move(dragObject);
+    action->dragObject = dragObject;
     return action;
 }
 

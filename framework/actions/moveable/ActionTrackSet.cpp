@@ -64,7 +64,7 @@ std::shared_ptr<ActionTrackSet> ActionTrackSet::CreateNew(Ref<Moveable_Drag> dra
                                                           bool waitUntilFinish)
 {
     auto action = std::make_shared<ActionTrackSet>();
-    action->dragObject = std::move(draggableObject);
+    action->dragObject = draggableObject;
     action->positionAlong = newTrackPosition;
     action->speed = movementSpeed;
     action->isInstant = movementSpeed <= 0;

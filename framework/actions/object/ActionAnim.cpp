@@ -81,7 +81,7 @@ std::shared_ptr<ActionAnim> PlayingState(AnimationEngine kind, Ref<Engine::Anima
 {
     auto action = std::make_shared<ActionAnim>();
     action->animationEngine = kind;
-    action->animator = std::move(animator);
+    action->animator = animator;
     action->method = AnimMethod::PlayCustom;
     action->methodAnimator = AnimMethodAnimator::PlayCustom;
     action->clip2D = clipName;
@@ -96,7 +96,7 @@ std::shared_ptr<ActionAnim> ChangingParameter(AnimationEngine kind, Ref<Engine::
 {
     auto action = std::make_shared<ActionAnim>();
     action->animationEngine = kind;
-    action->animator = std::move(animator);
+    action->animator = animator;
     action->methodAnimator = AnimMethodAnimator::ChangeParameterValue;
     action->parameterName = parameterName;
     action->animatorParameterType = newValue ? AnimatorParameterType::Float : AnimatorParameterType::Trigger;
@@ -111,7 +111,7 @@ std::shared_ptr<ActionAnim> ActionAnim::CreateNew_SpritesStandard_PlayCustom(Ref
                                                                              int layerIndex, float transitionTime,
                                                                              bool waitUntilFinish)
 {
-    return PlayingState(AnimationEngine::SpritesStandard, std::move(animator), clipName, layerIndex, transitionTime,
+    return PlayingState(AnimationEngine::SpritesStandard, animator, clipName, layerIndex, transitionTime,
                         waitUntilFinish);
 }
 
@@ -119,42 +119,41 @@ std::shared_ptr<ActionAnim> ActionAnim::CreateNew_SpritesComplex_PlayCustom(Ref<
                                                                             const std::string& clipName, int layerIndex,
                                                                             float transitionTime, bool waitUntilFinish)
 {
-    return PlayingState(AnimationEngine::SpritesComplex, std::move(animator), clipName, layerIndex, transitionTime,
+    return PlayingState(AnimationEngine::SpritesComplex, animator, clipName, layerIndex, transitionTime,
                         waitUntilFinish);
 }
 
 std::shared_ptr<ActionAnim> ActionAnim::CreateNew_SpritesComplex_ChangeParameterValue(Ref<Engine::Animator> animator,
                                                                                       const std::string& parameterName)
 {
-    return ChangingParameter(AnimationEngine::SpritesComplex, std::move(animator), parameterName, std::nullopt);
+    return ChangingParameter(AnimationEngine::SpritesComplex, animator, parameterName, std::nullopt);
 }
 
 std::shared_ptr<ActionAnim> ActionAnim::CreateNew_SpritesComplex_ChangeParameterValue(Ref<Engine::Animator> animator,
                                                                                       const std::string& parameterName,
                                                                                       float newValue)
 {
-    return ChangingParameter(AnimationEngine::SpritesComplex, std::move(animator), parameterName, newValue);
+    return ChangingParameter(AnimationEngine::SpritesComplex, animator, parameterName, newValue);
 }
 
 std::shared_ptr<ActionAnim> ActionAnim::CreateNew_Animator_PlayCustom(Ref<Engine::Animator> animator,
                                                                       const std::string& clipName, int layerIndex,
                                                                       float transitionTime, bool waitUntilFinish)
 {
-    return PlayingState(AnimationEngine::Animator, std::move(animator), clipName, layerIndex, transitionTime,
-                        waitUntilFinish);
+    return PlayingState(AnimationEngine::Animator, animator, clipName, layerIndex, transitionTime, waitUntilFinish);
 }
 
 std::shared_ptr<ActionAnim> ActionAnim::CreateNew_Animator_ChangeParameterValue(Ref<Engine::Animator> animator,
                                                                                 const std::string& parameterName)
 {
-    return ChangingParameter(AnimationEngine::Animator, std::move(animator), parameterName, std::nullopt);
+    return ChangingParameter(AnimationEngine::Animator, animator, parameterName, std::nullopt);
 }
 
 std::shared_ptr<ActionAnim> ActionAnim::CreateNew_Animator_ChangeParameterValue(Ref<Engine::Animator> animator,
                                                                                 const std::string& parameterName,
                                                                                 float newValue)
 {
-    return ChangingParameter(AnimationEngine::Animator, std::move(animator), parameterName, newValue);
+    return ChangingParameter(AnimationEngine::Animator, animator, parameterName, newValue);
 }
 
 std::shared_ptr<ActionAnim> ActionAnim::CreateNew_BlendShape(Ref<Shapeable> shapeable, int shapeKey, float shapeValue,
@@ -163,7 +162,7 @@ std::shared_ptr<ActionAnim> ActionAnim::CreateNew_BlendShape(Ref<Shapeable> shap
     auto action = std::make_shared<ActionAnim>();
     action->animationEngine = AnimationEngine::Legacy;
     action->method = AnimMethod::BlendShape;
-    action->shapeObject = std::move(shapeable);
+    action->shapeObject = shapeable;
     action->shapeKey = shapeKey;
     action->shapeValue = shapeValue;
     action->fadeTime = transitionTime;

@@ -66,7 +66,7 @@ std::shared_ptr<ActionBlendShape> ActionBlendShape::CreateNew_SetActiveKey(Ref<S
                                                                            const AnimationCurve& timeCurve)
 {
     auto action = std::make_shared<ActionBlendShape>();
-    action->shapeObject = std::move(shapeable);
+    action->shapeObject = shapeable;
     action->shapeGroupID = groupID;
     action->shapeKeyID = keyID;
     action->shapeValue = newKeyValue;
@@ -82,7 +82,7 @@ std::shared_ptr<ActionBlendShape> ActionBlendShape::CreateNew_DisableAllKeys(Ref
                                                                              const AnimationCurve& timeCurve)
 {
     auto action = std::make_shared<ActionBlendShape>();
-    action->shapeObject = std::move(shapeable);
+    action->shapeObject = shapeable;
     action->shapeGroupID = groupID;
     action->disableAllKeys = true;
     action->fadeTime = transitionTime;

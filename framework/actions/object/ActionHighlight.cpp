@@ -65,7 +65,7 @@ std::shared_ptr<ActionHighlight> ActionHighlight::CreateNew_SceneObject(Ref<High
 {
     auto action = std::make_shared<ActionHighlight>();
     action->whatToHighlight = WhatToHighlight::SceneObject;
-    action->highlightObject = std::move(objectToAffect);
+    action->highlightObject = objectToAffect;
     action->highlightType = highlightType;
     action->isInstant = isInstant;
     return action;

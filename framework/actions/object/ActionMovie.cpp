@@ -203,7 +203,7 @@ std::shared_ptr<ActionMovie> ActionMovie::CreateNew_Play(Ref<Engine::VideoPlayer
 {
     auto action = std::make_shared<ActionMovie>();
     action->movieClipType = MovieClipType::VideoPlayer;
-    action->videoPlayer = std::move(videoPlayer);
+    action->videoPlayer = videoPlayer;
     action->willWait = waitUntilFinish;
     action->pauseWithGame = pauseWhenGameDoes;
     action->skipKey = inputButtonToSkip;
@@ -215,7 +215,7 @@ std::shared_ptr<ActionMovie> ActionMovie::CreateNew_Prepare(Ref<Engine::VideoPla
 {
     auto action = std::make_shared<ActionMovie>();
     action->movieClipType = MovieClipType::VideoPlayer;
-    action->videoPlayer = std::move(videoPlayer);
+    action->videoPlayer = videoPlayer;
     action->prepareOnly = true;
     return action;
 }
@@ -224,7 +224,7 @@ std::shared_ptr<ActionMovie> ActionMovie::CreateNew_Stop(Ref<Engine::VideoPlayer
 {
     auto action = std::make_shared<ActionMovie>();
     action->movieClipType = MovieClipType::VideoPlayer;
-    action->videoPlayer = std::move(videoPlayer);
+    action->videoPlayer = videoPlayer;
     action->movieMaterialMethod = pauseOnly ? MovieMaterialMethod::PauseMovie : MovieMaterialMethod::StopMovie;
     return action;
 }

@@ -45,7 +45,7 @@ std::shared_ptr<ActionSpriteFade> ActionSpriteFade::CreateNew(Ref<SpriteFader> s
                                                               float transitionTime, bool waitUntilFinish)
 {
     auto action = std::make_shared<ActionSpriteFade>();
-    action->spriteFader = std::move(spriteFaderToAffect);
+    action->spriteFader = spriteFaderToAffect;
     action->fadeType = fadeType;
     action->fadeSpeed = transitionTime;
     action->willWait = waitUntilFinish;

@@ -68,7 +68,7 @@ std::shared_ptr<ActionTeleport> ActionTeleport::CreateNew(Ref<GameObject> object
                                                           bool copyRotation)
 {
     auto action = std::make_shared<ActionTeleport>();
-    action->obToMove = std::move(objectToMove);
+    action->obToMove = objectToMove;
     action->teleporter = std::move(markerToTeleportTo);
     action->copyRotation = copyRotation;
     return action;

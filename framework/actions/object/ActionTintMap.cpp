@@ -79,8 +79,8 @@ std::shared_ptr<ActionTintMap> ActionTintMap::CreateNew_ChangeTintMap(Ref<Follow
 {
     auto action = std::make_shared<ActionTintMap>();
     action->tintMapMethod = TintMapMethod::ChangeTintMap;
-    action->followTintMap = std::move(followTintMap);
-    action->newTintMap = std::move(newTintMap);
+    action->followTintMap = followTintMap;
+    action->newTintMap = newTintMap;
     action->followDefault = !action->newTintMap;
     return action;
 }
@@ -91,7 +91,7 @@ std::shared_ptr<ActionTintMap> ActionTintMap::CreateNew_ChangeIntensity(Ref<Foll
 {
     auto action = std::make_shared<ActionTintMap>();
     action->tintMapMethod = TintMapMethod::ChangeIntensity;
-    action->followTintMap = std::move(followTintMap);
+    action->followTintMap = followTintMap;
     action->newIntensity = newIntensity;
     action->isInstant = transitionTime <= 0;
     action->timeToChange = transitionTime;

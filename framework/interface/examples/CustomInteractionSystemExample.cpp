@@ -34,7 +34,7 @@ public:
         int index = 0;
         for (const char* text : texts)
         {
-            if (Engine::Gui::Button(Rect(row.x + width * index, row.y, width, row.height), text, ButtonStyle()))
+            if (Engine::Gui::Button(Rect{row.x + width * index, row.y, width, row.height}, text, ButtonStyle()))
                 pressed = index;
             ++index;
         }
@@ -48,14 +48,14 @@ private:
 
     Rect Next()
     {
-        const Rect row(area.x, y, area.width, rowHeight);
+        const Rect row{area.x, y, area.width, rowHeight};
         y += rowHeight + rowGap;
         return row;
     }
     static Engine::GuiStyle ButtonStyle()
     {
         Engine::GuiStyle style;
-        style.backgroundColor = Color(0.2f, 0.2f, 0.2f, 0.8f);
+        style.backgroundColor = Color{0.2f, 0.2f, 0.2f, 0.8f};
         style.alignment = Engine::TextAnchor::MiddleCenter;
         return style;
     }
@@ -85,7 +85,7 @@ void CustomInteractionSystemExample::OnGUI()
         return;
     const float width = static_cast<float>(OvixScreen::Width());
     const float height = static_cast<float>(OvixScreen::Height());
-    Column column(Rect(0, 0.2f * height, 0.3f * width, 0.8f * height));
+    Column column(Rect{0, 0.2f * height, 0.3f * width, 0.8f * height});
     ShowHotspotGUI(column);
     column.Space(10);
     ShowInventoryGUI(column);

@@ -74,7 +74,7 @@ void AutoCorrectUIDimensions::OnUpdatePlayableScreenArea()
     if (!updateScale || !canvasScaler)
         return;
     const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
-    const Rect area = mainCamera ? mainCamera->GetPlayableScreenArea(true) : Rect(0, 0, 1, 1);
+    const Rect area = mainCamera ? mainCamera->GetPlayableScreenArea(true) : Rect{0, 0, 1, 1};
     if (area.width <= 0 || area.height <= 0)
         return;
     canvasScaler->referenceResolution = {originalReferenceResolution.x / area.width,
@@ -84,7 +84,7 @@ void AutoCorrectUIDimensions::OnUpdatePlayableScreenArea()
 Vector2 AutoCorrectUIDimensions::ConvertToPlayableSpace(Vector2 relativePoint) const
 {
     const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
-    const Rect area = mainCamera ? mainCamera->GetPlayableScreenArea(true) : Rect(0, 0, 1, 1);
+    const Rect area = mainCamera ? mainCamera->GetPlayableScreenArea(true) : Rect{0, 0, 1, 1};
     return {area.x + relativePoint.x * area.width, area.y + relativePoint.y * area.height};
 }
 

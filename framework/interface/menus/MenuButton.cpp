@@ -114,7 +114,7 @@ void MenuButton::Display(const Engine::GuiStyle& style, int slot, float zoom, bo
     if (clickTexture && clickAlpha > 0)
     {
         const Color previous = Engine::Gui::GetColor();
-        Engine::Gui::SetColor(Color(previous.r, previous.g, previous.b, previous.a * clickAlpha));
+        Engine::Gui::SetColor(Color{previous.r, previous.g, previous.b, previous.a * clickAlpha});
         Engine::Gui::DrawTexture(rect, clickTexture);
         Engine::Gui::SetColor(previous);
     }

@@ -169,9 +169,8 @@ bool MenuCrafting::HandleDefaultClick(MouseState mouseState, int slot)
         selected->AddStack();
         return true;
     }
-    const std::shared_ptr<InvInstance> moving = selected;
     inventory->SetNull();
-    inventory->CraftingInvCollection()->Insert(moving, slot, OccupiedSlotBehaviour::FailTransfer);
+    inventory->CraftingInvCollection()->Insert(selected, slot, OccupiedSlotBehaviour::FailTransfer);
     return true;
 }
 

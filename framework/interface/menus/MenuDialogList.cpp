@@ -174,7 +174,7 @@ void MenuDialogList::Display(const Engine::GuiStyle& style, int slot, float zoom
     if (displayType != ConversationDisplayType::TextOnly && slot < static_cast<int>(icons.size()))
     {
         const float side = std::min(rect.width, rect.height);
-        icons[static_cast<std::size_t>(slot)].DrawAsInteraction(Rect(rect.x, rect.y, side, side), isActive);
+        icons[static_cast<std::size_t>(slot)].DrawAsInteraction(Rect{rect.x, rect.y, side, side}, isActive);
     }
     if (displayType == ConversationDisplayType::IconOnly)
         return;

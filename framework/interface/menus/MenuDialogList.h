@@ -27,8 +27,8 @@ public:
     bool fixedOption = false;
     int optionToShow = 1;
     bool markAlreadyChosen = false;
-    Color alreadyChosenFontColour = Color(1, 1, 1, 1);
-    Color alreadyChosenFontHighlightedColour = Color(1, 1, 1, 1);
+    Color alreadyChosenFontColour = Color::white;
+    Color alreadyChosenFontHighlightedColour = Color::white;
     bool showIndexNumbers = false;
     bool resetOffsetWhenRestart = true;
     /// The conversation listed whatever the player is in.

@@ -20,7 +20,7 @@ void MenuDrag::Declare()
     numSlots = 1;
     label = "Element";
     dragType = DragElementType::EntireMenu;
-    dragRect = Rect(0, 0, 100, 100);
+    dragRect = Rect{0, 0, 100, 100};
     anchor = Engine::TextAnchor::MiddleCenter;
     SetSize({10, 5});
 }
@@ -77,11 +77,11 @@ Rect MenuDrag::GetDragRectRelative() const
     const std::shared_ptr<MenuElement> element = elementToDrag.lock();
     if (dragType == DragElementType::SingleElement && element && element->sizeType == Ovix_SizeType::AbsolutePixels)
         return dragRect;
-    Rect area(0, 0, static_cast<float>(OvixScreen::Width()), static_cast<float>(OvixScreen::Height()));
+    Rect area{0, 0, static_cast<float>(OvixScreen::Width()), static_cast<float>(OvixScreen::Height())};
     if (const Ref<MainCamera> camera = VaraZirizev::GetMainCamera())
         area = camera->GetPlayableScreenArea(false);
-    return Rect(area.x + dragRect.x * area.width / 100, area.y + dragRect.y * area.height / 100,
-                dragRect.width * area.width / 100, dragRect.height * area.height / 100);
+    return Rect{area.x + dragRect.x * area.width / 100, area.y + dragRect.y * area.height / 100,
+                dragRect.width * area.width / 100, dragRect.height * area.height / 100};
 }
 
 bool MenuDrag::DoDrag(Vector2 _dragVector)
@@ -128,7 +128,7 @@ void MenuDrag::Display(const Engine::GuiStyle& style, int slot, float zoom, bool
     textStyle.alignment = anchor;
     const Rect rect = SlotScreenRect(slot, zoom);
     if (textEffects != TextEffects::None)
-        AdvGame::DrawTextEffect(rect, fullText, textStyle, Color(0, 0, 0, 1), textStyle.textColor, 2, textEffects);
+        AdvGame::DrawTextEffect(rect, fullText, textStyle, Color::black, textStyle.textColor, 2, textEffects);
     else
         Engine::Gui::Label(rect, fullText, textStyle);
 }

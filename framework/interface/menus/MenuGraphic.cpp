@@ -179,7 +179,7 @@ void MenuGraphic::ShowTexture(Ref<Engine::Texture> texture)
     localTexture = texture;
     sprite = texture
                  ? Engine::Sprite::Create(
-                       texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+                       texture, Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
                        {0.5f, 0.5f})
                  : Ref<Engine::Sprite>();
     SetUIGraphic();

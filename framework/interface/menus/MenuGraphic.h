@@ -55,7 +55,7 @@ public:
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
     Ref<Engine::RectTransform> GetRectTransform(int slot) override;
-    void SetSpeech(std::shared_ptr<Speech> speech) override;
+    void SetSpeech(std::shared_ptr<Speech> value) override;
     void ClearSpeech() override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;
     void Display(const Engine::GuiStyle& style, int slot, float zoom, bool isActive) override;

@@ -691,12 +691,11 @@ bool MenuInventoryBox::ClickContainer(MouseState mouseState, int slot)
         selected->AddStack();
         return true;
     }
-    const std::shared_ptr<InvInstance> moving = selected;
     inventory->SetNull();
     int at = index;
     if (container->maxSlots > 0 && at >= container->maxSlots)
         at = -1;
-    collection->Insert(moving, at,
+    collection->Insert(selected, at,
                        container->swapIfFull ? OccupiedSlotBehaviour::SwapItems : OccupiedSlotBehaviour::ShiftItems);
     return true;
 }
@@ -829,7 +828,7 @@ std::string MenuInventoryBox::GetHotspotLabelOverride(int slot, int languageNumb
     const std::shared_ptr<InvInstance> hovered = GetInstance(slot);
     if (!Valid(hovered))
         return {};
-    const std::string itemLabel = hovered->GetInvItem()->GetLabel(languageNumber);
+    std::string itemLabel = hovered->GetInvItem()->GetLabel(languageNumber);
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
     const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();

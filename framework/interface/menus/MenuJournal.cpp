@@ -203,8 +203,7 @@ void MenuJournal::Display(const Engine::GuiStyle& style, int slot, float zoom, b
         textStyle.fontSize = std::max(1, static_cast<int>(textStyle.fontSize * zoom));
     const Rect rect = SlotScreenRect(slot, zoom);
     if (textEffects != TextEffects::None)
-        AdvGame::DrawTextEffect(rect, fullText, textStyle, Color(0, 0, 0, 1), textStyle.textColor, outlineSize,
-                                textEffects);
+        AdvGame::DrawTextEffect(rect, fullText, textStyle, Color::black, textStyle.textColor, outlineSize, textEffects);
     else
         Engine::Gui::Label(rect, fullText, textStyle);
 }

@@ -67,14 +67,14 @@ public:
 
     std::string newLabel;
     std::shared_ptr<Speech> speech;
-    Color speechColour = Color(1, 1, 1, 1);
+    Color speechColour = Color::white;
     Ref<Engine::UiText> uiText;
 
     void Declare() override;
     std::shared_ptr<MenuElement> DuplicateSelf(bool fromEditor, bool ignoreEngineUI) override;
     void LoadEngineUI(std::shared_ptr<Menu> menu, Ref<Engine::Canvas> canvas) override;
     Ref<Engine::RectTransform> GetRectTransform(int slot) override;
-    void SetSpeech(std::shared_ptr<Speech> speech) override;
+    void SetSpeech(std::shared_ptr<Speech> value) override;
     void ClearSpeech() override;
     std::string GetLabel(int slot, int languageNumber) override;
     void PreDisplay(int slot, int languageNumber, bool isActive) override;

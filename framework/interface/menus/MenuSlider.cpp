@@ -167,7 +167,7 @@ void MenuSlider::Display(const Engine::GuiStyle& style, int slot, float zoom, bo
         bar.width /= 2;
         Engine::GuiStyle text = TextStyle(style, zoom, isActive);
         text.alignment = Engine::TextAnchor::MiddleLeft;
-        Engine::Gui::Label(Rect(rect.x, rect.y, rect.width / 2, rect.height), ShownLabel(label, 0), text);
+        Engine::Gui::Label(Rect{rect.x, rect.y, rect.width / 2, rect.height}, ShownLabel(label, 0), text);
     }
     if (!sliderTexture)
         return;
@@ -189,7 +189,7 @@ void MenuSlider::Display(const Engine::GuiStyle& style, int slot, float zoom, bo
     const float x = horizontal ? bar.x + (bar.width - block.x) * visualAmount : bar.x + (bar.width - block.x) / 2;
     const float y =
         horizontal ? bar.y + (bar.height - block.y) / 2 : bar.y + (bar.height - block.y) * (1 - visualAmount);
-    Engine::Gui::DrawTexture(Rect(x, y, block.x, block.y), sliderTexture);
+    Engine::Gui::DrawTexture(Rect{x, y, block.x, block.y}, sliderTexture);
 }
 
 bool MenuSlider::KeyboardControlsNow() const

@@ -114,7 +114,7 @@ void MenuSlotList::DrawSlotText(const Engine::GuiStyle& style, int slot, float z
     textStyle.alignment = anchor;
     const Rect rect = SlotScreenRect(slot, zoom);
     if (effects != TextEffects::None)
-        AdvGame::DrawTextEffect(rect, text, textStyle, Color(0, 0, 0, 1), textStyle.textColor, outlineSize, effects);
+        AdvGame::DrawTextEffect(rect, text, textStyle, Color::black, textStyle.textColor, outlineSize, effects);
     else
         Engine::Gui::Label(rect, text, textStyle);
 }

@@ -121,7 +121,7 @@ void MenuToggle::Display(const Engine::GuiStyle& style, int slot, float zoom, bo
     if (const Ref<Engine::Texture> texture = isOn ? onTexture : offTexture)
     {
         const float side = rect.height;
-        Engine::Gui::DrawTexture(Rect(rect.x + rect.width - side, rect.y, side, side), texture);
+        Engine::Gui::DrawTexture(Rect{rect.x + rect.width - side, rect.y, side, side}, texture);
     }
     Engine::Gui::Label(rect, fullText, TextStyle(style, zoom, isActive));
 }

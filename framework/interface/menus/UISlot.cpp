@@ -24,7 +24,7 @@ namespace
 Ref<Engine::Sprite> WholeSprite(Ref<Engine::Texture> texture)
 {
     return Engine::Sprite::Create(
-        texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())), {0.5f, 0.5f},
+        texture, Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, {0.5f, 0.5f},
         100);
 }
 

@@ -35,7 +35,7 @@ public:
     Ref<Engine::Image> uiImage;
     /// Used in place of `uiImage` when there is one.
     Ref<Engine::RawImage> uiRawImage;
-    Color originalColour = Color(1, 1, 1, 1);
+    Color originalColour = Color::white;
 
     UISlot() = default;
     /// Keeps the button, its ID and the sprite; the components are found again when linked.

@@ -3,7 +3,9 @@
 #include "porting/core/input/IInputModule.h"
 #include "porting/core/input/InputHandler.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Kestrum::InputSystem
 {

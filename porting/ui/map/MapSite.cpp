@@ -1,5 +1,6 @@
 #include "porting/ui/map/MapSite.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"

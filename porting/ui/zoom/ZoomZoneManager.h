@@ -72,7 +72,7 @@ public:
     {
     public:
         /// Empty without a zone; without a trigger the zone grows out of the main camera's position.
-        ZoomZoneRecord(Ref<ZoomZone> zoom, Ref<Transform> trigger);
+        ZoomZoneRecord(Ref<ZoomZone> zone, Ref<Transform> trigger);
 
         Ref<ZoomZone> zoom;
         /// The trigger's x and y at z 0, shrunk to nothing.

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineTest.h"
 
 #include <fmt/format.h>

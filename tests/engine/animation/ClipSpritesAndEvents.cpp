@@ -48,8 +48,8 @@ protected:
 
 TEST_F(ClipSprites, AClipChangesTheSpriteThatIsDrawn)
 {
-    const Color red = Color(1, 0, 0, 1);
-    const Color blue = Color(0, 0, 1, 1);
+    const Color red = Color{1, 0, 0, 1};
+    const Color blue = Color{0, 0, 1, 1};
     StartDrawing(R"({"name": "Legacy", "components": [{"type": "SpriteRenderer", "sprite": "art/white.svg"},
                                                       {"type": "Animation", "clip": "animations/Walk.json"}]})");
     const Ref<SpriteRenderer> renderer = Find<SpriteRenderer>("Legacy");

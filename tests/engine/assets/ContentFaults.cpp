@@ -4,6 +4,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Scenes.h"
 
+#include <fmt/format.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;

@@ -1,7 +1,11 @@
 #include "tests/support/EngineTest.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Scenes.h"
+
+#include <fmt/format.h>
 
 using testing::ElementsAre;
 

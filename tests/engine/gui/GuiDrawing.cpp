@@ -2,6 +2,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/assets/Assets.h"
 #include "tests/engine/gui/GuiProbe.h"
 #include "tests/engine/render/RenderTest.h"
 #include <glm/ext/matrix_transform.hpp>
@@ -375,7 +376,7 @@ TEST_F(GuiDrawing, MeasuringHonoursTheStyleTags)
 TEST_F(GuiDrawing, AButtonAnswersInTheFrameThatThePointerGoesDownOverIt)
 {
     // The pointer counts from the bottom left and the GUI from the top left.
-    const Rect button(100, 50, 200, 40);
+    const Rect button{100, 50, 200, 40};
     const float screenHeight = static_cast<float>(Device().ScreenSize().y);
     std::vector<bool> pressed;
     probe->draw = [&] { pressed.push_back(Gui::Button(button, "Go")); };

@@ -49,12 +49,12 @@ TEST_F(LightDrawing, APointLightFadesFromItsInnerToItsOuterRadiusInItsColour)
     // A world unit is 100 pixels: full within 20, half at 40, none from 60.
     EXPECT_THAT(PixelAt(100, 100), LooksLike(Color::red));
     EXPECT_THAT(PixelAt(115, 100), LooksLike(Color::red));
-    EXPECT_THAT(PixelAt(140, 100), LooksLike(Color(0.5f, 0, 0, 1)));
-    EXPECT_THAT(PixelAt(100, 60), LooksLike(Color(0.5f, 0, 0, 1)));
+    EXPECT_THAT(PixelAt(140, 100), LooksLike(Color{0.5f, 0, 0, 1}));
+    EXPECT_THAT(PixelAt(100, 60), LooksLike(Color{0.5f, 0, 0, 1}));
     EXPECT_THAT(PixelAt(170, 100), LooksLike(Color::black));
 
     light->pointLightOuterRadius = 0.9f;
-    EXPECT_THAT(PixelAt(170, 100), LooksLike(Color(2 / 7.f, 0, 0, 1))) << "the radius reaches farther";
+    EXPECT_THAT(PixelAt(170, 100), LooksLike(Color{2 / 7.f, 0, 0, 1})) << "the radius reaches farther";
 }
 
 TEST_F(LightDrawing, IntensityScalesTheLightAndAboveOneBrightensThePicture)
@@ -69,7 +69,7 @@ TEST_F(LightDrawing, IntensityScalesTheLightAndAboveOneBrightensThePicture)
     for (const auto& lit : cases)
     {
         ambient->intensity = lit.intensity;
-        EXPECT_THAT(PixelAt(50, 50), LooksLike(Color(lit.expected, lit.expected, lit.expected, 1)))
+        EXPECT_THAT(PixelAt(50, 50), LooksLike(Color{lit.expected, lit.expected, lit.expected, 1}))
             << "intensity " << lit.intensity;
     }
 }
@@ -99,8 +99,8 @@ TEST_F(LightDrawing, LightsAddUpAndShadowSettersKeepToTheirRange)
     const Ref<Light2D> point = AddLight(Light2DType::Point, {0.5f, 0, 0});
     point->color = Color::blue;
     point->pointLightOuterRadius = 0.3f;
-    EXPECT_THAT(PixelAt(150, 100), LooksLike(Color(0.25f, 0.25f, 1, 1)));
-    EXPECT_THAT(PixelAt(50, 100), LooksLike(Color(0.25f, 0.25f, 0.25f, 1)));
+    EXPECT_THAT(PixelAt(150, 100), LooksLike(Color{0.25f, 0.25f, 1, 1}));
+    EXPECT_THAT(PixelAt(50, 100), LooksLike(Color{0.25f, 0.25f, 0.25f, 1}));
 
     point->SetShadowIntensity(3);
     point->SetShadowVolumeIntensity(-1);
@@ -118,17 +118,17 @@ TEST_F(LightDrawing, ACasterHoldsBackThePartOfTheLightThatTheShadowIntensitySays
             added.shape = {{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.1f}, {-0.1f, 0.1f}};
         });
     // Six tenths of the light reach 0.4 units out, a fifth 0.8 units out.
-    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color(0.2f, 0.2f, 0.2f, 1))) << "no shadow at a strength of 0";
+    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color{0.2f, 0.2f, 0.2f, 1})) << "no shadow at a strength of 0";
 
     light->SetShadowIntensity(0.75f);
-    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color(0.05f, 0.05f, 0.05f, 1))) << "behind the caster";
-    EXPECT_THAT(PixelAt(20, 100), LooksLike(Color(0.2f, 0.2f, 0.2f, 1))) << "on the other side of the light";
+    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color{0.05f, 0.05f, 0.05f, 1})) << "behind the caster";
+    EXPECT_THAT(PixelAt(20, 100), LooksLike(Color{0.2f, 0.2f, 0.2f, 1})) << "on the other side of the light";
     EXPECT_THAT(PixelAt(180, 160), LooksLike(Color::black)) << "beyond the light's reach, as before";
-    EXPECT_THAT(PixelAt(140, 100), LooksLike(Color(0.6f, 0.6f, 0.6f, 1))) << "the caster itself keeps its light";
+    EXPECT_THAT(PixelAt(140, 100), LooksLike(Color{0.6f, 0.6f, 0.6f, 1})) << "the caster itself keeps its light";
 
     light->SetShadowVolumeIntensity(0.5f);
-    EXPECT_THAT(PixelAt(140, 100), LooksLike(Color(0.3f, 0.3f, 0.3f, 1))) << "its own area, by the volume intensity";
+    EXPECT_THAT(PixelAt(140, 100), LooksLike(Color{0.3f, 0.3f, 0.3f, 1})) << "its own area, by the volume intensity";
 
     caster->castsShadows = false;
-    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color(0.2f, 0.2f, 0.2f, 1)));
+    EXPECT_THAT(PixelAt(180, 100), LooksLike(Color{0.2f, 0.2f, 0.2f, 1}));
 }

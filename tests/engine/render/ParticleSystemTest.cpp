@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/core/Time.h"
 #include "tests/engine/render/RenderTest.h"
 
 using namespace Engine;

@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "engine/core/Text.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderTest.h"

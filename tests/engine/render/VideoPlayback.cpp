@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VideoPlayer.h"

@@ -1,6 +1,8 @@
 #include "engine/ui/UiText.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace

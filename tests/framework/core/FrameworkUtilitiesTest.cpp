@@ -103,10 +103,10 @@ TEST_F(FrameworkUtilities, NamesLayersAndScreenBoxes)
     Device().SetScreenMode(800, 600, false);
     RunFrame();
     const Engine::Rect box = AdvGame::GUIBox(0.5f, 0.5f, 0.1f);
-    EXPECT_EQ(box, Engine::Rect(360, 260, 80, 80));
-    EXPECT_EQ(AdvGame::GUIBox(Engine::Vector2(400, 150), 0.1f), Engine::Rect(360, 410, 80, 80))
+    EXPECT_EQ(box, (Engine::Rect{360, 260, 80, 80}));
+    EXPECT_EQ(AdvGame::GUIBox(Engine::Vector2(400, 150), 0.1f), (Engine::Rect{360, 410, 80, 80}))
         << "y counts from the bottom";
-    EXPECT_EQ(AdvGame::GUIRect(0.5f, 0.5f, 0.5f, 0.25f), Engine::Rect(200, 200, 400, 200));
+    EXPECT_EQ(AdvGame::GUIRect(0.5f, 0.5f, 0.5f, 0.25f), (Engine::Rect{200, 200, 400, 200}));
 }
 
 TEST_F(FrameworkUtilities, LookDirectionsComeFromTheCharacterOrTheWorld)

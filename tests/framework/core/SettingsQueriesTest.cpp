@@ -49,7 +49,7 @@ TEST_F(Settings, TheContentFormReadsEnumerationsByNameAndKeepsTheDefaults)
     EXPECT_EQ(loaded->movementMethod, MovementMethod::Direct);
     EXPECT_EQ(loaded->GetDefaultPlayerID(), 3);
     EXPECT_TRUE(loaded->players[0].useSceneDefaultPlayerStart);
-    EXPECT_EQ(loaded->dragLineColor, Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(loaded->dragLineColor, Engine::Color::red);
     EXPECT_EQ(loaded->customSaveFormat, "MMMM dd, yyyy");
     EXPECT_EQ(loaded->cameraPerspective, CameraPerspective::ThreeD);
     EXPECT_EQ(loaded->movingTurning, MovingTurning::Engine2D);

@@ -62,7 +62,7 @@ protected:
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
                 }
-        return right < 0 ? Rect() : Rect(left, top, right - left + 1, bottom - top + 1);
+        return right < 0 ? Rect() : Rect{float(left), float(top), float(right - left + 1), float(bottom - top + 1)};
     }
 
     Engine::Ref<TextEffectProbe> probe;

@@ -4,6 +4,8 @@
 #include "framework/gameplay/Highlight.h"
 #include "tests/framework/gameplay/HotspotGame.h"
 
+#include <fmt/format.h>
+
 using namespace Ovix;
 
 namespace

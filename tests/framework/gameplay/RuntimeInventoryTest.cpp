@@ -231,7 +231,7 @@ TEST_F(RuntimeInventoryTest, APulseOnceHighlightFadesInAndOutOnceAndThenEnds)
     std::vector<float> pulses;
     for (int frame = 0; frame < 12 && inventory->HighlightInstance(); ++frame)
     {
-        inventory->DrawHighlighted(Rect(0, 0, 10, 10));
+        inventory->DrawHighlighted(Rect{0, 0, 10, 10});
         pulses.push_back(inventory->pulse);
     }
     EXPECT_THAT(pulses, ElementsAre(0.25f, 0.5f, 0.75f, 1, 1, 0.75f, 0.5f, 0.25f, 0, 0));

@@ -719,7 +719,7 @@ TEST_F(PlayerMenusTest, AFrameworkDrawnMenuIsCentredAndStacksItsButtonsInsideIt)
                    {"type": "MenuButton", "ID": 1, "title": "Save", "label": "Save game", "isClickable": true},
                    {"type": "MenuButton", "ID": 2, "title": "Quit", "label": "Quit", "isClickable": true}]})");
     const std::shared_ptr<Menu> pause = Named("Pause");
-    pause->backgroundTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color(0.2f, 0.2f, 0.6f, 1));
+    pause->backgroundTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color{0.2f, 0.2f, 0.6f, 1});
     (void)Device().Renderer();
     RunFrames(2);
 

@@ -22,7 +22,7 @@ protected:
         PatchManager("SpeechManager", settings);
         GameTest::Start();
         GetStateHandler()->SetEnforceCutsceneMode(inCutscene);
-        const std::shared_ptr<Speech> line = VaraZirizev::GetDialog()->StartDialog({}, text);
+        std::shared_ptr<Speech> line = VaraZirizev::GetDialog()->StartDialog({}, text);
         RunFrames(5);
         return line;
     }

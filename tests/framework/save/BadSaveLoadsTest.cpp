@@ -89,7 +89,7 @@ TEST_P(BadSaveLoads, ADamagedOrForeignSaveFailsAndLeavesTheRunningGameAsItWas)
     ASSERT_FALSE(sound.empty());
     const std::string otherForm = [&] {
         SaveSystem::SetFileFormatHandler(SaveForms::NewForm(GetParam() == "Json" ? "Binary" : "Json"));
-        const std::string text = SaveSound();
+        std::string text = SaveSound();
         SaveSystem::SetFileFormatHandler(SaveForms::NewForm(GetParam()));
         return text;
     }();

@@ -201,7 +201,7 @@ TEST_F(SaveStorageTest, ScreenshotsAreJpegFilesDecodedOnceUntilTheyChange)
     PatchManager("SettingsManager", R"({"takeSaveScreenshots": true})");
     Start();
     WriteSlot(1, "slot");
-    SaveFile slot(1, 0, "", "", false, Picture(64, 32, Color(1, 0, 0, 1)), "", 0);
+    SaveFile slot(1, 0, "", "", false, Picture(64, 32, Color::red), "", 0);
     files.SaveScreenshot(slot);
     const std::string picture = InData("Game_1_0.jpg");
     EXPECT_THAT(TakeInfos(), Contains(StartsWith("Saved screenshot: " + picture)));
@@ -218,7 +218,7 @@ TEST_F(SaveStorageTest, ScreenshotsAreJpegFilesDecodedOnceUntilTheyChange)
         EXPECT_EQ(files.GatherSaveFiles(0).at(0).screenShot, found->screenShot);
     EXPECT_EQ(ScreenshotCache::DecodeCount(), decodes + 1);
 
-    files.SaveScreenshot(SaveFile(1, 0, "", "", false, Picture(16, 16, Color(0, 0, 1, 1)), "", 0));
+    files.SaveScreenshot(SaveFile(1, 0, "", "", false, Picture(16, 16, Color::blue), "", 0));
     const Ref<Engine::Texture> changed = files.GetSaveFile(1, 0)->screenShot;
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->Size(), Engine::Vector2Int(16, 16));

@@ -24,6 +24,7 @@ FlexibleFloat Sequence(std::vector<float> values, int startIndex = 0)
 std::vector<float> Draw(FlexibleFloat& value, float (FlexibleFloat::*next)(), int count)
 {
     std::vector<float> drawn;
+    drawn.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index)
         drawn.push_back((value.*next)());
     return drawn;
@@ -184,6 +185,7 @@ TEST_F(TweenComponents, PlayNextStartsTheObjectsTweensOneAfterAnother)
     ASSERT_EQ(parts.size(), 3u);
     auto playing = [&] {
         std::vector<bool> states;
+        states.reserve(parts.size());
         for (const auto& part : parts)
             states.push_back(part->GetTween() && part->GetTween()->IsPlaying());
         return states;

@@ -145,7 +145,7 @@ TEST_F(AchievementsScreen, SevenAchievementsMakeTwoPagesOfSixCellsTheSecondMostl
     EXPECT_EQ(Page(), "2/2");
     EXPECT_THAT(Titles(), ElementsAre("Deed 16", "", "", "", "", ""));
     EXPECT_FALSE(Cells()[1]->_titleComponent->Enabled());
-    EXPECT_EQ(Cells()[1]->_bgImage->color, Color(0, 0, 0, 1));
+    EXPECT_EQ(Cells()[1]->_bgImage->color, Color::black);
     EXPECT_TRUE(Usable("Prev"));
     EXPECT_FALSE(Usable("Next"));
 
@@ -192,7 +192,7 @@ TEST_F(AchievementsScreen, UnlockedCellsShowTheirIconAndColoursAndLockedOnesTheL
     // The screen follows the unlock while it is open, and keeps one sprite for the picture.
     AchievementManager::UnlockAchievement(10, Scope::IngameOnly);
     EXPECT_FALSE(oil->_lockImage->Enabled());
-    EXPECT_EQ(oil->_titleComponent->color, Color(1, 1, 0, 1));
+    EXPECT_EQ(oil->_titleComponent->color, (Color{1, 1, 0, 1}));
     EXPECT_EQ(Cells()[1]->_titleComponent->color, Color::white);
     EXPECT_EQ(oil->_iconImage->sprite, icon);
 }

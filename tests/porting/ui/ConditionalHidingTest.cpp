@@ -11,6 +11,7 @@
 #include "porting/ui/UIHide.h"
 #include "porting/ui/UIHightlight.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Kestrum

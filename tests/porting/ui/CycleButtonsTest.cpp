@@ -14,6 +14,7 @@
 #include "porting/ui/ResolutionCycle.h"
 #include "porting/ui/TextLanguageCycle.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Kestrum

@@ -12,6 +12,7 @@
 #include "porting/ui/MessageBox.h"
 #include "porting/ui/WaitBox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Kestrum

@@ -7,6 +7,7 @@
 #include "framework/interface/PlayerMenus.h"
 #include "porting/ui/pad/InventoryNavigation.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Kestrum

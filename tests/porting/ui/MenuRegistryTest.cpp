@@ -1,5 +1,6 @@
 #include "tests/support/PortingTest.h"
 
+#include "engine/assets/Assets.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuElement.h"

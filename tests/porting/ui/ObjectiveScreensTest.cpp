@@ -123,7 +123,7 @@ TEST_F(ObjectiveScreens, TheScreenListsEachObjectiveButTheAchievementsWithIconsI
     MenuNamed("Objectives")->TurnOn(false);
     EXPECT_THAT(Rows(), ElementsAre(Row{"Row_0", "Find the key", "a.svg"}, Row{"Row_1", "Feed the cat", "b.svg"},
                                     Row{"Row_2", "Mend the net", "a.svg"}, Row{"Row_3", "Light the lamp", "b.svg"}));
-    EXPECT_EQ(Find("Screen/List/Row_0/Label")->GetComponent<Engine::UiText>()->color, Color(1, 1, 0, 1));
+    EXPECT_EQ(Find("Screen/List/Row_0/Label")->GetComponent<Engine::UiText>()->color, (Color{1, 1, 0, 1}));
 }
 
 TEST_F(ObjectiveScreens, AFinishedObjectiveKeepsItsPlaceOrGoesAfterTheRunningOnes)
@@ -147,7 +147,7 @@ TEST_F(ObjectiveScreens, AFinishedObjectiveKeepsItsPlaceOrGoesAfterTheRunningOne
         else
             EXPECT_THAT(rows, ElementsAre(bay, key, cat));
         EXPECT_EQ(Find("Screen/List/Row_0/Label")->GetComponent<Engine::UiText>()->color,
-                  activeFirst ? Color(1, 1, 0, 1) : Color(0.5f, 0.5f, 0.5f, 1));
+                  (activeFirst ? Color{1, 1, 0, 1} : Color::grey));
     }
 }
 

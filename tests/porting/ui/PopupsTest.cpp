@@ -11,6 +11,7 @@
 #include "framework/save/SaveSystem.h"
 #include "porting/ui/PopupDialogComponentBase.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Kestrum

@@ -109,7 +109,7 @@ TEST_F(ZoomZoneTest, AZoneWakesParkedWithItsHotspotsBehindTheCover)
     EXPECT_EQ(Manager()->GetTransform()->Position().z, 50);
     ASSERT_TRUE(Manager()->ZoomCover().fade);
     EXPECT_EQ(Manager()->ZoomCover().fade->sortingOrder, 99);
-    EXPECT_EQ(Manager()->ZoomCover().fade->color, Color(0, 0, 0, 0));
+    EXPECT_EQ(Manager()->ZoomCover().fade->color, Color::clear);
 }
 
 TEST_F(ZoomZoneTest, AnInstantOpenAndCloseReportBothStatesWithinTheCallAndPutTheCameraBack)

@@ -32,12 +32,12 @@ TEST_F(ChangeMaterialAction, OnlyTheMaterialAtTheIndexIsReplaced)
 {
     Engine::Material red;
     red.name = "Red";
-    red.color = Engine::Color(1, 0, 0, 1);
+    red.color = Engine::Color::red;
     ActionCalls::Run(ActionChangeMaterial::CreateNew(sail, red, 1));
     ASSERT_EQ(sail->materials.size(), 2u);
     EXPECT_EQ(sail->materials[0].name, "Canvas");
     EXPECT_EQ(sail->materials[1].name, "Red");
-    EXPECT_EQ(sail->MaterialColor(), Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(sail->MaterialColor(), Engine::Color::red);
 }
 
 TEST_F(ChangeMaterialAction, AnIndexBeyondTheRenderersMaterialsIsReportedAndChangesNothing)

@@ -1,5 +1,6 @@
 #include "tests/support/GameTest.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "framework/actionlists/ActionListAsset.h"

@@ -206,6 +206,7 @@ TEST_F(VariableActions, ASequenceCountsFromOneInItsVariable_StayingOnTheLastOrLo
     own->saveToVariable = false;
     own->endings = ThreeOutputs();
     std::vector<int> outputs;
+    outputs.reserve(4);
     for (int run = 0; run < 4; ++run)
         outputs.push_back(OutputOf(own->End({})));
     EXPECT_EQ(outputs, (std::vector<int>{0, 1, 3, 3}));

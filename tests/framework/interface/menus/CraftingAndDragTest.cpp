@@ -133,7 +133,7 @@ TEST_F(CraftingAndDrag, AHandleWillNotDragAnAlignedElement)
     pin->sizeType = Ovix_SizeType::AbsolutePixels;
     pin->slotSize = {10, 10};
     pin->RecalculateSize(map->menuSource);
-    handle->dragRect = Rect(0, 0, 200, 200);
+    handle->dragRect = Rect{0, 0, 200, 200};
     handle->StartDrag(map);
     const Vector2 start = pin->GetDragStart();
     EXPECT_TRUE(handle->DoDrag({30, 20}));

@@ -194,9 +194,9 @@ TEST_F(EngineUiBindingTest, TheSafeAreaIsTheWholeScreenUnlessTheSettingsRelyOnIt
     Device().SetSafeArea({80, 0, 2240, 1080});
     RunFrame();
     GetSettings()->relyOnSafeArea = false;
-    EXPECT_EQ(OvixScreen::SafeArea(), Engine::Rect(0, 0, 2400, 1080));
+    EXPECT_EQ(OvixScreen::SafeArea(), (Engine::Rect{0, 0, 2400, 1080}));
     GetSettings()->relyOnSafeArea = true;
-    EXPECT_EQ(OvixScreen::SafeArea(), Engine::Rect(80, 0, 2240, 1080));
+    EXPECT_EQ(OvixScreen::SafeArea(), (Engine::Rect{80, 0, 2240, 1080}));
     EXPECT_EQ(OvixScreen::Width(), 2400);
     EXPECT_EQ(OvixScreen::Height(), 1080);
 }

@@ -78,22 +78,22 @@ TEST_F(PortraitGraphics, ThePortraitIsTheOverridesElseTheSpeakers)
     const std::shared_ptr<Speech> line = Say(ann, "Hello there.");
     graphic->PreDisplay(0, 0, false);
     EXPECT_EQ(graphic->localTexture, Engine::Assets::Load<Engine::Texture>("art/ann.svg"));
-    EXPECT_EQ(graphic->ShownFrame(), Rect(0, 0, 1, 1));
+    EXPECT_EQ(graphic->ShownFrame(), (Rect{0, 0, 1, 1}));
     ASSERT_TRUE(graphic->sprite);
-    EXPECT_EQ(graphic->sprite->TextureRect(), Rect(0, 0, 8, 8));
+    EXPECT_EQ(graphic->sprite->TextureRect(), (Rect{0, 0, 8, 8}));
 
     // The override's portrait, a sheet: one frame of it.
     graphic->portraitCharacterOverride = hero;
     graphic->PreDisplay(0, 0, false);
     EXPECT_EQ(graphic->localTexture, Engine::Assets::Load<Engine::Texture>("art/hero.svg"));
-    EXPECT_EQ(graphic->ShownFrame(), Rect(0, 0, 0.5f, 1));
-    EXPECT_EQ(graphic->sprite->TextureRect(), Rect(0, 0, 8, 8));
+    EXPECT_EQ(graphic->ShownFrame(), (Rect{0, 0, 0.5f, 1}));
+    EXPECT_EQ(graphic->sprite->TextureRect(), (Rect{0, 0, 8, 8}));
 
     // Back to the speaker's still portrait, whole.
     graphic->portraitCharacterOverride = {};
     graphic->PreDisplay(0, 0, false);
-    EXPECT_EQ(graphic->ShownFrame(), Rect(0, 0, 1, 1));
-    EXPECT_EQ(graphic->sprite->TextureRect(), Rect(0, 0, 8, 8));
+    EXPECT_EQ(graphic->ShownFrame(), (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(graphic->sprite->TextureRect(), (Rect{0, 0, 8, 8}));
 }
 
 TEST_F(PortraitGraphics, ASheetRunsWhileTheLineScrollsAndRestsOnItsFirstFrameAfter)
