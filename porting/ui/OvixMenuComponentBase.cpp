@@ -164,9 +164,12 @@ bool OvixMenuComponentBase::OnMenuTurnOff(std::shared_ptr<Ovix::Menu>, bool, boo
     return true;
 }
 
-void OvixMenuComponentBase::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std::shared_ptr<Ovix::MenuElement>, int,
-                                               int, bool)
-{}
+void OvixMenuComponentBase::OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu,
+                                               std::shared_ptr<Ovix::MenuElement> element, int, int, bool isMine)
+{
+    if (isMine)
+        OnOwnElementClick(menu, element->title);
+}
 
 void OvixMenuComponentBase::PlayAnimations(bool backwards, bool instant)
 {
