@@ -72,6 +72,14 @@ constexpr float freeAimToDragFactor = 500;
 /// Pixels from the press before a still pointer pans a drag-controlled camera.
 constexpr float cameraDragStartDistance = 10;
 
+/// Whether the engine's mouse buttons are read: with mouse and keyboard, when the settings let the default clicks
+/// through.
+bool MouseClicksAreRead()
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    return settings && settings->inputMethod == InputMethod::MouseAndKeyboard && settings->defaultMouseClicks;
+}
+
 bool IsHeldPhase(TouchPhase phase)
 {
     return phase == TouchPhase::Moved || phase == TouchPhase::Stationary;
@@ -1318,6 +1326,14 @@ bool PlayerInput::IsSimulating(SimulateInputType input, std::string_view name) c
     return !menuButtonInput.empty() && menuInput == input && menuButtonInput == name;
 }
 
+bool PlayerInput::TakeSimulatedButton(std::string_view name)
+{
+    if (!IsSimulating(SimulateInputType::Button, name))
+        return false;
+    menuButtonInput.clear();
+    return menuButtonValue > 0;
+}
+
 bool PlayerInput::InputGetButtonDown(std::string_view axis, bool showError)
 {
     if (axis.empty())
@@ -1330,12 +1346,7 @@ bool PlayerInput::InputGetButtonDown(std::string_view axis, bool showError)
     if (!engine && showError && !(settings && settings->assumeInputsDefined))
         OvixDebug::LogWarning(
             fmt::format("Cannot find Input button '{}' - please define it in the Input Manager.", axis));
-    if (engine.value_or(false))
-        return true;
-    if (!IsSimulating(SimulateInputType::Button, axis))
-        return false;
-    menuButtonInput.clear();
-    return menuButtonValue > 0;
+    return engine.value_or(false) || TakeSimulatedButton(axis);
 }
 
 bool PlayerInput::InputGetButton(std::string_view axis)
@@ -1344,12 +1355,7 @@ bool PlayerInput::InputGetButton(std::string_view axis)
         return false;
     if (InputGetButtonDelegate.HasSubscribers())
         return InputGetButtonDelegate.Ask(false, axis);
-    if (InputMap::Button(axis, InputMap::Reading::Held).value_or(false))
-        return true;
-    if (!IsSimulating(SimulateInputType::Button, axis))
-        return false;
-    menuButtonInput.clear();
-    return menuButtonValue > 0;
+    return InputMap::Button(axis, InputMap::Reading::Held).value_or(false) || TakeSimulatedButton(axis);
 }
 
 bool PlayerInput::InputGetButtonUp(std::string_view axis) const
@@ -1383,18 +1389,14 @@ bool PlayerInput::InputGetMouseButton(int button) const
 {
     if (InputGetMouseButtonDelegate.HasSubscribers())
         return InputGetMouseButtonDelegate.Ask(false, button);
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return settings && settings->inputMethod == InputMethod::MouseAndKeyboard && settings->defaultMouseClicks &&
-           Engine::Input::GetMouseButton(button);
+    return MouseClicksAreRead() && Engine::Input::GetMouseButton(button);
 }
 
 bool PlayerInput::InputGetMouseButtonDown(int button) const
 {
     if (InputGetMouseButtonDownDelegate.HasSubscribers())
         return InputGetMouseButtonDownDelegate.Ask(false, button);
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return settings && settings->inputMethod == InputMethod::MouseAndKeyboard && settings->defaultMouseClicks &&
-           Engine::Input::GetMouseButtonDown(button);
+    return MouseClicksAreRead() && Engine::Input::GetMouseButtonDown(button);
 }
 
 Vector2 PlayerInput::InputMousePosition(bool _cursorIsLocked) const

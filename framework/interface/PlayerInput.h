@@ -307,6 +307,8 @@ private:
     void UpdateRunning(float& h, float& v);
     /// Whether the pending simulated input is of that kind and name.
     bool IsSimulating(SimulateInputType input, std::string_view name) const;
+    /// A pending simulated press of the named button is read once: whether it presses, after which it is gone.
+    bool TakeSimulatedButton(std::string_view name);
     void OnGrabMoveable(Ref<DragBase> dragBase);
     void OnDropMoveable(Ref<DragBase> dragBase);
     Task StopSimulatingAfterDelay();
