@@ -229,6 +229,12 @@ void PlayerInput::RegisterPress()
     clickTime = clickDelay;
 }
 
+void PlayerInput::SetReleasedState()
+{
+    const bool letGo = mouseState == MouseState::HeldDown && dragState == DragState::None && clickTime <= 0;
+    mouseState = letGo ? MouseState::LetGo : MouseState::Normal;
+}
+
 void PlayerInput::SetDoubleClickState()
 {
     switch (mouseState)
@@ -308,10 +314,8 @@ void PlayerInput::UpdateMouseAndKeyboard(bool inGameplay)
         mouseState = MouseState::HeldDown;
         SetDragState();
     }
-    else if (mouseState == MouseState::HeldDown && dragState == DragState::None && clickTime <= 0)
-        mouseState = MouseState::LetGo;
     else
-        mouseState = MouseState::Normal;
+        SetReleasedState();
 
     SetDoubleClickState();
 }
@@ -424,10 +428,8 @@ void PlayerInput::UpdateTouchScreen()
         mouseState = MouseState::HeldDown;
         SetDragStateTouchScreen();
     }
-    else if (mouseState == MouseState::HeldDown && dragState == DragState::None && clickTime <= 0)
-        mouseState = MouseState::LetGo;
     else
-        mouseState = MouseState::Normal;
+        SetReleasedState();
 
     SetDoubleClickState();
 

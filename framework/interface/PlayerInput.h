@@ -286,6 +286,8 @@ private:
     void UpdateTail();
     /// A press from state Normal: a single or double click unless it falls inside the click delay.
     void RegisterPress();
+    /// With nothing pressed: a hold that dragged nothing and is no pending click is let go, else the state is normal.
+    void SetReleasedState();
     void SetDoubleClickState();
     void SetDragState();
     void SetDragStateTouchScreen();
