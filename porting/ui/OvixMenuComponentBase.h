@@ -1,6 +1,7 @@
 #pragma once
 
 #include "porting/core/Vocabulary.h"
+#include "porting/ui/ScreenAnimation.h"
 
 #include <memory>
 #include <string>
@@ -31,12 +32,7 @@ namespace Kestrum
 class OvixMenuComponentBase : public Component
 {
 public:
-    /// The slots of the sound list.
-    enum class SoundType
-    {
-        Open = 0,
-        Close = 1,
-    };
+    using SoundType = ScreenAnimation::SoundType;
 
     /// The tween player that holds the show tweens; may be none.
     Ref<Engine::TweenPlayer> _animation;
