@@ -270,6 +270,18 @@ bool PlayerInput::ClickedRecently(bool checkForDouble) const
 
 // The three ways of pointing
 
+bool PlayerInput::GameplayCursorLock(const SettingsManager& settings) const
+{
+    if (IsDragObjectHeld() && settings.IsInFirstPerson() && settings.disableFreeAimWhenDragging)
+        return false;
+    if (forceGameplayCursor != ForceGameplayCursor::None)
+        return forceGameplayCursor == ForceGameplayCursor::KeepLocked;
+    if (const Ref<Player> player = VaraZirizev::GetPlayer();
+        player && player->freeAimLocked && settings.IsInFirstPerson())
+        return false;
+    return toggleCursorOn;
+}
+
 void PlayerInput::UpdateMouseAndKeyboard(bool inGameplay)
 {
     const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
@@ -280,17 +292,8 @@ void PlayerInput::UpdateMouseAndKeyboard(bool inGameplay)
         cursorIsLocked = false;
     else if (state == GameState::DialogOptions && !settings->allowGameplayDuringConversations)
         cursorIsLocked = false;
-    else if (IsDragObjectHeld() && settings->IsInFirstPerson() && settings->disableFreeAimWhenDragging)
-        cursorIsLocked = false;
-    else if (forceGameplayCursor == ForceGameplayCursor::KeepUnlocked)
-        cursorIsLocked = false;
-    else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked)
-        cursorIsLocked = true;
-    else if (const Ref<Player> player = VaraZirizev::GetPlayer();
-             player && player->freeAimLocked && settings->IsInFirstPerson())
-        cursorIsLocked = false;
     else
-        cursorIsLocked = toggleCursorOn;
+        cursorIsLocked = GameplayCursorLock(*settings);
     EngineVersionHandler::SetCursorLock(cursorIsLocked);
 
     mousePosition = InputMousePosition(cursorIsLocked);
@@ -324,16 +327,7 @@ void PlayerInput::UpdateKeyboardOrController(bool inGameplay)
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
 
-    if ((IsDragObjectHeld() && settings->IsInFirstPerson() && settings->disableFreeAimWhenDragging) || !inGameplay ||
-        forceGameplayCursor == ForceGameplayCursor::KeepUnlocked)
-        cursorIsLocked = false;
-    else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked)
-        cursorIsLocked = true;
-    else if (const Ref<Player> player = VaraZirizev::GetPlayer();
-             player && player->freeAimLocked && settings->IsInFirstPerson())
-        cursorIsLocked = false;
-    else
-        cursorIsLocked = toggleCursorOn;
+    cursorIsLocked = inGameplay && GameplayCursorLock(*settings);
 
     if (cursorIsLocked)
         mousePosition = LockedCursorPosition();

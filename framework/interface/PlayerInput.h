@@ -25,6 +25,7 @@ class Conversation;
 class DragBase;
 class Menu;
 class MenuDrag;
+class SettingsManager;
 struct MainData;
 enum class MovementMethod;
 
@@ -280,6 +281,9 @@ public:
 private:
     void UpdateTimeCurve();
     void UpdateTimers();
+    /// Whether the cursor locks in gameplay: as the player toggled it, unless a held drag in first person, a forced
+    /// state or the player's locked free aim decides otherwise.
+    bool GameplayCursorLock(const SettingsManager& settings) const;
     void UpdateMouseAndKeyboard(bool inGameplay);
     void UpdateKeyboardOrController(bool inGameplay);
     void UpdateTouchScreen();
