@@ -14,11 +14,8 @@ namespace
 void FrameOfAnimatedObjects(benchmark::State& state)
 {
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     const Engine::Ref<Engine::AnimationClip> clip = Engine::Assets::Create<Engine::AnimationClip>();
     clip->wrapMode = Engine::WrapMode::Loop;
     for (const char* field : {"position.x", "position.y", "rotation.z"})
@@ -43,11 +40,8 @@ namespace
 void FrameOfLayeredAnimations(benchmark::State& state)
 {
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     const auto makeClip = [](std::string_view path, std::initializer_list<const char*> fields) {
         const Engine::Ref<Engine::AnimationClip> clip = Engine::Assets::Create<Engine::AnimationClip>();
         clip->wrapMode = Engine::WrapMode::Loop;

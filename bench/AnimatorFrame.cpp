@@ -14,11 +14,8 @@ namespace
 void FrameOfAnimatorsAtRest(benchmark::State& state)
 {
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     const Engine::Ref<Engine::AnimationClip> walk = Engine::Assets::Create<Engine::AnimationClip>();
     walk->wrapMode = Engine::WrapMode::Loop;
     for (const char* field : {"position.x", "rotation.z"})

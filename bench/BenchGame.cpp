@@ -55,6 +55,14 @@ bool BenchGame::Start()
     return true;
 }
 
+bool BenchGame::Start(benchmark::State& state)
+{
+    if (Start())
+        return true;
+    state.SkipWithError("The engine did not start");
+    return false;
+}
+
 void BenchGame::RunFrame()
 {
     device->Advance(frameTime);

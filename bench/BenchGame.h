@@ -37,6 +37,8 @@ public:
     void Write(const std::string& path, std::string_view bytes) const;
     /// Loads the first scene and runs one frame; false when the engine refused.
     bool Start();
+    /// The same, marking the benchmark skipped when the engine refused.
+    bool Start(benchmark::State& state);
     void RunFrame();
     /// Times a frame for each iteration of the benchmark, after `warmUpFrames` that let the engine's lists reach
     /// their size, and reports the allocations of a frame as the counter "allocationsPerFrame".

@@ -17,11 +17,8 @@ namespace
 void ConstantIDLookup(benchmark::State& state)
 {
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     const int count = static_cast<int>(state.range(0));
     Ovix::ConstantIDManager manager;
     for (int i = 1; i <= count; ++i)

@@ -49,11 +49,8 @@ void DrawnFrameOfSprites(benchmark::State& state)
 {
     using namespace Engine;
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     GameObject::Create("Camera")->AddComponent<Camera>();
     Camera::All().front()->GetTransform()->SetPosition({0, 0, -10});
 

@@ -12,11 +12,8 @@ namespace
 void FrameOfUpdatingComponents(benchmark::State& state)
 {
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     Engine::Ref<Spinner> last;
     for (int i = 0; i < state.range(0); ++i)
         last = Engine::GameObject::Create("Spinner" + std::to_string(i))->AddComponent<Spinner>();

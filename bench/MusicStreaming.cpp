@@ -24,11 +24,8 @@ void FrameOfStreamedMusic(benchmark::State& state)
     game.Write("sound/track.wav", WavFileOf(120, rate, [](std::uint32_t frame) {
                    return static_cast<std::int16_t>((frame / 50) % 2 ? 6000 : -6000);
                }));
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     Engine::AudioSystem::Get().UseDevice(Engine::AudioDevice::OpenLoopback(rate));
     Engine::AudioDevice* device = Engine::AudioSystem::Get().Device();
     const Engine::Ref<Engine::AudioClip> clip = Engine::Assets::Load<Engine::AudioClip>("sound/track.wav");

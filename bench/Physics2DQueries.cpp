@@ -59,11 +59,8 @@ template <class Query>
 void MeasureQueries(benchmark::State& state, Query query)
 {
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     const int count = int(state.range(0));
     MakeField(count);
     game.RunFrame();
@@ -124,11 +121,8 @@ void RayAmongColliders(benchmark::State& state)
 void FrameWithRestingBodies(benchmark::State& state)
 {
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     MakeField(int(state.range(0)));
     const Ref<GameObject> ground = GameObject::Create("Ground");
     ground->GetTransform()->SetPosition({40, -3, 0});

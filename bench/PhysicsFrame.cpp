@@ -31,11 +31,8 @@ void PhysicsFrameAtRest(benchmark::State& state)
 {
     using namespace Engine;
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     GameObject::Create("Floor")->AddComponent<BoxCollider>([](BoxCollider& box) { box.size = {100, 1, 100}; });
     GameObject::Create("Zone")->AddComponent<BoxCollider>([](BoxCollider& box) {
         box.size = {10, 4, 10};

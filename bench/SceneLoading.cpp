@@ -27,11 +27,8 @@ void LoadSceneOfSprites(benchmark::State& state)
 {
     BenchGame game({"Empty", "Sprites"});
     game.WriteScene("Sprites", SpriteObjects(static_cast<int>(state.range(0))));
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
 
     // Once untimed, to see that every object arrives.
     const auto count = static_cast<std::size_t>(state.range(0));

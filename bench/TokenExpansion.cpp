@@ -15,11 +15,8 @@ namespace
 void ConvertTokensWithoutTokens(benchmark::State& state)
 {
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     const std::string label = std::string("Walk to the old harbour gate by the lighthouse").substr(0, state.range(0));
 
     const std::uint64_t allocationsBefore = AllocationCounter::Count();

@@ -14,11 +14,8 @@ namespace
 void FrameOfRunningTweens(benchmark::State& state)
 {
     BenchGame game({"Main"});
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     for (int i = 0; i < state.range(0); ++i)
     {
         const Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create("Moving" + std::to_string(i));

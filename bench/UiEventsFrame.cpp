@@ -52,11 +52,8 @@ void UiEventsFrame(benchmark::State& state)
         objects += "," + Menu(index, index < 3);
     BenchGame game({"Main"});
     game.WriteScene("Main", objects);
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     game.Device().Inject({.kind = Engine::DeviceEvent::Kind::PointerMoved, .position = {150, 80}});
     if (withEvents)
         Engine::EventSystem::Current()->SetSelectedGameObject(Engine::GameObject::Find("Button1_3"));

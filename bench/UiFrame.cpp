@@ -82,11 +82,8 @@ void UiFrameOfMenus(benchmark::State& state)
     for (int index = 0; index < menuCount; ++index)
         objects += (index == 0 ? "" : ",") + Menu(index, index % 7 == 0);
     game.WriteScene("Main", objects);
-    if (!game.Start())
-    {
-        state.SkipWithError("The engine did not start");
+    if (!game.Start(state))
         return;
-    }
     GameObject::Create("Camera")->AddComponent<Camera>();
     const Ref<BenchPointerChecks> checks = GameObject::Create("Checks")->AddComponent<BenchPointerChecks>();
     for (const Ref<Transform>& root : checks->GetGameObject()->GetScene()->Roots())

@@ -130,79 +130,62 @@ private:
         return true;
     }
 
-    bool ReadRecord(DataNode& node, int depth)
+    /// Steps over the character when it is next.
+    bool Take(char c)
+    {
+        if (at == end || *at != c)
+            return false;
+        ++at;
+        return true;
+    }
+
+    /// The body of a record or a list, from its opening character to `close`; `readItem` reads one member into a new
+    /// child of the node, and the blanks around members are passed here.
+    template <class ReadItem>
+    bool ReadItems(DataNode& node, int depth, DataNode::Kind kind, char close, ReadItem readItem)
     {
         if (!Nest(depth))
             return false;
-        node.kind = DataNode::Kind::Record;
+        node.kind = kind;
         ++at;
         if (!SkipBlanks())
             return false;
-        if (at != end && *at == '}')
-        {
-            ++at;
+        if (Take(close))
             return true;
-        }
         for (;;)
         {
-            if (at == end || *at != '"')
-                return Expected("a field name in quotes");
-            DataNode& child = node.children.emplace_back();
-            if (!ReadString(child.key) || !SkipBlanks())
+            if (!readItem(node) || !SkipBlanks())
                 return false;
-            if (at == end || *at != ':')
-                return Expected(fmt::format("':' after \"{}\"", child.key));
-            ++at;
-            if (!SkipBlanks() || !ReadValue(child, depth + 1) || !SkipBlanks())
-                return false;
-            if (at != end && *at == ',')
+            if (Take(','))
             {
-                ++at;
                 if (!SkipBlanks())
                     return false;
                 continue;
             }
-            if (at != end && *at == '}')
-            {
-                ++at;
+            if (Take(close))
                 return true;
-            }
-            return Expected("',' or '}'");
+            return Expected(fmt::format("',' or '{}'", close));
         }
+    }
+
+    bool ReadRecord(DataNode& node, int depth)
+    {
+        return ReadItems(node, depth, DataNode::Kind::Record, '}', [&](DataNode& record) {
+            if (at == end || *at != '"')
+                return Expected("a field name in quotes");
+            DataNode& child = record.children.emplace_back();
+            if (!ReadString(child.key) || !SkipBlanks())
+                return false;
+            if (!Take(':'))
+                return Expected(fmt::format("':' after \"{}\"", child.key));
+            return SkipBlanks() && ReadValue(child, depth + 1);
+        });
     }
 
     bool ReadList(DataNode& node, int depth)
     {
-        if (!Nest(depth))
-            return false;
-        node.kind = DataNode::Kind::List;
-        ++at;
-        if (!SkipBlanks())
-            return false;
-        if (at != end && *at == ']')
-        {
-            ++at;
-            return true;
-        }
-        for (;;)
-        {
-            DataNode& child = node.children.emplace_back();
-            if (!ReadValue(child, depth + 1) || !SkipBlanks())
-                return false;
-            if (at != end && *at == ',')
-            {
-                ++at;
-                if (!SkipBlanks())
-                    return false;
-                continue;
-            }
-            if (at != end && *at == ']')
-            {
-                ++at;
-                return true;
-            }
-            return Expected("',' or ']'");
-        }
+        return ReadItems(node, depth, DataNode::Kind::List, ']',
+                         [&](DataNode& list) { return ReadValue(list.children.emplace_back(), depth + 1); });
     }
 
     bool ReadWord(std::string_view word, DataNode::Kind kind, double number, DataNode& node)
@@ -227,16 +210,12 @@ private:
     bool ReadNumber(DataNode& node)
     {
         const char* start = at;
-        if (*at == '-')
-            ++at;
-        if (at != end && *at == '0')
-            ++at;
-        else if (!ReadDigits())
+        Take('-');
+        if (!Take('0') && !ReadDigits())
             return false;
         bool whole = true;
-        if (at != end && *at == '.')
+        if (Take('.'))
         {
-            ++at;
             whole = false;
             if (!ReadDigits())
                 return false;
@@ -278,23 +257,12 @@ private:
         return true;
     }
 
-    static int HexValue(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
-
     bool ReadHex4(char32_t& value)
     {
         value = 0;
         for (int i = 0; i < 4; ++i)
         {
-            const int digit = at == end ? -1 : HexValue(*at);
+            const int digit = at == end ? -1 : Text::HexDigitValue(*at);
             if (digit < 0)
                 return Expected("four hexadecimal digits after \\u");
             value = value * 16 + static_cast<char32_t>(digit);

@@ -1,6 +1,7 @@
 #include "engine/core/Color.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Text.h"
 
 #include <array>
 #include <cmath>
@@ -23,17 +24,6 @@ constexpr std::array namedColors{
     NamedColor{"green", Color::green}, NamedColor{"blue", Color::blue},       NamedColor{"yellow", Color::yellow},
     NamedColor{"cyan", Color::cyan},   NamedColor{"magenta", Color::magenta},
 };
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool SameLetters(std::string_view a, std::string_view b)
 {
@@ -61,7 +51,7 @@ std::optional<Color> ParseHex(std::string_view digits)
         int value = 0;
         for (std::size_t i = 0; i < width; ++i)
         {
-            const int digit = HexDigit(digits[channel * width + i]);
+            const int digit = Text::HexDigitValue(digits[channel * width + i]);
             if (digit < 0)
                 return std::nullopt;
             value = value * 16 + digit;

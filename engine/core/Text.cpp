@@ -263,6 +263,17 @@ std::string_view Trim(std::string_view text)
     return start < end ? text.substr(start, end - start) : text.substr(0, 0);
 }
 
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 std::string ToLower(std::string_view text)
 {
     return MapCodePoints(text, LowerCase);

@@ -35,6 +35,8 @@ std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+/// The value of a hexadecimal digit of either case, or -1.
+int HexDigitValue(char c);
 
 /// Counting and cutting go by code point; an invalid byte counts as one. Ranges are clamped to the text.
 int Length(std::string_view text);

@@ -5,11 +5,8 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "framework/actionlists/ActionListManager.h"
 #include "framework/camera/MainCamera.h"
-#include "framework/camera/_Camera.h"
 #include "framework/characters/Player.h"
 #include "framework/core/ConstantID.h"
 #include "framework/core/EngineVersionHandler.h"
@@ -21,18 +18,15 @@
 #include "framework/gameplay/Container.h"
 #include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
-#include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
 #include "framework/gameplay/PlayerInteraction.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/ArrowPrompt.h"
 #include "framework/interface/Conversation.h"
-#include "framework/interface/InputMap.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerMenus.h"
-#include "framework/interface/menus/MenuDrag.h"
 #include "framework/moveables/DragBase.h"
 #include "framework/save/MainData.h"
 #include "framework/save/Serializer.h"
@@ -64,13 +58,8 @@ const std::array<std::string, dialogueOptionCount>& DialogueOptionNames()
 
 /// The click and double-click timers fall at this many seconds per second of real time.
 constexpr float timerSpeed = 4;
-/// A touch's movement while paused, when its own time since the last change is meaningless.
-constexpr float pausedTouchDeltaFactor = 1.7f;
 /// The cursor moves at this many pixels a second per unit of speed unless it scales with the screen.
 constexpr float fixedCursorSpeed = 300;
-constexpr float freeAimToDragFactor = 500;
-/// Pixels from the press before a still pointer pans a drag-controlled camera.
-constexpr float cameraDragStartDistance = 10;
 
 bool IsHeldPhase(TouchPhase phase)
 {
@@ -240,6 +229,12 @@ void PlayerInput::RegisterPress()
     clickTime = clickDelay;
 }
 
+void PlayerInput::SetReleasedState()
+{
+    const bool letGo = mouseState == MouseState::HeldDown && dragState == DragState::None && clickTime <= 0;
+    mouseState = letGo ? MouseState::LetGo : MouseState::Normal;
+}
+
 void PlayerInput::SetDoubleClickState()
 {
     switch (mouseState)
@@ -275,6 +270,18 @@ bool PlayerInput::ClickedRecently(bool checkForDouble) const
 
 // The three ways of pointing
 
+bool PlayerInput::GameplayCursorLock(const SettingsManager& settings) const
+{
+    if (IsDragObjectHeld() && settings.IsInFirstPerson() && settings.disableFreeAimWhenDragging)
+        return false;
+    if (forceGameplayCursor != ForceGameplayCursor::None)
+        return forceGameplayCursor == ForceGameplayCursor::KeepLocked;
+    if (const Ref<Player> player = VaraZirizev::GetPlayer();
+        player && player->freeAimLocked && settings.IsInFirstPerson())
+        return false;
+    return toggleCursorOn;
+}
+
 void PlayerInput::UpdateMouseAndKeyboard(bool inGameplay)
 {
     const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
@@ -285,17 +292,8 @@ void PlayerInput::UpdateMouseAndKeyboard(bool inGameplay)
         cursorIsLocked = false;
     else if (state == GameState::DialogOptions && !settings->allowGameplayDuringConversations)
         cursorIsLocked = false;
-    else if (IsDragObjectHeld() && settings->IsInFirstPerson() && settings->disableFreeAimWhenDragging)
-        cursorIsLocked = false;
-    else if (forceGameplayCursor == ForceGameplayCursor::KeepUnlocked)
-        cursorIsLocked = false;
-    else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked)
-        cursorIsLocked = true;
-    else if (const Ref<Player> player = VaraZirizev::GetPlayer();
-             player && player->freeAimLocked && settings->IsInFirstPerson())
-        cursorIsLocked = false;
     else
-        cursorIsLocked = toggleCursorOn;
+        cursorIsLocked = GameplayCursorLock(*settings);
     EngineVersionHandler::SetCursorLock(cursorIsLocked);
 
     mousePosition = InputMousePosition(cursorIsLocked);
@@ -319,10 +317,8 @@ void PlayerInput::UpdateMouseAndKeyboard(bool inGameplay)
         mouseState = MouseState::HeldDown;
         SetDragState();
     }
-    else if (mouseState == MouseState::HeldDown && dragState == DragState::None && clickTime <= 0)
-        mouseState = MouseState::LetGo;
     else
-        mouseState = MouseState::Normal;
+        SetReleasedState();
 
     SetDoubleClickState();
 }
@@ -331,16 +327,7 @@ void PlayerInput::UpdateKeyboardOrController(bool inGameplay)
 {
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
 
-    if ((IsDragObjectHeld() && settings->IsInFirstPerson() && settings->disableFreeAimWhenDragging) || !inGameplay ||
-        forceGameplayCursor == ForceGameplayCursor::KeepUnlocked)
-        cursorIsLocked = false;
-    else if (forceGameplayCursor == ForceGameplayCursor::KeepLocked)
-        cursorIsLocked = true;
-    else if (const Ref<Player> player = VaraZirizev::GetPlayer();
-             player && player->freeAimLocked && settings->IsInFirstPerson())
-        cursorIsLocked = false;
-    else
-        cursorIsLocked = toggleCursorOn;
+    cursorIsLocked = inGameplay && GameplayCursorLock(*settings);
 
     if (cursorIsLocked)
         mousePosition = LockedCursorPosition();
@@ -435,10 +422,8 @@ void PlayerInput::UpdateTouchScreen()
         mouseState = MouseState::HeldDown;
         SetDragStateTouchScreen();
     }
-    else if (mouseState == MouseState::HeldDown && dragState == DragState::None && clickTime <= 0)
-        mouseState = MouseState::LetGo;
     else
-        mouseState = MouseState::Normal;
+        SetReleasedState();
 
     SetDoubleClickState();
 
@@ -460,329 +445,6 @@ void PlayerInput::UpdateTouchScreen()
     }
     else
         freeAim = GetSmoothFreeAim({});
-}
-
-// Drag states
-
-void PlayerInput::ChangeDragState(DragState state)
-{
-    if (dragState == DragState::None && state != DragState::None)
-    {
-        resetMouseDelta = true;
-        lastMousePosition = unconstrainedMousePosition;
-    }
-    dragState = state;
-}
-
-bool PlayerInput::SetHigherDragState(bool apply)
-{
-    const bool inGameplayOrPaused = IsInGameplay() || IsPaused();
-    if (IsDraggingInventory() && inGameplayOrPaused)
-    {
-        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-        const bool passedThreshold = Engine::Math::Magnitude(dragVector) >= settings->dragDropThreshold;
-        if (apply)
-            ChangeDragState(passedThreshold || dragState == DragState::Inventory ? DragState::Inventory
-                                                                                 : DragState::PreInventory);
-        return true;
-    }
-    if (activeDragElement && inGameplayOrPaused)
-    {
-        if (apply)
-            ChangeDragState(DragState::Menu);
-        return true;
-    }
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (activeArrows && settings->IsTouchScreen())
-    {
-        if (apply)
-            ChangeDragState(DragState::ScreenArrows);
-        return true;
-    }
-    if (IsDragObjectHeld())
-    {
-        if (apply)
-            ChangeDragState(DragState::Moveable);
-        return true;
-    }
-    const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
-    const Ref<_Camera> attached = mainCamera ? mainCamera->attachedCamera() : Ref<_Camera>{};
-    if (attached && attached->isDragControlled && !VaraZirizev::GetStateHandler()->AreCamerasDisabled())
-    {
-        if (!apply || dragState == DragState::Moveable)
-            return true;
-        if (HotspotHoldsDrag())
-            return true;
-        const bool moved = Math::Magnitude(deltaDragMouse * Time::DeltaTime()) > 1;
-        const bool away = Math::Distance(GuiCursorPosition(), dragStartPosition) >= cameraDragStartDistance;
-        ChangeDragState(cursorIsLocked || moved || away ? DragState::_Camera : DragState::None);
-        return true;
-    }
-    return false;
-}
-
-/// Over a hotspot the drag state stays, unless one is selected with ContextSensitive, or with
-/// ChooseHotspotThenInteraction it has a single interaction.
-bool PlayerInput::HotspotHoldsDrag()
-{
-    if (!PlayerInteraction::IsMouseOverHotspot())
-        return false;
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
-    const Ref<Hotspot> active = playerInteraction ? playerInteraction->GetActiveHotspot() : Ref<Hotspot>{};
-    if (!settings || !active)
-        return true;
-    if (settings->interactionMethod == Ovix_InteractionMethod::ContextSensitive)
-        return false;
-    return !(settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
-             active->IsSingleInteraction());
-}
-
-void PlayerInput::SetMovementDragState()
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const MovementMethod method = settings->movementMethod;
-    const bool dragsPlayer = method == MovementMethod::Drag || method == MovementMethod::StraightToCursor ||
-                             (method != MovementMethod::PointAndClick && settings->IsTouchScreen());
-    if (!dragsPlayer)
-    {
-        ChangeDragState(DragState::None);
-        return;
-    }
-    if (method == MovementMethod::None || !IsInGameplay())
-    {
-        ChangeDragState(DragState::None);
-        return;
-    }
-    if (const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
-        playerMenus && (playerMenus->IsMouseOverMenu() || playerMenus->IsInteractionMenuOn()))
-        return;
-    if (PlayerInteraction::IsMouseOverHotspot())
-        return;
-    ChangeDragState(DragState::Player);
-}
-
-void PlayerInput::SetDragState()
-{
-    if (SetHigherDragState(true))
-        return;
-    SetMovementDragState();
-}
-
-void PlayerInput::SetDragStateTouchScreen()
-{
-    if (SetHigherDragState(false))
-        return;
-    SetMovementDragState();
-}
-
-bool PlayerInput::IsDraggingInventory()
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const Ref<RuntimeInventory> inventory = VaraZirizev::GetRuntimeInventory();
-    return settings && settings->inventoryDragDrop && inventory && InvInstance::IsValid(inventory->SelectedInstance());
-}
-
-void PlayerInput::EnforcePreInventoryDragState()
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (IsDraggingInventory() && settings->dragDropThreshold > 0 && (IsInGameplay() || IsPaused()))
-        ChangeDragState(DragState::PreInventory);
-}
-
-Vector2 PlayerInput::GetDragVector() const
-{
-    return dragState == DragState::_Camera ? deltaDragMouse : dragVector;
-}
-
-bool PlayerInput::IsDragMoveSpeedOverWalkThreshold() const
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return settings && dragSpeed > settings->dragWalkThreshold * 10;
-}
-
-// Dragging objects
-
-void PlayerInput::UpdateDrag()
-{
-    if (dragState != DragState::None)
-    {
-        // Items and menus are dragged while paused too, when no game time passes.
-        const float deltaTime = Time::DeltaTime();
-        const Vector2 moved =
-            freeAim != Vector2{} ? freeAim * freeAimToDragFactor : unconstrainedMousePosition - lastMousePosition;
-        deltaDragMouse = deltaTime > 0 ? moved / deltaTime : Vector2{};
-    }
-
-    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
-    const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
-    const bool wantsGrab = mouseState == MouseState::HeldDown && dragState == DragState::None &&
-                           stateHandler->CanInteractWithDraggables() &&
-                           !(playerMenus && playerMenus->IsMouseOverMenu());
-    const bool inGameplay = IsInGameplay();
-    if (wantsGrab && inGameplay)
-    {
-        AttemptGrab();
-        return;
-    }
-    // A release removes its record from the list, so the walk goes over a copy. Outside gameplay (paused, in a
-    // cutscene) nothing stays held.
-    for (HeldObjectData held : GetHeldObjectData())
-        held.AttemptRelease(!inGameplay);
-    // A record whose object is gone would keep the drag state on Moveable for good.
-    std::erase_if(heldObjectDatas, [](const HeldObjectData& held) { return !held.dragBase; });
-}
-
-void PlayerInput::AttemptGrab()
-{
-    if (IsDragObjectHeld())
-    {
-        LetGo();
-        return;
-    }
-    if (!canDragMoveable)
-        return;
-    canDragMoveable = false;
-    Vector3 grabPoint;
-    const Ref<DragBase> dragBase = RaycastGrabbable(grabPoint);
-    if (!dragBase)
-        return;
-    dragBase->Grab(grabPoint);
-    lastCameraPosition = VaraZirizev::CameraMainTransform()->Position();
-}
-
-Ref<DragBase> PlayerInput::RaycastGrabbable(Vector3& point) const
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const Ref<Engine::Camera> camera = VaraZirizev::CameraMain();
-    if (!settings || !camera)
-        return {};
-    const int layer = Engine::Layers::NameToLayer(settings->hotspotLayer);
-    if (layer < 0)
-        return {};
-    Engine::RaycastHit hit;
-    const Engine::Ray ray = camera->ScreenPointToRay(Vector3(mousePosition.x, mousePosition.y, 0));
-    if (!Engine::Physics::Raycast(ray, hit, settings->moveableRaycastLength, LayerMask::Of(layer)) || !hit.transform)
-        return {};
-    const Ref<DragBase> dragBase = hit.transform->GetGameObject()->GetComponent<DragBase>();
-    if (!dragBase || !dragBase->CanGrab())
-        return {};
-    point = hit.point;
-    return dragBase;
-}
-
-bool PlayerInput::IsGrabbableUnderPointer() const
-{
-    const Ref<StateHandler> stateHandler = VaraZirizev::GetStateHandler();
-    if (IsDragObjectHeld())
-        return true;
-    if (!stateHandler || !stateHandler->CanInteractWithDraggables())
-        return false;
-    Vector3 point;
-    return bool(RaycastGrabbable(point));
-}
-
-void PlayerInput::_FixedUpdate()
-{
-    const Ref<Transform> camera = VaraZirizev::CameraMainTransform();
-    if (!camera)
-        return;
-    for (HeldObjectData& held : heldObjectDatas)
-        held.Drag(camera->Position() - lastCameraPosition, deltaDragMouse, unconstrainedMousePosition);
-    lastCameraPosition = camera->Position();
-}
-
-void PlayerInput::LetGo()
-{
-    // Each drop removes its record from the list, so the walk goes over a copy.
-    for (const HeldObjectData& held : GetHeldObjectData())
-        if (held.dragBase)
-            held.dragBase->LetGo(false);
-}
-
-bool PlayerInput::IsDragObjectHeld(Ref<DragBase> dragBase) const
-{
-    return GetHeldObjectData(dragBase) != nullptr;
-}
-
-const HeldObjectData* PlayerInput::GetHeldObjectData(Ref<DragBase> dragBase) const
-{
-    if (!dragBase)
-        return nullptr;
-    for (const HeldObjectData& held : heldObjectDatas)
-        if (held.dragBase == dragBase)
-            return &held;
-    return nullptr;
-}
-
-Vector3 PlayerInput::GetDragForce(Ref<DragBase> dragBase) const
-{
-    const HeldObjectData* held = GetHeldObjectData(dragBase);
-    return held ? held->dragForce : Vector3{};
-}
-
-float PlayerInput::GetDragMovementSlowDown() const
-{
-    if (heldObjectDatas.empty() || !heldObjectDatas.front().dragBase)
-        return 1;
-    return 1 - heldObjectDatas.front().dragBase->playerMovementReductionFactor;
-}
-
-void PlayerInput::OnGrabMoveable(Ref<DragBase> dragBase)
-{
-    if (!dragBase || IsDragObjectHeld(dragBase))
-        return;
-    heldObjectDatas.push_back({.dragBase = dragBase});
-}
-
-void PlayerInput::OnDropMoveable(Ref<DragBase> dragBase)
-{
-    if (!dragBase)
-        return;
-    std::erase_if(heldObjectDatas, [&](const HeldObjectData& held) { return held.dragBase == dragBase; });
-}
-
-// The drag line
-
-void PlayerInput::UpdateDragLine()
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    const bool drawsLine =
-        settings && dragState == DragState::Player && settings->movementMethod != MovementMethod::StraightToCursor;
-    dragEndPosition = drawsLine ? GuiCursorPosition() : Vector2{};
-    if (const Ref<EventManager> eventManager = VaraZirizev::GetEventManager())
-        eventManager->Call_OnUpdateDragLine(drawsLine ? dragStartPosition : Vector2{}, dragEndPosition);
-
-    if (!activeDragElement)
-        return;
-    // Held for the call: ending the drag drops the element.
-    const std::shared_ptr<MenuDrag> dragging = activeDragElement;
-    if (mouseState == MouseState::Normal)
-    {
-        if (dragging->CheckStop(GuiCursorPosition()))
-            activeDragElement = nullptr;
-    }
-    else if (mouseState == MouseState::HeldDown && !dragging->DoDrag(GetDragVector()))
-        activeDragElement = nullptr;
-}
-
-void PlayerInput::DrawDragLine()
-{
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!settings || !settings->drawDragLine || dragEndPosition == Vector2{})
-        return;
-    const Vector2 line = dragEndPosition - dragStartPosition;
-    const float length = Math::Magnitude(line);
-    if (length <= 0)
-        return;
-    // A thin rectangle from the start, turned about it onto the line; GUI y runs down, so the angle is clockwise.
-    const float degrees = std::atan2(line.y, line.x) * 180 / 3.14159265f;
-    const Engine::Matrix previous = Engine::Gui::GetMatrix();
-    Engine::Gui::SetMatrix(previous *
-                           Math::Compose(Vector3(dragStartPosition, 0), Math::Euler(0, 0, degrees), Vector3(1, 1, 1)));
-    const float width = settings->dragLineWidth;
-    Engine::Gui::DrawRect(Rect{0, -width / 2, length, width}, settings->dragLineColor);
-    Engine::Gui::SetMatrix(previous);
 }
 
 // Cursor icons, default interactions and cycling
@@ -1310,171 +972,6 @@ void PlayerInput::DrawStatus(std::vector<std::string>& lines) const
         if (held.dragBase)
             dragging += held.dragBase->GetGameObject()->Name() + " ";
     lines.push_back(std::move(dragging));
-}
-
-// Named queries
-
-bool PlayerInput::IsSimulating(SimulateInputType input, std::string_view name) const
-{
-    return !menuButtonInput.empty() && menuInput == input && menuButtonInput == name;
-}
-
-bool PlayerInput::InputGetButtonDown(std::string_view axis, bool showError)
-{
-    if (axis.empty())
-        return false;
-    if (InputGetButtonDownDelegate.HasSubscribers())
-        return InputGetButtonDownDelegate.Ask(false, axis);
-
-    const std::optional<bool> engine = InputMap::Button(axis, InputMap::Reading::Down);
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (!engine && showError && !(settings && settings->assumeInputsDefined))
-        OvixDebug::LogWarning(
-            fmt::format("Cannot find Input button '{}' - please define it in the Input Manager.", axis));
-    if (engine.value_or(false))
-        return true;
-    if (!IsSimulating(SimulateInputType::Button, axis))
-        return false;
-    menuButtonInput.clear();
-    return menuButtonValue > 0;
-}
-
-bool PlayerInput::InputGetButton(std::string_view axis)
-{
-    if (axis.empty())
-        return false;
-    if (InputGetButtonDelegate.HasSubscribers())
-        return InputGetButtonDelegate.Ask(false, axis);
-    if (InputMap::Button(axis, InputMap::Reading::Held).value_or(false))
-        return true;
-    if (!IsSimulating(SimulateInputType::Button, axis))
-        return false;
-    menuButtonInput.clear();
-    return menuButtonValue > 0;
-}
-
-bool PlayerInput::InputGetButtonUp(std::string_view axis) const
-{
-    if (axis.empty())
-        return false;
-    if (InputGetButtonUpDelegate.HasSubscribers())
-        return InputGetButtonUpDelegate.Ask(false, axis);
-    return InputMap::Button(axis, InputMap::Reading::Up).value_or(false);
-}
-
-float PlayerInput::InputGetAxis(std::string_view axis) const
-{
-    if (axis.empty())
-        return 0;
-    if (InputGetAxisDelegate.HasSubscribers())
-        return InputGetAxisDelegate.Ask(0.f, axis);
-    const float engine = InputMap::Axis(axis).value_or(0.f);
-    if (Math::Approximately(engine, 0) && IsSimulating(SimulateInputType::Axis, axis))
-        return menuButtonValue;
-    return engine;
-}
-
-float PlayerInput::InputGetAxisRaw(std::string_view axis) const
-{
-    // The map's axes are not smoothed, so the raw and the smoothed reading agree.
-    return InputGetAxis(axis);
-}
-
-bool PlayerInput::InputGetMouseButton(int button) const
-{
-    if (InputGetMouseButtonDelegate.HasSubscribers())
-        return InputGetMouseButtonDelegate.Ask(false, button);
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return settings && settings->inputMethod == InputMethod::MouseAndKeyboard && settings->defaultMouseClicks &&
-           Engine::Input::GetMouseButton(button);
-}
-
-bool PlayerInput::InputGetMouseButtonDown(int button) const
-{
-    if (InputGetMouseButtonDownDelegate.HasSubscribers())
-        return InputGetMouseButtonDownDelegate.Ask(false, button);
-    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    return settings && settings->inputMethod == InputMethod::MouseAndKeyboard && settings->defaultMouseClicks &&
-           Engine::Input::GetMouseButtonDown(button);
-}
-
-Vector2 PlayerInput::InputMousePosition(bool _cursorIsLocked) const
-{
-    if (InputMousePositionDelegate.HasSubscribers())
-        return InputMousePositionDelegate.Ask({}, _cursorIsLocked);
-    return _cursorIsLocked ? LockedCursorPosition() : Engine::Input::MousePosition();
-}
-
-Vector2 PlayerInput::InputGetFreeAim(bool _cursorIsLocked, float scaleFactor) const
-{
-    if (InputGetFreeAimDelegate.HasSubscribers())
-        return InputGetFreeAimDelegate.Ask({}, _cursorIsLocked);
-    if (!_cursorIsLocked)
-        return {};
-    return {InputGetAxis("CursorHorizontal") * scaleFactor, InputGetAxis("CursorVertical") * scaleFactor};
-}
-
-int PlayerInput::InputTouchCount() const
-{
-    if (InputTouchCountDelegate.HasSubscribers())
-        return InputTouchCountDelegate.Ask(0);
-    return Engine::Input::TouchCount();
-}
-
-Vector2 PlayerInput::InputTouchPosition(int index) const
-{
-    if (InputTouchPositionDelegate.HasSubscribers())
-        return InputTouchPositionDelegate.Ask({}, index);
-    if (index < 0 || Engine::Input::TouchCount() <= index)
-        return {};
-    return Engine::Input::GetTouch(index).position;
-}
-
-Vector2 PlayerInput::InputTouchDeltaPosition(int index) const
-{
-    if (InputTouchDeltaPositionDelegate.HasSubscribers())
-        return InputTouchDeltaPositionDelegate.Ask({}, index);
-    if (index < 0 || Engine::Input::TouchCount() <= index)
-        return {};
-    const Engine::Touch touch = Engine::Input::GetTouch(index);
-    if (IsPaused())
-        return touch.deltaPosition * pausedTouchDeltaFactor;
-    // A touch that has not changed before has no time of its own; its movement stands as it is.
-    if (touch.deltaTime <= 0)
-        return touch.deltaPosition;
-    return touch.deltaPosition * (Time::DeltaTime() / touch.deltaTime);
-}
-
-Engine::TouchPhase PlayerInput::InputTouchPhase(int index) const
-{
-    if (InputGetTouchPhaseDelegate.HasSubscribers())
-        return InputGetTouchPhaseDelegate.Ask(TouchPhase::Canceled, index);
-    return Engine::Input::GetTouch(index).phase;
-}
-
-bool PlayerInput::InputAnyKey() const
-{
-    if (!menuButtonInput.empty())
-        return true;
-    return Engine::Input::AnyKey();
-}
-
-// Simulated input
-
-void PlayerInput::SimulateInput(SimulateInputType input, std::string_view axis, float value)
-{
-    if (axis.empty())
-        return;
-    menuInput = input;
-    menuButtonInput = axis;
-    menuButtonValue = input == SimulateInputType::Button ? 1.f : value;
-    RestartTask(simulationStop, StopSimulatingAfterDelay());
-}
-
-Task PlayerInput::StopSimulatingAfterDelay()
-{
-    co_await Engine::Seconds(0.1f);
-    StopSimulatingInput();
 }
 
 // Helpers

@@ -25,6 +25,7 @@ class Conversation;
 class DragBase;
 class Menu;
 class MenuDrag;
+class SettingsManager;
 struct MainData;
 enum class MovementMethod;
 
@@ -283,12 +284,17 @@ public:
 private:
     void UpdateTimeCurve();
     void UpdateTimers();
+    /// Whether the cursor locks in gameplay: as the player toggled it, unless a held drag in first person, a forced
+    /// state or the player's locked free aim decides otherwise.
+    bool GameplayCursorLock(const SettingsManager& settings) const;
     void UpdateMouseAndKeyboard(bool inGameplay);
     void UpdateKeyboardOrController(bool inGameplay);
     void UpdateTouchScreen();
     void UpdateTail();
     /// A press from state Normal: a single or double click unless it falls inside the click delay.
     void RegisterPress();
+    /// With nothing pressed: a hold that dragged nothing and is no pending click is let go, else the state is normal.
+    void SetReleasedState();
     void SetDoubleClickState();
     void SetDragState();
     void SetDragStateTouchScreen();
@@ -310,6 +316,8 @@ private:
     void UpdateRunning(float& h, float& v);
     /// Whether the pending simulated input is of that kind and name.
     bool IsSimulating(SimulateInputType input, std::string_view name) const;
+    /// A pending simulated press of the named button is read once: whether it presses, after which it is gone.
+    bool TakeSimulatedButton(std::string_view name);
     void OnGrabMoveable(Ref<DragBase> dragBase);
     void OnDropMoveable(Ref<DragBase> dragBase);
     Task StopSimulatingAfterDelay();

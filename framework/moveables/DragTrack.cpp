@@ -343,6 +343,21 @@ void DragTrack::PushWithoutBody(float dot, float alignment, Ref<Moveable_Drag> d
     ApplyAutoForce(dot + draggable->trackValue, speed, draggable, false);
 }
 
+std::optional<float> DragTrack::DragForBody(Vector3 force, Ref<Moveable_Drag> draggable)
+{
+    if (!draggable)
+        return {};
+    const float dot = GetForceDotProduct(force, draggable);
+    if (!AllowsDirection(dot, *draggable))
+        return {};
+    if (!draggable->UsesRigidbody())
+    {
+        PushWithoutBody(dot, GetForceDotProduct(Math::Normalized(force), draggable), draggable);
+        return {};
+    }
+    return dot;
+}
+
 float DragTrack::DeltaTo(float target, const Moveable_Drag& draggable) const
 {
     float delta = Math::Clamp01(target) - draggable.trackValue;

@@ -2,6 +2,8 @@
 
 #include "framework/moveables/TrackSnapData.h"
 
+#include <optional>
+
 namespace Engine
 {
 class PhysicsMaterial;
@@ -108,6 +110,9 @@ protected:
     static bool AllowsDirection(float dot, const Moveable_Drag& draggable);
     /// Without a body, a drag pushes the position along, once the force points along the track enough.
     void PushWithoutBody(float dot, float alignment, Ref<Moveable_Drag> draggable);
+    /// The share of a drag that the draggable's body takes along the track: none when there is no draggable, the
+    /// direction is barred, or it has no body, in which case the position was pushed along instead.
+    std::optional<float> DragForBody(Vector3 force, Ref<Moveable_Drag> draggable);
     /// The change of position towards the target, wrapped the short way round a looping track.
     float DeltaTo(float target, const Moveable_Drag& draggable) const;
 

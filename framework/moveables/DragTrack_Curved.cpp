@@ -102,17 +102,8 @@ void DragTrack_Curved::ApplyAutoForce(float _position, float _speed, Ref<Moveabl
 
 void DragTrack_Curved::ApplyDragForce(Vector3 force, Ref<Moveable_Drag> draggable)
 {
-    if (!draggable)
-        return;
-    const float dot = GetForceDotProduct(force, draggable);
-    if (!AllowsDirection(dot, *draggable))
-        return;
-    if (!draggable->UsesRigidbody())
-    {
-        PushWithoutBody(dot, GetForceDotProduct(Math::Normalized(force), draggable), draggable);
-        return;
-    }
-    draggable->Rigidbody()->AddForce(dot * draggable->GetTransform()->Up());
+    if (const std::optional<float> dot = DragForBody(force, draggable))
+        draggable->Rigidbody()->AddForce(*dot * draggable->GetTransform()->Up());
 }
 
 Vector3 DragTrack_Curved::GetGizmoPosition(float proportionAlong) const

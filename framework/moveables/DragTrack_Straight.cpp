@@ -109,17 +109,10 @@ void DragTrack_Straight::ApplyAutoForce(float _position, float _speed, Ref<Movea
 
 void DragTrack_Straight::ApplyDragForce(Vector3 force, Ref<Moveable_Drag> draggable)
 {
-    if (!draggable)
+    const std::optional<float> dot = DragForBody(force, draggable);
+    if (!dot)
         return;
-    const float dot = GetForceDotProduct(force, draggable);
-    if (!AllowsDirection(dot, *draggable))
-        return;
-    if (!draggable->UsesRigidbody())
-    {
-        PushWithoutBody(dot, GetForceDotProduct(Math::Normalized(force), draggable), draggable);
-        return;
-    }
-    Vector3 push = dot * GetTransform()->Up();
+    Vector3 push = *dot * GetTransform()->Up();
     if (rotationType == DragRotationType::Screw)
     {
         if (dragMustScrew)

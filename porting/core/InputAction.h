@@ -5,40 +5,46 @@
 namespace Kestrum::InputSystem
 {
 
+// Each list is written once, as X(name, number), and makes both the enumeration of all actions and its own.
+#define KESTRUM_BUTTON_ACTIONS(X) \
+    X(MenuBack, 0)                \
+    X(PauseMenuToggle, 1)         \
+    X(ObjectivesMenuToggle, 2)    \
+    X(GameMapMenuToggle, 3)       \
+    X(InventoryToggle, 4)         \
+    X(ZoomZoneClose, 5)           \
+    X(NextHotspot, 6)             \
+    X(PreviousHotspot, 7)         \
+    X(NextInventoryItem, 8)       \
+    X(PreviousInventoryItem, 9)   \
+    X(InteractionA_Mouse, 10)     \
+    X(InteractionA, 11)           \
+    X(InteractionB, 12)           \
+    X(FlashHotSpots, 13)          \
+    X(SkipSpeech, 14)             \
+    X(EndCutscene, 15)            \
+    X(EndConversation, 16)        \
+    X(DialogueOption1, 17)        \
+    X(DialogueOption2, 18)        \
+    X(DialogueOption3, 19)        \
+    X(DialogueOption4, 20)        \
+    X(DialogueOption5, 21)        \
+    X(DialogueOption6, 22)        \
+    X(DialogueOption7, 23)        \
+    X(DialogueOption8, 24)        \
+    X(DialogueOption9, 25)        \
+    X(UISubmit, 26)               \
+    X(UICancel, 27)
+#define KESTRUM_AXIS_ACTIONS(X) \
+    X(UIHorizontal, 28)         \
+    X(UIVertical, 29)           \
+    X(CursorHorizontal, 30)     \
+    X(CursorVertical, 31)
+#define KESTRUM_ACTION_ENTRY(name, number) name = number,
+
 enum class Action
 {
-    MenuBack = 0,
-    PauseMenuToggle = 1,
-    ObjectivesMenuToggle = 2,
-    GameMapMenuToggle = 3,
-    InventoryToggle = 4,
-    ZoomZoneClose = 5,
-    NextHotspot = 6,
-    PreviousHotspot = 7,
-    NextInventoryItem = 8,
-    PreviousInventoryItem = 9,
-    InteractionA_Mouse = 10,
-    InteractionA = 11,
-    InteractionB = 12,
-    FlashHotSpots = 13,
-    SkipSpeech = 14,
-    EndCutscene = 15,
-    EndConversation = 16,
-    DialogueOption1 = 17,
-    DialogueOption2 = 18,
-    DialogueOption3 = 19,
-    DialogueOption4 = 20,
-    DialogueOption5 = 21,
-    DialogueOption6 = 22,
-    DialogueOption7 = 23,
-    DialogueOption8 = 24,
-    DialogueOption9 = 25,
-    UISubmit = 26,
-    UICancel = 27,
-    UIHorizontal = 28,
-    UIVertical = 29,
-    CursorHorizontal = 30,
-    CursorVertical = 31,
+    KESTRUM_BUTTON_ACTIONS(KESTRUM_ACTION_ENTRY) KESTRUM_AXIS_ACTIONS(KESTRUM_ACTION_ENTRY)
 };
 
 inline constexpr int actionCount = 32;
@@ -46,44 +52,18 @@ inline constexpr int actionCount = 32;
 /// The button actions, 0..27; a value is also the action's bit in the button masks.
 enum class ButtonAction
 {
-    MenuBack = 0,
-    PauseMenuToggle = 1,
-    ObjectivesMenuToggle = 2,
-    GameMapMenuToggle = 3,
-    InventoryToggle = 4,
-    ZoomZoneClose = 5,
-    NextHotspot = 6,
-    PreviousHotspot = 7,
-    NextInventoryItem = 8,
-    PreviousInventoryItem = 9,
-    InteractionA_Mouse = 10,
-    InteractionA = 11,
-    InteractionB = 12,
-    FlashHotSpots = 13,
-    SkipSpeech = 14,
-    EndCutscene = 15,
-    EndConversation = 16,
-    DialogueOption1 = 17,
-    DialogueOption2 = 18,
-    DialogueOption3 = 19,
-    DialogueOption4 = 20,
-    DialogueOption5 = 21,
-    DialogueOption6 = 22,
-    DialogueOption7 = 23,
-    DialogueOption8 = 24,
-    DialogueOption9 = 25,
-    UISubmit = 26,
-    UICancel = 27,
+    KESTRUM_BUTTON_ACTIONS(KESTRUM_ACTION_ENTRY)
 };
 
 /// The axis actions, 28..31; the axis index is the value less `AXIS_ACTIONS_BASE`.
 enum class AxisAction
 {
-    UIHorizontal = 28,
-    UIVertical = 29,
-    CursorHorizontal = 30,
-    CursorVertical = 31,
+    KESTRUM_AXIS_ACTIONS(KESTRUM_ACTION_ENTRY)
 };
+
+#undef KESTRUM_ACTION_ENTRY
+#undef KESTRUM_AXIS_ACTIONS
+#undef KESTRUM_BUTTON_ACTIONS
 
 enum class ActionType
 {

@@ -7,7 +7,6 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Menu.h"
-#include "framework/interface/MenuElement.h"
 #include "framework/interface/PlayerMenus.h"
 #include "porting/core/InputAction.h"
 #include "porting/core/KSEngine.h"
@@ -71,16 +70,13 @@ bool AchievementsMenu::OnMenuTurnOn(std::shared_ptr<Ovix::Menu>, bool, bool isMi
     return true;
 }
 
-void AchievementsMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std::shared_ptr<Ovix::MenuElement> element, int,
-                                          int, bool isMine)
+void AchievementsMenu::OnOwnElementClick(const std::shared_ptr<Ovix::Menu>&, std::string_view title)
 {
-    if (!isMine || !element)
-        return;
-    if (element->title == Elements::PrevButton::Name)
+    if (title == Elements::PrevButton::Name)
         ChangePage(-1);
-    else if (element->title == Elements::NextButton::Name)
+    else if (title == Elements::NextButton::Name)
         ChangePage(+1);
-    else if (element->title == Elements::BackButton::Name)
+    else if (title == Elements::BackButton::Name)
         ScreenSwitch::Back(*this);
 }
 

@@ -5,7 +5,6 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/interface/Menu.h"
-#include "framework/interface/MenuElement.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/save/SaveSystem.h"
 #include "porting/core/KSEngine.h"
@@ -88,12 +87,8 @@ Ref<Ovix::ActionListAsset> ChaptersMenu::ChapterList(std::size_t index) const
     return index < _actionLists.size() ? _actionLists[index] : Ref<Ovix::ActionListAsset>{};
 }
 
-void ChaptersMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu, std::shared_ptr<Ovix::MenuElement> element, int,
-                                      int, bool isMine)
+void ChaptersMenu::OnOwnElementClick(const std::shared_ptr<Ovix::Menu>& menu, std::string_view title)
 {
-    if (!isMine)
-        return;
-    const std::string_view title = element->title;
     if (title == Elements::Chapter_1_Button::Name)
         StartChapter(menu, ChapterList(0));
     else if (title == Elements::Chapter_2_Button::Name)

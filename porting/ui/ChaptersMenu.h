@@ -55,11 +55,8 @@ public:
     static void Describe(TypeBuilder<ChaptersMenu>& type);
 
 protected:
-    void OnOvixMenuComponentAwake() override {}
-    void OnOvixMenuComponentDestroy() override {}
     bool OnMenuTurnOn(std::shared_ptr<Ovix::Menu> menu, bool instant, bool isMine) override;
-    void OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu, std::shared_ptr<Ovix::MenuElement> element, int slot,
-                            int buttonpressed, bool isMine) override;
+    void OnOwnElementClick(const std::shared_ptr<Ovix::Menu>& menu, std::string_view title) override;
 
 private:
     /// Data may list fewer lists than chapters.

@@ -1,6 +1,5 @@
 #include "porting/ui/MoreGamesMenu.h"
 
-#include "framework/interface/MenuElement.h"
 #include "porting/ui/ScreenSwitch.h"
 
 namespace Kestrum
@@ -8,12 +7,9 @@ namespace Kestrum
 
 using Elements = OvixMenu::MoreGames::Elements;
 
-void MoreGamesMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std::shared_ptr<Ovix::MenuElement> element, int,
-                                       int, bool isMine)
+void MoreGamesMenu::OnOwnElementClick(const std::shared_ptr<Ovix::Menu>&, std::string_view title)
 {
-    if (!isMine)
-        return;
-    if (element->title == Elements::BackButton::Name)
+    if (title == Elements::BackButton::Name)
         ScreenSwitch::Back(*this);
 }
 

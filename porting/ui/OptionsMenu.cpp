@@ -1,6 +1,5 @@
 #include "porting/ui/OptionsMenu.h"
 
-#include "framework/interface/MenuElement.h"
 #include "porting/ui/ScreenSwitch.h"
 
 namespace Kestrum
@@ -8,12 +7,9 @@ namespace Kestrum
 
 using Elements = OvixMenu::Options::Elements;
 
-void OptionsMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std::shared_ptr<Ovix::MenuElement> element, int, int,
-                                     bool isMine)
+void OptionsMenu::OnOwnElementClick(const std::shared_ptr<Ovix::Menu>&, std::string_view title)
 {
-    if (!isMine)
-        return;
-    if (element->title == Elements::BackButton::Name)
+    if (title == Elements::BackButton::Name)
         ScreenSwitch::Back(*this);
 }
 

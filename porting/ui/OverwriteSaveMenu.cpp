@@ -2,7 +2,6 @@
 
 #include "framework/actionlists/ActionListAsset.h"
 #include "framework/interface/Menu.h"
-#include "framework/interface/MenuElement.h"
 #include "porting/core/utils/Game.h"
 #include "porting/ui/ScreenSwitch.h"
 
@@ -23,12 +22,8 @@ Ref<Ovix::ActionListAsset>& OverwriteSaveMenu::StartGameActionList()
     return *startGameActionList;
 }
 
-void OverwriteSaveMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu, std::shared_ptr<Ovix::MenuElement> element,
-                                           int, int, bool isMine)
+void OverwriteSaveMenu::OnOwnElementClick(const std::shared_ptr<Ovix::Menu>& menu, std::string_view title)
 {
-    if (!isMine)
-        return;
-    const std::string_view title = element->title;
     if (title == Elements::YesButton::Name)
     {
         menu->TurnOff(false);

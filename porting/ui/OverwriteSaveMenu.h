@@ -24,10 +24,7 @@ public:
     static void Describe(TypeBuilder<OverwriteSaveMenu>& type);
 
 protected:
-    void OnOvixMenuComponentAwake() override {}
-    void OnOvixMenuComponentDestroy() override {}
-    void OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu, std::shared_ptr<Ovix::MenuElement> element, int slot,
-                            int buttonpressed, bool isMine) override;
+    void OnOwnElementClick(const std::shared_ptr<Ovix::Menu>& menu, std::string_view title) override;
 };
 
 } // namespace Kestrum

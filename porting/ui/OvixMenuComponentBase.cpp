@@ -41,12 +41,7 @@ void StartOnEngine(TaskHandle& slot, Task task)
 
 std::string OvixMenuComponentBase::SoundListElementName(int index) const
 {
-    switch (index)
-    {
-    case static_cast<int>(SoundType::Open): return "Open";
-    case static_cast<int>(SoundType::Close): return "Close";
-    default: return "<Unknown>";
-    }
+    return ScreenAnimation::SoundSlotName(index);
 }
 
 std::shared_ptr<Ovix::Menu> OvixMenuComponentBase::GetOvixMenu() const
@@ -132,15 +127,8 @@ void OvixMenuComponentBase::Dismiss()
 
 void OvixMenuComponentBase::Awake()
 {
-    if (HasAnimations())
-    {
-        _animation->hasOnComplete = true;
-        _animation->hasOnRewind = true;
-        _animation->onComplete.RemoveAllListeners();
-        _animation->onRewind.RemoveAllListeners();
-        _animation->onComplete.AddListener(this, [this] { OnEndShow(); });
-        _animation->onRewind.AddListener(this, [this] { OnEndHide(); });
-    }
+    ScreenAnimation::ListenForEnds(
+        _animation, _animationIDs, this, [this] { OnEndShow(); }, [this] { OnEndHide(); });
     OnOvixMenuComponentAwake();
     menuEvents += Ovix::EventManager::OnMenuTurnOn.Subscribe(this, &OvixMenuComponentBase::HandleMenuTurnOn);
     menuEvents += Ovix::EventManager::OnMenuTurnOff.Subscribe(this, &OvixMenuComponentBase::HandleMenuTurnOff);
@@ -164,9 +152,12 @@ bool OvixMenuComponentBase::OnMenuTurnOff(std::shared_ptr<Ovix::Menu>, bool, boo
     return true;
 }
 
-void OvixMenuComponentBase::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std::shared_ptr<Ovix::MenuElement>, int,
-                                               int, bool)
-{}
+void OvixMenuComponentBase::OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu,
+                                               std::shared_ptr<Ovix::MenuElement> element, int, int, bool isMine)
+{
+    if (isMine)
+        OnOwnElementClick(menu, element->title);
+}
 
 void OvixMenuComponentBase::PlayAnimations(bool backwards, bool instant)
 {

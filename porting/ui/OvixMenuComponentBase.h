@@ -1,6 +1,7 @@
 #pragma once
 
 #include "porting/core/Vocabulary.h"
+#include "porting/ui/ScreenAnimation.h"
 
 #include <memory>
 #include <string>
@@ -31,12 +32,7 @@ namespace Kestrum
 class OvixMenuComponentBase : public Component
 {
 public:
-    /// The slots of the sound list.
-    enum class SoundType
-    {
-        Open = 0,
-        Close = 1,
-    };
+    using SoundType = ScreenAnimation::SoundType;
 
     /// The tween player that holds the show tweens; may be none.
     Ref<Engine::TweenPlayer> _animation;
@@ -76,13 +72,16 @@ public:
     static void Describe(TypeBuilder<OvixMenuComponentBase>& type);
 
 protected:
-    virtual void OnOvixMenuComponentAwake() = 0;
-    virtual void OnOvixMenuComponentDestroy() = 0;
+    virtual void OnOvixMenuComponentAwake() {}
+    virtual void OnOvixMenuComponentDestroy() {}
     /// Answer false to keep the show, or the hide, from playing.
     virtual bool OnMenuTurnOn(std::shared_ptr<Ovix::Menu> menu, bool instant, bool isMine);
     virtual bool OnMenuTurnOff(std::shared_ptr<Ovix::Menu> menu, bool instant, bool isMine);
+    /// Hears clicks on every menu's elements; by default it hands those of the bound menu to `OnOwnElementClick`.
     virtual void OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu, std::shared_ptr<Ovix::MenuElement> element,
                                     int slot, int buttonpressed, bool isMine);
+    /// A click on an element of the bound menu, known by the element's title.
+    virtual void OnOwnElementClick(const std::shared_ptr<Ovix::Menu>& /*menu*/, std::string_view /*title*/) {}
     /// When the show tweens complete, and when the hide tweens are back at their start.
     virtual void OnEndShow() {}
     virtual void OnEndHide() {}

@@ -1,6 +1,5 @@
 #include "porting/ui/PauseMenu.h"
 
-#include "framework/interface/MenuElement.h"
 #include "porting/services/StoreServices.h"
 
 namespace Kestrum
@@ -8,12 +7,8 @@ namespace Kestrum
 
 using Elements = OvixMenu::Pause::Elements;
 
-void PauseMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std::shared_ptr<Ovix::MenuElement> element, int, int,
-                                   bool isMine)
+void PauseMenu::OnOwnElementClick(const std::shared_ptr<Ovix::Menu>&, std::string_view title)
 {
-    if (!isMine)
-        return;
-    const std::string_view title = element->title;
     if (title == Elements::OptionsButton::Name)
         TurnOffTo(std::string(OvixMenu::Options::Name), true, -1);
     else if (title == Elements::AchievementsButton::Name)

@@ -31,12 +31,7 @@ void PopupDialogComponentBase::Dismiss()
 
 std::string PopupDialogComponentBase::SoundListElementName(int index) const
 {
-    switch (index)
-    {
-    case static_cast<int>(SoundType::Open): return "Open";
-    case static_cast<int>(SoundType::Close): return "Close";
-    default: return "<Unknown>";
-    }
+    return ScreenAnimation::SoundSlotName(index);
 }
 
 bool PopupDialogComponentBase::OnTurnOn(bool)
@@ -69,22 +64,17 @@ void PopupDialogComponentBase::Hide(bool instant)
 
 void PopupDialogComponentBase::Awake()
 {
-    if (_animation && !_animationIDs.empty())
-    {
-        _animation->hasOnComplete = true;
-        _animation->hasOnRewind = true;
-        _animation->onComplete.RemoveAllListeners();
-        _animation->onRewind.RemoveAllListeners();
-        _animation->onComplete.AddListener(this, [this] {
+    ScreenAnimation::ListenForEnds(
+        _animation, _animationIDs, this,
+        [this] {
             OnEndShow();
             _state = State::On;
-        });
-        _animation->onRewind.AddListener(this, [this] {
+        },
+        [this] {
             OnEndHide();
             _state = State::Off;
             _popupHideTime = -1;
         });
-    }
     OnPopupComponentAwake();
     dropEvents +=
         Ovix::EventManager::OnBeforeLoading.Subscribe(this, [this](std::shared_ptr<Ovix::SaveFile>) { DropAtOnce(); });

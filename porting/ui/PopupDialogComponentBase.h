@@ -1,6 +1,7 @@
 #pragma once
 
 #include "porting/core/Vocabulary.h"
+#include "porting/ui/ScreenAnimation.h"
 
 #include <memory>
 #include <string>
@@ -45,12 +46,7 @@ public:
         TurnOffInstant = 4,
     };
 
-    /// The slots of the sound list.
-    enum class SoundType
-    {
-        Open = 0,
-        Close = 1,
-    };
+    using SoundType = ScreenAnimation::SoundType;
 
     /// Holds the visuals; active only while the popup is visible.
     Ref<GameObject> _popupRoot;

@@ -1,18 +1,13 @@
 #include "porting/ui/QuitFromPauseMenu.h"
 
-#include "framework/interface/MenuElement.h"
-
 namespace Kestrum
 {
 
 using Elements = OvixMenu::QuitFromPause::Elements;
 
-void QuitFromPauseMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std::shared_ptr<Ovix::MenuElement> element, int,
-                                           int, bool isMine)
+void QuitFromPauseMenu::OnOwnElementClick(const std::shared_ptr<Ovix::Menu>&, std::string_view title)
 {
-    if (!isMine)
-        return;
-    if (element->title == Elements::BackButton::Name)
+    if (title == Elements::BackButton::Name)
         TurnOffTo(std::string(OvixMenu::Pause::Name), true, -1);
 }
 

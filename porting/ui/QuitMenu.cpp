@@ -1,18 +1,13 @@
 #include "porting/ui/QuitMenu.h"
 
-#include "framework/interface/MenuElement.h"
-
 namespace Kestrum
 {
 
 using Elements = OvixMenu::Quit::Elements;
 
-void QuitMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu>, std::shared_ptr<Ovix::MenuElement> element, int, int,
-                                  bool isMine)
+void QuitMenu::OnOwnElementClick(const std::shared_ptr<Ovix::Menu>&, std::string_view title)
 {
-    if (!isMine)
-        return;
-    if (element->title == Elements::StayButton::Name)
+    if (title == Elements::StayButton::Name)
         TurnOffTo(std::string(OvixMenu::Title::Name), true, -1);
 }
 

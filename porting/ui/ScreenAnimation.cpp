@@ -55,4 +55,27 @@ void PlaySound(const Ref<Engine::AudioSource>& source, const std::vector<Ref<Eng
     source->PlayOneShot(sounds[soundIndex], 1);
 }
 
+std::string SoundSlotName(int index)
+{
+    switch (index)
+    {
+    case static_cast<int>(SoundType::Open): return "Open";
+    case static_cast<int>(SoundType::Close): return "Close";
+    default: return "<Unknown>";
+    }
+}
+
+void ListenForEnds(const Ref<Engine::TweenPlayer>& animation, const std::vector<std::string>& animationIDs,
+                   Component* owner, std::function<void()> shown, std::function<void()> hidden)
+{
+    if (!animation || animationIDs.empty())
+        return;
+    animation->hasOnComplete = true;
+    animation->hasOnRewind = true;
+    animation->onComplete.RemoveAllListeners();
+    animation->onRewind.RemoveAllListeners();
+    animation->onComplete.AddListener(owner, std::move(shown));
+    animation->onRewind.AddListener(owner, std::move(hidden));
+}
+
 } // namespace Kestrum::ScreenAnimation

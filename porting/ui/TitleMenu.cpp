@@ -3,7 +3,6 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/UiText.h"
 #include "framework/interface/Menu.h"
-#include "framework/interface/MenuElement.h"
 #include "framework/save/SaveSystem.h"
 #include "porting/core/utils/OvixMenu.h"
 #include "porting/core/utils/SaveGames.h"
@@ -39,12 +38,8 @@ void TitleMenu::UpdateContinueButton(const std::shared_ptr<Ovix::Menu>& menu)
                                                  Utils::SaveGames::IsAnySavedGameExists());
 }
 
-void TitleMenu::OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu, std::shared_ptr<Ovix::MenuElement> element, int,
-                                   int, bool isMine)
+void TitleMenu::OnOwnElementClick(const std::shared_ptr<Ovix::Menu>& menu, std::string_view title)
 {
-    if (!isMine)
-        return;
-    const std::string_view title = element->title;
     if (title == Elements::ContinueGameButton::Name)
     {
         const int saveID = Utils::SaveGames::GetLatestSavedGameID();

@@ -27,10 +27,8 @@ public:
 
 protected:
     void OnOvixMenuComponentAwake() override;
-    void OnOvixMenuComponentDestroy() override {}
     bool OnMenuTurnOn(std::shared_ptr<Ovix::Menu> menu, bool instant, bool isMine) override;
-    void OnMenuElementClick(std::shared_ptr<Ovix::Menu> menu, std::shared_ptr<Ovix::MenuElement> element, int slot,
-                            int buttonpressed, bool isMine) override;
+    void OnOwnElementClick(const std::shared_ptr<Ovix::Menu>& menu, std::string_view title) override;
 
 private:
     /// Continue can be pressed only when there is a game to continue.

@@ -30,13 +30,7 @@ using Ovix::GameState;
 class SampleMenus : public EngineTest
 {
 public:
-    void StartAtNightfall()
-    {
-        CopySampleFromTheHarbour(*this);
-        Start();
-        ASSERT_TRUE(RunUntil([&] { return State() == GameState::Normal; })) << "the dusk cutscene ends";
-        RunFor(0.5f);
-    }
+    void StartAtNightfall() { StartOnTheQuay(*this); }
 
     static GameState State() { return Ovix::VaraZirizev::GetStateHandler()->GetGameState(); }
     static std::shared_ptr<Ovix::Menu> Menu(std::string_view title)

@@ -6,14 +6,6 @@
 namespace Ovix
 {
 
-namespace
-{
-
-/// The autosave's ID.
-constexpr int autosaveID = 0;
-
-} // namespace
-
 ActionManageSaves::ActionManageSaves()
     : Action(ActionCategory::Save, "Manage saves", "Deletes or renames a saved game.")
 {}
@@ -46,39 +38,13 @@ float ActionManageSaves::Run()
         newLabel = *label;
     }
 
-    int slot = runtimeSaveIndex;
-    bool useSaveID = false;
-    switch (selectSaveType)
-    {
-    case SelectSaveType::Autosave:
-        slot = autosaveID;
-        useSaveID = true;
-        break;
-    case SelectSaveType::SetSlotIndex:
-    {
-        const std::optional<int> offset = SaveSlotChoice::ElementOffset(
-            *this, menuName, elementName, "Cannot find SavesList element '",
-            "No SavesList element referenced when trying to find save slot " + std::to_string(slot));
-        if (!offset)
-            return 0;
-        slot += *offset;
-        break;
-    }
-    case SelectSaveType::SlotIndexFromVariable:
-    {
-        const std::optional<int> fromVariable = SaveSlotChoice::SlotFromVariable(slotVarID);
-        if (!fromVariable)
-        {
-            LogWarning(std::string("Could not ") + (renaming ? "rename save" : "delete save") +
-                       " - no variable found.");
-            return 0;
-        }
-        slot = *fromVariable;
-        break;
-    }
-    case SelectSaveType::SetSaveID: useSaveID = true; break;
-    }
-
+    const std::optional<ChosenSave> chosen = SaveSlotChoice::ChooseSave(
+        *this, selectSaveType, runtimeSaveIndex, slotVarID, menuName, elementName, "Cannot find SavesList element '",
+        "No SavesList element referenced when trying to find save slot " + std::to_string(runtimeSaveIndex),
+        std::string("Could not ") + (renaming ? "rename save" : "delete save") + " - no variable found.");
+    if (!chosen)
+        return 0;
+    const auto [slot, useSaveID] = *chosen;
     if (!renaming)
         saveSystem->DeleteSave(useSaveID ? 0 : slot, useSaveID ? slot : -1, useSaveID);
     else if (useSaveID)

@@ -124,35 +124,13 @@ bool ActionSaveHandle::PerformOnSlot(const std::string& label)
         return true;
     }
 
-    int slot = runtimeSaveIndex;
-    bool useSaveID = false;
-    switch (selectSaveType)
-    {
-    case SelectSaveType::SetSlotIndex:
-    {
-        const std::optional<int> offset = SaveSlotChoice::ElementOffset(
-            *this, menuName, elementName, "Cannot find ProfilesList element '",
-            "No SavesList element referenced when trying to find slot slot " + std::to_string(slot));
-        if (!offset)
-            return false;
-        slot += *offset;
-        break;
-    }
-    case SelectSaveType::SlotIndexFromVariable:
-    {
-        const std::optional<int> fromVariable = SaveSlotChoice::SlotFromVariable(slotVarID);
-        if (!fromVariable)
-        {
-            LogWarning("Could not get save slot index - no variable found.");
-            return false;
-        }
-        slot = *fromVariable;
-        break;
-    }
-    case SelectSaveType::SetSaveID: useSaveID = true; break;
-    case SelectSaveType::Autosave: break;
-    }
-
+    const std::optional<ChosenSave> chosen = SaveSlotChoice::ChooseSave(
+        *this, selectSaveType, runtimeSaveIndex, slotVarID, menuName, elementName, "Cannot find ProfilesList element '",
+        "No SavesList element referenced when trying to find slot slot " + std::to_string(runtimeSaveIndex),
+        "Could not get save slot index - no variable found.");
+    if (!chosen)
+        return false;
+    const auto [slot, useSaveID] = *chosen;
     if (saveHandling == SaveHandling::LoadGame)
         SaveSystem::LoadGame(useSaveID ? 0 : slot, useSaveID ? slot : -1, useSaveID);
     else

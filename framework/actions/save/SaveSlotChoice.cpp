@@ -10,6 +10,14 @@
 namespace Ovix
 {
 
+namespace
+{
+
+/// The autosave's save ID.
+constexpr int autosaveID = 0;
+
+} // namespace
+
 std::optional<int> SaveSlotChoice::ElementOffset(const Action& action, const std::string& menuName,
                                                  const std::string& elementName, std::string_view missingWarning,
                                                  const std::string& unnamedWarning)
@@ -26,6 +34,37 @@ std::optional<int> SaveSlotChoice::ElementOffset(const Action& action, const std
         return std::nullopt;
     }
     return element->GetOffset();
+}
+
+std::optional<ChosenSave> SaveSlotChoice::ChooseSave(const Action& action, SelectSaveType type, int index,
+                                                     int slotVarID, const std::string& menuName,
+                                                     const std::string& elementName, std::string_view missingWarning,
+                                                     const std::string& unnamedWarning,
+                                                     std::string_view noVariableWarning)
+{
+    switch (type)
+    {
+    case SelectSaveType::Autosave: return ChosenSave{autosaveID, true};
+    case SelectSaveType::SetSlotIndex:
+    {
+        const std::optional<int> offset = ElementOffset(action, menuName, elementName, missingWarning, unnamedWarning);
+        if (!offset)
+            return std::nullopt;
+        return ChosenSave{index + *offset, false};
+    }
+    case SelectSaveType::SlotIndexFromVariable:
+    {
+        const std::optional<int> fromVariable = SlotFromVariable(slotVarID);
+        if (!fromVariable)
+        {
+            action.LogWarning(std::string(noVariableWarning));
+            return std::nullopt;
+        }
+        return ChosenSave{*fromVariable, false};
+    }
+    case SelectSaveType::SetSaveID: return ChosenSave{index, true};
+    }
+    return std::nullopt;
 }
 
 std::optional<int> SaveSlotChoice::SlotFromVariable(int slotVarID)

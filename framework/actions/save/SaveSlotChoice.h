@@ -17,6 +17,13 @@ enum class SelectSaveType
     SetSaveID = 3,
 };
 
+/// A saved game as the save system takes it: by its slot index, or by its save ID.
+struct ChosenSave
+{
+    int slot = 0;
+    bool useSaveID = false;
+};
+
 /// What the save and profile actions share in choosing a slot: the scroll offset of the list element that shows the
 /// slots, and the global variables that hold a slot index or a label.
 class SaveSlotChoice
@@ -28,6 +35,13 @@ public:
     static std::optional<int> ElementOffset(const Action& action, const std::string& menuName,
                                             const std::string& elementName, std::string_view missingWarning,
                                             const std::string& unnamedWarning);
+    /// The save that an action names: the autosave's ID; `index` counted from the list element's offset (see
+    /// `ElementOffset`); the slot in the variable `slotVarID`, or none after `noVariableWarning`; or `index` as a save
+    /// ID.
+    static std::optional<ChosenSave> ChooseSave(const Action& action, SelectSaveType type, int index, int slotVarID,
+                                                const std::string& menuName, const std::string& elementName,
+                                                std::string_view missingWarning, const std::string& unnamedWarning,
+                                                std::string_view noVariableWarning);
     /// The integer value of the global variable `slotVarID`, or none.
     static std::optional<int> SlotFromVariable(int slotVarID);
     /// The text of the global variable `varID`, or none.

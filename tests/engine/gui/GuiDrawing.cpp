@@ -3,8 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/assets/Assets.h"
-#include "tests/engine/gui/GuiProbe.h"
-#include "tests/engine/render/RenderTest.h"
+#include "tests/engine/gui/GuiTest.h"
 #include <glm/ext/matrix_transform.hpp>
 
 using namespace Engine;
@@ -12,25 +11,7 @@ using namespace Engine;
 namespace
 {
 
-class GuiDrawing : public RenderTest
-{
-public:
-    void SetUp() override
-    {
-        StartDrawing();
-        probe = Add<GuiProbe>("Probe");
-    }
-
-    /// Draws one frame with this GUI, and captures it at the end of the frame.
-    CapturedImage DrawFrame(std::function<void()> draw)
-    {
-        probe->draw = std::move(draw);
-        RunFrame();
-        return Capture::Frame();
-    }
-
-    Ref<GuiProbe> probe;
-};
+using GuiDrawing = GuiTest;
 
 const Color red{1, 0, 0, 1};
 const Color blue{0, 0, 1, 1};

@@ -13,6 +13,7 @@
 #include "engine/core/Copier.h"
 
 using namespace Ovix;
+using TestActions::Parameter;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -91,15 +92,6 @@ protected:
     {
         Start();
         TakeWarnings(); // the game has no player
-    }
-
-    static std::shared_ptr<ActionParameter> Parameter(int id, ParameterType type, int intValue = -1)
-    {
-        auto parameter = std::make_shared<ActionParameter>();
-        parameter->ID = id;
-        parameter->parameterType = type;
-        parameter->intValue = intValue;
-        return parameter;
     }
 };
 

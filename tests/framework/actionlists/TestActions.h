@@ -2,6 +2,7 @@
 
 #include "framework/actionlists/ActionCheck.h"
 #include "framework/actionlists/ActionList.h"
+#include "framework/actionlists/ActionParameter.h"
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,16 @@ inline std::shared_ptr<Ovix::Action> Jumping(std::shared_ptr<Ovix::Action> actio
     action->endAction = result;
     action->skipAction = target;
     return action;
+}
+
+/// A list parameter of that ID and kind; an integer-based kind holds the integer.
+inline std::shared_ptr<Ovix::ActionParameter> Parameter(int id, Ovix::ParameterType type, int intValue = -1)
+{
+    auto parameter = std::make_shared<Ovix::ActionParameter>();
+    parameter->ID = id;
+    parameter->parameterType = type;
+    parameter->intValue = intValue;
+    return parameter;
 }
 
 } // namespace TestActions

@@ -1,3 +1,4 @@
+#include "tests/framework/actionlists/TestActions.h"
 #include "tests/support/GameTest.h"
 
 #include "framework/actionlists/ActionParameter.h"
@@ -16,6 +17,7 @@
 #include <fmt/format.h>
 
 using namespace Ovix;
+using TestActions::Parameter;
 using Engine::Ref;
 using Engine::Vector3;
 using testing::HasSubstr;
@@ -44,14 +46,6 @@ public:
         const Ref<Cutscene> list = Add<Cutscene>("Script");
         list->actions = {std::move(action)};
         return list;
-    }
-
-    static std::shared_ptr<ActionParameter> Parameter(int id, ParameterType type)
-    {
-        auto parameter = std::make_shared<ActionParameter>();
-        parameter->ID = id;
-        parameter->parameterType = type;
-        return parameter;
     }
 
     /// What a finished script leaves: the fade, the live speech and the last logged line, and where the sailor is, to

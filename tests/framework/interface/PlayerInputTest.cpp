@@ -14,6 +14,8 @@
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
 
+#include <fmt/format.h>
+
 using namespace Ovix;
 using Engine::DeviceEvent;
 using Engine::TouchPhase;
@@ -440,6 +442,41 @@ TEST_F(PlayerInputTest, DirectMovementReadsTheKeys_LimitedByTheSettingsDirection
         VaraZirizev::GetStateHandler()->SetEnforcePauseMode(true);
         RunFrame();
         EXPECT_EQ(Input()->GetMoveKeys(), Vector2{}) << "none outside gameplay";
+        Stop();
+    }
+}
+
+TEST_F(PlayerInputTest, TheCursorLocksAsThePlayerToggledIt_UnlessForced_AndNeverWhilePaused)
+{
+    using enum ForceGameplayCursor;
+    struct Case
+    {
+        std::string_view method;
+        bool toggledOn;
+        ForceGameplayCursor force;
+        bool paused;
+        bool locked;
+    };
+    for (const Case& test :
+         {Case{"MouseAndKeyboard", true, None, false, true}, Case{"MouseAndKeyboard", false, None, false, false},
+          Case{"MouseAndKeyboard", false, KeepLocked, false, true},
+          Case{"MouseAndKeyboard", true, KeepUnlocked, false, false},
+          Case{"MouseAndKeyboard", true, KeepLocked, true, false},
+          Case{"KeyboardOrController", true, None, false, true},
+          Case{"KeyboardOrController", false, None, false, false},
+          Case{"KeyboardOrController", false, KeepLocked, false, true},
+          Case{"KeyboardOrController", true, KeepUnlocked, false, false},
+          Case{"KeyboardOrController", true, KeepLocked, true, false}})
+    {
+        SCOPED_TRACE(fmt::format("{}, toggled {}, forced {}, paused {}", test.method, test.toggledOn,
+                                 static_cast<int>(test.force), test.paused));
+        PatchManager("SettingsManager", R"({"inputMethod": ")" + std::string(test.method) + "\"}");
+        Start();
+        Input()->toggleCursorOn = test.toggledOn;
+        Input()->forceGameplayCursor = test.force;
+        VaraZirizev::GetStateHandler()->SetEnforcePauseMode(test.paused);
+        RunFrames(2);
+        EXPECT_EQ(Input()->IsCursorLocked(), test.locked);
         Stop();
     }
 }

@@ -1,8 +1,7 @@
 #include "engine/gui/Gui.h"
 #include "framework/interface/DrawStraightLine.h"
 
-#include "tests/engine/gui/GuiProbe.h"
-#include "tests/engine/render/RenderTest.h"
+#include "tests/engine/gui/GuiTest.h"
 #include <glm/ext/matrix_transform.hpp>
 
 using namespace Engine;
@@ -11,24 +10,7 @@ using Ovix::DrawStraightLine;
 namespace
 {
 
-class StraightLines : public RenderTest
-{
-public:
-    void SetUp() override
-    {
-        StartDrawing();
-        probe = Add<GuiProbe>("Probe");
-    }
-
-    CapturedImage DrawFrame(std::function<void()> draw)
-    {
-        probe->draw = std::move(draw);
-        RunFrame();
-        return Capture::Frame();
-    }
-
-    Ref<GuiProbe> probe;
-};
+using StraightLines = GuiTest;
 
 const Color red{1, 0, 0, 1};
 const Color black{0, 0, 0, 1};

@@ -8,6 +8,7 @@
 #include "tests/framework/save/RememberGame.h"
 
 #include "engine/core/Layers.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +75,32 @@ TEST_F(DragTracks, ADrawerLetGoNearARegionSettlesAtItsCentreAndRunsItOnce)
     DropAt(0.52f);
     ASSERT_TRUE(RunUntil([&] { return !drawer->IsAutoMoving(); }, 5));
     EXPECT_EQ(snaps, 2) << "a new release arms the region again";
+}
+
+TEST_F(DragTracks, ADragPushesTheDrawerAlongItsTrack_WithOrWithoutABody_ButNotTheWayItMayNotGo)
+{
+    for (const bool withBody : {true, false})
+    {
+        SCOPED_TRACE(withBody ? "with a body" : "without a body");
+        StartWithDrawer(withBody ? R"({"type": "BoxCollider"}, {"type": "Rigidbody", "useGravity": false},)" : "");
+        RunFrames(2);
+        ASSERT_EQ(drawer->UsesRigidbody(), withBody);
+        const Vector3 along = rail->GetTransform()->Up();
+        const auto moved = [&] {
+            return withBody ? Engine::Math::Dot(drawer->Rigidbody()->Velocity(), along) : drawer->trackValue - 0.2f;
+        };
+
+        drawer->dragTrackDirection = DragTrackDirection::BackwardOnly;
+        rail->ApplyDragForce(along * 10.f, drawer);
+        RunFrame();
+        EXPECT_NEAR(moved(), 0, 1e-4f) << "a one-way track bars the push";
+
+        drawer->dragTrackDirection = DragTrackDirection::NoRestriction;
+        rail->ApplyDragForce(along * 10.f, drawer);
+        RunFrame();
+        EXPECT_GT(moved(), 1e-4f);
+        Stop();
+    }
 }
 
 TEST_F(DragTracks, AScriptedMoveOutOfARegionIsNotPulledBack)

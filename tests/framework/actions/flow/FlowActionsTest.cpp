@@ -7,6 +7,7 @@
 #include "framework/actions/flow/ActionPause.h"
 
 using namespace Ovix;
+using TestActions::Parameter;
 using testing::HasSubstr;
 
 namespace
@@ -19,15 +20,6 @@ protected:
     {
         Start();
         TakeWarnings(); // the game has no player
-    }
-
-    static std::shared_ptr<ActionParameter> Parameter(int id, ParameterType type, int intValue = -1)
-    {
-        auto parameter = std::make_shared<ActionParameter>();
-        parameter->ID = id;
-        parameter->parameterType = type;
-        parameter->intValue = intValue;
-        return parameter;
     }
 };
 

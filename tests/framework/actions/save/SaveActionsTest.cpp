@@ -89,6 +89,73 @@ TEST_F(SaveActions, WhenNothingIsAskedOfTheSaveSystemTheListGoesOn)
     VaraZirizev::GetPlayerMenus()->SetManualSaveLock(false);
 }
 
+/// Three saves, IDs 1 to 3, and a global string variable 0 that holds a new label.
+class ManagingSaves : public GameTest
+{
+protected:
+    void SetUp() override
+    {
+        PatchManager("VariablesManager", R"({"vars": [{"id": 0, "label": "NewLabel", "type": "String",
+                                                       "textVal": "By the lighthouse"}]})");
+        Start();
+        TakeWarnings(); // the game has no player
+        for (const int saveID : {1, 2, 3})
+        {
+            SaveSystem::SaveGame(saveID);
+            ASSERT_TRUE(RunUntil([&] { return SaveSystem::DoesSaveExist(saveID); }, 2));
+        }
+        VaraZirizev::GetSaveSystem()->GatherSaveFiles();
+    }
+
+    void Manage(std::string_view fields)
+    {
+        const Ref<Cutscene> list = RunList(R"([{"type": "ActionManageSaves", )" + std::string(fields) + "}]");
+        ASSERT_TRUE(RunUntil([&] { return !list->AreActionsRunning(); }, 1));
+        VaraZirizev::GetSaveSystem()->GatherSaveFiles();
+    }
+};
+
+TEST_F(ManagingSaves, ASaveIsDeletedOrRenamedByItsID_WithTheLabelFromAVariable)
+{
+    Manage(R"("manageSaveType": "RenameSave", "selectSaveType": "SetSaveID", "saveIndex": 2, "varID": 0)");
+    ASSERT_TRUE(VaraZirizev::GetSaveSystem()->GetSaveFile(2));
+    EXPECT_EQ(VaraZirizev::GetSaveSystem()->GetSaveFile(2)->label, "By the lighthouse");
+
+    Manage(R"("manageSaveType": "DeleteSave", "selectSaveType": "SetSaveID", "saveIndex": 3)");
+    EXPECT_FALSE(SaveSystem::DoesSaveExist(3));
+    EXPECT_TRUE(SaveSystem::DoesSaveExist(1));
+    EXPECT_TRUE(SaveSystem::DoesSaveExist(2));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(ManagingSaves, WithoutItsVariableOrOnTheAutosaveNothingChangesAndItSaysWhy)
+{
+    struct Case
+    {
+        std::string_view fields;
+        std::string_view warning;
+    };
+    const Case cases[] = {
+        {R"("manageSaveType": "DeleteSave", "selectSaveType": "SlotIndexFromVariable", "slotVarID": 44)",
+         "Could not delete save - no variable found."},
+        {R"("manageSaveType": "RenameSave", "selectSaveType": "SlotIndexFromVariable", "slotVarID": 44, "varID": 0)",
+         "Could not rename save - no variable found."},
+        {R"("manageSaveType": "RenameSave", "selectSaveType": "SetSaveID", "saveIndex": 1, "varID": 44)",
+         "Could not rename save - no variable found."},
+        {R"("manageSaveType": "RenameSave", "selectSaveType": "Autosave", "varID": 0)",
+         "The Autosave file cannot be renamed."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fields);
+        Manage(c.fields);
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(std::string(c.warning))));
+        EXPECT_EQ(VaraZirizev::GetSaveSystem()->GetNumSaves(true), 3);
+        ASSERT_TRUE(VaraZirizev::GetSaveSystem()->GetSaveFile(1));
+        EXPECT_NE(VaraZirizev::GetSaveSystem()->GetSaveFile(1)->label, "By the lighthouse");
+    }
+}
+
 TEST_F(SaveActions, ASaveCheckCountsSavesAndKnowsWhenSavingIsLocked)
 {
     SaveSystem::SaveGame(3);
