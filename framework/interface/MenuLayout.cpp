@@ -109,9 +109,9 @@ void Menu::PositionElements()
     }
 }
 
-void Menu::AutoResize(std::shared_ptr<MenuElement> elementToSkip)
+// The size comes from the extents that the last layout found, for every visible element; none is skipped.
+void Menu::AutoResize(std::shared_ptr<MenuElement> /*elementToSkip*/)
 {
-    (void)elementToSkip;
     const Rect playable = PlayableArea();
     if (playable.width <= 0 || playable.height <= 0)
         return;
@@ -157,9 +157,9 @@ void Menu::Centre()
     SetCentre({0.5f, 0.5f});
 }
 
-void Menu::SetCentre(Vector2 position, bool useAspectRatio)
+// The position is a share of the playable area, which already keeps any forced aspect ratio.
+void Menu::SetCentre(Vector2 position, bool /*useAspectRatio*/)
 {
-    (void)useAspectRatio;
     if (IsEngineUI())
     {
         // `position` is a screen point, y up: the boundary's centre moves there.
@@ -297,9 +297,9 @@ Vector2 Menu::GetDragStart() const
     return dragOffset;
 }
 
-bool Menu::CanDoSmoothing(bool forGUI) const
+// Framework-drawn and engine-UI menus smooth alike.
+bool Menu::CanDoSmoothing(bool /*forGUI*/) const
 {
-    (void)forGUI;
     return positionSmoothing && canDoSmoothing;
 }
 

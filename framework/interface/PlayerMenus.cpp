@@ -237,8 +237,6 @@ void PlayerMenus::OnEnable()
     Listen(EventManager::OnExitGameState, &PlayerMenus::OnExitGameState);
 }
 
-void PlayerMenus::OnDisable() {}
-
 void PlayerMenus::OnDestroy()
 {
     menus.clear();

@@ -191,7 +191,6 @@ public:
     const std::vector<std::shared_ptr<Menu>>& DupSpeechMenus() const { return dupSpeechMenus; }
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 

@@ -53,6 +53,7 @@ void Moveable::OnEnable()
     Listen(EventManager::OnManuallyTurnOvixOff, &Moveable::StopMoving);
 }
 
+// What OnEnable listens to ends as the component is disabled; the kinds of moveable add their own steps.
 void Moveable::OnDisable() {}
 
 void Moveable::HaltRigidbody()
