@@ -326,7 +326,10 @@ void Dialog::PlayScrollAudio(Ref<Char> speaker)
     const Ref<SpeechManager> manager = VaraZirizev::GetSpeechManager();
     if (!manager)
         return;
-    const Ref<Engine::AudioClip> clip = speaker ? manager->textScrollCLip : manager->narrationTextScrollCLip;
+    // A speaker's own scroll clip, when it has one, speaks for it in place of the manager's.
+    const Ref<Engine::AudioClip> clip = !speaker                  ? manager->narrationTextScrollCLip
+                                        : speaker->textScrollClip ? speaker->textScrollClip
+                                                                  : manager->textScrollCLip;
     if (!clip)
         return;
     if (!defaultAudioSource)

@@ -296,3 +296,21 @@ TEST_F(SpeechTest, ASpokenLineIsAsLoudAsTheSpeechOptionTimesTheSpeakersOwnSound)
     EXPECT_FLOAT_EQ(volumeOf(ann), 0.5f);
     EXPECT_FLOAT_EQ(volumeOf(bob), 0.25f);
 }
+
+TEST_F(SpeechTest, ASpeakersOwnScrollClipSpeaksForHimWhereTheManagerHasNone)
+{
+    // Without a default sound the clip has nowhere to play, which the warning tells; the manager has no clip at all.
+    WriteContent("sound/tick.wav", WavFile(0.05f));
+    StartWith(R"({"scrollSubtitles": true, "textScrollSpeed": 50})");
+    const Ref<Char> ann = AddJson(R"({"name": "Ann", "components": [{"type": "Char"}]})")->GetComponent<Char>();
+    const Ref<Char> bob =
+        AddJson(R"({"name": "Bob", "components": [{"type": "Char", "textScrollClip": "sound/tick.wav"}]})")
+            ->GetComponent<Char>();
+
+    Say("Quiet words.", ann);
+    RunFor(0.2f);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    Say("Ticking words.", bob);
+    RunFor(0.2f);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(StartsWith("Cannot play text scroll audio clip")));
+}
