@@ -83,12 +83,12 @@ void PlayerData::UpdatePositionFromPlayerStart(Ref<PlayerStart> playerStart)
     if (!playerStart)
         return;
     tempPlayerStart = 0;
-    const Ref<Transform> transform = playerStart->GetTransform();
-    const Vector3 position = transform->Position();
+    const Vector3 position = playerStart->Position();
     playerLocX = position.x;
     playerLocY = position.y;
     playerLocZ = position.z;
-    playerRotY = Math::EulerAngles(transform->Rotation()).y;
+    // The marker's facing about the up axis, which a 2D scene carries in the z rotation.
+    playerRotY = playerStart->ForwardAngle();
     gameCamera = 0;
 
     Ref<_Camera> camera = playerStart->cameraOnStart;

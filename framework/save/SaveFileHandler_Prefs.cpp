@@ -73,7 +73,7 @@ bool SaveFileHandler_Prefs::Delete(const SaveFile& saveFile)
     Engine::Preferences::DeleteKey(key + screenshotKey);
     Engine::Preferences::DeleteKey(key + std::string(timestampKey));
     ScreenshotCache::Forget(key + screenshotKey);
-    OvixDebug::Log("PlayerPrefs key deleted: " + key);
+    OvixDebug::Log("Preferences key deleted: " + key);
     return true;
 }
 
@@ -87,12 +87,12 @@ void SaveFileHandler_Prefs::Save(const SaveFile& saveFile, const std::string& da
     // A saved game is written through at once, so that a failure is known before the save is reported done.
     if (!Engine::Preferences::Save())
     {
-        OvixDebug::LogWarning("Could not save data to PlayerPrefs key '" + key +
+        OvixDebug::LogWarning("Could not save data to preferences key '" + key +
                               "'. Exception: the preferences could not be written");
         ReportToSaveSystem(saveFile, false);
         return;
     }
-    OvixDebug::Log("PlayerPrefs key written: " + key);
+    OvixDebug::Log("Preferences key written: " + key);
     ReportToSaveSystem(saveFile, true);
 }
 
@@ -101,7 +101,7 @@ std::string SaveFileHandler_Prefs::Load(const SaveFile& saveFile, bool doLog)
     const std::string key = GetSaveFilename(saveFile.saveID, saveFile.profileID);
     std::string text = Engine::Preferences::GetString(key);
     if (doLog && !text.empty())
-        OvixDebug::Log("PlayerPrefs key read: " + key);
+        OvixDebug::Log("Preferences key read: " + key);
     return text;
 }
 
@@ -155,7 +155,7 @@ std::optional<SaveFile> SaveFileHandler_Prefs::GetSaveFile(int saveID, int profi
         screenShot = ScreenshotCache::Get(pictureKey, stamp, [&] {
             const std::optional<std::string> bytes = Engine::Base64::Decode(encoded);
             if (!bytes)
-                OvixDebug::LogWarning("Could not read the screenshot of PlayerPrefs key '" + key +
+                OvixDebug::LogWarning("Could not read the screenshot of preferences key '" + key +
                                       "'. Exception: it is not Base64");
             return bytes.value_or(std::string());
         });
@@ -173,7 +173,7 @@ std::optional<SaveFile> SaveFileHandler_Prefs::GetSaveFile(int saveID, int profi
                 label += SaveFileHandler_SystemFile::GetTimeString(moment);
         }
         else if (!stored.empty())
-            OvixDebug::LogWarning("Could not read the time of PlayerPrefs key '" + key + "'. Exception: '" + stored +
+            OvixDebug::LogWarning("Could not read the time of preferences key '" + key + "'. Exception: '" + stored +
                                   "' is no whole number");
     }
 

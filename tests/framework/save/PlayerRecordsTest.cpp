@@ -202,6 +202,20 @@ TEST_F(PlayerRecords, AStartsCameraNamesTheRecordsCameraOnlyWithAConstantID)
     EXPECT_THAT(record.PlayerPosition(), IsNear(Vector3(0, -1, 0)));
 }
 
+TEST_F(PlayerRecords, APlayerMovedToAStartInA2DSceneFacesTheWayItsMarkerFaces)
+{
+    PatchManager("SettingsManager", R"({"cameraPerspective": "TwoD", "movingTurning": "Engine2D"})");
+    StartWithRoster();
+    const Ref<PlayerStart> start = Find<PlayerStart>("Entrance");
+    // A 2D marker faces by its z rotation: a quarter turn anticlockwise on screen is screen-left.
+    start->GetTransform()->SetEulerAngles(Vector3(0, 0, 90));
+
+    Saves()->MoveInactivePlayerToCurrentScene(2, TeleportPlayerStartMethod::EnteredHere, start);
+    EXPECT_FLOAT_EQ(Saves()->GetPlayerData(2)->playerRotY, start->ForwardAngle());
+    ASSERT_TRUE(InstanceOf(2));
+    EXPECT_THAT(InstanceOf(2)->TransformForward(), IsNear(Vector3(-1, 0, 0)));
+}
+
 TEST_F(PlayerRecords, WithoutAPlayerTheRecordTakesTheEmptyPlayersIDAndReplacesAnOlderOne)
 {
     StartWithRoster(R"(, {"ID": 3})");
