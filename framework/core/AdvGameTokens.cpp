@@ -13,6 +13,8 @@
 #include "framework/core/Variables.h"
 #include "framework/save/Options.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <unordered_set>
 
@@ -122,7 +124,7 @@ void ExpandEventTokens(std::string& text)
             continue;
         const std::string value = text.substr(token->valueStart, token->valueEnd - token->valueStart);
         const std::string replacement = eventManager->Call_OnRequestTextTokenReplacement(key, value);
-        text = Text::ReplaceAll(text, form + value + "]", replacement);
+        text = Text::ReplaceAll(text, fmt::format("{}{}]", form, value), replacement);
     }
 }
 

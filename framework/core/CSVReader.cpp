@@ -2,6 +2,8 @@
 
 #include "framework/core/OvixDebug.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Ovix

@@ -14,6 +14,8 @@
 #include "framework/save/MainData.h"
 #include "framework/save/Options.h"
 
+#include <fmt/format.h>
+
 namespace Ovix
 {
 

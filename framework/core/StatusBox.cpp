@@ -12,6 +12,7 @@
 #include "framework/save/Options.h"
 #include "framework/save/SceneChanger.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiSkin.h"

@@ -93,7 +93,7 @@ std::shared_ptr<InvInstance> InvCollection::Add(const std::shared_ptr<InvInstanc
 
     for (int slot = 0; slot < Engine::Count(invInstances); ++slot)
     {
-        const std::shared_ptr<InvInstance> held = invInstances[slot];
+        std::shared_ptr<InvInstance> held = invInstances[slot];
         if (held == instance)
             continue;
         if (!Valid(held))
@@ -146,7 +146,7 @@ std::shared_ptr<InvInstance> InvCollection::AddToEnd(const std::shared_ptr<InvIn
 
 std::shared_ptr<InvInstance> InvCollection::Merge(int slot, const std::shared_ptr<InvInstance>& instance)
 {
-    const std::shared_ptr<InvInstance> held = invInstances[slot];
+    std::shared_ptr<InvInstance> held = invInstances[slot];
     const int room = held->Capacity();
     if (instance->TransferCount() > room)
         instance->SetTransferCount(room);

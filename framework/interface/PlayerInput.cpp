@@ -31,6 +31,8 @@
 #include "framework/save/MainData.h"
 #include "framework/save/Serializer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 

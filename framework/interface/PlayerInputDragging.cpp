@@ -351,7 +351,8 @@ void PlayerInput::DrawDragLine()
         return;
     // A thin rectangle from the start, turned about it onto the line; GUI y runs down, so the angle is clockwise.
     const float degrees = std::atan2(line.y, line.x) * 180 / 3.14159265f;
-    const Engine::Matrix previous = Engine::Gui::GetMatrix();
+    // A copy, since the matrix changes below and is set back at the end.
+    const Engine::Matrix previous = Engine::Gui::GetMatrix(); // NOLINT(performance-unnecessary-copy-initialization)
     Engine::Gui::SetMatrix(previous *
                            Math::Compose(Vector3(dragStartPosition, 0), Math::Euler(0, 0, degrees), Vector3(1, 1, 1)));
     const float width = settings->dragLineWidth;

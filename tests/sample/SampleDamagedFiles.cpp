@@ -12,6 +12,8 @@
 #include "tests/sample/SampleDriver.h"
 #include "tests/sample/SampleDriverTest.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 namespace
@@ -110,7 +112,7 @@ TEST_F(SampleDamagedFiles, DamagedPreferencesAndAchievementsAreSetAsideByName_An
         {
             std::string damaged = sound;
             const std::string damage = SampleDriver::Damage(damaged, random);
-            SCOPED_TRACE(path + ": " + damage);
+            SCOPED_TRACE(fmt::format("{}: {}", path, damage));
             ASSERT_EQ(Engine::Files::WriteSafely(path, damaged), std::nullopt);
             ASSERT_TRUE(TryLoad()) << "the game starts whatever its stored files hold";
             RunFrames(3);
@@ -156,7 +158,7 @@ TEST_F(SampleDamagedFiles, DamagedDesignerDataAndTranslationsAreNamedWithTheirFi
         const std::string bytes = *Engine::Files::Read(ContentFolder() + "/" + file);
         std::string damaged = bytes;
         const std::string damage = SampleDriver::Damage(damaged, random);
-        SCOPED_TRACE(file + ": " + damage);
+        SCOPED_TRACE(fmt::format("{}: {}", file, damage));
         WriteContent(file, damaged);
 
         if (TryLoad())

@@ -86,7 +86,7 @@ inline std::string Damage(std::string& bytes, std::mt19937& random)
         const int at = somewhere();
         const int run = Between(random, 1, 8);
         for (int i = 0; i < run && at + i < int(bytes.size()); ++i)
-            bytes[std::size_t(at + i)] = char(0xFF);
+            bytes[std::size_t(at) + std::size_t(i)] = char(0xFF);
         return std::to_string(run) + " bytes set to 0xFF at " + std::to_string(at);
     }
     case 4:

@@ -9,7 +9,7 @@ namespace
 
 std::string Written(std::string_view text)
 {
-    const std::string path = testing::TempDir() + "/walkthrough.json";
+    std::string path = testing::TempDir() + "/walkthrough.json";
     std::ofstream(path) << text;
     return path;
 }

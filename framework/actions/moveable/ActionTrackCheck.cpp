@@ -44,7 +44,7 @@ std::shared_ptr<ActionTrackCheck> ActionTrackCheck::CreateNew(Ref<Moveable_Drag>
 {
     auto action = std::make_shared<ActionTrackCheck>();
     action->method = TrackCheckMethod::PositionValue;
-    action->dragObject = std::move(dragObject);
+    action->dragObject = dragObject;
     action->checkPosition = trackPosition;
     action->condition = condition;
     action->errorMargin = errorMargin;
@@ -55,7 +55,7 @@ std::shared_ptr<ActionTrackCheck> ActionTrackCheck::CreateNew(Ref<Moveable_Drag>
 {
     auto action = std::make_shared<ActionTrackCheck>();
     action->method = TrackCheckMethod::WithinTrackRegion;
-    action->dragObject = std::move(dragObject);
+    action->dragObject = dragObject;
     action->snapID = trackRegionID;
     return action;
 }

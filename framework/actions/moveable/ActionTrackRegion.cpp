@@ -26,7 +26,7 @@ float ActionTrackRegion::Run()
 std::shared_ptr<ActionTrackRegion> ActionTrackRegion::CreateNew(Ref<DragTrack> _track, int _regionID, bool _enable)
 {
     auto action = std::make_shared<ActionTrackRegion>();
-    action->track = std::move(_track);
+    action->track = _track;
     action->trackRegionID = _regionID;
     action->enable = _enable;
     return action;

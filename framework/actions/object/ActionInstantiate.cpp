@@ -149,7 +149,7 @@ float ActionInstantiate::Run()
 std::shared_ptr<ActionInstantiate> ActionInstantiate::CreateNew_Add(Ref<GameObject> prefabToAdd)
 {
     auto action = std::make_shared<ActionInstantiate>();
-    action->gameObject = std::move(prefabToAdd);
+    action->gameObject = prefabToAdd;
     return action;
 }
 
@@ -157,7 +157,7 @@ std::shared_ptr<ActionInstantiate> ActionInstantiate::CreateNew_Remove(Ref<GameO
 {
     auto action = std::make_shared<ActionInstantiate>();
     action->invAction = InvAction::Remove;
-    action->gameObject = std::move(objectToRemove);
+    action->gameObject = objectToRemove;
     return action;
 }
 
@@ -166,8 +166,8 @@ std::shared_ptr<ActionInstantiate> ActionInstantiate::CreateNew_Replace(Ref<Game
 {
     auto action = std::make_shared<ActionInstantiate>();
     action->invAction = InvAction::Replace;
-    action->gameObject = std::move(prefabToAdd);
-    action->replaceGameObject = std::move(objectToRemove);
+    action->gameObject = prefabToAdd;
+    action->replaceGameObject = objectToRemove;
     return action;
 }
 

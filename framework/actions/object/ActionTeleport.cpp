@@ -69,7 +69,7 @@ std::shared_ptr<ActionTeleport> ActionTeleport::CreateNew(Ref<GameObject> object
 {
     auto action = std::make_shared<ActionTeleport>();
     action->obToMove = objectToMove;
-    action->teleporter = std::move(markerToTeleportTo);
+    action->teleporter = markerToTeleportTo;
     action->copyRotation = copyRotation;
     return action;
 }

@@ -40,7 +40,7 @@ std::shared_ptr<ActionVisible> ActionVisible::CreateNew(Ref<GameObject> objectTo
                                                         bool affectChildren)
 {
     auto action = std::make_shared<ActionVisible>();
-    action->obToAffect = std::move(objectToAffect);
+    action->obToAffect = objectToAffect;
     action->visState = newVisibility;
     action->affectChildren = affectChildren;
     return action;

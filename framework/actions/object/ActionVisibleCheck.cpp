@@ -72,7 +72,7 @@ std::shared_ptr<ActionVisibleCheck> ActionVisibleCheck::CreateNew(Ref<GameObject
                                                                   CheckVisState visibilityToCheck)
 {
     auto action = std::make_shared<ActionVisibleCheck>();
-    action->obToAffect = std::move(objectToCheck);
+    action->obToAffect = objectToCheck;
     action->checkVisState = visibilityToCheck;
     return action;
 }

@@ -117,7 +117,7 @@ void MenuCycle::CalculateValue()
 std::string MenuCycle::GetLabel(int /*slot*/, int languageNumber)
 {
     std::string text = ShownLabel(label, languageNumber);
-    const std::string option = OptionLabel(selected, languageNumber);
+    std::string option = OptionLabel(selected, languageNumber);
     if (uiDropdown)
         return option;
     return text.empty() ? option : text + " : " + option;

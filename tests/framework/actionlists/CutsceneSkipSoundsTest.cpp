@@ -9,6 +9,8 @@
 
 #include "engine/audio/AudioSource.h"
 
+#include <fmt/format.h>
+
 using namespace Ovix;
 using Engine::Ref;
 

@@ -16,6 +16,7 @@ const std::vector<std::string> phonemes = {"rest", "a/e/aa", "b/m/p/mbp", "th", 
 std::vector<std::pair<int, int>> Timed(const std::vector<LipSyncShape>& shapes)
 {
     std::vector<std::pair<int, int>> timed;
+    timed.reserve(shapes.size());
     for (const LipSyncShape& shape : shapes)
         timed.emplace_back(shape.frame, static_cast<int>(std::lround(shape.timeIndex * 1000)));
     return timed;

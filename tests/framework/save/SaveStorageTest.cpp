@@ -1,5 +1,6 @@
 #include "tests/support/GameTest.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
 #include "engine/platform/HeadlessPlatform.h"

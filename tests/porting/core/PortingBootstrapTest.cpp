@@ -85,7 +85,7 @@ TEST_F(PortingBootstrap, FirstStartStoresDefaultOptionsThatLastUntilTheBuildRais
     EXPECT_FLOAT_EQ(Ovix::Options::GetMusicVolume(), 0.6f);
     EXPECT_EQ(Engine::Preferences::GetInt(KSEngine::PREFS_VERSION_KEY), 4);
     for (const std::string& save : saves)
-        EXPECT_TRUE(std::filesystem::exists(dataPath + "/" + save)) << save;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataPath) / save)) << save;
 }
 
 TEST_F(PortingBootstrap, OnlyAStoredVersionBelowTheBuildsWipesTheStore)

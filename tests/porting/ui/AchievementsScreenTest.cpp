@@ -110,6 +110,7 @@ protected:
     {
         std::vector<Ref<AchievementsMenuEntry>> cells;
         const Ref<Transform> grid = InCanvas("Grid")->GetTransform();
+        cells.reserve(std::size_t(grid->ChildCount()));
         for (int i = 0; i < grid->ChildCount(); ++i)
             cells.push_back(grid->GetChild(i)->GetComponent<AchievementsMenuEntry>());
         return cells;

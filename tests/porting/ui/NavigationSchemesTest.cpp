@@ -13,6 +13,7 @@
 #include "porting/ui/UIHide.h"
 #include "porting/ui/UINavigationScheme.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Kestrum

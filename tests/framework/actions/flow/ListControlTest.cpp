@@ -11,6 +11,8 @@
 #include "framework/core/GameState.h"
 #include "framework/core/StateHandler.h"
 
+#include <fmt/format.h>
+
 using namespace Ovix;
 using testing::Contains;
 using testing::HasSubstr;
@@ -27,8 +29,8 @@ protected:
     {
         std::string children;
         for (const auto& [name, actions] : lists)
-            children += (children.empty() ? "" : ",") + std::string(R"({"name": ")") + name +
-                        R"(", "components": [{"type": "Cutscene", "actions": )" + actions + "}]}";
+            children += fmt::format(R"({}{{"name": "{}", "components": [{{"type": "Cutscene", "actions": {}}}]}})",
+                                    children.empty() ? "" : ",", name, actions);
         AddJson(R"({"name": "Lists", "children": [)" + children + "]}");
     }
     Ref<Cutscene> ListNamed(std::string_view name) { return Find<Cutscene>(std::string("Lists/") + std::string(name)); }

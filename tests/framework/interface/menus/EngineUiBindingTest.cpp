@@ -316,6 +316,7 @@ TEST_F(SlotListTest, AListShowsTheSlotsItFillsAndAHiddenListLeavesThemAsTheyAre)
     }
     const auto active = [&] {
         std::vector<bool> states;
+        states.reserve(slots.size());
         for (const auto& slot : slots)
             states.push_back(slot->uiButton->GetGameObject()->ActiveSelf());
         return states;

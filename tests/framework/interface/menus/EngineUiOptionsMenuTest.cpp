@@ -70,7 +70,7 @@ public:
 
     std::shared_ptr<Menu> OpenOptions()
     {
-        const std::shared_ptr<Menu> options = PlayerMenus::GetMenuWithName("Options");
+        std::shared_ptr<Menu> options = PlayerMenus::GetMenuWithName("Options");
         options->TurnOn(false);
         RunFrames(2);
         return options;
