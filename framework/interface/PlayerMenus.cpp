@@ -112,8 +112,12 @@ std::string_view ExpandTokens(std::string_view name, std::string& storage)
 
 void DestroyCanvasOf(const Menu& menu)
 {
-    if (menu.runtimeCanvas)
-        Engine::Destroy(menu.runtimeCanvas->GetGameObject());
+    if (!menu.runtimeCanvas)
+        return;
+    // Put out at once: until the end of the frame it would still answer events, and look for a menu that is gone.
+    const Ref<Engine::GameObject> canvas = menu.runtimeCanvas->GetGameObject();
+    canvas->SetActive(false);
+    Engine::Destroy(canvas);
 }
 
 } // namespace

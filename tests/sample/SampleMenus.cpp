@@ -187,7 +187,7 @@ TEST_F(SampleMenus, OnScreensOfOtherShapesTheMenusKeepInsideThePictureAndItsCorn
         const Engine::Rect panel = rectOf("Pause");
         EXPECT_NEAR(panel.Center().x, picture.Center().x, 1);
         EXPECT_NEAR(panel.Center().y, picture.Center().y, 1);
-        EXPECT_NEAR(panel.height, 634 * unit, 1);
+        EXPECT_NEAR(panel.height, 560 * unit, 1) << "fitted to its title and six buttons";
         const Engine::Rect subtitles = rectOf("Subtitles");
         EXPECT_NEAR(subtitles.y, picture.y + 28 * unit, 1) << "low in the picture, above its lower border";
         Stop();

@@ -75,8 +75,6 @@ const std::vector<ExpectedWarning> expectedWarnings = {
     {"SignIn(noninteractively) failed", "there is no online game service to sign in to"},
     {"StandaloneInputModule not found", "no scene carries a stand-alone input module for the input mapping to take "
                                         "over; it drives the event system that the menus make"},
-    {"Cannot find which Transform to reposition with the AutoCorrectUIDimensions",
-     "a known fault, not yet traced: logged twice as the ending restarts the game at the title with its menus reset"},
 };
 
 /// Plays the sample's walkthrough through injected input alone, from the splash screen to its last step.

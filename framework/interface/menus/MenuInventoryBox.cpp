@@ -900,6 +900,9 @@ void MenuInventoryBox::PreDisplay(int slot, int languageNumber, bool isActive)
         return;
     if (showsText)
         bound->SetText(MenuSlotList::GetLabel(slot, languageNumber));
+    else
+        // As the framework's own drawing does, an icon alone still tells how many of a stack are held.
+        bound->SetText(GetCount(slot));
     if (showsIcon)
     {
         const Ref<Engine::Texture> texture = GetTexture(slot, isActive);

@@ -955,6 +955,32 @@ TEST_F(PlayerMenusTest, AMenuFromACanvasTemplateMakesItsCanvasOnceAndKeepsItAcro
 namespace
 {
 
+TEST_F(PlayerMenusTest, ACanvasLeftBehindByMenusBuiltAnewNoLongerLooksForItsMenu)
+{
+    // A subtitle still showing as the game restarts at the title with its menus built anew.
+    WriteContent("ui/LineCanvas.json", R"({"name": "LineCanvas", "components": [{"type": "RectTransform"},
+        {"type": "Canvas"}, {"type": "CanvasScaler"}, {"type": "CanvasGroup"},
+        {"type": "AutoCorrectUIDimensions", "minAnchorPoint": [0.5, 0], "maxAnchorPoint": [0.5, 0]}],
+        "children": [{"name": "Panel", "components": [{"type": "RectTransform"},
+                                                      {"type": "ConstantID", "constantID": 7}]}]})");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Line", "menuSource": "EngineUiPrefab",
+                  "canvas": "ui/LineCanvas.json", "rectTransformID": 7})");
+    const std::shared_ptr<Menu> line = Named("Line");
+    line->TurnOn(false);
+    RunFrames(2);
+    const Ref<Engine::Canvas> old = line->RuntimeCanvas();
+    ASSERT_TRUE(old && old->GetGameObject()->ActiveInHierarchy());
+    ASSERT_THAT(Warnings(), testing::IsEmpty());
+
+    Menus()->RebuildMenus();
+    VaraZirizev::GetEventManager()->Call_OnUpdatePlayableScreenArea();
+    RunFrames(2);
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
+    EXPECT_FALSE(old) << "the old canvas goes with its menu";
+    ASSERT_TRUE(Named("Line")->RuntimeCanvas());
+    EXPECT_NE(Named("Line")->RuntimeCanvas(), old);
+}
+
 TEST_F(PlayerMenusTest, MenusThatFollowTheGameStateShowInTheirStates)
 {
     StartWith(std::string(fadingPause) + R"(,

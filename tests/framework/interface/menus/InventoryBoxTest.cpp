@@ -68,6 +68,29 @@ protected:
 
     bool Click(int slot, MouseState state = MouseState::SingleClick) { return box->ProcessClick(menu, slot, state); }
 
+    /// Binds the box to two engine-UI buttons, each with a text under it.
+    void BindTwoEngineUiSlots()
+    {
+        const auto button = [](int id) {
+            return R"({"name": "Slot)" + std::to_string(id) + R"(", "components": [{"type": "RectTransform"},
+                {"type": "Button"}, {"type": "ConstantID", "constantID": )" +
+                   std::to_string(id) + R"(}], "children": [{"name": "Label", "components": [{"type": "RectTransform"},
+                {"type": "UiText"}]}]})";
+        };
+        const Engine::Ref<Engine::Canvas> canvas =
+            AddJson(R"({"name": "Bag", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [)" +
+                    button(31) + ", " + button(32) + "]}")
+                ->GetComponent<Engine::Canvas>();
+        RunFrame();
+        for (const int id : {31, 32})
+        {
+            auto slot = std::make_shared<UISlot>();
+            slot->uiButtonID = id;
+            box->uiSlots.push_back(slot);
+        }
+        box->LoadEngineUI(menu, canvas);
+    }
+
     Engine::Ref<RuntimeInventory> inventory;
     std::shared_ptr<Menu> menu;
     std::shared_ptr<MenuInventoryBox> box;
@@ -240,24 +263,7 @@ TEST_F(InventoryBoxes, APreventedBoxSelectsNothing)
 TEST_F(InventoryBoxes, EngineUiSlotsShowTheItemsAndALeftClickIsASingleClick)
 {
     StartWith(R"("maxSlots": 2, "displayType": "IconAndText")");
-    const auto button = [](int id) {
-        return R"({"name": "Slot)" + std::to_string(id) + R"(", "components": [{"type": "RectTransform"},
-            {"type": "Button"}, {"type": "ConstantID", "constantID": )" +
-               std::to_string(id) + R"(}], "children": [{"name": "Label", "components": [{"type": "RectTransform"},
-            {"type": "UiText"}]}]})";
-    };
-    const Engine::Ref<Engine::Canvas> canvas =
-        AddJson(R"({"name": "Bag", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [)" +
-                button(31) + ", " + button(32) + "]}")
-            ->GetComponent<Engine::Canvas>();
-    RunFrame();
-    for (const int id : {31, 32})
-    {
-        auto slot = std::make_shared<UISlot>();
-        slot->uiButtonID = id;
-        box->uiSlots.push_back(slot);
-    }
-    box->LoadEngineUI(menu, canvas);
+    BindTwoEngineUiSlots();
     ASSERT_TRUE(box->uiSlots[1]->uiButton);
     Carry({2});
     box->PreDisplay(0, 0, false);
@@ -271,6 +277,24 @@ TEST_F(InventoryBoxes, EngineUiSlotsShowTheItemsAndALeftClickIsASingleClick)
     ASSERT_TRUE(inventory->SelectedInstance());
     EXPECT_EQ(inventory->SelectedInstance()->ItemID(), 2);
     EXPECT_EQ(clicked, (std::vector<int>{0}));
+}
+
+TEST_F(InventoryBoxes, AnIconOnlyEngineUiSlotShowsTheCountOfAStack)
+{
+    StartWith(R"("maxSlots": 2)");
+    BindTwoEngineUiSlots();
+    ASSERT_TRUE(box->uiSlots[1]->uiText);
+    inventory->Add(1, 3);
+    Carry({2});
+    box->PreDisplay(0, 0, false);
+    box->PreDisplay(1, 0, false);
+    EXPECT_EQ(box->uiSlots[0]->uiText->text, "3") << "three coins";
+    EXPECT_EQ(box->uiSlots[1]->uiText->text, "") << "a single key shows no count, and no label either";
+
+    inventory->Remove(1, 2);
+    box->RecalculateSize(menu->menuSource);
+    box->PreDisplay(0, 0, false);
+    EXPECT_EQ(box->uiSlots[0]->uiText->text, "") << "one coin left";
 }
 
 TEST_F(InventoryBoxes, ADocumentsBoxListsWhatWasCollectedAndOpensTheClickedOne)
