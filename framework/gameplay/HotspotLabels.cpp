@@ -98,7 +98,7 @@ std::string Hotspot::GetLabelPrefix(int language, int cursorID) const
         case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
         case Ovix_InteractionMethod::CustomScript: prefix = cursors->GetLabelFromID(cursorID, language); break;
         case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
-            if (settings->selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot)
+            if (settings->SelectInteractionMethod() != SelectInteractions::CyclingMenuAndClickingHotspot)
                 prefix = cursors->GetLabelFromID(cursorID, language);
             else if (i >= 0 && menuIsOn)
             {

@@ -318,7 +318,7 @@ void InvInstance::Use(int iconID)
         }
 
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (settings && settings->inventoryInteractions == InventoryInteractions::Multiple &&
+    if (settings && settings->GetInventoryInteractions() == InventoryInteractions::Multiple &&
         settings->CanSelectItems(false))
     {
         if (settings->selectInvWithUnhandled && settings->selectInvWithIconID == iconID)
@@ -379,8 +379,8 @@ void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowS
             return;
         const bool alsoOwnList =
             settings && (settings->reverseInventoryCombinations ||
-                         (settings->selectInteractions == SelectInteractions::CyclingCursorAndClickingHotspot &&
-                          settings->inventoryInteractions == InventoryInteractions::Multiple));
+                         (settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot &&
+                          settings->GetInventoryInteractions() == InventoryInteractions::Multiple));
         if (alsoOwnList && runCombination(*invItem, other->itemID))
             return;
 
@@ -402,7 +402,7 @@ void InvInstance::Combine(const std::shared_ptr<InvInstance>& other, bool allowS
         const bool realDrag =
             settings->dragDropThreshold <= 0 || (playerInput && playerInput->GetDragState() == DragState::Inventory);
         if (settings->interactionMethod == Ovix_InteractionMethod::ChooseHotspotThenInteraction &&
-            settings->inventoryInteractions == InventoryInteractions::Multiple)
+            settings->GetInventoryInteractions() == InventoryInteractions::Multiple)
         {
             if (!realDrag && settings->inventoryDropLookNoDrag)
             {
@@ -541,7 +541,7 @@ void InvInstance::RestoreInteraction()
     if (!settings ||
         (inventory && InvInstance::IsValid(inventory->SelectedInstance()) && settings->CanSelectItems(false)))
         return;
-    if (settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot)
+    if (settings->SelectInteractionMethod() != SelectInteractions::CyclingCursorAndClickingHotspot)
         return;
     GetMatchingInvInteractionData(true);
     const Ref<PlayerInteraction> playerInteraction = VaraZirizev::GetPlayerInteraction();
@@ -565,7 +565,7 @@ void InvInstance::RestoreInteraction()
         return;
     if (designatesCombination)
         inventory->SelectItemByID(GetActiveInvButtonID(), SelectItemMode::Use);
-    else if (settings->cycleInventoryCursors && settings->inventoryInteractions == InventoryInteractions::Multiple)
+    else if (settings->cycleInventoryCursors && settings->GetInventoryInteractions() == InventoryInteractions::Multiple)
         inventory->SetNull();
 }
 

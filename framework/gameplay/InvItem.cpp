@@ -150,7 +150,7 @@ std::string InvItem::GetLabelPrefix(int language, int cursorID) const
     case Ovix_InteractionMethod::CustomScript: return cursorManager->GetLabelFromID(cursorID, language);
     case Ovix_InteractionMethod::ChooseHotspotThenInteraction: break;
     }
-    if (settings->selectInteractions != SelectInteractions::CyclingMenuAndClickingHotspot)
+    if (settings->SelectInteractionMethod() != SelectInteractions::CyclingMenuAndClickingHotspot)
         return cursorManager->GetLabelFromID(cursorID, language);
     const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
     if (!playerMenus || !playerMenus->IsInteractionMenuOn())

@@ -20,6 +20,7 @@
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
 #include "framework/gameplay/DetectHotspots.h"
+#include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
@@ -30,6 +31,7 @@
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
+#include "framework/moveables/DragBase.h"
 
 #include "framework/interface/Menu.h"
 #include "framework/interface/PlayerMenus.h"
@@ -168,7 +170,8 @@ void PlayerInteraction::UpdateInteraction()
         if (hotspot && !hotspot->IsOn())
             DeselectHotspot(false);
         if (const Ref<DetectHotspots> detector = VicinityDetector();
-            detector && settings && settings->inputMethod == InputMethod::TouchScreen)
+            detector && settings && settings->hotspotDetection == HotspotDetection::PlayerVicinity &&
+            settings->inputMethod == InputMethod::TouchScreen)
             detector->HighlightAll();
         return finish();
     }
@@ -294,7 +297,7 @@ Ref<Hotspot> PlayerInteraction::CheckHotspotValid(Ref<Hotspot> candidate) const
 
 void PlayerInteraction::ContextSensitiveClick()
 {
-    if (hotspot && IsInvokingDefaultInteraction() && hotspot->HasContextUse())
+    if (hotspot && IsInvokingDefaultInteraction() && hotspot->provideUseInteraction && hotspot->GetFirstUseButton())
     {
         ClickButton(InteractionType::Use, -1, nullptr);
         return;
@@ -401,6 +404,7 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
     if (changed)
     {
         const Ref<PlayerMenus> playerMenus = VaraZirizev::GetPlayerMenus();
+        const bool hadHotspot = static_cast<bool>(hotspot);
         if (hotspot)
         {
             hotspot->Deselect();
@@ -408,7 +412,9 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
                 playerMenus->DisableHotspotMenus();
         }
         if (const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-            playerMenus && settings && settings->cancelInteractions != CancelInteractions::ViaScriptOnly)
+            playerMenus && settings && settings->cancelInteractions != CancelInteractions::ViaScriptOnly &&
+            (mouseState == MouseState::SingleClick || !settings->CanClickOffInteractionMenu() ||
+             (settings->IsTouchScreen() && !hadHotspot)))
             playerMenus->SetInteractionMenus(false, {}, nullptr);
         hotspot = newHotspot;
         lastHotspot = newHotspot;
@@ -425,8 +431,9 @@ void PlayerInteraction::ChooseHotspotThenInteractionClick()
         if (!(changed && settings && settings->MouseOverForInteractionMenu() && !itemHovered && !itemSelected &&
               !IsDroppingInventory()))
         {
-            if (mouseState == MouseState::RightClick && hotspot)
-                hotspot->Deselect();
+            // Only the light goes: the hotspot stays selected.
+            if (mouseState == MouseState::RightClick && hotspot && hotspot->highlight)
+                hotspot->highlight->HighlightOff();
             return;
         }
     }
@@ -1208,14 +1215,14 @@ int PlayerInteraction::GetActiveUseButtonIconID()
     if (!hotspot)
         return -1;
     const int numUse = static_cast<int>(hotspot->useButtons.size());
-    if (interactionIndex == -1)
+    if (interactionIndex < 0)
     {
         // The first call answers an icon ID too, as later calls do.
         if (selection == SelectInteractions::CyclingMenuAndClickingHotspot)
             interactionIndex = hotspot->GetFirstUseButton() ? 0 : -1;
         else
             interactionIndex = hotspot->FindFirstEnabledInteraction();
-        if (interactionIndex < 0 || interactionIndex >= numUse)
+        if (!hotspot->GetFirstUseButton() || interactionIndex < 0 || interactionIndex >= numUse)
             return -1;
         return hotspot->useButtons[interactionIndex]->iconID;
     }
@@ -1321,9 +1328,25 @@ bool PlayerInteraction::IsMouseOverHotspot()
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
     const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
     if (settings && settings->interactionMethod == Ovix_InteractionMethod::ChooseInteractionThenHotspot &&
-        (!cursor || cursor->GetSelectedCursor() < 0))
+        (!cursor || cursor->GetSelectedCursor() == -1))
         return false;
-    return static_cast<bool>(HotspotUnderPointer(self->hotspotLayerMask));
+    if (HotspotUnderPointer(self->hotspotLayerMask))
+        return true;
+    return IsDraggableUnderPointer(self->hotspotLayerMask);
+}
+
+bool PlayerInteraction::IsDraggableUnderPointer(LayerMask mask)
+{
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    const Ref<Engine::Camera> camera = VaraZirizev::CameraMain();
+    if (!settings || !playerInput || !camera || SceneSettings::GetCameraPerspective() == CameraPerspective::TwoD)
+        return false;
+    const Vector2 pointer = playerInput->GetMousePosition();
+    Engine::RaycastHit hit;
+    return Engine::Physics::Raycast(camera->ScreenPointToRay({pointer.x, pointer.y, 0}), hit,
+                                    settings->moveableRaycastLength, mask) &&
+           hit.collider && hit.collider->GetComponent<DragBase>();
 }
 
 bool PlayerInteraction::IsDroppingInventory()

@@ -107,6 +107,8 @@ private:
     Ref<Hotspot> CheckForHotspots() const;
     Ref<Hotspot> CheckHotspotValid(Ref<Hotspot> candidate) const;
     static Ref<Hotspot> HotspotUnderPointer(LayerMask mask);
+    /// In a 3D scene, whether the pointer's ray of the draggable reach meets an object that can be dragged.
+    static bool IsDraggableUnderPointer(LayerMask mask);
     void ContextSensitiveClick();
     void ChooseHotspotThenInteractionClick();
     void ProcessNewHotspot(Ref<Hotspot> newHotspot, bool doubleTap);

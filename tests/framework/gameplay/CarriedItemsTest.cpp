@@ -434,3 +434,35 @@ TEST_F(CarriedItems, AnUnknownObjectiveIsReportedAndNotPerPlayer)
 }
 
 } // namespace
+
+TEST_F(CarriedItems, UnderContextSensitiveTheItemSettingsOfTheOtherMethodsHaveNoSay)
+{
+    // Left over from a switch of interaction method: choices that only choosing a hotspot first can read.
+    StartGame(R"({"interactionMethod": "ContextSensitive", "selectInteractions": "CyclingCursorAndClickingHotspot",
+                  "inventoryInteractions": "Multiple", "selectInvWithUnhandled": true, "selectInvWithIconID": 4})");
+    const auto combined = std::make_shared<int>(0);
+    manager->GetItem(lamp)->combineID = {key};
+    manager->GetItem(lamp)->combineActionList = {CountingList(combined)};
+
+    std::make_shared<InvInstance>(lamp, 1)->Combine(std::make_shared<InvInstance>(key, 1));
+    RunFrames(1);
+    EXPECT_EQ(*combined, 0) << "the key lists no combination, and combinations are not reversed";
+
+    std::make_shared<InvInstance>(key, 1)->Use(4);
+    EXPECT_FALSE(inventory->SelectedInstance()) << "one interaction for each item, so no icon selects it";
+}
+
+TEST_F(CarriedItems, OnATouchScreenAChosenHotspotsMenuIsClickedSoTheCursorsIconNamesTheUse)
+{
+    // A touch screen cycles nothing, whatever the settings say for a mouse.
+    StartGame(R"({"interactionMethod": "ChooseHotspotThenInteraction", "inputMethod": "TouchScreen",
+                  "selectInteractions": "CyclingMenuAndClickingHotspot"})");
+    const Ref<CursorManager> cursors = VaraZirizev::GetCursorManager();
+    cursors->addHotspotPrefix = true;
+    CursorIcon look;
+    look.id = 3;
+    look.label = "Look at";
+    cursors->cursorIcons = {look};
+
+    EXPECT_EQ(manager->GetItem(coin)->GetLabelPrefix(0, 3), "Look at");
+}

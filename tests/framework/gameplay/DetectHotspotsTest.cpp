@@ -1,6 +1,8 @@
 #include "framework/gameplay/DetectHotspots.h"
 #include "engine/core/Layers.h"
+#include "framework/characters/Player.h"
 #include "framework/core/SettingsManager.h"
+#include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Highlight.h"
 #include "tests/framework/gameplay/HotspotGame.h"
 
@@ -118,4 +120,24 @@ TEST_F(DetectHotspotsTest, A3DTriggerFindsAndLosesHotspotsToo)
     Find("Chest")->GetTransform()->SetPosition({4, 0, 0});
     RunFrames(3);
     EXPECT_TRUE(Names(detector).empty());
+}
+
+TEST_F(DetectHotspotsTest, BetweenTapsThePlayersDetectorLightsItsHotspotsOnlyWhenItDetectsThem)
+{
+    for (const auto& [detection, lit] : std::vector<std::pair<HotspotDetection, bool>>{
+             {HotspotDetection::MouseOver, false}, {HotspotDetection::PlayerVicinity, true}})
+    {
+        PatchManager("SettingsManager", R"({"inputMethod": "TouchScreen"})");
+        const Ref<DetectHotspots> detector = StartDetecting(Spot("Near", 0.5f));
+        VaraZirizev::GetSettingsManager()->hotspotDetection = detection;
+        const Ref<Player> hero = Add<Player>("Hero");
+        hero->hotspotDetector = detector;
+        VaraZirizev::SetPlayer(hero);
+
+        RunFrames(2);
+
+        EXPECT_EQ(Find<Hotspot>("Near")->highlight->State() != HighlightState::None, lit)
+            << static_cast<int>(detection);
+        Stop();
+    }
 }

@@ -151,6 +151,11 @@ TEST_F(HotspotButtons, LabelsTakeTheCursorIconsLabelAsPrefix_OrTheWalkPrefixWith
     EXPECT_EQ(door->GetFullLabel(0), "Walk to door") << "no icon chosen";
     EXPECT_EQ(door->GetFullLabel(0, 5), "Door") << "an icon that does not exist";
 
+    settings->interactionMethod = Ovix_InteractionMethod::ChooseHotspotThenInteraction;
+    settings->selectInteractions = SelectInteractions::CyclingMenuAndClickingHotspot;
+    settings->inputMethod = InputMethod::TouchScreen;
+    EXPECT_EQ(door->GetFullLabel(0, 1), "Look at door") << "a touch screen clicks the menu, whatever a mouse would do";
+
     VaraZirizev::GetCursorManager()->addHotspotPrefix = false;
     VaraZirizev::GetCursorManager()->addWalkPrefix = false;
     EXPECT_EQ(door->GetFullLabel(0, 1), "Door");

@@ -34,3 +34,24 @@ TEST_F(GameTest, InA3DSceneTheHotspotUnderThePointerIsMetByARayFromTheCamera)
     const Engine::Vector3 sign = VaraZirizev::GetMainCamera()->Camera()->WorldToScreenPoint({6, 0, 0});
     EXPECT_EQ(pointAt(sign.x, middle.y), Find<Hotspot>("Sign")) << "a 2D hotspot, the 2D way";
 }
+
+TEST_F(GameTest, InA3DSceneAThingThatCanBeDraggedCountsAsAHotspotUnderThePointer)
+{
+    PatchManager("SettingsManager", R"({"movementMethod": "None", "cameraPerspective": "ThreeD"})");
+    WriteGameScene("Main", R"(
+        {"name": "View", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographic": false}, {"type": "MainCamera"}]},
+        {"name": "Lever", "position": [0, 0, 2], "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"},
+                                                                {"type": "Moveable_Drag"}]})");
+    Start();
+    TakeWarnings();
+    const Engine::Vector2Int screen = Device().ScreenSize();
+    const auto pointAt = [&](float x, float y) {
+        Device().Inject({.kind = DeviceEvent::Kind::PointerMoved, .position = {x, y}});
+        RunFrame();
+        return PlayerInteraction::IsMouseOverHotspot();
+    };
+
+    EXPECT_TRUE(pointAt(float(screen.x) / 2, float(screen.y) / 2));
+    EXPECT_FALSE(pointAt(float(screen.x) / 2, 2)) << "nothing above it";
+}

@@ -11,9 +11,11 @@
 #include "framework/characters/Player.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/GameState.h"
+#include "framework/core/SettingsManager.h"
 #include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "framework/gameplay/Button.h"
+#include "framework/gameplay/Highlight.h"
 #include "framework/gameplay/Hotspot.h"
 #include "framework/gameplay/InvInstance.h"
 #include "framework/gameplay/InvItem.h"
@@ -21,6 +23,7 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/RuntimeInventory.h"
 #include "framework/interface/Menu.h"
+#include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "tests/framework/actionlists/TestActions.h"
@@ -644,4 +647,138 @@ TEST_F(MenusBesideTheDoor, APointerOverAMenuLetsTheHotspotGo_UnlessItIsOnTheHots
     EXPECT_EQ(Interacting()->GetLastOrActiveHotspot(), door);
     EXPECT_EQ(selections, (std::vector<bool>{true, false})) << "the door is let go once";
     EXPECT_EQ(*runs, 0);
+}
+
+TEST_F(PlayerInteractionTest, TheDefaultInteractionUsesTheSelectedHotspotWhateverTheCursor)
+{
+    StartWith(R"("interactionMethod": "ChooseInteractionThenHotspot", "allowDefaultinteractions": true,
+                 "doubleTapHotspots": false)");
+    Tap();
+    ASSERT_EQ(Interacting()->GetActiveHotspot(), door);
+    ASSERT_EQ(*runs, 0) << "no cursor icon is chosen, so a plain tap does nothing";
+    RunFrames(30);
+    bool pressed = true;
+    const Subscription press = VaraZirizev::GetPlayerInput()->InputGetButtonDownDelegate.Subscribe(
+        [&](std::string_view name) { return pressed && name == "DefaultInteraction"; });
+
+    Tap();
+    pressed = false;
+
+    EXPECT_EQ(*runs, 1) << "the door offers a use, though it is not a one-click hotspot";
+}
+
+TEST_F(PlayerInteractionTest, AnUnsetIndexAnswersTheFirstEnabledUsesIcon_OrNoneWithoutOne)
+{
+    StartWith(R"("interactionMethod": "ChooseHotspotThenInteraction",
+                 "selectInteractions": "CyclingCursorAndClickingHotspot")");
+    VaraZirizev::GetSettingsManager()->inputMethod = InputMethod::MouseAndKeyboard;
+    const auto useWith = [](int iconID, bool disabled) {
+        auto button = std::make_shared<Button>();
+        button->iconID = iconID;
+        button->isDisabled = disabled;
+        return button;
+    };
+    struct Case
+    {
+        std::vector<std::shared_ptr<Button>> buttons;
+        int icon;
+        int index;
+    };
+    const std::vector<Case> cases{
+        {{useWith(3, true)}, -1, 0},
+        {{useWith(3, true), useWith(5, false)}, 5, 1},
+        {{useWith(3, false)}, 3, 0},
+    };
+    for (const Case& c : cases)
+    {
+        door->useButtons = c.buttons;
+        Interacting()->hotspot = door;
+        Interacting()->SetInteractionIndex(-1);
+
+        EXPECT_EQ(Interacting()->GetActiveUseButtonIconID(), c.icon) << c.buttons.size();
+        EXPECT_EQ(Interacting()->InteractionIndex(), c.index);
+    }
+}
+
+TEST_F(MenusBesideTheDoor, APointerComingBackToAHotspotLeavesOpenIconsThatOnlyAClickOffCloses)
+{
+    StartWithMenus();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    settings->inputMethod = InputMethod::MouseAndKeyboard;
+    settings->interactionMethod = Ovix_InteractionMethod::ChooseHotspotThenInteraction;
+    settings->seeInteractions = SeeInteractions::ClickOnHotspot;
+    settings->cancelInteractions = CancelInteractions::ClickOffMenu;
+    const Vector2 screen{Device().ScreenSize()};
+    const auto pointAt = [&](Vector2 position) {
+        Device().Inject({.kind = DeviceEvent::Kind::PointerMoved, .position = position});
+        RunFrames(2);
+    };
+    const Vector2 onTheDoor = screen / 2.0f;
+    pointAt(onTheDoor);
+    ASSERT_EQ(Interacting()->GetActiveHotspot(), door);
+    menus->EnableInteractionMenus(door);
+    ASSERT_TRUE(PlayerMenus::GetMenuWithName("Icons")->IsOn());
+
+    pointAt({screen.x * 0.9f, screen.y / 2});
+    ASSERT_FALSE(Interacting()->GetActiveHotspot());
+    pointAt(onTheDoor);
+
+    EXPECT_EQ(Interacting()->GetActiveHotspot(), door);
+    EXPECT_TRUE(PlayerMenus::GetMenuWithName("Icons")->IsOn()) << "the pointer passing over hotspots closes nothing";
+}
+
+namespace
+{
+
+/// The door of PlayerInteractionTest played with a mouse, the pointer resting on it.
+class PointerOnTheDoor : public PlayerInteractionTest
+{
+protected:
+    void StartWithMouse(std::string_view settings)
+    {
+        StartWith(settings);
+        VaraZirizev::GetSettingsManager()->inputMethod = InputMethod::MouseAndKeyboard;
+        onTheDoor = Vector2{Device().ScreenSize()} / 2.0f;
+        Device().Inject({.kind = DeviceEvent::Kind::PointerMoved, .position = onTheDoor});
+        RunFrames(2);
+    }
+
+    void RightClick()
+    {
+        for (const bool down : {true, false})
+            Device().Inject({.kind = DeviceEvent::Kind::MouseButton, .position = onTheDoor, .button = 1, .down = down});
+        RunFrame();
+    }
+
+    Vector2 onTheDoor;
+};
+
+} // namespace
+
+TEST_F(PointerOnTheDoor, WithIconsChosenFirstAHotspotIsUnderThePointerOnceAnIconOrAnItemIsChosen)
+{
+    StartWithMouse(R"("interactionMethod": "ChooseInteractionThenHotspot")");
+    const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor();
+    for (const auto& [selected, over] : std::vector<std::pair<int, bool>>{{-1, false}, {-2, true}, {-1, false}})
+    {
+        cursor->SetSelectedCursor(selected);
+        EXPECT_EQ(PlayerInteraction::IsMouseOverHotspot(), over) << selected;
+    }
+}
+
+TEST_F(PointerOnTheDoor, ARightClickOnTheChosenHotspotOnlyDimsItsLight)
+{
+    StartWithMouse(R"("interactionMethod": "ChooseHotspotThenInteraction")");
+    door->highlight = door->GetGameObject()->AddComponent<Highlight>();
+    door->provideLookInteraction = true; // two interactions, so the menu chooses
+    ASSERT_EQ(Interacting()->GetActiveHotspot(), door);
+    door->highlight->HighlightOnInstant();
+    int deselections = 0;
+    const auto deselected = EventManager::OnHotspotDeselect.Subscribe([&](Ref<Hotspot>) { ++deselections; });
+
+    RightClick();
+
+    EXPECT_EQ(Interacting()->GetActiveHotspot(), door);
+    EXPECT_EQ(deselections, 0);
+    EXPECT_EQ(door->highlight->State(), HighlightState::Normal) << "fading off";
 }
