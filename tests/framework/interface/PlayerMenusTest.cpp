@@ -31,6 +31,7 @@
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/menus/MenuButton.h"
+#include "framework/interface/menus/MenuDrag.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
@@ -60,7 +61,11 @@ public:
         copy->rebuildsMenus = rebuildsMenus;
         return copy;
     }
-    void RecalculateSize(MenuSource) override { numSlots = slots; }
+    void RecalculateSize(MenuSource source) override
+    {
+        MenuElement::RecalculateSize(source);
+        numSlots = slots;
+    }
     void PreDisplay(int, int, bool) override { ++preDisplays; }
     /// The zoom that the last drawing of a probe was given.
     static inline float drawnZoom = 0;
@@ -68,6 +73,13 @@ public:
     {
         drawnZoom = zoom;
         MenuElement::Display(style, slot, zoom, isActive);
+    }
+    /// Held presses taken across every probe.
+    static inline int continuousClicks = 0;
+    bool ProcessContinuousClick(std::shared_ptr<Menu>, MouseState) override
+    {
+        ++continuousClicks;
+        return true;
     }
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override
     {
@@ -532,6 +544,45 @@ TEST_F(PlayerMenusTest, AMenuThatResizesEveryFrameFollowsALabelChangedBehindItsB
         else
             EXPECT_FLOAT_EQ(menu->GetRect().width, before);
     }
+}
+
+TEST_F(PlayerMenusTest, AHoldThatDragsSomethingElsePassesOverAFrameworkDrawnButton)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pad", "enabledOnStart": true, "elements": [
+                   {"type": "ProbeElement", "ID": 0, "title": "Push", "isClickable": true,
+                    "sizeType": "Manual", "slotSize": [10, 10]},
+                   {"type": "MenuDrag", "ID": 1, "title": "Handle"}]},
+                  {"type": "Menu", "id": 1, "title": "Other", "elements": [{"type": "MenuDrag", "ID": 0,
+                   "title": "Grip"}]})",
+              R"({"inputMethod": "MouseAndKeyboard"})");
+    const std::shared_ptr<Menu> pad = Named("Pad");
+    const Rect push = pad->GetRectAbsolute(pad->GetElementWithName("Push")->GetSlotRectRelative(0));
+    const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
+    const auto dragOf = [](const std::shared_ptr<Menu>& menu, const char* title) {
+        return std::dynamic_pointer_cast<MenuDrag>(menu->GetElementWithName(title));
+    };
+    const struct
+    {
+        DragState drag;
+        std::shared_ptr<MenuDrag> element;
+        int held;
+    } cases[] = {{DragState::None, nullptr, 1},
+                 {DragState::Menu, dragOf(pad, "Handle"), 1},
+                 {DragState::Menu, dragOf(Named("Other"), "Grip"), 0},
+                 {DragState::Player, nullptr, 0},
+                 {DragState::_Camera, nullptr, 0},
+                 {DragState::Moveable, nullptr, 0}};
+    for (const auto& each : cases)
+    {
+        ProbeElement::continuousClicks = 0;
+        input->mousePosition = {push.Center().x, static_cast<float>(Device().ScreenSize().y) - push.Center().y};
+        input->mouseState = MouseState::HeldDown;
+        input->dragState = each.drag;
+        input->activeDragElement = each.element;
+        Menus()->CheckForInput();
+        EXPECT_EQ(ProbeElement::continuousClicks, each.held) << "drag state " << static_cast<int>(each.drag);
+    }
+    input->activeDragElement = nullptr;
 }
 
 TEST_F(PlayerMenusTest, LookupsWarnOfWhatIsMissingAndSearchEveryMenuOfATitle)
