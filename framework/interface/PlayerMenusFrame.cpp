@@ -89,6 +89,12 @@ bool ItemIsDragged()
     return playerInput && playerInput->GetDragState() == DragState::Inventory && IsItemSelected();
 }
 
+bool NothingIsDragged()
+{
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    return !playerInput || playerInput->GetDragState() == DragState::None;
+}
+
 /// A framework-drawn menu takes the pointer's clicks while the hold drags nothing, or drags the menu itself: a hold
 /// that moves the player, pans the camera or carries an object passes over it.
 bool DragLeavesMenuAlone(const Menu& menu)
@@ -841,7 +847,11 @@ void PlayerMenus::UpdateElements(const std::shared_ptr<Menu>& menu, int language
                 const bool canKeyboardControl = menu->CanCurrentlyKeyboardControl(state);
                 if (!canKeyboardControl && (!interactionMenuIsOn || menu->appearType == AppearType::OnInteraction))
                 {
-                    if (identity != lastElementIdentifier && (!ItemIsDragged() || CanElementBeDroppedOnto(*element)))
+                    // A slot sounds as the pointer comes to it unless a hold drags something past it, other than
+                    // an item to a place that takes it.
+                    const bool dragAllows =
+                        NothingIsDragged() || (ItemIsDragged() && CanElementBeDroppedOnto(*element));
+                    if (identity != lastElementIdentifier && dragAllows)
                         if (const Ref<Engine::AudioClip> clip = element->GetHoverSound(slot))
                             if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
                                 sceneSettings->PlayDefaultSound(clip, false);

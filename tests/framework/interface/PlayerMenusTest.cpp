@@ -1,6 +1,7 @@
 #include "framework/interface/PlayerMenus.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,7 @@
 #include "framework/interface/menus/MenuDrag.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
+#include "tests/framework/audio/WavFile.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -583,6 +585,40 @@ TEST_F(PlayerMenusTest, AHoldThatDragsSomethingElsePassesOverAFrameworkDrawnButt
         EXPECT_EQ(ProbeElement::continuousClicks, each.held) << "drag state " << static_cast<int>(each.drag);
     }
     input->activeDragElement = nullptr;
+}
+
+TEST_F(PlayerMenusTest, ASlotSoundsAsThePointerComesToItUnlessAHoldDragsSomethingPast)
+{
+    WriteContent("sound/tick.wav", WavFile(0.01f));
+    WriteGameScene("Main", R"({"name": "Speaker", "components": [{"type": "AudioSource", "playOnAwake": false},
+                                                               {"type": "Sound"}]})",
+                   R"("defaultSound": "Speaker")");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pad", "enabledOnStart": true, "elements": [
+                   {"type": "ProbeElement", "ID": 0, "title": "Push", "isClickable": true, "sizeType": "Manual",
+                    "slotSize": [10, 10], "hoverSound": "sound/tick.wav"}]})",
+              R"({"inputMethod": "MouseAndKeyboard"})");
+    const std::shared_ptr<Menu> pad = Named("Pad");
+    const Rect push = pad->GetRectAbsolute(pad->GetElementWithName("Push")->GetSlotRectRelative(0));
+    const float height = static_cast<float>(Device().ScreenSize().y);
+    const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
+    const Ref<Engine::AudioSource> speaker = Find<Engine::AudioSource>("Speaker");
+    const struct
+    {
+        DragState drag;
+        bool sounds;
+    } cases[] = {{DragState::None, true}, {DragState::Player, false}, {DragState::_Camera, false}};
+    for (const auto& each : cases)
+    {
+        input->dragState = DragState::None;
+        input->mousePosition = {2, 2};
+        Menus()->UpdateAllMenus();
+        speaker->Stop();
+        input->mousePosition = {push.Center().x, height - push.Center().y};
+        input->dragState = each.drag;
+        Menus()->UpdateAllMenus();
+        EXPECT_EQ(speaker->UpdateVoices(0), each.sounds) << "drag state " << static_cast<int>(each.drag);
+    }
+    input->dragState = DragState::None;
 }
 
 TEST_F(PlayerMenusTest, LookupsWarnOfWhatIsMissingAndSearchEveryMenuOfATitle)
