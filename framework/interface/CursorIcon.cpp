@@ -4,6 +4,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "framework/core/FreeID.h"
 #include "framework/core/OvixDebug.h"
 #include "framework/core/Ovix_TextType.h"
 #include "framework/core/RuntimeLanguages.h"
@@ -344,11 +345,8 @@ void CursorIconBase::Describe(TypeBuilder<CursorIconBase>& type)
 
 // CursorIcon
 
-CursorIcon::CursorIcon(const std::vector<int>& idArray)
+CursorIcon::CursorIcon(const std::vector<int>& idArray) : id(LowestFreeID(idArray, 0))
 {
-    for (const int used : idArray)
-        if (used == id)
-            ++id;
     label = "Icon " + std::to_string(id + 1);
 }
 

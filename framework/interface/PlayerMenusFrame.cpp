@@ -33,6 +33,7 @@
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/PlayerMenus.h"
 #include "framework/interface/menus/MenuCrafting.h"
+#include "framework/interface/menus/MenuDrag.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/interface/menus/MenuInventoryBox.h"
 #include "framework/save/Options.h"
@@ -86,6 +87,31 @@ bool ItemIsDragged()
 {
     const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
     return playerInput && playerInput->GetDragState() == DragState::Inventory && IsItemSelected();
+}
+
+bool NothingIsDragged()
+{
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    return !playerInput || playerInput->GetDragState() == DragState::None;
+}
+
+/// A framework-drawn menu takes the pointer's clicks while the hold drags nothing, or drags the menu itself: a hold
+/// that moves the player, pans the camera or carries an object passes over it.
+bool DragLeavesMenuAlone(const Menu& menu)
+{
+    const Ref<PlayerInput> playerInput = VaraZirizev::GetPlayerInput();
+    if (!playerInput)
+        return true;
+    switch (playerInput->GetDragState())
+    {
+    case DragState::None: return true;
+    case DragState::Menu:
+    {
+        const std::shared_ptr<MenuDrag>& dragged = playerInput->activeDragElement;
+        return dragged && std::find(menu.elements.begin(), menu.elements.end(), dragged) != menu.elements.end();
+    }
+    default: return false;
+    }
 }
 
 /// The item under the pointer in an inventory box, or null.
@@ -821,7 +847,11 @@ void PlayerMenus::UpdateElements(const std::shared_ptr<Menu>& menu, int language
                 const bool canKeyboardControl = menu->CanCurrentlyKeyboardControl(state);
                 if (!canKeyboardControl && (!interactionMenuIsOn || menu->appearType == AppearType::OnInteraction))
                 {
-                    if (identity != lastElementIdentifier && (!ItemIsDragged() || CanElementBeDroppedOnto(*element)))
+                    // A slot sounds as the pointer comes to it unless a hold drags something past it, other than
+                    // an item to a place that takes it.
+                    const bool dragAllows =
+                        NothingIsDragged() || (ItemIsDragged() && CanElementBeDroppedOnto(*element));
+                    if (identity != lastElementIdentifier && dragAllows)
                         if (const Ref<Engine::AudioClip> clip = element->GetHoverSound(slot))
                             if (const Ref<SceneSettings> sceneSettings = VaraZirizev::GetSceneSettings())
                                 sceneSettings->PlayDefaultSound(clip, false);
@@ -1005,7 +1035,7 @@ void PlayerMenus::CheckClicks(const std::shared_ptr<Menu>& menu)
             if (!SlotIsInteractive(*menu, *element, slot, state))
                 continue;
             const MouseState mouseState = playerInput->GetMouseState();
-            if (!menu->IsEngineUI() && mouseState != MouseState::Normal && !ItemIsDragged())
+            if (!menu->IsEngineUI() && mouseState != MouseState::Normal && DragLeavesMenuAlone(*menu))
             {
                 if (mouseState == MouseState::SingleClick || mouseState == MouseState::LetGo ||
                     mouseState == MouseState::RightClick)

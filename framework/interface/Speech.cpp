@@ -71,9 +71,9 @@ RichTextTag::RichTextTag(std::string_view name)
     usesParameters = name.find('=') != std::string_view::npos;
     if (usesParameters)
     {
-        const std::string_view bare = name.substr(0, name.size() - 1);
-        openTag = "<" + std::string(bare);
-        closeTag = "</" + std::string(bare) + ">";
+        // The opening tag runs on to its value: "<color=" matches "<color=#ff0000>" but not "<colorful>".
+        openTag = "<" + std::string(name);
+        closeTag = "</" + std::string(name.substr(0, name.size() - 1)) + ">";
     }
     else
     {

@@ -84,6 +84,7 @@ TEST_F(CursorTest, AnIconsButtonIsItsLabelWithoutSpaces_OrItsIDWithoutALabel)
     EXPECT_EQ(icons[2].GetButtonName(), "Icon_9");
     EXPECT_EQ(CursorIcon({0, 1, 3}).id, 2);
     EXPECT_EQ(CursorIcon({0, 1, 3}).label, "Icon 3");
+    EXPECT_EQ(CursorIcon({1, 0}).id, 2) << "an icon list out of ID order hands out no ID that is taken";
 }
 
 TEST_F(CursorTest, CyclingSkipsIconsThatDoNotCycle_AndTheSelectionIsAnIndexWhileItsIDIsTheIcons)

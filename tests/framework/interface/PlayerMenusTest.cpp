@@ -1,6 +1,7 @@
 #include "framework/interface/PlayerMenus.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
@@ -31,8 +32,10 @@
 #include "framework/interface/PlayerCursor.h"
 #include "framework/interface/PlayerInput.h"
 #include "framework/interface/menus/MenuButton.h"
+#include "framework/interface/menus/MenuDrag.h"
 #include "framework/interface/menus/MenuInput.h"
 #include "framework/save/MainData.h"
+#include "tests/framework/audio/WavFile.h"
 #include "tests/support/GameTest.h"
 
 using namespace Ovix;
@@ -60,7 +63,11 @@ public:
         copy->rebuildsMenus = rebuildsMenus;
         return copy;
     }
-    void RecalculateSize(MenuSource) override { numSlots = slots; }
+    void RecalculateSize(MenuSource source) override
+    {
+        MenuElement::RecalculateSize(source);
+        numSlots = slots;
+    }
     void PreDisplay(int, int, bool) override { ++preDisplays; }
     /// The zoom that the last drawing of a probe was given.
     static inline float drawnZoom = 0;
@@ -68,6 +75,13 @@ public:
     {
         drawnZoom = zoom;
         MenuElement::Display(style, slot, zoom, isActive);
+    }
+    /// Held presses taken across every probe.
+    static inline int continuousClicks = 0;
+    bool ProcessContinuousClick(std::shared_ptr<Menu>, MouseState) override
+    {
+        ++continuousClicks;
+        return true;
     }
     bool ProcessClick(std::shared_ptr<Menu> menu, int slot, MouseState mouseState) override
     {
@@ -532,6 +546,79 @@ TEST_F(PlayerMenusTest, AMenuThatResizesEveryFrameFollowsALabelChangedBehindItsB
         else
             EXPECT_FLOAT_EQ(menu->GetRect().width, before);
     }
+}
+
+TEST_F(PlayerMenusTest, AHoldThatDragsSomethingElsePassesOverAFrameworkDrawnButton)
+{
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pad", "enabledOnStart": true, "elements": [
+                   {"type": "ProbeElement", "ID": 0, "title": "Push", "isClickable": true,
+                    "sizeType": "Manual", "slotSize": [10, 10]},
+                   {"type": "MenuDrag", "ID": 1, "title": "Handle"}]},
+                  {"type": "Menu", "id": 1, "title": "Other", "elements": [{"type": "MenuDrag", "ID": 0,
+                   "title": "Grip"}]})",
+              R"({"inputMethod": "MouseAndKeyboard"})");
+    const std::shared_ptr<Menu> pad = Named("Pad");
+    const Rect push = pad->GetRectAbsolute(pad->GetElementWithName("Push")->GetSlotRectRelative(0));
+    const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
+    const auto dragOf = [](const std::shared_ptr<Menu>& menu, const char* title) {
+        return std::dynamic_pointer_cast<MenuDrag>(menu->GetElementWithName(title));
+    };
+    const struct
+    {
+        DragState drag;
+        std::shared_ptr<MenuDrag> element;
+        int held;
+    } cases[] = {{DragState::None, nullptr, 1},
+                 {DragState::Menu, dragOf(pad, "Handle"), 1},
+                 {DragState::Menu, dragOf(Named("Other"), "Grip"), 0},
+                 {DragState::Player, nullptr, 0},
+                 {DragState::_Camera, nullptr, 0},
+                 {DragState::Moveable, nullptr, 0}};
+    for (const auto& each : cases)
+    {
+        ProbeElement::continuousClicks = 0;
+        input->mousePosition = {push.Center().x, static_cast<float>(Device().ScreenSize().y) - push.Center().y};
+        input->mouseState = MouseState::HeldDown;
+        input->dragState = each.drag;
+        input->activeDragElement = each.element;
+        Menus()->CheckForInput();
+        EXPECT_EQ(ProbeElement::continuousClicks, each.held) << "drag state " << static_cast<int>(each.drag);
+    }
+    input->activeDragElement = nullptr;
+}
+
+TEST_F(PlayerMenusTest, ASlotSoundsAsThePointerComesToItUnlessAHoldDragsSomethingPast)
+{
+    WriteContent("sound/tick.wav", WavFile(0.01f));
+    WriteGameScene("Main", R"({"name": "Speaker", "components": [{"type": "AudioSource", "playOnAwake": false},
+                                                               {"type": "Sound"}]})",
+                   R"("defaultSound": "Speaker")");
+    StartWith(R"({"type": "Menu", "id": 0, "title": "Pad", "enabledOnStart": true, "elements": [
+                   {"type": "ProbeElement", "ID": 0, "title": "Push", "isClickable": true, "sizeType": "Manual",
+                    "slotSize": [10, 10], "hoverSound": "sound/tick.wav"}]})",
+              R"({"inputMethod": "MouseAndKeyboard"})");
+    const std::shared_ptr<Menu> pad = Named("Pad");
+    const Rect push = pad->GetRectAbsolute(pad->GetElementWithName("Push")->GetSlotRectRelative(0));
+    const float height = static_cast<float>(Device().ScreenSize().y);
+    const Ref<PlayerInput> input = VaraZirizev::GetPlayerInput();
+    const Ref<Engine::AudioSource> speaker = Find<Engine::AudioSource>("Speaker");
+    const struct
+    {
+        DragState drag;
+        bool sounds;
+    } cases[] = {{DragState::None, true}, {DragState::Player, false}, {DragState::_Camera, false}};
+    for (const auto& each : cases)
+    {
+        input->dragState = DragState::None;
+        input->mousePosition = {2, 2};
+        Menus()->UpdateAllMenus();
+        speaker->Stop();
+        input->mousePosition = {push.Center().x, height - push.Center().y};
+        input->dragState = each.drag;
+        Menus()->UpdateAllMenus();
+        EXPECT_EQ(speaker->UpdateVoices(0), each.sounds) << "drag state " << static_cast<int>(each.drag);
+    }
+    input->dragState = DragState::None;
 }
 
 TEST_F(PlayerMenusTest, LookupsWarnOfWhatIsMissingAndSearchEveryMenuOfATitle)

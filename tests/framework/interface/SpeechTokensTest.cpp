@@ -96,6 +96,15 @@ TEST_F(SpeechTokens, TagsAreCutWellFormedAndTheContinueMarkMovesWithTheGaps)
     EXPECT_TRUE(line->continueFromSpeech);
 }
 
+TEST_F(SpeechTokens, ATagWithAValueIsCutOnlyWhereItsNameEndsInTheSign)
+{
+    const Ref<Dialog> dialog = StartScrolling();
+    const std::shared_ptr<Speech> line = dialog->StartDialog({}, "A <sizeable> <size=20>box</size>");
+    EXPECT_EQ(line->FullText(), "A <sizeable> box");
+    EXPECT_EQ(RichTextTag("color=").openTag, "<color=");
+    EXPECT_EQ(RichTextTag("color=").closeTag, "</color>");
+}
+
 TEST_F(SpeechTokens, EventTokensFireInWrittenOrderWhenReached_AndAreReplacedInTheText)
 {
     const Ref<Dialog> dialog = StartScrolling();
