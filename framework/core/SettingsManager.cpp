@@ -73,10 +73,12 @@ bool SettingsManager::IsInFirstPerson() const
 {
     if (IsFirstPerson(*this))
         return true;
+    // The transform decides, so that a head set by script counts as well as the player's own first-person camera.
     const Ref<Player> player = VaraZirizev::GetPlayer();
+    const Ref<Transform> head = player ? player->FirstPersonCamera() : Ref<Transform>();
     const Ref<MainCamera> mainCamera = VaraZirizev::GetMainCamera();
-    return player && player->FirstPersonCameraComponent() && mainCamera &&
-           mainCamera->attachedCamera() == Ref<_Camera>(player->FirstPersonCameraComponent());
+    const Ref<_Camera> attached = mainCamera ? mainCamera->attachedCamera() : Ref<_Camera>();
+    return head && attached && attached->GetTransform() == head;
 }
 
 int SettingsManager::GetDefaultPlayerID() const

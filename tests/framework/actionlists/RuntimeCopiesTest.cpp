@@ -1,8 +1,13 @@
 #include "tests/framework/actionlists/AssetListsGame.h"
 
 #include "framework/actionlists/ActionParameter.h"
+#include "framework/actionlists/Cutscene.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/StateHandler.h"
+#include "framework/interface/Menu.h"
+#include "framework/interface/PlayerMenus.h"
+
+#include "engine/core/Time.h"
 
 using namespace Ovix;
 using testing::HasSubstr;
@@ -200,6 +205,31 @@ TEST_F(RuntimeCopies, AnAssetStartedWhilePausedRunsOverThePauseMenusOnlyWhenItMa
     EXPECT_FALSE(ListManager()->IsGameplayBlockedAndUnfrozen());
     AdvGame::RunActionListAsset(unfreezing);
     EXPECT_TRUE(ListManager()->IsGameplayBlockedAndUnfrozen());
+}
+
+TEST_F(RuntimeCopies, ACopyThatLeavesThePauseMenusFrozenWaitsInRealTimeWhileOneIsOn)
+{
+    const auto pause = std::make_shared<Menu>();
+    pause->title = "Pause";
+    pause->pauseWhenEnabled = true;
+    VaraZirizev::GetPlayerMenus()->RegisterCustomMenu(pause);
+    pause->TurnOn(false);
+    RunFrames(2);
+    ASSERT_EQ(Time::Scale(), 0) << "the pause menu stops game time";
+
+    const auto clock = MakeAsset("Clock", {ActionPause::CreateNew(1.5f), Say("Rang")});
+    clock->unfreezePauseMenus = false;
+    const Ref<Cutscene> scene = AddList(R"([{"type": "ActionPause", "timeToPause": 1.5},
+                                              {"type": "ActionComment", "commentText": "Scene rang"}])");
+    AdvGame::RunActionListAsset(clock);
+    scene->Interact();
+
+    RunFor(1.3f);
+    EXPECT_EQ(CountSaid("Rang"), 0);
+    RunFor(0.4f);
+    const std::vector<std::string> infos = TakeInfos();
+    EXPECT_THAT(infos, testing::Contains(HasSubstr("Rang")));
+    EXPECT_THAT(infos, testing::Not(testing::Contains(HasSubstr("Scene rang")))) << "a scene list waits in game time";
 }
 
 TEST_F(RuntimeCopies, AnEndedCopyWhoseRecordWaitsInTheSkipQueueIsCountedAndItsRecordKept)
