@@ -453,7 +453,7 @@ void RuntimeInventory::ShowInteractions(const std::shared_ptr<InvInstance>& inst
 {
     hoverInstance = instance;
     const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
-    if (settings && settings->seeInteractions == SeeInteractions::ViaScriptOnly)
+    if (settings && settings->GetSeeInteractions() == SeeInteractions::ViaScriptOnly)
         return;
     if (const Ref<PlayerMenus> menus = VaraZirizev::GetPlayerMenus())
         menus->EnableInteractionMenus(instance);
@@ -543,7 +543,7 @@ bool RuntimeInventory::ProcessDefaultBoxClick(MenuInventoryBox& box, const std::
         ClickInvItemToInteract(clicked);
         return true;
     }
-    if (multiple && settings->selectInteractions == SelectInteractions::CyclingCursorAndClickingHotspot)
+    if (multiple && settings->SelectInteractionMethod() == SelectInteractions::CyclingCursorAndClickingHotspot)
     {
         const bool autoCycle = mouseState == MouseState::SingleClick && settings->autoCycleWhenInteract;
         const bool holdsItem = Valid(selectedInstance);

@@ -9,6 +9,9 @@
 #include "framework/gameplay/InventoryManager.h"
 #include "framework/gameplay/Recipe.h"
 #include "framework/interface/PlayerCursor.h"
+#include "framework/interface/PlayerInput.h"
+#include "framework/interface/PlayerMenus.h"
+#include "framework/interface/menus/MenuInventoryBox.h"
 #include "framework/save/MainData.h"
 #include "tests/support/GameTest.h"
 
@@ -307,3 +310,22 @@ TEST_F(OtherPlayersItems, EachPlayerStartsWithItsOwnItems_AndItemsGoToOrLeaveAno
 }
 
 } // namespace
+
+TEST_F(RuntimeInventoryTest, OnATouchScreenTheInteractionSettingsForAMouseHaveNoSayOverTheInventory)
+{
+    PatchManager("MenuManager", R"({"hasUpgraded": true, "menus": [
+        {"type": "Menu", "id": 0, "title": "Icons", "appearType": "OnInteraction"}]})");
+    StartGame(R"({"inputMethod": "TouchScreen", "interactionMethod": "ChooseHotspotThenInteraction",
+                  "seeInteractions": "ViaScriptOnly", "selectInteractions": "CyclingCursorAndClickingHotspot",
+                  "inventoryInteractions": "Multiple"})");
+
+    inventory->ShowInteractions(inventory->GetInstance(4));
+    RunFrames(1);
+    EXPECT_TRUE(VaraZirizev::GetPlayerMenus()->IsInteractionMenuOn()) << "a tap shows what an item offers";
+    VaraZirizev::GetPlayerMenus()->SetInteractionMenus(false, {}, nullptr);
+    RunFrames(1);
+
+    const auto box = std::make_shared<MenuInventoryBox>();
+    EXPECT_FALSE(inventory->ProcessInventoryBoxClick(nullptr, box, 0, MouseState::RightClick))
+        << "the box's own handling: an empty slot with nothing selected takes no click";
+}
