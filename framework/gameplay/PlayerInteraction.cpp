@@ -1031,7 +1031,15 @@ void PlayerInteraction::ClickInteractionIcon(std::shared_ptr<Menu> menu, int ico
         OvixDebug::LogWarning("This element is not compatible with the Context-Sensitive interaction method.");
         return;
     case Ovix_InteractionMethod::ChooseHotspotThenInteraction:
-        if (!menu)
+    {
+        const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+        if (!menu || !settings)
+            return;
+        // While cycling, a click on the hotspot chooses; only an engine-UI menu that takes no clicks passes icons on.
+        const SelectInteractions selection = settings->SelectInteractionMethod();
+        if (selection == SelectInteractions::CyclingCursorAndClickingHotspot ||
+            (selection == SelectInteractions::CyclingMenuAndClickingHotspot &&
+             !(menu->IsEngineUI() && menu->ignoreMouseClicks)))
             return;
         menu->TurnOff();
         if (InvInstance::IsValid(menu->TargetInvInstance()))
@@ -1039,6 +1047,7 @@ void PlayerInteraction::ClickInteractionIcon(std::shared_ptr<Menu> menu, int ico
         else if (menu->TargetHotspot())
             ClickButton(InteractionType::Use, iconID, nullptr, menu->TargetHotspot());
         return;
+    }
     case Ovix_InteractionMethod::ChooseInteractionThenHotspot:
         if (const Ref<PlayerCursor> cursor = VaraZirizev::GetPlayerCursor())
             cursor->SetCursorFromID(iconID);

@@ -782,3 +782,26 @@ TEST_F(PointerOnTheDoor, ARightClickOnTheChosenHotspotOnlyDimsItsLight)
     EXPECT_EQ(deselections, 0);
     EXPECT_EQ(door->highlight->State(), HighlightState::Normal) << "fading off";
 }
+
+TEST_F(MenusBesideTheDoor, AnIconOfTheInteractionMenuIsUsedOnlyWhereTheMenuIsClickedToChoose)
+{
+    StartWithMenus();
+    const Ref<SettingsManager> settings = VaraZirizev::GetSettingsManager();
+    settings->inputMethod = InputMethod::MouseAndKeyboard;
+    settings->interactionMethod = Ovix_InteractionMethod::ChooseHotspotThenInteraction;
+    const std::shared_ptr<Menu> icons = PlayerMenus::GetMenuWithName("Icons");
+    for (const auto& [selection, used] :
+         std::vector<std::pair<SelectInteractions, int>>{{SelectInteractions::CyclingMenuAndClickingHotspot, 0},
+                                                         {SelectInteractions::CyclingCursorAndClickingHotspot, 0},
+                                                         {SelectInteractions::ClickingMenu, 1}})
+    {
+        settings->selectInteractions = selection;
+        menus->EnableInteractionMenus(door);
+        ASSERT_EQ(icons->TargetHotspot(), door);
+
+        Interacting()->ClickInteractionIcon(icons, -1);
+
+        EXPECT_EQ(*runs, used) << static_cast<int>(selection);
+        *runs = 0;
+    }
+}
