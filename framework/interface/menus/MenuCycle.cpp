@@ -116,11 +116,10 @@ void MenuCycle::CalculateValue()
 
 std::string MenuCycle::GetLabel(int /*slot*/, int languageNumber)
 {
-    std::string text = ShownLabel(label, languageNumber);
     std::string option = OptionLabel(selected, languageNumber);
     if (uiDropdown)
         return option;
-    return text.empty() ? option : text + " : " + option;
+    return ShownLabel(label, languageNumber) + " : " + option;
 }
 
 void MenuCycle::PreDisplay(int slot, int languageNumber, bool /*isActive*/)

@@ -643,8 +643,9 @@ bool MenuInventoryBox::HandleDefaultClick(MouseState mouseState, int slot, Ovix_
                 return false;
             if (clicked == selected)
                 return Select(clicked);
+            // Into the player's own slot of the clicked stack, past the entries that the box's categories hide.
             if (settings->canReorderItems && clicked->ItemID() == selected->ItemID())
-                return InsertSelected(i, true);
+                return InsertSelected(PlayerIndexOf(i), true);
             return false;
         }
         if (mouseState == MouseState::RightClick)

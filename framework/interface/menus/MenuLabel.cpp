@@ -46,6 +46,8 @@ std::shared_ptr<MenuElement> MenuLabel::DuplicateSelf(bool /*fromEditor*/, bool 
 void MenuLabel::LoadEngineUI(std::shared_ptr<Menu> /*menu*/, Ref<Engine::Canvas> canvas)
 {
     uiText = LinkUIElement<Engine::UiText>(canvas);
+    if (uiText)
+        uiTextColour = uiText->color;
 }
 
 Ref<Engine::RectTransform> MenuLabel::GetRectTransform(int /*slot*/)
@@ -82,6 +84,7 @@ void MenuLabel::PreDisplay(int /*slot*/, int languageNumber, bool /*isActive*/)
     bool changed = UpdateLabelText(languageNumber);
     if (labelType != Ovix_LabelType::Normal && newLabel.find('[') != std::string::npos)
         changed = Assign(newLabel, ExpandTokens(newLabel, languageNumber)) || changed;
+    UpdateSpeakerColour();
     if (uiText)
     {
         ShowText(uiText.Get(), newLabel);
@@ -214,13 +217,20 @@ void MenuLabel::Display(const Engine::GuiStyle& style, int slot, float zoom, boo
     Engine::Gui::Label(SlotScreenRect(slot, zoom), newLabel, text);
 }
 
+void MenuLabel::UpdateSpeakerColour()
+{
+    if (!useCharacterColour || !IsDialogueLabel())
+        return;
+    const std::shared_ptr<Speech> line = LinkedSpeech(speech);
+    const bool spoken = line && line->speaker;
+    speechColour = spoken ? line->speaker->speechColor : fontColor;
+    if (uiText)
+        uiText->color = spoken ? line->speaker->speechColor : uiTextColour;
+}
+
 void MenuLabel::RecalculateSize(MenuSource source)
 {
-    if (useCharacterColour && IsDialogueLabel())
-    {
-        const std::shared_ptr<Speech> line = LinkedSpeech(speech);
-        speechColour = line && line->speaker ? line->speaker->speechColor : fontColor;
-    }
+    UpdateSpeakerColour();
     MenuElement::RecalculateSize(source);
 }
 

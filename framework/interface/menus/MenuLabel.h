@@ -93,7 +93,12 @@ public:
     static void Describe(TypeBuilder<MenuLabel>& type);
 
 private:
+    /// The bound text's own colour, shown while no speaker lends theirs.
+    Color uiTextColour = Color::white;
+
     std::string HotspotLabelText() const;
+    /// Takes the colour of the linked line's speaker, when the label asks for it.
+    void UpdateSpeakerColour();
     std::string InventoryPropertyText(int languageNumber) const;
     std::string ObjectiveText(int languageNumber) const;
 };

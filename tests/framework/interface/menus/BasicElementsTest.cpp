@@ -122,6 +122,18 @@ TEST_F(BasicElementsTest, ACycleOfThreeOptionsComesBackAfterThreeClicks)
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(BasicElementsTest, ACycleJoinsItsLabelAndOptionWithAColonEvenWhenTheLabelIsEmpty)
+{
+    const auto cycle = Make<MenuCycle>("Difficulty");
+    cycle->optionsArray = {"Easy", "Hard"};
+    for (const auto& [label, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"Difficulty", "Difficulty : Easy"}, {"", " : Easy"}})
+    {
+        cycle->label = label;
+        EXPECT_EQ(cycle->GetLabel(0, 0), shown) << "label \"" << label << "\"";
+    }
+}
+
 TEST_F(BasicElementsTest, AVariableCycleSetsItsIntegerAndRefusesOtherKinds)
 {
     const auto cycle = Make<MenuCycle>("Count");

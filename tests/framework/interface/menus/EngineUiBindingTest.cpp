@@ -9,15 +9,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
+#include "framework/characters/NPC.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/SettingsManager.h"
 #include "framework/core/VaraZirizev.h"
+#include "framework/interface/Dialog.h"
 #include "framework/interface/Menu.h"
 #include "framework/interface/MenuManager.h"
 #include "framework/interface/MenuSystem.h"
 #include "framework/interface/OvixScreen.h"
 #include "framework/interface/Ovix_ShiftInventory.h"
 #include "framework/interface/PlayerMenus.h"
+#include "framework/interface/Speech.h"
 #include "framework/interface/menus/MenuButton.h"
 #include "framework/interface/menus/MenuLabel.h"
 #include "framework/interface/menus/MenuLink.h"
@@ -88,6 +91,38 @@ TEST_F(EngineUiBindingTest, ASlotFindsItsButtonTextAndPictureAndMakesOneSpriteFo
 
     slot.SetText("Key");
     EXPECT_EQ(slot.uiText->text, "Key");
+}
+
+TEST_F(EngineUiBindingTest, ASubtitleInTheSpeakersColourColoursItsTextAndGivesItBackItsOwnAfterTheLine)
+{
+    StartGame();
+    const Ref<Char> sailor = Add<NPC>("Sailor");
+    sailor->speechColor = Color::red;
+    const auto menu = std::make_shared<Menu>();
+    const auto label = std::make_shared<MenuLabel>();
+    label->labelType = Ovix_LabelType::DialogueLine;
+    label->useCharacterColour = true;
+    label->linkedUiID = 41;
+    label->Initialise(menu);
+    const Ref<Engine::Canvas> subtitles =
+        AddJson(R"({"name": "Subtitles", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+            "children": [{"name": "Line", "components": [{"type": "RectTransform"},
+                             {"type": "UiText", "color": "#00ff00"}, {"type": "ConstantID", "constantID": 41}]}]})")
+            ->GetComponent<Engine::Canvas>();
+    RunFrame();
+    label->LoadEngineUI(menu, subtitles);
+    const Ref<Engine::UiText> text = label->uiText;
+    ASSERT_TRUE(text);
+
+    const std::shared_ptr<Speech> line = VaraZirizev::GetDialog()->StartDialog(sailor, "Ahoy there.", true);
+    label->SetSpeech(line);
+    label->PreDisplay(0, 0, false);
+    EXPECT_EQ(text->color, Color::red);
+
+    VaraZirizev::GetDialog()->KillDialog(line);
+    RunFrames(2);
+    label->PreDisplay(0, 0, false);
+    EXPECT_EQ(text->color, Color::green);
 }
 
 TEST_F(EngineUiBindingTest, ClearingHidesContentOnlyOfAShownSlotAndShowingLeavesItToTheElement)

@@ -183,6 +183,32 @@ TEST_F(InventoryBoxes, AnEmptySlotTakesTheSelectedItemWhenItemsMayBeReordered)
     EXPECT_EQ(carried->GetCount(2), 1) << "moved, not copied";
 }
 
+TEST_F(InventoryBoxes, AStackDroppedOnAnotherOfItsKindInABoxOfOneCategoryJoinsThatStack)
+{
+    StartWith(R"("maxSlots": 5, "limitToCategory": true, "categoryIDs": [0], "preventInteractions": true)",
+              R"({"movementMethod": "None", "canReorderItems": true})");
+    const Engine::Ref<InventoryManager> manager = VaraZirizev::GetInventoryManager();
+    manager->GetItem(1)->binID = 0;
+    manager->GetItem(1)->itemStackingMode = ItemStackingMode::All;
+    manager->GetItem(2)->binID = 1;
+    Carry({2});
+    inventory->Add(1, 4);
+    const std::shared_ptr<InvCollection>& carried = inventory->PlayerInvCollection();
+    carried->Insert(std::make_shared<InvInstance>(1, 3), 2, OccupiedSlotBehaviour::ShiftItems);
+    box->RecalculateSize(menu->menuSource);
+    ASSERT_EQ(carried->GetInstanceAtIndex(0)->ItemID(), 2) << "the key, which the box leaves out";
+    ASSERT_TRUE(InvInstance::IsValid(box->GetInstance(1)));
+    ASSERT_EQ(box->GetInstance(1)->Count(), 3) << "two stacks of coins, side by side in the box";
+
+    inventory->SelectItem(box->GetInstance(1), SelectItemMode::Use);
+    EXPECT_TRUE(Click(0));
+    EXPECT_FALSE(inventory->SelectedInstance());
+    EXPECT_EQ(carried->GetInstanceAtIndex(0)->ItemID(), 2);
+    ASSERT_TRUE(InvInstance::IsValid(carried->GetInstanceAtIndex(1)));
+    EXPECT_EQ(carried->GetInstanceAtIndex(1)->Count(), 7) << "the coins join the stack that the box shows under them";
+    EXPECT_EQ(carried->GetCount(1), 7);
+}
+
 TEST_F(InventoryBoxes, AContainerBoxMovesOneOfAStackIntoTheInventory)
 {
     StartWith(R"("inventoryBoxType": "Container", "containerSelectMode": "MoveToInventory")");
