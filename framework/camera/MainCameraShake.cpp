@@ -74,8 +74,11 @@ void MainCamera::UpdateShake()
         shakeIntensity = std::max(faded, leastRunningIntensity);
     }
 
-    Transform()->SetPosition(Transform()->Position() + shakePosition);
-    Transform()->SetLocalEulerAngles(Transform()->LocalEulerAngles() + shakeRotation);
+    // Only what the effect shakes is touched: a trip through Euler angles would nudge an unshaken rotation.
+    if (shakeEffect != CameraShakeEffect::Rotate)
+        Transform()->SetPosition(Transform()->Position() + shakePosition);
+    if (shakeEffect != CameraShakeEffect::Translate)
+        Transform()->SetLocalEulerAngles(Transform()->LocalEulerAngles() + shakeRotation);
 }
 
 } // namespace Ovix

@@ -21,12 +21,6 @@ public:
         mainCamera->SetGameCamera(Camera("RedView"));
         RunFrame();
     }
-
-    void Pause(bool paused)
-    {
-        Engine::Time::SetScale(paused ? 0.f : 1.f);
-        GetStateHandler()->SetEnforcePauseMode(paused);
-    }
 };
 
 } // namespace

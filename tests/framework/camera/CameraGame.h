@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "framework/camera/MainCamera.h"
 #include "framework/camera/_Camera.h"
+#include "framework/core/StateHandler.h"
 #include "framework/core/VaraZirizev.h"
 #include "tests/support/GameTest.h"
 
@@ -63,6 +64,13 @@ public:
         return image.At(x, image.height - 1 - y);
     }
     Engine::Color CentrePixel() { return PixelAt(width / 2, height / 2); }
+
+    /// Pauses or resumes the game, its clock with it.
+    void Pause(bool paused)
+    {
+        Engine::Time::SetScale(paused ? 0.f : 1.f);
+        GetStateHandler()->SetEnforcePauseMode(paused);
+    }
 
     Engine::Ref<Ovix::MainCamera> mainCamera;
 };
