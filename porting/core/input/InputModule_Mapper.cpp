@@ -30,12 +30,10 @@ using Engine::InputMapping;
 constexpr int standardModuleSearchWaits = 10;
 constexpr int dragThresholdPixels = 5;
 
-/// The tag of the module's log lines, after the frame count.
-constexpr std::string_view logTag = "[InputModule_Mapper] ";
-
+/// A log line of the module: the frame count, then its tag.
 std::string Tagged(std::string_view message)
 {
-    return fmt::format("{}{}{}", Engine::Time::FrameCount(), logTag, message);
+    return fmt::format("{}[{}] {}", Engine::Time::FrameCount(), InputModule_Mapper::MODULE_NAME, message);
 }
 
 /// The engine's own module, not one of the kinds built on it, such as the framework's menus use.
@@ -101,8 +99,7 @@ void InputModule_Mapper::OnMapperReady(Ref<Engine::StandaloneInputModule> standa
         Engine::Log::Warning(Tagged(fmt::format("The input mapping has no player {}", DEFAULT_PLAYER_ID)));
         return;
     }
-    Engine::Log::Info(fmt::format("{}[InputModule_Mapper] Initialized; Player: {}({})", Engine::Time::FrameCount(),
-                                  player->Name(), player->Id()));
+    Engine::Log::Info(Tagged(fmt::format("Initialized; Player: {}({})", player->Name(), player->Id())));
 }
 
 void InputModule_Mapper::SetupEventSystem(Ref<Engine::StandaloneInputModule> standardModule)

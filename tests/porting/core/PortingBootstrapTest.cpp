@@ -228,9 +228,15 @@ TEST_F(PortingBootstrap, TheCrashReporterHoldsTheFourSettings)
     EXPECT_FALSE(client->debug);
     EXPECT_EQ(client->release, "1.2");
 
-    PatchSettings(R"({"_crashReporting": {"_version": ""}})");
+    // A reporter already in the scene is the one set up, and an empty version leaves its own.
+    PatchSettings(R"({"_crashReporting": {"_dsn": "elsewhere", "_version": ""}})");
+    WriteGameScene("Main", R"({"name": "Reports", "components": [{"type": "CrashReportClient", "release": "0.9"}]})");
     Restart();
-    EXPECT_EQ(Engine::FindObjectOfType<CrashReportClient>()->release, "");
+    const std::vector<Ref<CrashReportClient>> clients = Engine::FindObjectsOfType<CrashReportClient>();
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_EQ(clients[0]->GetGameObject()->Name(), "Reports");
+    EXPECT_EQ(clients[0]->dsn, "elsewhere");
+    EXPECT_EQ(clients[0]->release, "0.9");
 }
 
 } // namespace
