@@ -874,6 +874,7 @@ TEST_F(PlayerMenusTest, ASubtitleMenuFollowsItsSpeakerOnlyWhenItMovesWithHim)
     const std::vector<std::shared_ptr<Menu>> shown = Menus()->GetMenusAssignedToSpeech(line);
     ASSERT_EQ(shown.size(), 2u);
     std::vector<float> before;
+    before.reserve(shown.size());
     for (const std::shared_ptr<Menu>& menu : shown)
         before.push_back(menu->GetRect().Center().x);
 
