@@ -40,7 +40,7 @@ namespace Kestrum::InputSystem
     X(UIVertical, 29)           \
     X(CursorHorizontal, 30)     \
     X(CursorVertical, 31)
-#define KESTRUM_ACTION_ENTRY(name, number) name = number,
+#define KESTRUM_ACTION_ENTRY(name, number) name = (number),
 
 enum class Action
 {

@@ -842,7 +842,7 @@ TEST_F(PlayerMenusTest, TheSlotUnderThePointerLiesOnItsElementsHighlight)
                    {"type": "MenuButton", "ID": 0, "title": "Go", "label": "Go", "isClickable": true}]})");
     const std::shared_ptr<Menu> hud = Named("Hud");
     const std::shared_ptr<MenuElement> button = hud->GetElementWithName("Go");
-    button->highlightTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color(0.9f, 0.1f, 0.1f, 1));
+    button->highlightTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color{0.9f, 0.1f, 0.1f, 1});
     (void)Device().Renderer();
     RunFrames(2);
     const Rect slot = hud->GetRectAbsolute(button->GetSlotRectRelative(0));
@@ -874,6 +874,7 @@ TEST_F(PlayerMenusTest, ASubtitleMenuFollowsItsSpeakerOnlyWhenItMovesWithHim)
     const std::vector<std::shared_ptr<Menu>> shown = Menus()->GetMenusAssignedToSpeech(line);
     ASSERT_EQ(shown.size(), 2u);
     std::vector<float> before;
+    before.reserve(shown.size());
     for (const std::shared_ptr<Menu>& menu : shown)
         before.push_back(menu->GetRect().Center().x);
 

@@ -29,6 +29,8 @@
 #include "tests/framework/actionlists/TestActions.h"
 #include "tests/support/GameTest.h"
 
+#include <fmt/format.h>
+
 using namespace Ovix;
 
 namespace
@@ -108,7 +110,7 @@ TEST_F(InventoryBoxes, AnEmptySlotHighlightsUnderThePointerOnlyWhenTheBoxSaysSo)
                                  "highlightEmptySlots": {})",
             highlightEmpty));
         Carry({2});
-        box->highlightTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color(0.9f, 0.1f, 0.1f, 1));
+        box->highlightTexture = Engine::Assets::Create<Engine::Texture>(4, 4, Engine::Color{0.9f, 0.1f, 0.1f, 1});
         menu->TurnOn(false);
         (void)Device().Renderer();
         // Red at a corner of the slot once the pointer is over it; the capture is y down, as GUI pixels are.
