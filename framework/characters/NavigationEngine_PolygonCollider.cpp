@@ -403,11 +403,11 @@ std::vector<int> NavigationEngine_PolygonCollider::BuildSpanningTree(int source,
 
     // The matrix is filled from the lower index to the higher, so a line is always sampled from the same end.
     const auto weight = [&](int a, int b) {
-        float& w = weights[std::size_t(a * n + b)];
+        float& w = weights[std::size_t(a) * std::size_t(n) + std::size_t(b)];
         if (std::isnan(w))
         {
             w = Weight(points, std::min(a, b), std::max(a, b));
-            weights[std::size_t(b * n + a)] = w;
+            weights[std::size_t(b) * std::size_t(n) + std::size_t(a)] = w;
         }
         return w;
     };

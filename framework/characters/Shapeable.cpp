@@ -3,6 +3,8 @@
 #include "engine/animation/BlendShapes.h"
 #include "framework/core/OvixDebug.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Ovix

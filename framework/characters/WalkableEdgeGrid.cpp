@@ -114,7 +114,7 @@ void WalkableEdgeGrid::Build(std::span<const Engine::Shape2D* const> shapes, flo
                     ++rowStart[std::size_t(r) + 1];
                 for (int c = c0; c <= c1; ++c)
                 {
-                    const std::size_t cell = std::size_t(r * columns + c);
+                    const std::size_t cell = std::size_t(r) * std::size_t(columns) + std::size_t(c);
                     if (fill)
                         cellEdges[std::size_t(cellStart[cell]++)] = e;
                     else
@@ -172,7 +172,7 @@ int WalkableEdgeGrid::Row(float y) const
 
 std::span<const int> WalkableEdgeGrid::Cell(int column, int row) const
 {
-    const std::size_t cell = std::size_t(row * columns + column);
+    const std::size_t cell = std::size_t(row) * std::size_t(columns) + std::size_t(column);
     return {cellEdges.data() + cellStart[cell], cellEdges.data() + cellStart[cell + 1]};
 }
 
