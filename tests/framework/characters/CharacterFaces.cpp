@@ -80,12 +80,12 @@ TEST_F(CharacterFaces, ALineShowsItsSpeakersColourAndPortraitAndClearsTheExpress
     const std::shared_ptr<Speech> line = VaraZirizev::GetDialog()->StartDialog(hero, "Hello", false, -1, false);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(hero->CurrentExpression(), nullptr);
-    EXPECT_EQ(line->GetColour(), Color(1, 0, 0, 1));
+    EXPECT_EQ(line->GetColour(), Color::red);
     EXPECT_EQ(line->GetPortrait(), Art("red"));
     EXPECT_FALSE(line->IsAnimating());
 
     const std::shared_ptr<Speech> narration = VaraZirizev::GetDialog()->StartDialog({}, "Meanwhile", false, -1, false);
-    EXPECT_EQ(narration->GetColour(), Color(1, 1, 1, 1));
+    EXPECT_EQ(narration->GetColour(), Color::white);
     EXPECT_FALSE(narration->GetPortrait());
 }
 

@@ -1,6 +1,8 @@
 #include "framework/characters/Char.h"
 #include "tests/support/GameTest.h"
 
+#include <fmt/format.h>
+
 using namespace Ovix;
 
 namespace

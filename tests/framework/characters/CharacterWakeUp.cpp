@@ -5,6 +5,8 @@
 #include "framework/core/SettingsManager.h"
 #include "tests/support/GameTest.h"
 
+#include <fmt/format.h>
+
 using namespace Ovix;
 using Engine::Vector3;
 

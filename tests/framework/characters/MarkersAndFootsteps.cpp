@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
@@ -7,6 +8,8 @@
 #include "framework/characters/Marker.h"
 #include "framework/core/EventManager.h"
 #include "tests/support/GameTest.h"
+
+#include <fmt/format.h>
 
 using namespace Ovix;
 using Engine::Ref;

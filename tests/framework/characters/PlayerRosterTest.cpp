@@ -14,6 +14,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Renderer.h"
 
+#include <fmt/format.h>
+
 using namespace Ovix;
 using testing::Contains;
 using testing::HasSubstr;

@@ -3,6 +3,8 @@
 #include "framework/characters/SpriteFader.h"
 #include "tests/support/GameTest.h"
 
+#include <fmt/format.h>
+
 using namespace Ovix;
 using Engine::Ref;
 

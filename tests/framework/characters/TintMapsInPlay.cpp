@@ -55,27 +55,27 @@ TEST_F(TintMapsInPlay, ASpriteTakesTheColourUnderItBlendedByIntensityKeepingItsA
     EXPECT_FALSE(Find<Engine::SpriteRenderer>("Tint")->Enabled()) << "the plane itself is not drawn";
 
     RunFrame();
-    EXPECT_THAT(hero->color, RgbaNear(Color(1, 0.5f, 0.5f, 0.4f)));
+    EXPECT_THAT(hero->color, RgbaNear(Color{1, 0.5f, 0.5f, 0.4f}));
 
     hero->GetTransform()->SetPosition({1, 0, 0});
     RunFrame();
-    EXPECT_THAT(hero->color, RgbaNear(Color(0.5f, 0.5f, 1, 0.4f)));
+    EXPECT_THAT(hero->color, RgbaNear(Color{0.5f, 0.5f, 1, 0.4f}));
 
     follow->SetIntensity(0);
     RunFrame();
-    EXPECT_THAT(hero->color, RgbaNear(Color(1, 1, 1, 0.4f))) << "no intensity, no tint";
+    EXPECT_THAT(hero->color, RgbaNear(Color{1, 1, 1, 0.4f})) << "no intensity, no tint";
 }
 
 TEST_F(TintMapsInPlay, TheModifierMultipliesAndAnIntensityFadeTakesItsTime)
 {
     StartWith(R"({"type": "FollowTintMap", "useDefaultTintMap": true, "intensity": 0})");
-    Find<TintMap>("Tint")->colorModifier = Color(0.5f, 0.5f, 0.5f, 1);
+    Find<TintMap>("Tint")->colorModifier = Color::grey;
     follow->SetIntensity(1, 1);
     RunFor(0.5f);
     EXPECT_NEAR(follow->intensity, 0.5f, 0.03f);
     RunFor(0.6f);
     EXPECT_EQ(follow->intensity, 1);
-    EXPECT_THAT(hero->color, RgbaNear(Color(0.5f, 0, 0, 0.4f)));
+    EXPECT_THAT(hero->color, RgbaNear(Color{0.5f, 0, 0, 0.4f}));
 }
 
 TEST_F(TintMapsInPlay, ResettingWhitensButKeepsAlpha_AndALoadRestoresTheIntensity)
@@ -83,7 +83,7 @@ TEST_F(TintMapsInPlay, ResettingWhitensButKeepsAlpha_AndALoadRestoresTheIntensit
     StartWith(R"({"type": "FollowTintMap", "useDefaultTintMap": true})");
     RunFrame();
     follow->ResetTintMap();
-    EXPECT_THAT(hero->color, RgbaNear(Color(1, 1, 1, 0.4f)));
+    EXPECT_THAT(hero->color, RgbaNear(Color{1, 1, 1, 0.4f}));
 
     follow->SetIntensity(0.25f, 3);
     VisibilityData saved = follow->SaveData({});
@@ -94,7 +94,7 @@ TEST_F(TintMapsInPlay, ResettingWhitensButKeepsAlpha_AndALoadRestoresTheIntensit
     follow->LoadData(saved);
     EXPECT_EQ(follow->intensity, 0.5f) << "at once";
     RunFrame();
-    EXPECT_THAT(hero->color, RgbaNear(Color(1, 0.5f, 0.5f, 0.4f)));
+    EXPECT_THAT(hero->color, RgbaNear(Color{1, 0.5f, 0.5f, 0.4f}));
 }
 
 TEST_F(TintMapsInPlay, WithoutASceneMapTheFollowerSaysSoAndLeavesTheSpriteWhite)
@@ -102,5 +102,5 @@ TEST_F(TintMapsInPlay, WithoutASceneMapTheFollowerSaysSoAndLeavesTheSpriteWhite)
     StartWith(R"({"type": "FollowTintMap", "useDefaultTintMap": true})", "");
     EXPECT_THAT(TakeInfos(), testing::Contains(testing::HasSubstr("Hero cannot find Tint Map to follow!")));
     RunFrame();
-    EXPECT_THAT(hero->color, RgbaNear(Color(1, 1, 1, 0.4f)));
+    EXPECT_THAT(hero->color, RgbaNear(Color{1, 1, 1, 0.4f}));
 }

@@ -122,7 +122,7 @@ TEST_F(CameraTracks, AFadeClipDrawsItsTextureAtItsWeightAndTheLaterOfTwoWins)
     PlayTo(1.25);
     EXPECT_EQ(mainCamera->timelineFadeTexture, Engine::Assets::Load<Engine::Texture>("art/blue.svg"));
     EXPECT_FLOAT_EQ(mainCamera->timelineFadeWeight, 0.25f);
-    EXPECT_THAT(PixelAt(10, 50), ColourNear(Color(0, 0, 0.25f), 0.02f)) << "blue at 25 % over the empty view";
+    EXPECT_THAT(PixelAt(10, 50), ColourNear(Color{0, 0, 0.25f}, 0.02f)) << "blue at 25 % over the empty view";
 
     director->Pause();
     EXPECT_FALSE(mainCamera->timelineFadeOverride) << "a paused timeline counts no active clip";
