@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +21,8 @@
 #include "framework/interface/Dialog.h"
 #include "framework/interface/Speech.h"
 #include "framework/interface/SpeechManager.h"
+
+#include <fmt/format.h>
 
 namespace Ovix
 {
@@ -38,7 +41,7 @@ constexpr float closeMouthTime = 0.1f;
 
 std::string Char::GetName(int languageNumber) const
 {
-    const std::string name = speechLabel.empty() ? GetGameObject()->Name() : speechLabel;
+    std::string name = speechLabel.empty() ? GetGameObject()->Name() : speechLabel;
     if (languageNumber <= 0 || displayLineID < 0)
         return name;
     const Ref<RuntimeLanguages> languages = VaraZirizev::GetRuntimeLanguages();
