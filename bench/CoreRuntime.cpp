@@ -30,6 +30,7 @@ void CountAllocations(benchmark::State& state, std::uint64_t before)
 std::vector<std::unique_ptr<Thing>> MakeThings(int count)
 {
     std::vector<std::unique_ptr<Thing>> things;
+    things.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         things.push_back(std::make_unique<Thing>());
     return things;
@@ -59,6 +60,7 @@ void RaiseEvent(benchmark::State& state)
     const auto owners = MakeThings(int(state.range(0)));
     Engine::Event<int> event;
     std::vector<Engine::Subscription> subscriptions;
+    subscriptions.reserve(owners.size());
     for (const auto& owner : owners)
         subscriptions.push_back(event.Subscribe(owner.get(), [owner = owner.get()](int n) { owner->value += n; }));
     event(0);

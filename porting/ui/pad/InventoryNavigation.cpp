@@ -392,7 +392,7 @@ std::shared_ptr<Ovix::InvItem> InventoryNavigation::GetCurrentSelectedItem()
         return nullptr;
     }
     for (int slot = std::min(state->lastSelectedSlot, slots - 1); slot >= 0; --slot)
-        if (const ItemPtr item = box->GetItem(slot))
+        if (ItemPtr item = box->GetItem(slot))
             return item;
     return nullptr;
 }
