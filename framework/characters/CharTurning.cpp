@@ -13,6 +13,22 @@
 namespace Ovix
 {
 
+namespace
+{
+
+/// The target angle, moved by a whole turn when that brings it within half a turn of the current one (radians).
+float TargetAngleNear(float target, float current)
+{
+    const float difference = target - current;
+    if (difference > Math::pi)
+        return target - 2 * Math::pi;
+    if (difference < -Math::pi)
+        return target + 2 * Math::pi;
+    return target;
+}
+
+} // namespace
+
 bool Char::CanPhysicallyRotate() const
 {
     const bool spriteBased = animEngine ? animEngine->isSpriteBased
@@ -141,14 +157,8 @@ bool Char::IsTurningBeforeWalking()
 float Char::GetAngleDifference() const
 {
     const Vector3 forward = TransformForward();
-    const float target = std::atan2(lookDirection.x, lookDirection.z);
     const float current = std::atan2(forward.x, forward.z);
-    float difference = target - current;
-    if (difference > Math::pi)
-        difference -= 2 * Math::pi;
-    else if (difference < -Math::pi)
-        difference += 2 * Math::pi;
-    return difference;
+    return TargetAngleNear(std::atan2(lookDirection.x, lookDirection.z), current) - current;
 }
 
 float Char::ScriptTurningFactor() const
@@ -175,14 +185,9 @@ void Char::Turn(bool isInstant)
     }
 
     const Vector3 forward = TransformForward();
-    float targetAngle = std::atan2(lookDirection.x, lookDirection.z);
     const float currentAngle = std::atan2(forward.x, forward.z);
+    float targetAngle = TargetAngleNear(std::atan2(lookDirection.x, lookDirection.z), currentAngle);
     float difference = targetAngle - currentAngle;
-    if (difference > Math::pi)
-        targetAngle -= 2 * Math::pi;
-    else if (difference < -Math::pi)
-        targetAngle += 2 * Math::pi;
-    difference = targetAngle - currentAngle;
     if (retroPathfinding && isTurningBeforeWalking && SceneSettings::IsEngine2D() &&
         std::abs(difference) > Math::pi / 2 && (targetAngle < 0) != (currentAngle < 0))
     {
